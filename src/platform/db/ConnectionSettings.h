@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QString>
+
+namespace orvex::db {
+
+enum class Backend { Sqlite, Postgres };
+
+// Where the business database lives. The PostgreSQL password is never kept
+// here beyond the open call: it comes from ~/.pgpass or is asked for.
+struct ConnectionSettings {
+    Backend backend = Backend::Sqlite;
+    QString sqliteFile;       // Sqlite: the database file
+    QString host;             // Postgres
+    int port = 5432;
+    QString database;
+    QString user;
+    QString password;         // optional; empty lets libpq use ~/.pgpass
+
+    static ConnectionSettings sqlite(const QString& file)
+    {
+        ConnectionSettings s;
+        s.backend = Backend::Sqlite;
+        s.sqliteFile = file;
+        return s;
+    }
+
+    static ConnectionSettings postgres(const QString& host, int port, const QString& database,
+                                       const QString& user, const QString& password = {})
+    {
+        ConnectionSettings s;
+        s.backend = Backend::Postgres;
+        s.host = host;
+        s.port = port;
+        s.database = database;
+        s.user = user;
+        s.password = password;
+        return s;
+    }
+
+    // The text shown after "Server :" in the main window's caption.
+    QString serverText() const
+    {
+        return backend == Backend::Sqlite ? sqliteFile
+                                          : QStringLiteral("%1:%2/%3").arg(host).arg(port).arg(database);
+    }
+};
+
+} // namespace orvex::db

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace orvex::ui {
+
+// The only way a screen talks to the user in a box. Tests install a scripted
+// double that records every box and answers questions from a queue.
+class Messages {
+public:
+    virtual ~Messages() = default;
+
+    virtual void info(const QString& text, const QString& title = {}) = 0;
+    virtual void warning(const QString& text, const QString& title = {}) = 0;
+    virtual void critical(const QString& text, const QString& title = {}) = 0;
+    // Yes/No; true for Yes.
+    virtual bool question(const QString& text, const QString& title = {}) = 0;
+
+    // The boxes in use: the real ones unless a double was installed.
+    static Messages& current();
+    // Installs a double (not owned); nullptr restores the real boxes.
+    static void install(Messages* messages);
+};
+
+// Shorthand for Messages::current().
+inline Messages& messages() { return Messages::current(); }
+
+} // namespace orvex::ui

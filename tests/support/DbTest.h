@@ -1,0 +1,49 @@
+#pragma once
+
+#include "ScratchDatabase.h"
+
+#include "platform/db/Connection.h"
+#include "platform/db/Transaction.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace orvex::test {
+
+// A test that runs once on SQLite and once on PostgreSQL, each time on a
+// fresh migrated and seeded database. Declare the suite with
+//   class MyTest : public orvex::test::DbTest {};
+//   TEST_P(MyTest, Something) { db().exec(...); }
+//   ORVEX_DB_TEST(MyTest);
+class DbTest : public ::testing::TestWithParam<db::Backend> {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    db::Backend backend() const { return GetParam(); }
+    db::Connection& db() { return *m_connection; }
+    // Another connection to the same database, as a second workstation.
+    std::unique_ptr<db::Connection> openSecondConnection() const { return m_database->connect(); }
+    const ScratchDatabase& database() const { return *m_database; }
+
+private:
+    std::unique_ptr<ScratchDatabase> m_database;
+    std::unique_ptr<db::Connection> m_connection;
+};
+
+std::string backendParamName(const ::testing::TestParamInfo<db::Backend>& info);
+
+} // namespace orvex::test
+
+#define ORVEX_DB_TEST(Suite)                                                                       \
+    INSTANTIATE_TEST_SUITE_P(Db, Suite,                                                            \
+                             ::testing::Values(orvex::db::Backend::Sqlite, orvex::db::Backend::Postgres), \
+                             orvex::test::backendParamName)
+
+// Skips the current test on PostgreSQL when no test server runs.
+#define ORVEX_SKIP_WITHOUT_POSTGRES(backend)                                                       \
+    do {                                                                                           \
+        if ((backend) == orvex::db::Backend::Postgres && !orvex::test::postgresAvailable())        \
+            GTEST_SKIP() << orvex::test::postgresSkipReason().toStdString();                      \
+    } while (0)

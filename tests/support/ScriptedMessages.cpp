@@ -1,0 +1,28 @@
+#include "ScriptedMessages.h"
+
+#include <gtest/gtest.h>
+
+namespace orvex::test {
+
+bool ScriptedMessages::shown(const QString& text) const
+{
+    for (const Box& box : m_boxes) {
+        if (box.text == text)
+            return true;
+    }
+    return false;
+}
+
+bool ScriptedMessages::question(const QString& text, const QString& title)
+{
+    m_boxes.append({Kind::Question, text, title});
+    if (m_answers.empty()) {
+        ADD_FAILURE() << "Unexpected question: " << text.toStdString();
+        return false;
+    }
+    const bool yes = m_answers.front();
+    m_answers.pop_front();
+    return yes;
+}
+
+} // namespace orvex::test

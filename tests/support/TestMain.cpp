@@ -1,0 +1,24 @@
+#include "ScratchDatabase.h"
+
+#include <QApplication>
+#include <QStandardPaths>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QStandardPaths::setTestModeEnabled(true);
+    QApplication app(argc, argv);
+    QApplication::setOrganizationName(QStringLiteral("OrvexTests"));
+    QApplication::setApplicationName(QStringLiteral("OrvexTests"));
+    ::testing::InitGoogleTest(&argc, argv);
+    if (!orvex::test::postgresAvailable())
+        std::printf("%s\n", qPrintable(orvex::test::postgresSkipReason()));
+    const int result = RUN_ALL_TESTS();
+    orvex::test::dropTemplates();
+    return result;
+}
