@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+namespace orvex::ui {
+
+// Screen factories by menu key ("mnuSessionInfo", ...). Each subsystem adds
+// its screens in one registration function; the main window opens a screen
+// by key (one instance per screen) and leaves unknown keys disabled.
+class ScreenRegistry {
+public:
+    using Factory = std::function<QWidget*()>;
+
+    static ScreenRegistry& instance();
+
+    void add(const QString& key, Factory factory);
+    bool has(const QString& key) const { return m_factories.contains(key); }
+    // A new screen for the key; nullptr when none is registered.
+    QWidget* create(const QString& key) const;
+    QStringList keys() const { return m_factories.keys(); }
+
+private:
+    QHash<QString, Factory> m_factories;
+};
+
+} // namespace orvex::ui
