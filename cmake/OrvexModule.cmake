@@ -7,8 +7,12 @@ set(ORVEX_MODULES "" CACHE INTERNAL "")
 # The precompiled Qt headers, built once and reused by every target.
 add_library(orvex_pch OBJECT ${CMAKE_SOURCE_DIR}/cmake/pch.cpp)
 target_link_libraries(orvex_pch PUBLIC ${ORVEX_QT_LIBS})
+# Only the headers nearly every file uses: a whole-module header such as
+# <QtWidgets> makes a precompiled header of hundreds of megabytes that costs
+# more to load (and for ccache to hash) than it saves.
 target_precompile_headers(orvex_pch PRIVATE
-    <QtCore> <QtGui> <QtWidgets> <QtSql>
+    <QString> <QStringList> <QVariant> <QList> <QHash> <QDate> <QDateTime> <QObject>
+    <QWidget>
     <memory> <vector> <functional> <optional> <stdexcept>)
 set_target_properties(orvex_pch PROPERTIES AUTOMOC OFF)
 
