@@ -1,0 +1,103 @@
+#include "DataCombo.h"
+
+#include "platform/db/RecordSet.h"
+
+#include <QCompleter>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+namespace orvex::ui {
+
+DataCombo::DataCombo(QWidget* parent) : QComboBox(parent)
+{
+    setEditable(true);
+    setInsertPolicy(QComboBox::NoInsert);
+    completer()->setCaseSensitivity(Qt::CaseInsensitive);
+    completer()->setCompletionMode(QCompleter::PopupCompletion);
+    completer()->setFilterMode(Qt::MatchContains);
+    lineEdit()->clear();
+    connect(this, &QComboBox::currentIndexChanged, this, &DataCombo::choiceChanged);
+    connect(lineEdit(), &QLineEdit::textEdited, this, &DataCombo::choiceChanged);
+}
+
+void DataCombo::setRowSource(const db::RecordSet& rows, const QString& listField, const QString& boundColumn)
+{
+    const QSignalBlocker block(this);
+    clear();
+    for (int r = 0; r < rows.recordCount(); ++r)
+        addItem(rows.value(r, listField).toString(), rows.value(r, boundColumn));
+    setCurrentIndex(-1);
+    lineEdit()->clear();
+}
+
+void DataCombo::clearRows()
+{
+    const QSignalBlocker block(this);
+    clear();
+    lineEdit()->clear();
+}
+
+int DataCombo::chosenRow() const
+{
+    const QString text = currentText();
+    if (text.isEmpty())
+        return -1;
+    const int current = currentIndex();
+    if (current >= 0 && itemText(current) == text)
+        return current;
+    return findText(text, Qt::MatchFixedString | Qt::MatchCaseSensitive);
+}
+
+QVariant DataCombo::boundValue() const
+{
+    const int row = chosenRow();
+    return row < 0 ? QVariant() : itemData(row);
+}
+
+QString DataCombo::boundText() const
+{
+    const QVariant value = boundValue();
+    return value.isNull() ? QString() : value.toString();
+}
+
+void DataCombo::setBoundValue(const QVariant& value)
+{
+    int found = -1;
+    if (!value.isNull() && !value.toString().isEmpty()) {
+        for (int i = 0; i < count() && found < 0; ++i) {
+            if (db::sameValue(itemData(i), value))
+                found = i;
+        }
+    }
+    if (found < 0) {
+        clearChoice();
+        return;
+    }
+    setCurrentIndex(found);
+    lineEdit()->setText(itemText(found));
+}
+
+void DataCombo::clearChoice()
+{
+    setCurrentIndex(-1);
+    lineEdit()->clear();
+    emit choiceChanged();
+}
+
+void DataCombo::requestLookup()
+{
+    if (m_lookupEnabled)
+        emit lookupRequested();
+}
+
+void DataCombo::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_F1 && m_lookupEnabled) {
+        emit lookupRequested();
+        event->accept();
+        return;
+    }
+    QComboBox::keyPressEvent(event);
+}
+
+} // namespace orvex::ui

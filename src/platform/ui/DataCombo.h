@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QComboBox>
+#include <QVariant>
+
+namespace orvex::db {
+class RecordSet;
+}
+
+namespace orvex::ui {
+
+// A chooser over the rows of a query: each row shows one column as its text
+// and carries another as its bound value (an account number, an item id).
+// The user may type: the list completes the text, and a row counts as chosen
+// when the text is exactly a row's text. F1, or Enter while nothing is
+// chosen, asks for the lookup list when the screen connected one.
+class DataCombo : public QComboBox {
+    Q_OBJECT
+public:
+    explicit DataCombo(QWidget* parent = nullptr);
+
+    // Fills the list; nothing is chosen afterwards.
+    void setRowSource(const db::RecordSet& rows, const QString& listField, const QString& boundColumn);
+    void clearRows();
+    int rowCount() const { return count(); }
+
+    // The bound value of the chosen row; a null value when nothing is chosen.
+    QVariant boundValue() const;
+    // The bound value as text; empty when nothing is chosen.
+    QString boundText() const;
+    // Chooses the row whose bound value equals the value (numbers by value,
+    // text without regard to case); a value that no row has clears the choice.
+    void setBoundValue(const QVariant& value);
+    void setBoundText(const QString& value) { setBoundValue(value); }
+    bool hasChoice() const { return chosenRow() >= 0; }
+    void clearChoice();
+
+    // Whether F1 and Enter with nothing chosen open a lookup list.
+    void setLookupEnabled(bool enabled) { m_lookupEnabled = enabled; }
+    bool lookupEnabled() const { return m_lookupEnabled; }
+    bool takesEnter() const { return m_lookupEnabled && !hasChoice(); }
+    void requestLookup();
+
+signals:
+    void lookupRequested();
+    void choiceChanged();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    int chosenRow() const;
+
+    bool m_lookupEnabled = false;
+};
+
+} // namespace orvex::ui

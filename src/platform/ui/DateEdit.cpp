@@ -1,0 +1,73 @@
+#include "DateEdit.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+
+namespace orvex::ui {
+
+namespace {
+// The empty state is the lowest date the box accepts, shown as a blank.
+const QDate kEmpty(1752, 9, 14);
+} // namespace
+
+DateEdit::DateEdit(QWidget* parent) : QDateEdit(parent)
+{
+    setDisplayFormat(QStringLiteral("dd-MMM-yyyy"));
+    setCalendarPopup(true);
+    setDate(QDate::currentDate());
+}
+
+void DateEdit::setNullable(bool nullable)
+{
+    m_nullable = nullable;
+    if (nullable) {
+        setMinimumDate(kEmpty);
+        setSpecialValueText(QStringLiteral(" "));
+    } else {
+        const bool wasNull = isNull();
+        setSpecialValueText(QString());
+        setMinimumDate(kEmpty.addDays(1));
+        if (wasNull)
+            setDate(QDate::currentDate());
+    }
+}
+
+bool DateEdit::isNull() const { return m_nullable && date() == kEmpty; }
+
+void DateEdit::setNull()
+{
+    if (m_nullable)
+        setDate(kEmpty);
+}
+
+QVariant DateEdit::value() const { return isNull() ? QVariant() : QVariant(date()); }
+
+void DateEdit::setValue(const QVariant& value)
+{
+    const QDate d = value.toDate();
+    if (value.isNull() || !d.isValid() || d <= kEmpty) {
+        setNull();
+        return;
+    }
+    setDate(d);
+}
+
+void DateEdit::keyPressEvent(QKeyEvent* event)
+{
+    if (m_nullable) {
+        const bool wholeTextSelected = lineEdit()->selectedText() == lineEdit()->text();
+        if ((event->key() == Qt::Key_Delete || event->key() == Qt::Key_Backspace) && (wholeTextSelected || isNull())) {
+            setNull();
+            event->accept();
+            return;
+        }
+        if (isNull() && !event->text().isEmpty() && event->text().at(0).isDigit()) {
+            setDate(QDate::currentDate());
+            setCurrentSection(QDateTimeEdit::DaySection);
+            setSelectedSection(QDateTimeEdit::DaySection);
+        }
+    }
+    QDateEdit::keyPressEvent(event);
+}
+
+} // namespace orvex::ui

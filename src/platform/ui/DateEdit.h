@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QDateEdit>
+#include <QVariant>
+
+namespace orvex::ui {
+
+// A date box shown as dd-MMM-yyyy with a calendar pop-up. Where a screen
+// allows it (an expiry date, a licence date) the box can also be empty:
+// Delete or Backspace over the whole text empties it, and typing a digit into
+// an empty box starts from today.
+class DateEdit : public QDateEdit {
+    Q_OBJECT
+public:
+    explicit DateEdit(QWidget* parent = nullptr);
+
+    void setNullable(bool nullable);
+    bool isNullable() const { return m_nullable; }
+
+    bool isNull() const;
+    void setNull();
+    // The date, or a null value when the box is empty.
+    QVariant value() const;
+    // A null or invalid value empties a nullable box; a box that cannot be
+    // empty keeps its date then.
+    void setValue(const QVariant& value);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    bool m_nullable = false;
+};
+
+} // namespace orvex::ui

@@ -1,0 +1,244 @@
+#include "FlexGrid.h"
+
+#include "FormHelpers.h"
+
+#include <QHeaderView>
+#include <QScrollBar>
+
+namespace orvex::ui {
+
+namespace {
+
+Qt::Alignment alignmentOf(int code)
+{
+    Qt::Alignment horizontal = Qt::AlignLeft;
+    if (code >= 3 && code <= 5)
+        horizontal = Qt::AlignHCenter;
+    else if (code >= 6 && code <= 8)
+        horizontal = Qt::AlignRight;
+    Qt::Alignment vertical = Qt::AlignVCenter;
+    if (code >= 0 && code <= 8) {
+        if (code % 3 == 0)
+            vertical = Qt::AlignTop;
+        else if (code % 3 == 2)
+            vertical = Qt::AlignBottom;
+    }
+    return horizontal | vertical;
+}
+
+} // namespace
+
+FlexGrid::FlexGrid(QWidget* parent) : QTableWidget(parent)
+{
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    verticalHeader()->setVisible(false);
+    horizontalHeader()->setHighlightSections(false);
+    setWordWrap(true);
+
+    // A click that changes the row reports it once; a click on the current
+    // row reports it too.
+    connect(this, &QTableWidget::currentCellChanged, this, [this](int r, int, int previousRow, int) {
+        if (!m_filling && r >= 0 && r != previousRow) {
+            m_reportedRow = r;
+            emit rowSelected(r + 1);
+        }
+    });
+    connect(this, &QTableWidget::cellClicked, this, [this](int r, int) {
+        if (m_filling)
+            return;
+        if (r == m_reportedRow) {
+            m_reportedRow = -1;
+            return;
+        }
+        emit rowSelected(r + 1);
+    });
+    connect(this, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
+        if (!m_filling && isColEditable(item->column()))
+            emit cellEdited(item->row() + 1, item->column(), item->text());
+    });
+}
+
+void FlexGrid::setRows(int rows)
+{
+    const QSignalBlocker block(this);
+    m_filling = true;
+    setRowCount(qMax(0, rows - 1));
+    m_filling = false;
+}
+
+void FlexGrid::setCols(int cols)
+{
+    cols = qMax(0, cols);
+    setColumnCount(cols);
+    m_alignment.resize(cols, 9);
+    m_editable.resize(cols, false);
+}
+
+QTableWidgetItem* FlexGrid::cell(int row, int col)
+{
+    if (row == 0) {
+        QTableWidgetItem* header = horizontalHeaderItem(col);
+        if (!header) {
+            header = new QTableWidgetItem;
+            setHorizontalHeaderItem(col, header);
+        }
+        return header;
+    }
+    QTableWidgetItem* item = this->item(row - 1, col);
+    if (!item) {
+        item = new QTableWidgetItem;
+        item->setTextAlignment(alignmentOf(colAlignment(col)));
+        if (!isColEditable(col))
+            item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+        setItem(row - 1, col, item);
+    }
+    return item;
+}
+
+QString FlexGrid::textMatrix(int row, int col) const
+{
+    if (col < 0 || col >= cols() || row < 0 || row >= rows())
+        return {};
+    const QTableWidgetItem* item = row == 0 ? horizontalHeaderItem(col) : this->item(row - 1, col);
+    return item ? item->text() : QString();
+}
+
+void FlexGrid::setTextMatrix(int row, int col, const QString& text)
+{
+    if (col < 0 || col >= cols() || row < 0 || row >= rows())
+        return;
+    const bool filling = m_filling;
+    m_filling = true;
+    cell(row, col)->setText(text);
+    m_filling = filling;
+}
+
+void FlexGrid::addItem(const QString& tabSeparated) { addRow(tabSeparated.split(QLatin1Char('\t'))); }
+
+void FlexGrid::addRow(const QStringList& cells)
+{
+    m_filling = true;
+    const int r = rowCount();
+    insertRow(r);
+    for (int c = 0; c < cols(); ++c)
+        cell(r + 1, c)->setText(c < cells.size() ? cells.at(c) : QString());
+    m_filling = false;
+}
+
+int FlexGrid::row() const { return currentRow() < 0 ? 0 : currentRow() + 1; }
+
+void FlexGrid::setRow(int row)
+{
+    if (row < 1 || row >= rows())
+        return;
+    m_filling = true;
+    setCurrentCell(row - 1, qMax(0, currentColumn()));
+    m_filling = false;
+}
+
+int FlexGrid::topRow() const
+{
+    if (rowCount() == 0)
+        return 0;
+    const int first = rowAt(0);
+    return (first < 0 ? verticalScrollBar()->value() : first) + 1;
+}
+
+void FlexGrid::setTopRow(int row)
+{
+    if (row < 1 || rowCount() == 0)
+        return;
+    verticalScrollBar()->setValue(qMin(row, rowCount()) - 1);
+}
+
+int FlexGrid::findRow(int col, const QString& text) const
+{
+    for (int r = 1; r < rows(); ++r) {
+        if (textMatrix(r, col) == text)
+            return r;
+    }
+    return 0;
+}
+
+void FlexGrid::setColWidth(int col, int twips)
+{
+    if (col < 0 || col >= cols())
+        return;
+    if (twips <= 0) {
+        setColumnHidden(col, true);
+    } else {
+        setColumnHidden(col, false);
+        setColumnWidth(col, twipsToPixels(twips));
+    }
+}
+
+int FlexGrid::colWidth(int col) const
+{
+    if (col < 0 || col >= cols() || isColumnHidden(col))
+        return 0;
+    return pixelsToTwips(columnWidth(col));
+}
+
+void FlexGrid::setColAlignment(int col, int code)
+{
+    if (col < 0 || col >= cols())
+        return;
+    m_alignment[col] = code;
+    applyAlignment(col);
+}
+
+int FlexGrid::colAlignment(int col) const { return col >= 0 && col < m_alignment.size() ? m_alignment.at(col) : 9; }
+
+void FlexGrid::applyAlignment(int col)
+{
+    const Qt::Alignment alignment = alignmentOf(colAlignment(col));
+    if (QTableWidgetItem* header = horizontalHeaderItem(col))
+        header->setTextAlignment(alignment);
+    for (int r = 0; r < rowCount(); ++r) {
+        if (QTableWidgetItem* item = this->item(r, col))
+            item->setTextAlignment(alignment);
+    }
+}
+
+void FlexGrid::setHeaderHeightFactor(double factor)
+{
+    const int standard = verticalHeader()->defaultSectionSize();
+    horizontalHeader()->setMinimumHeight(qRound(standard * factor));
+}
+
+void FlexGrid::setColEditable(int col, bool editable)
+{
+    if (col < 0 || col >= cols())
+        return;
+    m_editable[col] = editable;
+    for (int r = 0; r < rowCount(); ++r) {
+        if (QTableWidgetItem* item = this->item(r, col))
+            item->setFlags(editable ? item->flags() | Qt::ItemIsEditable : item->flags() & ~Qt::ItemIsEditable);
+    }
+    bool any = false;
+    for (bool e : m_editable)
+        any = any || e;
+    setEditTriggers(any ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
+                              | QAbstractItemView::AnyKeyPressed
+                        : QAbstractItemView::NoEditTriggers);
+}
+
+bool FlexGrid::isColEditable(int col) const { return col >= 0 && col < m_editable.size() && m_editable.at(col); }
+
+void setGridHeader(FlexGrid& grid, const QVariantList& triples)
+{
+    const int columns = int((triples.size() - triples.size() % 3) / 3);
+    grid.setRows(1);
+    grid.setCols(columns);
+    for (int j = 0; j < columns; ++j) {
+        grid.setTextMatrix(0, j, triples.at(j * 3).toString());
+        grid.setColWidth(j, triples.at(j * 3 + 1).toInt());
+        grid.setColAlignment(j, triples.at(j * 3 + 2).toInt());
+    }
+    grid.setRows(1);
+}
+
+} // namespace orvex::ui

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QTableWidget>
+#include <QVariantList>
+
+namespace orvex::ui {
+
+// The flexible grid of the record and document screens. Rows are counted as
+// the screens count them: row 0 is the fixed header row, data rows start at 1,
+// so rows() == 1 means the grid holds the header only. Widths are in twips;
+// width 0 hides a column (how the screens keep a row's key). Alignment codes:
+// 0-2 left (top, centre, bottom), 3-5 centre, 6-8 right, 9 general.
+class FlexGrid : public QTableWidget {
+    Q_OBJECT
+public:
+    explicit FlexGrid(QWidget* parent = nullptr);
+
+    int rows() const { return rowCount() + 1; }
+    void setRows(int rows);
+    int cols() const { return columnCount(); }
+    void setCols(int cols);
+
+    QString textMatrix(int row, int col) const;
+    void setTextMatrix(int row, int col, const QString& text);
+    // Appends a row from tab-separated cells.
+    void addItem(const QString& tabSeparated);
+    void addRow(const QStringList& cells);
+
+    // The current row (0 when none) and the first row in view.
+    int row() const;
+    void setRow(int row);
+    int topRow() const;
+    void setTopRow(int row);
+    // The first data row whose cell in the column equals the text; 0 when none.
+    int findRow(int col, const QString& text) const;
+
+    void setColWidth(int col, int twips);
+    int colWidth(int col) const;
+    void setColAlignment(int col, int code);
+    int colAlignment(int col) const;
+    // The header row's height as a multiple of the standard row height.
+    void setHeaderHeightFactor(double factor);
+
+    // The overlay cell editor: cells of an editable column are edited in place
+    // (double click, F2 or typing); cellEdited reports the new text.
+    void setColEditable(int col, bool editable);
+    bool isColEditable(int col) const;
+
+signals:
+    // The user made a data row current (click or arrow keys).
+    void rowSelected(int row);
+    void cellEdited(int row, int col, const QString& text);
+
+private:
+    QTableWidgetItem* cell(int row, int col);
+    void applyAlignment(int col);
+
+    QList<int> m_alignment;
+    QList<bool> m_editable;
+    bool m_filling = false;
+    int m_reportedRow = -1;
+};
+
+// Lays out a grid's columns from a flat list of (caption, width in twips,
+// alignment code) triples; trailing elements that make no whole triple are
+// ignored. Leaves the header row only.
+void setGridHeader(FlexGrid& grid, const QVariantList& triples);
+
+} // namespace orvex::ui

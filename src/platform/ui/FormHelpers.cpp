@@ -1,0 +1,100 @@
+#include "FormHelpers.h"
+
+#include "Messages.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QScreen>
+#include <QTextEdit>
+#include <QTimer>
+
+namespace orvex::ui {
+
+namespace {
+
+class SelectAllOnFocus final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::FocusIn) {
+            // After the focus event: a mouse press would otherwise place the
+            // caret and undo the selection.
+            QPointer<QWidget> box = qobject_cast<QWidget*>(watched);
+            QTimer::singleShot(0, this, [box] {
+                if (box && box->hasFocus())
+                    selectAllText(box);
+            });
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+void centerForm(QWidget* screen, QWidget* mainWindow)
+{
+    if (!screen)
+        return;
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(screen->parentWidget())) {
+        if (QMdiArea* area = sub->mdiArea()) {
+            const QSize client = area->viewport()->size();
+            sub->move((client.width() - sub->width()) / 2, (client.height() - sub->height()) / 2);
+            return;
+        }
+    }
+    QWidget* window = screen->window();
+    QScreen* display = mainWindow && mainWindow->screen() ? mainWindow->screen() : window->screen();
+    if (!display)
+        display = QGuiApplication::primaryScreen();
+    if (!display)
+        return;
+    const QRect area = display->geometry();
+    window->move(area.x() + (area.width() - window->width()) / 2, area.y() + (area.height() - window->height()) / 2);
+}
+
+void showLastError(const QString& description)
+{
+    messages().critical(description, QStringLiteral("Error occured"));
+}
+
+void showLastError(const std::exception& error) { showLastError(QString::fromUtf8(error.what())); }
+
+bool guarded(const std::function<void()>& work)
+{
+    try {
+        work();
+        return true;
+    } catch (const std::exception& error) {
+        showLastError(error);
+    } catch (...) {
+        showLastError(QStringLiteral("Unknown error"));
+    }
+    return false;
+}
+
+void selectAllOnFocus(QWidget* textBox)
+{
+    if (textBox)
+        textBox->installEventFilter(new SelectAllOnFocus(textBox));
+}
+
+void selectAllText(QWidget* widget)
+{
+    if (auto* line = qobject_cast<QLineEdit*>(widget))
+        line->selectAll();
+    else if (auto* plain = qobject_cast<QPlainTextEdit*>(widget))
+        plain->selectAll();
+    else if (auto* rich = qobject_cast<QTextEdit*>(widget))
+        rich->selectAll();
+}
+
+} // namespace orvex::ui

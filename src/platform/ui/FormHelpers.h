@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+
+#include <exception>
+#include <functional>
+
+class QWidget;
+
+namespace orvex::ui {
+
+// Screen sizes and column widths are given in twips: 15 twips make one pixel
+// at 96 dpi.
+constexpr int twipsToPixels(int twips) { return twips / 15; }
+constexpr int pixelsToTwips(int pixels) { return pixels * 15; }
+
+// Places a screen in the middle of the main window's work area when it is one
+// of its sub-windows (a screen larger than the area gets a negative left or
+// top), otherwise in the middle of the display. The size is not changed.
+void centerForm(QWidget* screen, QWidget* mainWindow = nullptr);
+
+// The generic error box: the description, critical, titled "Error occured".
+void showLastError(const QString& description);
+void showLastError(const std::exception& error);
+
+// Runs one event handler's work; a failure is shown in the generic error box
+// and the screen stays usable. Returns false when the work failed.
+bool guarded(const std::function<void()>& work);
+
+// Selects the whole text of a text box whenever it gets the focus, by keyboard
+// or mouse, so that typing replaces the value.
+void selectAllOnFocus(QWidget* textBox);
+
+// Selects the whole text when the widget is a text box; any other control is
+// left alone.
+void selectAllText(QWidget* widget);
+
+} // namespace orvex::ui

@@ -1,0 +1,380 @@
+#include "RecordEntryScreen.h"
+
+#include "FlexGrid.h"
+#include "FocusMovement.h"
+#include "FormHelpers.h"
+#include "Messages.h"
+
+#include <QCloseEvent>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QShortcut>
+#include <QStatusBar>
+#include <QTimer>
+
+#include <stdexcept>
+
+namespace orvex::ui {
+
+namespace {
+
+QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption)
+{
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setAutoDefault(false);
+    parent->layout()->addWidget(button);
+    return button;
+}
+
+QString plain(qint64 number) { return QString::number(number); }
+
+} // namespace
+
+RecordEntryScreen::RecordEntryScreen(const RecordEntryTexts& texts, const RecordEntryOptions& options,
+                                     QWidget* parent)
+    : QWidget(parent), m_texts(texts), m_options(options)
+{
+    m_commandFrame = new QFrame(this);
+    m_commandFrame->setObjectName(QStringLiteral("Frame2"));
+    new QHBoxLayout(m_commandFrame);
+    m_new = makeButton(m_commandFrame, "cmd_New", QStringLiteral("&New"));
+    m_edit = makeButton(m_commandFrame, "cmd_Edit", QStringLiteral("&Edit"));
+    m_delete = makeButton(m_commandFrame, "cmd_Delete", QStringLiteral("&Delete"));
+    if (options.printButton)
+        m_print = makeButton(m_commandFrame, "cmd_Print", QStringLiteral("&Print"));
+    m_close = makeButton(m_commandFrame, "cmd_Close", QStringLiteral("&Close"));
+
+    m_navigationFrame = new QFrame(this);
+    m_navigationFrame->setObjectName(QStringLiteral("FrameNavigation"));
+    new QHBoxLayout(m_navigationFrame);
+    if (options.navigationButtons) {
+        m_first = makeButton(m_navigationFrame, "cmd_First", QStringLiteral("&First"));
+        m_previous = makeButton(m_navigationFrame, "cmd_Previous", QStringLiteral("Pre&vious"));
+        m_next = makeButton(m_navigationFrame, "cmd_Next", QStringLiteral("Ne&xt"));
+        m_last = makeButton(m_navigationFrame, "cmd_Last", QStringLiteral("&Last"));
+        connect(m_first, &QPushButton::clicked, this, [this] { navigateTo(-1); });
+        connect(m_previous, &QPushButton::clicked, this, [this] { navigateTo(-2); });
+        connect(m_next, &QPushButton::clicked, this, [this] { navigateTo(-3); });
+        connect(m_last, &QPushButton::clicked, this, [this] { navigateTo(-4); });
+    } else {
+        m_navigationFrame->hide();
+    }
+
+    m_statusBar = new QStatusBar(this);
+    m_statusBar->setObjectName(QStringLiteral("stb_Message"));
+    m_statusBar->setSizeGripEnabled(false);
+    m_status = new QLabel(m_statusBar);
+    m_status->setObjectName(QStringLiteral("stb_Panel1"));
+    m_statusBar->addWidget(m_status, 1);
+
+    connect(m_new, &QPushButton::clicked, this, &RecordEntryScreen::onNew);
+    connect(m_edit, &QPushButton::clicked, this, &RecordEntryScreen::onEdit);
+    connect(m_delete, &QPushButton::clicked, this, &RecordEntryScreen::onDelete);
+    connect(m_close, &QPushButton::clicked, this, &RecordEntryScreen::onClose);
+    if (m_print)
+        connect(m_print, &QPushButton::clicked, this, &RecordEntryScreen::onPrint);
+
+    // Esc is the Cancel/Close button.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    escape->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(escape, &QShortcut::activated, this, [this] {
+        if (m_close->isEnabled())
+            m_close->click();
+    });
+    m_enterKeys = EnterMovesFocus::install(this);
+}
+
+RecordEntryScreen::~RecordEntryScreen() = default;
+
+RecordSource& RecordEntryScreen::source() const
+{
+    if (!m_source)
+        throw std::logic_error("The record screen has no record source.");
+    return *m_source;
+}
+
+void RecordEntryScreen::setGrid(FlexGrid* grid)
+{
+    m_grid = grid;
+    if (m_grid)
+        connect(m_grid, &FlexGrid::rowSelected, this, &RecordEntryScreen::onGridRow);
+}
+
+void RecordEntryScreen::setRights(const QString& rights)
+{
+    m_hasRights = true;
+    m_rights = rights;
+    if (m_loaded)
+        setMode(m_mode);
+}
+
+bool RecordEntryScreen::allowed(const char* word) const
+{
+    return !m_hasRights || m_rights.contains(QString::fromLatin1(word));
+}
+
+QString RecordEntryScreen::statusText() const { return m_status->text(); }
+
+void RecordEntryScreen::setStatusText(const QString& text) { m_status->setText(text); }
+
+void RecordEntryScreen::focusNewButton()
+{
+    if (m_new->isEnabled() && m_new->isVisible())
+        m_new->setFocus(Qt::OtherFocusReason);
+}
+
+void RecordEntryScreen::setMode(Mode mode)
+{
+    m_mode = mode;
+    const bool browsing = mode == Browse;
+    const bool any = browsing && m_source && source().recordCount() > 0;
+    if (browsing) {
+        m_new->setText(QStringLiteral("&New"));
+        m_close->setText(QStringLiteral("&Close"));
+        m_new->setEnabled(allowed("ADD NEW"));
+        m_close->setEnabled(true);
+    } else {
+        // New and Close keep their enabling: a user without "ADD NEW" who may
+        // edit can leave editing only by Cancel.
+        m_new->setText(mode == Edit ? QStringLiteral("&Update") : QStringLiteral("&Save"));
+        m_close->setText(QStringLiteral("&Cancel"));
+    }
+    m_edit->setEnabled(any && allowed("EDIT"));
+    m_delete->setEnabled(any && allowed("DELETE"));
+    if (m_print)
+        m_print->setEnabled(any && allowed("PRINT"));
+    for (QPushButton* b : {m_first, m_previous, m_next, m_last}) {
+        if (b)
+            b->setEnabled(any);
+    }
+    if (m_grid)
+        m_grid->setEnabled(browsing);
+    modeChanged(mode);
+}
+
+void RecordEntryScreen::showRecord()
+{
+    clearFields();
+    setStatusText(m_texts.statusPrefix + plain(source().position()) + QLatin1Char('/') + plain(source().recordCount()));
+    if (source().hasRecord())
+        fillFields();
+    recordShown();
+}
+
+void RecordEntryScreen::navigateTo(qint64 direction)
+{
+    guarded([&] {
+        source().navigate(direction);
+        setMode(m_mode);
+        showRecord();
+    });
+}
+
+void RecordEntryScreen::refillGrid()
+{
+    if (!m_grid)
+        return;
+    fillGrid();
+    if (m_grid->rows() > m_options.gridRefillRows)
+        m_grid->setTopRow(m_grid->rows() - (m_options.gridRefillRows - 1));
+}
+
+void RecordEntryScreen::selectGridKey(qint64 key)
+{
+    if (!m_grid)
+        return;
+    const int row = m_grid->findRow(m_options.gridKeyColumn, plain(key));
+    if (row <= 0)
+        return;
+    m_grid->setRow(row);
+    if (row - m_grid->topRow() > m_options.gridInsertRows)
+        m_grid->setTopRow(row - (m_options.gridInsertRows - 1));
+}
+
+void RecordEntryScreen::loadRecords()
+{
+    m_loaded = true;
+    setStatusText(m_texts.loading);
+    source().navigate(0);
+    setMode(Browse);
+    showRecord();
+    refillGrid();
+    setFieldsEditable(false);
+    focusNewButton();
+}
+
+void RecordEntryScreen::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!m_loaded) {
+        m_loaded = true;
+        guarded([this] { loadRecords(); });
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+            connect(sub, &QMdiSubWindow::aboutToActivate, this, [this] {
+                QTimer::singleShot(0, this, [this] { focusNewButton(); });
+            });
+    }
+    focusNewButton();
+}
+
+void RecordEntryScreen::closeEvent(QCloseEvent* event)
+{
+    if (m_mode != Browse) {
+        messages().info(m_texts.closeRefusal, m_texts.closeRefusalTitle);
+        event->ignore();
+        return;
+    }
+    event->accept();
+}
+
+void RecordEntryScreen::closeScreen()
+{
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        sub->close();
+    else
+        close();
+}
+
+void RecordEntryScreen::onNew()
+{
+    switch (m_mode) {
+    case Browse:
+        guarded([this] { startNew(); });
+        break;
+    case Add:
+        guarded([this] { saveNew(); });
+        break;
+    case Edit:
+        guarded([this] { saveEdit(); });
+        break;
+    }
+}
+
+void RecordEntryScreen::startNew()
+{
+    setMode(Add);
+    setFieldsEditable(true);
+    clearFields();
+    prepareNewRecord();
+    const QString next = plain(source().recordCount() + 1);
+    setStatusText(m_texts.newStatusPrefix + next + QLatin1Char('/') + next);
+    if (QWidget* field = firstField(); field && field->isEnabled())
+        field->setFocus(Qt::OtherFocusReason);
+}
+
+void RecordEntryScreen::saveNew()
+{
+    if (!insertRecord())
+        return;
+    // Written: whatever happens next, the entry is no longer open.
+    setMode(Browse);
+    setFieldsEditable(false);
+    source().navigate(0);
+    setMode(Browse);
+    refillGrid();
+    selectGridKey(source().currentKey());
+    showRecord();
+}
+
+void RecordEntryScreen::saveEdit()
+{
+    if (!updateRecord())
+        return;
+    setMode(Browse);
+    setFieldsEditable(false);
+    // Read the shown record again, with its new values.
+    source().navigate(source().currentKey());
+    setMode(Browse);
+    refillGrid();
+    showRecord();
+}
+
+void RecordEntryScreen::onEdit()
+{
+    guarded([this] {
+        if (m_mode != Browse)
+            return;
+        if (!source().hasRecord()) {
+            messages().info(m_texts.editValidation, m_texts.editValidationTitle);
+            return;
+        }
+        if (!messages().question(m_texts.editQuestion, m_texts.editQuestionTitle))
+            return;
+        setMode(Edit);
+        setFieldsEditable(true);
+        beginEdit();
+        if (QWidget* field = firstField(); field && field->isEnabled())
+            field->setFocus(Qt::OtherFocusReason);
+    });
+}
+
+void RecordEntryScreen::onDelete()
+{
+    guarded([this] {
+        if (m_mode != Browse || !source().hasRecord())
+            return;
+        if (deleteRefused())
+            return;
+        if (!messages().question(m_texts.deleteQuestion, m_texts.deleteQuestionTitle))
+            return;
+        const qint64 key = source().currentKey();
+        const qint64 lowest = source().minKey();
+        const qint64 highest = source().maxKey();
+        deleteRecord();
+        // The neighbour, from the keys known before the delete.
+        const qint64 direction = key > lowest ? -2 : (key < highest ? -3 : 0);
+        source().navigate(direction);
+        setMode(Browse);
+        refillGrid();
+        showRecord();
+    });
+}
+
+void RecordEntryScreen::onClose()
+{
+    if (m_mode == Browse) {
+        closeScreen();
+        return;
+    }
+    guarded([this] { cancelEntry(); });
+}
+
+void RecordEntryScreen::cancelEntry()
+{
+    if (!beforeCancel())
+        return;
+    if (!messages().question(m_texts.cancelQuestion, m_texts.cancelQuestionTitle))
+        return;
+    setMode(Browse);
+    setFieldsEditable(false);
+    if (m_options.cancelShowsLatest)
+        source().navigate(0);
+    setMode(Browse);
+    showRecord();
+    refillGrid();
+    focusNewButton();
+}
+
+void RecordEntryScreen::onPrint()
+{
+    m_print->setEnabled(false);
+    guarded([this] { printRecord(); });
+    setMode(m_mode);
+}
+
+void RecordEntryScreen::onGridRow(int row)
+{
+    if (m_mode != Browse || !m_grid || row < 1 || row >= m_grid->rows())
+        return;
+    bool ok = false;
+    const qint64 key = m_grid->textMatrix(row, m_options.gridKeyColumn).toLongLong(&ok);
+    if (!ok)
+        return;
+    navigateTo(key);
+}
+
+} // namespace orvex::ui

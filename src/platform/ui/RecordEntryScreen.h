@@ -1,0 +1,174 @@
+#pragma once
+
+#include "RecordSource.h"
+
+#include <QString>
+#include <QWidget>
+
+class QFrame;
+class QLabel;
+class QPushButton;
+class QStatusBar;
+
+namespace orvex::ui {
+
+class EnterMovesFocus;
+class FlexGrid;
+
+// The system's texts of a record screen; the defaults are those of the
+// code-and-title master-data screens.
+struct RecordEntryTexts {
+    QString editValidation = QStringLiteral("Please Select The Proper Record.");
+    QString editValidationTitle = QStringLiteral("Edit Validation");
+    QString editQuestion = QStringLiteral("Are you sure you want to Edit this Record...");
+    QString editQuestionTitle = QStringLiteral("Edit Confirmation");
+    QString deleteQuestion = QStringLiteral("Are you sure you want to Delete this Record...");
+    QString deleteQuestionTitle = QStringLiteral("Delete Confirmation");
+    QString cancelQuestion = QStringLiteral("Do you want to Cancel Current Operation");
+    QString cancelQuestionTitle = QStringLiteral("Cancel Confirmation");
+    QString closeRefusal = QStringLiteral("Current Entry Must be Save or Cancel ? ");
+    QString closeRefusalTitle = QStringLiteral("Save Validation");
+    QString loading = QStringLiteral("Please Wait while loading Previously Feeded data...");
+    // Status panel: prefix, position, "/", count; while adding: prefix,
+    // count + 1, "/", count + 1.
+    QString statusPrefix = QStringLiteral("Record(s) : ");
+    QString newStatusPrefix = QStringLiteral("New Record:");
+};
+
+struct RecordEntryOptions {
+    bool navigationButtons = false;   // cmd_First, cmd_Previous, cmd_Next, cmd_Last
+    bool printButton = false;         // cmd_Print
+    // After Cancel: the latest record (code-and-title screens) or the record
+    // shown before New or Edit (documents, sessions).
+    bool cancelShowsLatest = true;
+    // After a refill, a grid of more rows than this (header included) is
+    // scrolled so that its last rows are in view.
+    int gridRefillRows = 11;
+    // After a save, the new row is made current and scrolled into view when it
+    // lies more than this many rows below the top row.
+    int gridInsertRows = 11;
+    int gridKeyColumn = 0;
+};
+
+// The record-entry pattern, built once: one record shown at a time from a
+// RecordSource, the modes browse, edit and add, the command buttons and their
+// captions by mode, the status text, the grid as navigator, the edit, delete
+// and cancel questions, the refusal to close while adding or editing, Esc as
+// Cancel/Close and Enter moving to the next field. A screen supplies its
+// fields, its grid rows and its writes through the hooks below.
+class RecordEntryScreen : public QWidget {
+    Q_OBJECT
+public:
+    enum Mode { Browse = 0, Edit = 1, Add = 2 };
+
+    ~RecordEntryScreen() override;
+
+    Mode mode() const { return m_mode; }
+    // Screens that ask for rights enable New, Edit, Delete and Print by the
+    // words "ADD NEW", "EDIT", "DELETE" and "PRINT" of the user's rights text.
+    void setRights(const QString& rights);
+    QString statusText() const;
+    bool isLoaded() const { return m_loaded; }
+
+    QPushButton* newButton() const { return m_new; }
+    QPushButton* editButton() const { return m_edit; }
+    QPushButton* deleteButton() const { return m_delete; }
+    QPushButton* closeButton() const { return m_close; }
+    QPushButton* printButton() const { return m_print; }
+
+protected:
+    RecordEntryScreen(const RecordEntryTexts& texts, const RecordEntryOptions& options, QWidget* parent = nullptr);
+
+    // Called by the screen's constructor before it is shown.
+    void setSource(RecordSource* source) { m_source = source; }
+    RecordSource& source() const;
+    void setGrid(FlexGrid* grid);
+    FlexGrid* grid() const { return m_grid; }
+    // The frames holding the command buttons and the navigation buttons, for
+    // the screen's layout; the status bar goes at the bottom.
+    QFrame* commandFrame() const { return m_commandFrame; }
+    QFrame* navigationFrame() const { return m_navigationFrame; }
+    QStatusBar* statusBar() const { return m_statusBar; }
+    EnterMovesFocus* enterKeys() const { return m_enterKeys; }
+    const RecordEntryTexts& texts() const { return m_texts; }
+
+    // --- hooks ---
+    virtual void setFieldsEditable(bool editable) = 0;
+    virtual void clearFields() = 0;
+    // Shows the source's current record in the fields (called only when there is one).
+    virtual void fillFields() = 0;
+    virtual void fillGrid() {}
+    // After New cleared the fields: the next code and other defaults.
+    virtual void prepareNewRecord() {}
+    virtual void beginEdit() {}
+    virtual QWidget* firstField() const { return nullptr; }
+    // Validates and writes; false when refused (the screen has said why, and
+    // put the focus where the fault is). Throws on a database failure.
+    virtual bool insertRecord() = 0;
+    virtual bool updateRecord() = 0;
+    // Deletes the current record in its own transaction.
+    virtual void deleteRecord() = 0;
+    // The delete guard: true when the record must not be deleted (the
+    // screen has shown why).
+    virtual bool deleteRefused() { return false; }
+    // Before the cancel question; false stops the cancel (document screens
+    // first clear a half-typed line).
+    virtual bool beforeCancel() { return true; }
+    virtual void printRecord() {}
+    virtual void recordShown() {}
+    virtual void modeChanged(Mode) {}
+
+    // --- steps the screen may also call ---
+    // The first load: the latest record, browse mode, the grid.
+    void loadRecords();
+    void showRecord();
+    void navigateTo(qint64 direction);
+    void setMode(Mode mode);
+    void refillGrid();
+    void setStatusText(const QString& text);
+    void focusNewButton();
+
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void onNew();
+    void onEdit();
+    void onDelete();
+    void onClose();
+    void onPrint();
+    void onGridRow(int row);
+    void startNew();
+    void saveNew();
+    void saveEdit();
+    void cancelEntry();
+    void selectGridKey(qint64 key);
+    void closeScreen();
+    bool allowed(const char* word) const;
+
+    RecordEntryTexts m_texts;
+    RecordEntryOptions m_options;
+    RecordSource* m_source = nullptr;
+    FlexGrid* m_grid = nullptr;
+    Mode m_mode = Browse;
+    bool m_loaded = false;
+    bool m_hasRights = false;
+    QString m_rights;
+
+    QFrame* m_commandFrame = nullptr;
+    QFrame* m_navigationFrame = nullptr;
+    QPushButton* m_new = nullptr;
+    QPushButton* m_edit = nullptr;
+    QPushButton* m_delete = nullptr;
+    QPushButton* m_print = nullptr;
+    QPushButton* m_close = nullptr;
+    QPushButton* m_first = nullptr;
+    QPushButton* m_previous = nullptr;
+    QPushButton* m_next = nullptr;
+    QPushButton* m_last = nullptr;
+    QStatusBar* m_statusBar = nullptr;
+    QLabel* m_status = nullptr;
+    EnterMovesFocus* m_enterKeys = nullptr;
+};
+
+} // namespace orvex::ui

@@ -1,0 +1,16 @@
+#include "SettingsScreens.h"
+
+#include "frm_SessionInfo.h"
+#include "platform/db/ProcessConnection.h"
+#include "platform/ui/ScreenRegistry.h"
+
+namespace orvex::settings {
+
+void registerSettingsScreens(ui::ScreenRegistry& registry)
+{
+    // The main menu has no item for the session screen; the key is there for
+    // whoever offers it.
+    registry.add(QStringLiteral("mnuSessionInfo"), [] { return new frm_SessionInfo(db::processConnection()); });
+}
+
+} // namespace orvex::settings

@@ -1,0 +1,219 @@
+#include "frm_SessionInfo.h"
+
+#include "SessionRules.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/FormHelpers.h"
+#include "platform/ui/Messages.h"
+#include "shell/CheckReferences.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QVBoxLayout>
+
+namespace orvex::settings {
+
+namespace {
+
+ui::RecordEntryTexts sessionTexts()
+{
+    ui::RecordEntryTexts texts;
+    texts.cancelQuestion = QStringLiteral("Cancel the Current Voucher???");
+    texts.cancelQuestionTitle = QStringLiteral("Voucher Cancellation");
+    return texts;
+}
+
+ui::RecordEntryOptions sessionOptions()
+{
+    ui::RecordEntryOptions options;
+    options.cancelShowsLatest = false;
+    options.gridRefillRows = 7;
+    options.gridInsertRows = 6;
+    return options;
+}
+
+QLineEdit* lineEdit(QWidget* parent, const char* name, int maxLength)
+{
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setMaxLength(maxLength);
+    return box;
+}
+
+QLabel* label(QWidget* parent, const char* name, const QString& caption)
+{
+    auto* l = new QLabel(caption, parent);
+    l->setObjectName(QString::fromLatin1(name));
+    return l;
+}
+
+} // namespace
+
+frm_SessionInfo::frm_SessionInfo(db::Connection& connection, QWidget* parent)
+    : RecordEntryScreen(sessionTexts(), sessionOptions(), parent), m_connection(connection),
+      m_navigator(connection, QStringLiteral("SessionInfo"), QStringLiteral("SessionID"), sessionRecordQuery())
+{
+    setObjectName(QStringLiteral("frm_SessionInfo"));
+    setWindowTitle(QStringLiteral(" Sessions Information"));
+    setSource(&m_navigator);
+
+    auto* heading = label(this, "lbl_Caption", QStringLiteral("Sessions Information"));
+    QFont headingFont = heading->font();
+    headingFont.setPointSize(15);
+    headingFont.setBold(true);
+    heading->setFont(headingFont);
+
+    auto* inputs = new QFrame(this);
+    inputs->setObjectName(QStringLiteral("Frame1"));
+    inputs->setFrameShape(QFrame::StyledPanel);
+    m_code = lineEdit(inputs, "txt_Code", 5);
+    m_code->setEnabled(false);
+    m_discontinue = new QCheckBox(QStringLiteral("Discontinue"), inputs);
+    m_discontinue->setObjectName(QStringLiteral("chk_Discontinoue"));
+    m_title = lineEdit(inputs, "txt_Title", 50);
+    m_remarks = lineEdit(inputs, "txt_Remarks", 150);
+    auto* fields = new QGridLayout(inputs);
+    fields->addWidget(label(inputs, "Label2", QStringLiteral("Code :")), 0, 0);
+    fields->addWidget(m_code, 0, 1);
+    fields->addWidget(m_discontinue, 0, 2);
+    fields->addWidget(label(inputs, "lbl_Title", QStringLiteral("Title :")), 1, 0);
+    fields->addWidget(m_title, 1, 1, 1, 2);
+    fields->addWidget(label(inputs, "lbl_Remarks", QStringLiteral("Remarks :")), 2, 0);
+    fields->addWidget(m_remarks, 2, 1, 1, 2);
+    fields->setRowStretch(3, 1);
+
+    auto* list = new QFrame(this);
+    list->setObjectName(QStringLiteral("Frame3"));
+    m_grid = new ui::FlexGrid(list);
+    m_grid->setObjectName(QStringLiteral("Grid"));
+    auto* listLayout = new QVBoxLayout(list);
+    listLayout->setContentsMargins(0, 0, 0, 0);
+    listLayout->addWidget(m_grid);
+    ui::setGridHeader(*m_grid, {QStringLiteral("Session ID "), 0, 1, QStringLiteral("Session Name "), 3650, 1,
+                                QStringLiteral("Remarks "), 0, 1});
+    m_grid->setHeaderHeightFactor(1.5);
+    m_grid->setWordWrap(true);
+    m_grid->setRows(1);
+    setGrid(m_grid);
+
+    auto* body = new QHBoxLayout;
+    auto* left = new QVBoxLayout;
+    left->addWidget(inputs, 1);
+    left->addWidget(commandFrame());
+    body->addLayout(left, 3);
+    body->addWidget(list, 2);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(heading);
+    layout->addLayout(body, 1);
+    layout->addWidget(statusBar());
+
+    QWidget::setTabOrder(m_code, m_title);
+    QWidget::setTabOrder(m_title, m_discontinue);
+    QWidget::setTabOrder(m_discontinue, m_remarks);
+    QWidget::setTabOrder(m_remarks, newButton());
+    QWidget::setTabOrder(newButton(), editButton());
+    QWidget::setTabOrder(editButton(), deleteButton());
+    QWidget::setTabOrder(deleteButton(), closeButton());
+    QWidget::setTabOrder(closeButton(), m_grid);
+
+    ui::selectAllOnFocus(m_title);
+    ui::selectAllOnFocus(m_remarks);
+    resize(ui::twipsToPixels(11070), ui::twipsToPixels(6915));
+    ui::centerForm(this);
+}
+
+void frm_SessionInfo::setFieldsEditable(bool editable)
+{
+    m_code->setEnabled(false);
+    m_title->setEnabled(editable);
+    m_remarks->setEnabled(editable);
+    m_discontinue->setEnabled(editable);
+}
+
+void frm_SessionInfo::clearFields()
+{
+    m_code->clear();
+    m_title->clear();
+    m_remarks->clear();
+    m_discontinue->setChecked(false);
+}
+
+void frm_SessionInfo::fillFields()
+{
+    const auto text = [this](const char* field) {
+        const QVariant value = m_navigator.field(QString::fromLatin1(field));
+        return value.isNull() ? QString() : value.toString();
+    };
+    m_code->setText(text("SessionCode"));
+    m_title->setText(text("SessionTitle"));
+    m_remarks->setText(text("Remarks"));
+    m_discontinue->setChecked(m_navigator.field(QStringLiteral("Discontinue")).toInt() != 0);
+}
+
+void frm_SessionInfo::fillGrid()
+{
+    m_grid->setRows(1);
+    const db::RecordSet rows = sessionGridRows(m_connection);
+    for (int r = 0; r < rows.recordCount(); ++r) {
+        m_grid->addRow({rows.value(r, QStringLiteral("SessionID")).toString(),
+                        rows.value(r, QStringLiteral("SessionTitle")).toString(),
+                        rows.value(r, QStringLiteral("Remarks")).toString()});
+    }
+}
+
+void frm_SessionInfo::prepareNewRecord() { m_code->setText(QString::number(nextSessionCode(m_connection))); }
+
+QWidget* frm_SessionInfo::firstField() const { return m_title; }
+
+bool frm_SessionInfo::refuse(SessionProblem problem)
+{
+    if (problem == SessionProblem::None)
+        return false;
+    ui::messages().info(sessionProblemText(problem), sessionProblemTitle(problem));
+    QWidget* box = (problem == SessionProblem::CodeMissing || problem == SessionProblem::CodeTaken) ? m_code : m_title;
+    if (box->isEnabled())
+        box->setFocus(Qt::OtherFocusReason);
+    return true;
+}
+
+bool frm_SessionInfo::insertRecord()
+{
+    SessionRecord record;
+    record.code = m_code->text().trimmed().toLongLong();
+    record.title = m_title->text();
+    record.discontinue = m_discontinue->isChecked();
+    record.remarks = m_remarks->text();
+    if (refuse(checkSession(m_connection, record)))
+        return false;
+    insertSession(m_connection, record);
+    return true;
+}
+
+bool frm_SessionInfo::updateRecord()
+{
+    SessionRecord record;
+    record.id = m_navigator.currentKey();
+    record.code = m_code->text().trimmed().toLongLong();
+    record.title = m_title->text();
+    record.discontinue = m_discontinue->isChecked();
+    record.remarks = m_remarks->text();
+    if (refuse(checkSession(m_connection, record)))
+        return false;
+    updateSession(m_connection, record);
+    return true;
+}
+
+void frm_SessionInfo::deleteRecord() { deleteSession(m_connection, m_navigator.currentKey()); }
+
+bool frm_SessionInfo::deleteRefused()
+{
+    return shell::checkReferences(m_connection, QStringLiteral("SessionInfo"), QStringLiteral("SessionID"),
+                                  m_navigator.currentKey());
+}
+
+} // namespace orvex::settings

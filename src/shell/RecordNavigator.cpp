@@ -1,0 +1,175 @@
+#include "RecordNavigator.h"
+
+#include "platform/db/Connection.h"
+#include "platform/ui/Messages.h"
+
+#include <QRegularExpression>
+
+namespace orvex::shell {
+
+namespace {
+
+struct Statement {
+    QString sql;
+    QVariantList params;
+};
+
+void requireName(const QString& name)
+{
+    static const QRegularExpression valid(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+    if (!valid.match(name).hasMatch())
+        throw db::DbError(QStringLiteral("\"%1\" is not a table or column name.").arg(name));
+}
+
+qint64 count(db::Connection& connection, const Statement& statement)
+{
+    return connection.scalar(statement.sql, statement.params).toLongLong();
+}
+
+} // namespace
+
+bool findWhereClause(const QString& sql, QString& whereClause)
+{
+    static const QString where = QStringLiteral(" WHERE ");
+    for (qsizetype i = 0; i + where.size() <= sql.size(); ++i) {
+        if (sql.mid(i, where.size()).compare(where, Qt::CaseInsensitive) != 0)
+            continue;
+        const QStringView rest = QStringView(sql).mid(i);
+        if (rest.count(QLatin1Char('(')) == rest.count(QLatin1Char(')'))) {
+            whereClause = sql.mid(i);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool navigateRecord(db::Connection& connection, const QString& table, const QString& keyField,
+                    NavigationState& state, qint64 direction)
+{
+    requireName(table);
+    requireName(keyField);
+    const QString& T = table;
+    const QString& K = keyField;
+    const QString& B = state.baseSql;
+    const QString F = state.filterSql.trimmed();
+    const bool filtered = !F.isEmpty();
+    QString W;
+    const bool hasWhere = findWhereClause(B, W);
+    // The base query's values stand in its WHERE tail.
+    const QVariantList whereParams = hasWhere ? state.baseParams : QVariantList();
+
+    // The ends, judged from the held values: nothing is read.
+    if (direction == NavigateNext && !(state.currentId < state.maxId)) {
+        ui::messages().info(QStringLiteral("You are at the Last Record..."));
+        return false;
+    }
+    if (direction == NavigatePrevious && !(state.currentId > state.minId)) {
+        ui::messages().info(QStringLiteral("You are at the First Record..."));
+        return false;
+    }
+
+    // The key condition, from the held values.
+    Statement C;
+    const QString qualifiedKey = T + QLatin1Char('.') + K;
+    switch (direction) {
+    case NavigateRefresh:
+        if (!filtered)
+            C = {qualifiedKey + QStringLiteral("=(Select Max(") + K + QStringLiteral(") From ") + T + W
+                     + QLatin1Char(')'),
+                 whereParams};
+        break;
+    case NavigateFirst:
+        C = {qualifiedKey + QStringLiteral("=?"), {state.minId}};
+        break;
+    case NavigateLast:
+        C = {qualifiedKey + QStringLiteral("=?"), {state.maxId}};
+        break;
+    case NavigateNext:
+    case NavigatePrevious: {
+        const bool next = direction == NavigateNext;
+        C.sql = qualifiedKey + (next ? QStringLiteral("=(Select MIN(") : QStringLiteral("=(Select MAX(")) + K
+            + QStringLiteral(") From ") + T + (hasWhere ? W + QStringLiteral(" AND ") : QStringLiteral(" Where "));
+        C.params = whereParams;
+        if (filtered) {
+            C.sql += K + QStringLiteral(" IN (Select ") + K + QStringLiteral(" From (") + F
+                + QStringLiteral(") QelTempTable01 ) AND ");
+            C.params += state.filterParams;
+        }
+        C.sql += K + (next ? QStringLiteral(">?)") : QStringLiteral("<?)"));
+        C.params << state.currentId;
+        break;
+    }
+    default:
+        C = {qualifiedKey + QStringLiteral("=?"), {direction}};
+        break;
+    }
+
+    state.position = 0;
+    state.maxId = 0;
+    state.minId = 0;
+    state.currentId = 0;
+
+    state.tableCount = count(connection, {QStringLiteral("Select Count(*)  as RecCount From ") + T + W, whereParams});
+
+    // The set, and the statement that positions on one record of it.
+    Statement S{B, state.baseParams};
+    if (filtered) {
+        S.sql += (hasWhere ? QStringLiteral(" AND ") : QStringLiteral(" Where ")) + qualifiedKey
+            + QStringLiteral(" IN (Select ") + K + QStringLiteral(" From (") + F + QStringLiteral(") QelTempTable)");
+        S.params += state.filterParams;
+    }
+    Statement P = S;
+    if (!C.sql.isEmpty()) {
+        if (filtered)
+            P.sql += QStringLiteral(" AND ");
+        else
+            P.sql += hasWhere ? QStringLiteral(" AND ") : QStringLiteral(" WHERE ");
+        P.sql += C.sql;
+        P.params += C.params;
+    }
+
+    const QString fromSet = QStringLiteral(" From (") + S.sql + QStringLiteral(") QelTempTable ");
+    state.recordCount = count(connection, {QStringLiteral(" Select Count(*) as RecCount") + fromSet, S.params});
+    state.rs = connection.query(P.sql, P.params);
+
+    if (state.recordCount > 0) {
+        if (state.rs.recordCount() == 0) {
+            // The key asked for is not in the set (deleted by another
+            // workstation, or stale bounds): show the latest record.
+            if (direction != NavigateRefresh)
+                return navigateRecord(connection, table, keyField, state, NavigateRefresh);
+            throw db::DbError(QStringLiteral("The record could not be read; the list has changed meanwhile."));
+        }
+        state.maxId = connection.scalar(QStringLiteral("Select MAX(") + K + QStringLiteral(") as MxID") + fromSet,
+                                        S.params)
+                          .toLongLong();
+        state.minId = connection.scalar(QStringLiteral("Select MIN(") + K + QStringLiteral(")as MnID") + fromSet,
+                                        S.params)
+                          .toLongLong();
+        state.currentId = state.rs.value(0, K).toLongLong();
+        QVariantList positionParams = S.params;
+        positionParams << state.currentId;
+        state.position = count(connection, {QStringLiteral("Select Count(*) as RecCount") + fromSet
+                                                + QStringLiteral("Where ") + K + QStringLiteral("<=?"),
+                                            positionParams});
+    }
+    return true;
+}
+
+RecordNavigator::RecordNavigator(db::Connection& connection, QString table, QString keyField, QString baseSql)
+    : m_connection(connection), m_table(std::move(table)), m_keyField(std::move(keyField))
+{
+    m_state.baseSql = std::move(baseSql);
+}
+
+QVariant RecordNavigator::field(const QString& name) const
+{
+    return hasRecord() ? m_state.rs.value(0, name) : QVariant();
+}
+
+bool RecordNavigator::navigate(qint64 direction)
+{
+    return navigateRecord(m_connection, m_table, m_keyField, m_state, direction);
+}
+
+} // namespace orvex::shell
