@@ -3,8 +3,10 @@
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/RecordEntryScreen.h"
 
+#include <QFrame>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTest>
 #include <QVBoxLayout>
 
