@@ -124,7 +124,6 @@ frm_SessionInfo::frm_SessionInfo(db::Connection& connection, QWidget* parent)
     ui::selectAllOnFocus(m_title);
     ui::selectAllOnFocus(m_remarks);
     resize(ui::twipsToPixels(11070), ui::twipsToPixels(6915));
-    ui::centerForm(this);
 }
 
 void frm_SessionInfo::setFieldsEditable(bool editable)

@@ -212,6 +212,7 @@ void RecordEntryScreen::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
     if (!m_loaded) {
         m_loaded = true;
+        centerForm(this);
         guarded([this] { loadRecords(); });
         if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
             connect(sub, &QMdiSubWindow::aboutToActivate, this, [this] {

@@ -54,7 +54,8 @@ struct RecordEntryOptions {
 // RecordSource, the modes browse, edit and add, the command buttons and their
 // captions by mode, the status text, the grid as navigator, the edit, delete
 // and cancel questions, the refusal to close while adding or editing, Esc as
-// Cancel/Close and Enter moving to the next field. A screen supplies its
+// Cancel/Close and Enter moving to the next field. The screen is centred
+// and its records loaded when it is first shown. A screen supplies its
 // fields, its grid rows and its writes through the hooks below.
 class RecordEntryScreen : public QWidget {
     Q_OBJECT
