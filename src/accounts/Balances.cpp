@@ -1,0 +1,119 @@
+#include "Balances.h"
+
+#include "PostingQueries.h"
+#include "platform/db/Connection.h"
+
+namespace orvex::accounts {
+
+namespace {
+
+struct LineTotals {
+    qint64 lines = 0;
+    double debit = 0;
+    double credit = 0;
+};
+
+LineTotals lineTotals(db::Connection& connection, qint64 accountNo, qint64 sessionId, const QDate& before,
+                      qint64 excludedVoucherId)
+{
+    const Statement statement = lineTotalsStatement(accountNo, sessionId, before, excludedVoucherId);
+    const db::RecordSet rs = connection.query(statement.sql, statement.params);
+    LineTotals totals;
+    if (!rs.isEmpty()) {
+        totals.lines = rs.field(0).toLongLong();
+        totals.debit = rs.field(1).toDouble();
+        totals.credit = rs.field(2).toDouble();
+    }
+    return totals;
+}
+
+std::optional<double> openingBalance(db::Connection& connection, qint64 accountNo, qint64 sessionId)
+{
+    const Statement statement = openingBalanceStatement(accountNo, sessionId);
+    const QVariant opening = connection.scalar(statement.sql, statement.params);
+    if (opening.isNull())
+        return std::nullopt;
+    return opening.toDouble();
+}
+
+QDate asDate(const QVariant& value)
+{
+    if (value.isNull())
+        return {};
+    if (value.typeId() == QMetaType::QDate)
+        return value.toDate();
+    if (value.typeId() == QMetaType::QDateTime)
+        return value.toDateTime().date();
+    return QDate::fromString(value.toString().left(10), Qt::ISODate);
+}
+
+} // namespace
+
+// Reads the base tables (the same totals as vw_VouchersDetail gives), so the
+// plan is the account's index and the document's key.
+Statement lineTotalsStatement(qint64 accountNo, qint64 sessionId, const QDate& before, qint64 excludedVoucherId)
+{
+    Statement statement;
+    statement.sql = QStringLiteral(
+        "SELECT COUNT(*),"
+        " COALESCE(SUM(CASE WHEN VoucherDetails.DrOrCr = 'Dr' THEN VoucherDetails.Amount ELSE 0 END), 0),"
+        " COALESCE(SUM(CASE WHEN VoucherDetails.DrOrCr = 'Cr' THEN VoucherDetails.Amount ELSE 0 END), 0)"
+        " FROM VoucherDetails INNER JOIN Voucher ON Voucher.VoucherID = VoucherDetails.VoucherID"
+        " WHERE VoucherDetails.AccountNo = ? AND Voucher.SessionID = ?");
+    statement.params = {accountNo, sessionId};
+    if (before.isValid()) {
+        statement.sql += QStringLiteral(" AND Voucher.VoucherDate < ?");
+        statement.params << before;
+    }
+    if (excludedVoucherId > 0) {
+        statement.sql += QStringLiteral(" AND VoucherDetails.VoucherID <> ?");
+        statement.params << excludedVoucherId;
+    }
+    return statement;
+}
+
+Statement openingBalanceStatement(qint64 accountNo, qint64 sessionId)
+{
+    return {QStringLiteral("SELECT OpeningBal FROM CurrentAccountsBalance WHERE AccountNo = ? AND SessionID = ?"),
+            {accountNo, sessionId}};
+}
+
+std::optional<double> accountBalance(db::Connection& connection, qint64 accountNo, const QDate& date,
+                                     qint64 sessionId, bool allDates, qint64 excludedVoucherId)
+{
+    const LineTotals totals = lineTotals(connection, accountNo, sessionId, allDates ? QDate() : date, excludedVoucherId);
+    const std::optional<double> opening = openingBalance(connection, accountNo, sessionId);
+    if (totals.lines == 0)
+        return opening;
+    return opening.value_or(0.0) + totals.debit - totals.credit;
+}
+
+double balanceBefore(db::Connection& connection, qint64 accountNo, const QDate& date, qint64 sessionId)
+{
+    const LineTotals totals = lineTotals(connection, accountNo, sessionId, date, 0);
+    return openingBalance(connection, accountNo, sessionId).value_or(0.0) + totals.debit - totals.credit;
+}
+
+QDateTime sessionDate(db::Connection& connection, qint64 sessionId, bool end)
+{
+    const QVariant value = connection.scalar(
+        end ? QStringLiteral("SELECT SessionTo FROM SessionInfo WHERE SessionID = ?")
+            : QStringLiteral("SELECT SessionFrom FROM SessionInfo WHERE SessionID = ?"),
+        {sessionId});
+    const QDate day = asDate(value);
+    if (!day.isValid())
+        return QDateTime::currentDateTime();
+    return day.startOfDay();
+}
+
+int insertIntoSessionBalances(db::Connection& connection, qint64 sessionId)
+{
+    return connection.exec(
+        QStringLiteral("INSERT INTO SessionBalances (SessionID, AccountNo, OpeningBal, DrAmount, CrAmount)"
+                       " SELECT CAST(? AS INTEGER), Accounts.AccountNo, 0, 0, 0 FROM Accounts"
+                       " WHERE NOT EXISTS (SELECT 1 FROM SessionBalances"
+                       " WHERE SessionBalances.SessionID = ? AND SessionBalances.AccountNo = Accounts.AccountNo)"),
+        {sessionId, sessionId});
+}
+
+} // namespace orvex::accounts

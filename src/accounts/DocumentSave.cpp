@@ -1,0 +1,123 @@
+#include "DocumentSave.h"
+
+#include "platform/db/Connection.h"
+#include "platform/db/Transaction.h"
+
+namespace orvex::accounts {
+
+namespace {
+
+void requireKnownColumns(const DocumentHeader& header)
+{
+    for (const auto& [column, value] : header.columns) {
+        if (!voucherHeaderColumns().contains(column))
+            throw AccountsError(QStringLiteral("\"%1\" is not a document header column.").arg(column));
+    }
+}
+
+void writeLines(db::Connection& connection, qint64 voucherId, const std::vector<PostingLine>& lines,
+                const DocumentWork& moreWork)
+{
+    for (const PostingLine& line : lines)
+        insertVoucherDetail(connection, voucherId, line);
+    if (moreWork)
+        moreWork(connection, voucherId);
+}
+
+// Runs the work in one transaction; any failure rolls it back and is
+// reported as DocumentSaveError with its cause.
+template <typename Work>
+auto inOneTransaction(db::Connection& connection, const QString& what, Work work)
+{
+    try {
+        db::Transaction transaction(connection);
+        auto result = work(transaction);
+        transaction.commit();
+        return result;
+    } catch (const DocumentSaveError&) {
+        throw;
+    } catch (const AccountsError& error) {
+        throw DocumentSaveError(QStringLiteral("%1 %2").arg(what, error.message()));
+    } catch (const db::DbError& error) {
+        throw DocumentSaveError(QStringLiteral("%1 %2").arg(what, error.message()));
+    } catch (const std::exception& error) {
+        throw DocumentSaveError(QStringLiteral("%1 %2").arg(what, QString::fromUtf8(error.what())));
+    }
+}
+
+} // namespace
+
+const QStringList& voucherHeaderColumns()
+{
+    static const QStringList columns{
+        QStringLiteral("SVoucherNo"),  QStringLiteral("BillNo"),         QStringLiteral("CustomerName"),
+        QStringLiteral("FatherName"),  QStringLiteral("BankAccountID"),  QStringLiteral("BookedByID"),
+        QStringLiteral("DeliveredByID"), QStringLiteral("TransID"),      QStringLiteral("Amount"),
+        QStringLiteral("Expense"),     QStringLiteral("SaleTax"),        QStringLiteral("TotalAmount"),
+        QStringLiteral("Discount"),    QStringLiteral("InvDiscPercent"), QStringLiteral("InvDiscount"),
+        QStringLiteral("NetAmount"),   QStringLiteral("Cash"),           QStringLiteral("AddLess"),
+        QStringLiteral("PrvBalance")};
+    return columns;
+}
+
+SavedDocument saveNewDocument(db::Connection& connection, const NewDocument& document)
+{
+    return inOneTransaction(connection, QStringLiteral("The document was not saved:"), [&](db::Transaction& transaction) {
+        requireKnownColumns(document.header);
+        // The number is taken under the kind's lock, after every save of the
+        // same kind before it has committed.
+        transaction.lock(QStringLiteral("Voucher:") + document.prefix);
+        SavedDocument saved;
+        saved.number = nextVoucherNo(connection, document.prefix, document.numbering);
+        saved.voucherNo = documentNumber(document.prefix, saved.number);
+
+        QStringList columns{QStringLiteral("VoucherDate"), QStringLiteral("VoucherNo"), QStringLiteral("SessionID"),
+                            QStringLiteral("Remarks")};
+        QVariantList values{document.header.voucherDate, saved.voucherNo, document.header.sessionId,
+                            document.header.remarks};
+        for (const auto& [column, value] : document.header.columns) {
+            columns << column;
+            values << value;
+        }
+        const QString marks = QStringList(columns.size(), QStringLiteral("?")).join(QStringLiteral(", "));
+        saved.voucherId = connection.insertReturningId(
+            QStringLiteral("INSERT INTO Voucher (%1) VALUES (%2)").arg(columns.join(QStringLiteral(", ")), marks),
+            values, QStringLiteral("VoucherID"));
+        writeLines(connection, saved.voucherId, document.lines, document.moreWork);
+        return saved;
+    });
+}
+
+void updateDocument(db::Connection& connection, qint64 voucherId, const DocumentHeader& header,
+                    const std::vector<PostingLine>& lines, const DocumentWork& moreWork)
+{
+    inOneTransaction(connection, QStringLiteral("The document was not updated:"), [&](db::Transaction&) {
+        requireKnownColumns(header);
+        QStringList assignments{QStringLiteral("VoucherDate = ?"), QStringLiteral("Remarks = ?")};
+        QVariantList values{header.voucherDate, header.remarks};
+        for (const auto& [column, value] : header.columns) {
+            assignments << column + QStringLiteral(" = ?");
+            values << value;
+        }
+        values << voucherId;
+        const int changed = connection.exec(
+            QStringLiteral("UPDATE Voucher SET %1 WHERE VoucherID = ?").arg(assignments.join(QStringLiteral(", "))),
+            values);
+        if (changed != 1)
+            throw AccountsError(QStringLiteral("it no longer exists; another workstation may have deleted it."));
+        connection.exec(QStringLiteral("DELETE FROM VoucherDetails WHERE VoucherID = ?"), {voucherId});
+        writeLines(connection, voucherId, lines, moreWork);
+        return 0;
+    });
+}
+
+void deleteDocument(db::Connection& connection, qint64 voucherId)
+{
+    inOneTransaction(connection, QStringLiteral("The document was not deleted:"), [&](db::Transaction&) {
+        connection.exec(QStringLiteral("DELETE FROM VoucherDetails WHERE VoucherID = ?"), {voucherId});
+        connection.exec(QStringLiteral("DELETE FROM Voucher WHERE VoucherID = ?"), {voucherId});
+        return 0;
+    });
+}
+
+} // namespace orvex::accounts

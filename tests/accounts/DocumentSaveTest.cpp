@@ -1,0 +1,168 @@
+#include "PostingFixture.h"
+
+#include "accounts/DocumentSave.h"
+
+#include <latch>
+#include <set>
+#include <thread>
+
+using namespace orvex::accounts;
+
+namespace {
+
+class DocumentSaveTest : public orvex::test::PostingTest {
+protected:
+    NewDocument invoice(double amount)
+    {
+        NewDocument doc;
+        doc.prefix = QStringLiteral("SI");
+        doc.numbering = NumberingScope{sessionId(), 0, QDate(2026, 3, 10)};
+        doc.header.voucherDate = QDate(2026, 3, 10);
+        doc.header.sessionId = sessionId();
+        doc.header.remarks = QStringLiteral("Ali's invoice");
+        doc.header.columns = {{QStringLiteral("BankAccountID"), 130001}, {QStringLiteral("NetAmount"), amount}};
+        PostingLine sale;
+        sale.accountNo = 310001;
+        sale.amount = amount;
+        sale.itemId = 1;
+        sale.qty = 2;
+        PostingLine party;
+        party.accountNo = 110001;
+        party.amount = -amount;
+        doc.lines = {sale, party};
+        return doc;
+    }
+
+    int count(const QString& table) { return db().scalar(QStringLiteral("SELECT COUNT(*) FROM ") + table).toInt(); }
+};
+
+TEST_P(DocumentSaveTest, SaveNumbersTheDocumentAndWritesHeaderAndLines)
+{
+    const SavedDocument first = saveNewDocument(db(), invoice(100));
+    const SavedDocument second = saveNewDocument(db(), invoice(40));
+    EXPECT_EQ(first.voucherNo, QStringLiteral("SI-1"));
+    EXPECT_EQ(second.number, QStringLiteral("2"));
+    EXPECT_FALSE(db().inTransaction());
+
+    const auto header = db().query(QStringLiteral("SELECT * FROM Voucher WHERE VoucherID = ?"), {second.voucherId});
+    ASSERT_EQ(header.recordCount(), 1);
+    EXPECT_EQ(header.field(QStringLiteral("VoucherNo")).toString(), QStringLiteral("SI-2"));
+    EXPECT_EQ(header.field(QStringLiteral("SessionID")).toLongLong(), sessionId());
+    EXPECT_EQ(header.field(QStringLiteral("Remarks")).toString(), QStringLiteral("Ali's invoice"));
+    EXPECT_EQ(header.field(QStringLiteral("BankAccountID")).toLongLong(), 130001);
+    EXPECT_DOUBLE_EQ(header.field(QStringLiteral("NetAmount")).toDouble(), 40);
+
+    const auto lines = db().query(QStringLiteral("SELECT AccountNo, Amount, DrOrCr FROM VoucherDetails"
+                                                 " WHERE VoucherID = ? ORDER BY VoucherDetailID"),
+                                  {second.voucherId});
+    ASSERT_EQ(lines.recordCount(), 2);
+    EXPECT_EQ(lines.value(0, QStringLiteral("DrOrCr")).toString(), QStringLiteral("Cr"));
+    EXPECT_EQ(lines.value(1, QStringLiteral("DrOrCr")).toString(), QStringLiteral("Dr"));
+    EXPECT_DOUBLE_EQ(lines.value(1, QStringLiteral("Amount")).toDouble(), 40);
+}
+
+TEST_P(DocumentSaveTest, AFailureRollsTheWholeDocumentBack)
+{
+    const auto failing = [&](NewDocument doc) {
+        EXPECT_THROW(saveNewDocument(db(), doc), DocumentSaveError);
+        EXPECT_EQ(count(QStringLiteral("Voucher")), 0);
+        EXPECT_EQ(count(QStringLiteral("VoucherDetails")), 0);
+        EXPECT_FALSE(db().inTransaction());
+    };
+    NewDocument lateFailure = invoice(100);
+    lateFailure.moreWork = [](orvex::db::Connection& c, qint64) {
+        c.exec(QStringLiteral("INSERT INTO VoucherDetails (VoucherID, AccountNo, Amount, DrOrCr) VALUES (?, 1, 1, 'Xx')"),
+               {qint64(1)});
+    };
+    failing(lateFailure);
+    NewDocument badColumn = invoice(100);
+    badColumn.header.columns.push_back({QStringLiteral("VoucherNo"), QStringLiteral("SI-99")});
+    failing(badColumn);
+    NewDocument badPrefix = invoice(100);
+    badPrefix.prefix = QStringLiteral("SALE");
+    failing(badPrefix);
+
+    // The connection is usable, and the failed saves used no number.
+    EXPECT_EQ(saveNewDocument(db(), invoice(5)).voucherNo, QStringLiteral("SI-1"));
+}
+
+TEST_P(DocumentSaveTest, ErrorSaysNothingWasSaved)
+{
+    NewDocument doc = invoice(100);
+    doc.moreWork = [](orvex::db::Connection&, qint64) { throw std::runtime_error("disk full"); };
+    try {
+        saveNewDocument(db(), doc);
+        FAIL() << "no error";
+    } catch (const DocumentSaveError& error) {
+        EXPECT_EQ(error.message(), QStringLiteral("The document was not saved: disk full"));
+    }
+}
+
+TEST_P(DocumentSaveTest, UpdateReplacesLinesAndKeepsNumberAndSession)
+{
+    const SavedDocument saved = saveNewDocument(db(), invoice(100));
+    DocumentHeader header = invoice(0).header;
+    header.voucherDate = QDate(2026, 3, 11);
+    header.sessionId = 999;   // never rewritten
+    header.columns = {{QStringLiteral("NetAmount"), 60}};
+    PostingLine only;
+    only.accountNo = 310001;
+    only.amount = 60;
+    updateDocument(db(), saved.voucherId, header, {only});
+
+    const auto row = db().query(QStringLiteral("SELECT * FROM Voucher WHERE VoucherID = ?"), {saved.voucherId});
+    EXPECT_EQ(row.field(QStringLiteral("VoucherNo")).toString(), QStringLiteral("SI-1"));
+    EXPECT_EQ(row.field(QStringLiteral("SessionID")).toLongLong(), sessionId());
+    EXPECT_EQ(row.field(QStringLiteral("VoucherDate")).toDate(), QDate(2026, 3, 11));
+    EXPECT_DOUBLE_EQ(row.field(QStringLiteral("NetAmount")).toDouble(), 60);
+    EXPECT_EQ(count(QStringLiteral("VoucherDetails")), 1);
+
+    EXPECT_THROW(updateDocument(db(), saved.voucherId + 100, header, {only}), DocumentSaveError);
+    // A failing update leaves the saved document as it was.
+    EXPECT_THROW(updateDocument(db(), saved.voucherId, header, {only},
+                                [](orvex::db::Connection&, qint64) { throw std::runtime_error("boom"); }),
+                 DocumentSaveError);
+    EXPECT_EQ(count(QStringLiteral("VoucherDetails")), 1);
+
+    deleteDocument(db(), saved.voucherId);
+    EXPECT_EQ(count(QStringLiteral("Voucher")), 0);
+    EXPECT_EQ(count(QStringLiteral("VoucherDetails")), 0);
+}
+
+// Two workstations save invoices at the same moment: every document gets its
+// own number, and the numbers run without a gap.
+TEST_P(DocumentSaveTest, ConcurrentSavesNeverShareANumber)
+{
+    constexpr int kPerWorkstation = 25;
+    const NewDocument doc = invoice(10);
+    std::latch start(2);
+    std::vector<QString> errors[2];
+    auto workstation = [&](int which) {
+        auto connection = orvex::db::Connection::open(database().settings());
+        start.arrive_and_wait();
+        for (int i = 0; i < kPerWorkstation; ++i) {
+            try {
+                saveNewDocument(*connection, doc);
+            } catch (const std::exception& error) {
+                errors[which].push_back(QString::fromUtf8(error.what()));
+            }
+        }
+    };
+    std::thread a(workstation, 0);
+    std::thread b(workstation, 1);
+    a.join();
+    b.join();
+    EXPECT_TRUE(errors[0].empty() && errors[1].empty()) << (errors[0].empty() ? errors[1] : errors[0]).front().toStdString();
+
+    const auto numbers = db().query(QStringLiteral("SELECT VoucherNo FROM Voucher"));
+    std::set<QString> distinct;
+    for (int r = 0; r < numbers.recordCount(); ++r)
+        distinct.insert(numbers.value(r, 0).toString());
+    EXPECT_EQ(numbers.recordCount(), 2 * kPerWorkstation);
+    EXPECT_EQ(int(distinct.size()), 2 * kPerWorkstation);
+    EXPECT_TRUE(distinct.count(QStringLiteral("SI-%1").arg(2 * kPerWorkstation)));
+}
+
+ORVEX_DB_TEST(DocumentSaveTest);
+
+} // namespace
