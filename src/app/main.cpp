@@ -1,42 +1,44 @@
-#include "platform/db/Connection.h"
-#include "platform/ui/Messages.h"
+#include "platform/appshell/AppShell.h"
+#include "platform/appshell/StoredConnection.h"
+#include "platform/appshell/frm_ConnectionSettings.h"
+#include "platform/ui/ScreenRegistry.h"
 #include "settings/DatabaseSteps.h"
+#include "shell/AllScreens.h"
+#include "shell/AppInfo.h"
+#include "shell/Startup.h"
+#include "shell/frmSplash.h"
 #include "shell/frm_Main.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QStandardPaths>
 
-#include <memory>
-
-namespace {
-
-QString defaultDatabaseFile()
-{
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    return QDir(folder).filePath(QStringLiteral("orvex.db"));
-}
-
-} // namespace
-
+// Main: the program's entry.
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Orvex"));
     QApplication::setApplicationName(QStringLiteral("Orvex"));
+    QApplication::setApplicationVersion(orvex::shell::versionText());
+    // The run ends by the main window's own rules (exit question, Shut Down,
+    // a cancelled login), not when a window happens to be the last one.
+    QApplication::setQuitOnLastWindowClosed(false);
 
-    const QString file = qEnvironmentVariableIsEmpty("ORVEX_DATABASE") ? defaultDatabaseFile()
-                                                                      : qEnvironmentVariable("ORVEX_DATABASE");
-    std::unique_ptr<orvex::db::Connection> connection;
-    try {
-        connection = orvex::db::Connection::open(orvex::db::ConnectionSettings::sqlite(file));
-        orvex::settings::prepareDatabase(*connection);
-    } catch (const orvex::db::DbError& error) {
-        orvex::ui::messages().critical(error.message(), QStringLiteral("Orvex"));
-        return 1;
+    orvex::appshell::AppShell shell;
+    shell.setDatabasePreparer([](orvex::db::Connection& connection) { orvex::settings::prepareDatabase(connection); });
+
+    // "--connection-settings" chooses the database before connecting.
+    if (QApplication::arguments().contains(QStringLiteral("--connection-settings"))) {
+        orvex::appshell::frm_ConnectionSettings dialog(orvex::appshell::loadConnectionSettings());
+        if (dialog.exec() != QDialog::Accepted)
+            return 0;
+        orvex::appshell::saveConnectionSettings(dialog.settings());
+        shell.setConnectionSettings(dialog.settings());
     }
 
+    orvex::shell::registerAllScreens(orvex::ui::ScreenRegistry::instance());
+    orvex::shell::frmSplash splash;
     orvex::shell::frm_Main window;
-    window.showMaximized();
+    if (!orvex::shell::startApplication(shell, window, splash, QCoreApplication::applicationDirPath(),
+                                        [] { QCoreApplication::exit(0); }))
+        return 1;
     return QApplication::exec();
 }

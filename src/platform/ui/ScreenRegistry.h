@@ -19,6 +19,7 @@ public:
     static ScreenRegistry& instance();
 
     void add(const QString& key, Factory factory);
+    void remove(const QString& key) { m_factories.remove(key); }
     bool has(const QString& key) const { return m_factories.contains(key); }
     // A new screen for the key; nullptr when none is registered.
     QWidget* create(const QString& key) const;

@@ -1,0 +1,24 @@
+#include "AllScreens.h"
+
+#include "frm_About.h"
+#include "frm_RegistryConfigration.h"
+
+#include "platform/ui/ScreenRegistry.h"
+#include "settings/SettingsScreens.h"
+
+namespace orvex::shell {
+
+void registerShellScreens(ui::ScreenRegistry& registry)
+{
+    registry.add(QStringLiteral("mnuUtil_frmAbout"), [] { return new frm_About; });
+    registry.add(QStringLiteral("mnuShowToolBar"), [] { return new frm_RegistryConfigration; });
+}
+
+// One line per subsystem.
+void registerAllScreens(ui::ScreenRegistry& registry)
+{
+    registerShellScreens(registry);
+    settings::registerSettingsScreens(registry);
+}
+
+} // namespace orvex::shell

@@ -1,0 +1,561 @@
+#include "DbTest.h"
+#include "ScriptedMessages.h"
+
+#include "platform/appshell/AppShell.h"
+#include "platform/appshell/PasswordHash.h"
+#include "platform/appshell/frm_Login.h"
+#include "platform/db/ProcessConnection.h"
+#include "platform/ui/ScreenRegistry.h"
+#include "settings/AppSettings.h"
+#include "shell/AllScreens.h"
+#include "shell/AppInfo.h"
+#include "shell/MenuTable.h"
+#include "shell/PrinterSetup.h"
+#include "shell/Startup.h"
+#include "shell/frmSplash.h"
+#include "shell/frm_Main.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QFile>
+#include <QDialog>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QToolBar>
+
+namespace orvex::test {
+namespace {
+
+using shell::frm_Main;
+
+// A stand-in screen: remembers the key it was made for.
+QWidget* fakeScreen(const QString& key)
+{
+    auto* w = new QWidget;
+    w->setObjectName(key);
+    w->resize(200, 120);
+    return w;
+}
+
+template <typename T = QWidget>
+T* child(QWidget* parent, const char* name)
+{
+    T* w = parent->findChild<T*>(QString::fromLatin1(name));
+    EXPECT_NE(w, nullptr) << name;
+    return w;
+}
+
+void fillAndClick(QWidget* dialog, const QList<std::pair<const char*, QString>>& fields, const char* button = "cmdOK")
+{
+    for (const auto& [name, text] : fields)
+        child<QLineEdit>(dialog, name)->setText(text);
+    child<QPushButton>(dialog, button)->click();
+}
+
+// The next modal window, filled and confirmed once it is shown.
+void whenModalShown(std::function<void(QWidget*)> act)
+{
+    QTimer::singleShot(0, [act] {
+        QWidget* modal = QApplication::activeModalWidget();
+        ASSERT_NE(modal, nullptr);
+        act(modal);
+    });
+}
+
+class MainWindowTest : public DbTest {
+protected:
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        QSettings().remove(QStringLiteral("Options/ShowMyToolBar"));
+        settings::setAppSettings({});
+        m_shell = std::make_unique<appshell::AppShell>();
+        m_shell->setOpener([this] { return database().connect(); });
+        m_main = std::make_unique<frm_Main>();
+        m_splash = std::make_unique<shell::frmSplash>();
+        shell::setPrinterSetupDialog([this] { ++m_printerDialogs; });
+    }
+
+    void TearDown() override
+    {
+        for (const QString& key : std::as_const(m_registered))
+            ui::ScreenRegistry::instance().remove(key);
+        shell::setPrinterSetupDialog({});
+        m_main.reset();
+        m_splash.reset();
+        m_shell.reset();
+        QSettings().remove(QStringLiteral("Options/ShowMyToolBar"));
+        settings::setAppSettings({});
+        DbTest::TearDown();
+    }
+
+    void registerFake(const QString& key)
+    {
+        ui::ScreenRegistry::instance().add(key, [key] { return fakeScreen(key); });
+        m_registered << key;
+    }
+
+    bool start(const QString& folder = QString())
+    {
+        return shell::startApplication(*m_shell, *m_main, *m_splash, folder, [this] { ++m_endRuns; });
+    }
+
+    // The window the start shows (first start or login).
+    QWidget* topDialog(const char* name)
+    {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w->objectName() == QLatin1StringView(name) && w->isVisible())
+                return w;
+        }
+        return nullptr;
+    }
+
+    // Starts, sets the administrator password and logs in as the administrator.
+    void startAndLogIn()
+    {
+        ASSERT_TRUE(start());
+        QWidget* first = topDialog("frm_SetAdminPassword");
+        ASSERT_NE(first, nullptr);
+        fillAndClick(first, {{"txtLoginName", QStringLiteral("Admin")},
+                             {"txtPassword", QStringLiteral("secret")},
+                             {"txtConfirmPassword", QStringLiteral("secret")}});
+        QWidget* login = topDialog("frm_Login");
+        ASSERT_NE(login, nullptr);
+        fillAndClick(login, {{"txtUserName", QStringLiteral("Admin")}, {"txtPassword", QStringLiteral("secret")}});
+        ASSERT_TRUE(m_main->isVisible());
+    }
+
+    void addLogin(int code, const QString& name, const QString& password)
+    {
+        db().exec(QStringLiteral("INSERT INTO Employees (EmployeeCode, EmployeeName) VALUES (?, ?)"), {code, name});
+        db().exec(QStringLiteral("INSERT INTO LoginInfo (LoginId, LoginName, EmployeeCode, Password, LoginType)"
+                                 " VALUES (?, ?, ?, ?, 'User')"),
+                  {code, name, code, appshell::hashPassword(password)});
+    }
+
+    int openCount() const
+    {
+        int n = 0;
+        for (QMdiSubWindow* sub : m_main->mdiArea()->subWindowList())
+            n += sub->isHidden() ? 0 : 1;
+        return n;
+    }
+
+    ScriptedMessages m_messages;
+    std::unique_ptr<appshell::AppShell> m_shell;
+    std::unique_ptr<frm_Main> m_main;
+    std::unique_ptr<shell::frmSplash> m_splash;
+    QStringList m_registered;
+    int m_endRuns = 0;
+    int m_printerDialogs = 0;
+};
+
+TEST_P(MainWindowTest, FirstStartSetsThePasswordThenLogsIn)
+{
+    ASSERT_TRUE(start());
+    EXPECT_FALSE(m_main->isVisible());
+    EXPECT_TRUE(db::hasProcessConnection());
+    QWidget* first = topDialog("frm_SetAdminPassword");
+    ASSERT_NE(first, nullptr);
+
+    // Confirmation differs: nothing saved.
+    fillAndClick(first, {{"txtPassword", QStringLiteral("secret")}, {"txtConfirmPassword", QStringLiteral("other")}});
+    EXPECT_TRUE(m_messages.shown(QStringLiteral("The password and its confirmation are not the same.")));
+    EXPECT_TRUE(m_shell->needsAdministratorPassword());
+    fillAndClick(first, {{"txtConfirmPassword", QStringLiteral("secret")}});
+    EXPECT_FALSE(m_shell->needsAdministratorPassword());
+
+    QWidget* login = topDialog("frm_Login");
+    ASSERT_NE(login, nullptr);
+    fillAndClick(login, {{"txtUserName", QStringLiteral("Admin")}, {"txtPassword", QStringLiteral("wrong")}});
+    EXPECT_EQ(m_messages.lastText(), appshell::kLoginRefused);
+    EXPECT_FALSE(m_main->isVisible());
+    EXPECT_EQ(m_shell->GetCurrentEmployeeCode(), 0);
+    fillAndClick(login, {{"txtUserName", QStringLiteral("Nobody")}, {"txtPassword", QStringLiteral("secret")}});
+    EXPECT_EQ(m_messages.lastText(), appshell::kLoginRefused);
+
+    fillAndClick(login, {{"txtUserName", QStringLiteral("admin")}, {"txtPassword", QStringLiteral("secret")}});
+    EXPECT_TRUE(m_main->isVisible());
+    EXPECT_GT(m_shell->GetCurrentEmployeeCode(), 0);
+    EXPECT_EQ(m_endRuns, 0);
+
+    // First activation: settings loaded, caption and status bar set.
+    EXPECT_EQ(settings::appSettings().gCash, 110001);
+    EXPECT_EQ(settings::appSettings().gWorkDate, QDate::currentDate());
+    EXPECT_EQ(m_main->windowTitle(), shell::kProductName + " < Version : " + shell::versionText()
+                                         + " > - < Server :  " + database().settings().serverText() + " > - < "
+                                         + shell::kMakerContact + " >");
+    EXPECT_EQ(m_main->statusPanel(1)->text(), shell::kMakerCredit);
+    EXPECT_EQ(m_main->statusPanel(2)->text(),
+              QLocale(QLocale::English).toString(QDate::currentDate(), QStringLiteral("dddd, dd MMMM, yyyy")));
+    EXPECT_FALSE(m_main->toolbar()->isVisibleTo(m_main.get()));
+}
+
+TEST_P(MainWindowTest, CancellingTheFirstStartEndsTheRun)
+{
+    ASSERT_TRUE(start());
+    child<QPushButton>(topDialog("frm_SetAdminPassword"), "cmdCancel")->click();
+    EXPECT_EQ(m_endRuns, 1);
+    EXPECT_FALSE(m_main->isVisible());
+}
+
+TEST_P(MainWindowTest, UnreachableDatabaseEndsTheStart)
+{
+    m_shell->setOpener([]() -> std::unique_ptr<db::Connection> { throw db::DbError(QStringLiteral("refused")); });
+    EXPECT_FALSE(start());
+    ASSERT_EQ(m_messages.boxes().size(), 1);
+    EXPECT_EQ(m_messages.lastText(), " Connection Cann't Established with the DB Server.");
+    EXPECT_EQ(m_messages.boxes().last().title, "Orvex");
+    EXPECT_EQ(topDialog("frm_Login"), nullptr);
+    EXPECT_FALSE(m_main->isVisible());
+}
+
+TEST_P(MainWindowTest, MenuIsBuiltFromTheTable)
+{
+    int items = 0;
+    for (const shell::MenuEntry& e : shell::menuTable()) {
+        SCOPED_TRACE(e.key);
+        QAction* action = m_main->menuAction(e.keyText());
+        ASSERT_NE(action, nullptr);
+        EXPECT_EQ(action->objectName(), e.keyText());
+        EXPECT_EQ(action->isSeparator(), e.isSeparator());
+        if (!e.isSeparator()) {
+            EXPECT_EQ(action->text(), e.captionText());
+        }
+        EXPECT_EQ(action->font().bold(), e.bold);
+        EXPECT_EQ(action->shortcut(), QKeySequence(e.shortcutText(), QKeySequence::PortableText));
+        ++items;
+    }
+    EXPECT_EQ(items, 151);
+    EXPECT_EQ(m_main->smartMenu()->objectName(), "SmartMenu");
+    EXPECT_EQ(m_main->smartMenu()->actions().size(), 11);
+    EXPECT_EQ(m_main->toolbarAction(QStringLiteral("TestDetail"))->toolTip(), "Sale Return Invoice ( Shift+F6 )");
+    EXPECT_EQ(m_main->toolbar()->actions().size(), 12);
+}
+
+TEST_P(MainWindowTest, ScreensOpenOnceAndUnregisteredCommandsStayDisabled)
+{
+    registerFake(QStringLiteral("mnuRegionInfo"));
+    registerFake(QStringLiteral("mnuAccCPV"));
+    startAndLogIn();
+    m_main->updateCommandStates();
+
+    EXPECT_TRUE(m_main->menuAction(QStringLiteral("mnuRegionInfo"))->isEnabled());
+    EXPECT_FALSE(m_main->menuAction(QStringLiteral("mnuAreaInfo"))->isEnabled());
+    EXPECT_FALSE(m_main->menuAction(QStringLiteral("mnuRptGroupStockSummary"))->isEnabled());
+    EXPECT_FALSE(m_main->menuAction(QStringLiteral("mnuWinPwdChange"))->isEnabled());
+    EXPECT_TRUE(m_main->menuAction(QStringLiteral("mnuGeneral_Logoff"))->isEnabled());
+    EXPECT_TRUE(m_main->toolbarAction(QStringLiteral("CPV"))->isEnabled());
+    EXPECT_FALSE(m_main->toolbarAction(QStringLiteral("CRV"))->isEnabled());
+
+    m_main->runMenuCommand(QStringLiteral("mnuRegionInfo"));
+    QWidget* region = m_main->openedScreen(QStringLiteral("mnuRegionInfo"));
+    ASSERT_NE(region, nullptr);
+    m_main->runToolbarCommand(QStringLiteral("CPV"));
+    EXPECT_EQ(openCount(), 2);
+    EXPECT_EQ(m_main->mdiArea()->activeSubWindow()->widget()->objectName(), "mnuAccCPV");
+
+    // Again: the same window comes to the front.
+    m_main->menuAction(QStringLiteral("mnuRegionInfo"))->trigger();
+    EXPECT_EQ(openCount(), 2);
+    EXPECT_EQ(m_main->mdiArea()->activeSubWindow()->widget(), region);
+
+    // Keys of no screen, of no item, or in another letter case do nothing.
+    for (const char* key : {"mnuAreaInfo", "mnuregioninfo", "nothing", "mnu_General", "mnuGeneralline0"})
+        m_main->runMenuCommand(QString::fromLatin1(key));
+    m_main->runToolbarCommand(QStringLiteral("Unknown"));
+    EXPECT_EQ(openCount(), 2);
+    EXPECT_TRUE(m_messages.boxes().isEmpty());
+
+    // Closed, it opens anew.
+    m_main->mdiArea()->activeSubWindow()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    m_main->runMenuCommand(QStringLiteral("mnuRegionInfo"));
+    EXPECT_EQ(openCount(), 2);
+}
+
+TEST_P(MainWindowTest, SettingsChooseTheVariantScreen)
+{
+    for (const char* key : {"frm_SalesInvoice", "frm_SalesInvoice2", "frm_SalesInvoice3", "frm_SalesInvoice4",
+                            "frm_SalesReturn", "frm_SalesReturn2", "frm_SalesReturn3", "frm_SalesReturn4",
+                            "frm_PurchaseInvoice", "frm_PurchaseInvoice2", "frm_PurchaseInvoice3",
+                            "frm_PurchaseReturn", "frm_PurchaseReturn2", "frm_ItemsInfo", "frm_ItemsInfo2",
+                            "frm_AccOpening", "frm_AccountsOpening"})
+        registerFake(QString::fromLatin1(key));
+    startAndLogIn();
+
+    using S = settings::AppSettings;
+    struct Case {
+        const char* command;   // menu key, or toolbar key when it starts with '@'
+        std::function<void(S&)> set;
+        const char* screen;    // nullptr: no screen opens
+    };
+    const Case cases[] = {
+        {"mnuSaleInvoice", [](S& s) { s.gDefaultSaleVoucher = 0; }, "frm_SalesInvoice"},
+        {"mnuSaleInvoice", [](S& s) { s.gDefaultSaleVoucher = 1; }, "frm_SalesInvoice2"},
+        {"@Sale", [](S& s) { s.gDefaultSaleVoucher = 2; }, "frm_SalesInvoice3"},
+        {"mnuSaleInvoice", [](S& s) { s.gDefaultSaleVoucher = 3; }, "frm_SalesInvoice4"},
+        {"mnuSaleInvoice", [](S& s) { s.gDefaultSaleVoucher = 4; }, nullptr},
+        {"mnuSaleInvoice", [](S& s) { s.gDefaultSaleVoucher = -1; }, nullptr},
+        {"mnuSaleReturn", [](S& s) { s.gDefaultSaleVoucher = 0; }, "frm_SalesReturn"},
+        {"@TestDetail", [](S& s) { s.gDefaultSaleVoucher = 1; }, "frm_SalesReturn2"},
+        {"mnuSaleReturn", [](S& s) { s.gDefaultSaleVoucher = 2; }, "frm_SalesReturn3"},
+        {"mnuSaleReturn", [](S& s) { s.gDefaultSaleVoucher = 3; }, "frm_SalesReturn4"},
+        {"mnuSaleReturn", [](S& s) { s.gDefaultSaleVoucher = 9; }, "frm_SalesReturn"},
+        {"@Purchaseinvoice", [](S& s) { s.gDefaultPurchaseVoucher = 0; }, "frm_PurchaseInvoice"},
+        {"mnuPurchaseInvoice", [](S& s) { s.gDefaultPurchaseVoucher = 1; }, "frm_PurchaseInvoice2"},
+        {"mnuPurchaseInvoice", [](S& s) { s.gDefaultPurchaseVoucher = 2; }, "frm_PurchaseInvoice3"},
+        {"mnuPurchaseInvoice", [](S& s) { s.gDefaultPurchaseVoucher = 3; }, nullptr},
+        {"mnuPurchaseReturn", [](S& s) { s.gDefaultPurchaseVoucher = 0; }, "frm_PurchaseReturn"},
+        {"mnuPurchaseReturn", [](S& s) { s.gDefaultPurchaseVoucher = 1; }, "frm_PurchaseReturn2"},
+        {"mnuPurchaseReturn", [](S& s) { s.gDefaultPurchaseVoucher = 2; }, nullptr},
+        {"mnuItemsInfo", [](S& s) { s.gDefaultItemForm = 0; }, "frm_ItemsInfo"},
+        {"@ItemsInfo", [](S& s) { s.gDefaultItemForm = 1; }, "frm_ItemsInfo2"},
+        {"mnuItemsInfo", [](S& s) { s.gDefaultItemForm = 2; }, nullptr},
+        {"mnuAccOpeningBal", [](S& s) { s.gDefaultOpeiningPrintStyle = QStringLiteral("Style-2"); }, "frm_AccOpening"},
+        {"mnuAccOpeningBal", [](S& s) { s.gDefaultOpeiningPrintStyle = QStringLiteral("Style-1"); },
+         "frm_AccountsOpening"},
+        {"mnuAccOpeningBal", [](S& s) { s.gDefaultOpeiningPrintStyle = QStringLiteral("style-2"); },
+         "frm_AccountsOpening"},
+        {"mnuAccOpeningBal", [](S& s) { s.gDefaultOpeiningPrintStyle.clear(); }, "frm_AccountsOpening"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        m_main->mdiArea()->closeAllSubWindows();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        S s = settings::appSettings();
+        c.set(s);
+        settings::setAppSettings(s);
+        const QString command = QString::fromLatin1(c.command);
+        if (command.startsWith(u'@'))
+            m_main->runToolbarCommand(command.mid(1));
+        else
+            m_main->runMenuCommand(command);
+        if (c.screen) {
+            EXPECT_EQ(openCount(), 1);
+            EXPECT_NE(m_main->openedScreen(QString::fromLatin1(c.screen)), nullptr);
+        } else {
+            EXPECT_EQ(openCount(), 0);
+        }
+    }
+    EXPECT_TRUE(m_messages.boxes().isEmpty());
+}
+
+TEST_P(MainWindowTest, FailingScreenIsReportedAndTheWindowGoesOn)
+{
+    ui::ScreenRegistry::instance().add(QStringLiteral("mnuAreaInfo"),
+                                       []() -> QWidget* { throw db::DbError(QStringLiteral("no such table: Area")); });
+    m_registered << QStringLiteral("mnuAreaInfo");
+    registerFake(QStringLiteral("mnuRegionInfo"));
+    startAndLogIn();
+
+    m_main->runMenuCommand(QStringLiteral("mnuAreaInfo"));
+    ASSERT_EQ(m_messages.boxes().size(), 1);
+    EXPECT_EQ(m_messages.lastText(), "no such table: Area");
+    EXPECT_EQ(openCount(), 0);
+    m_main->runMenuCommand(QStringLiteral("mnuRegionInfo"));
+    EXPECT_EQ(openCount(), 1);
+}
+
+TEST_P(MainWindowTest, PrinterSetupFromMenuAndToolbar)
+{
+    startAndLogIn();
+    m_main->runMenuCommand(QStringLiteral("mnuSysDefaultPrinter"));
+    m_main->runToolbarCommand(QStringLiteral("DP"));
+    EXPECT_EQ(m_printerDialogs, 2);
+    EXPECT_TRUE(m_messages.boxes().isEmpty());
+}
+
+TEST_P(MainWindowTest, ExitQuestionAnsweredBothWays)
+{
+    registerFake(QStringLiteral("mnuRegionInfo"));
+    startAndLogIn();
+    m_main->runMenuCommand(QStringLiteral("mnuRegionInfo"));
+
+    // Closing the main window: the screens close first, then the question.
+    m_messages.answer(false);
+    EXPECT_FALSE(m_main->close());
+    EXPECT_EQ(m_messages.lastText(), "Are You Sure You Want To Exit.....");
+    EXPECT_EQ(m_messages.boxes().last().title, "Exit Confirmation");
+    EXPECT_TRUE(m_main->isVisible());
+    EXPECT_EQ(openCount(), 0);
+    EXPECT_EQ(m_endRuns, 0);
+
+    m_messages.answer(false);
+    m_main->runMenuCommand(QStringLiteral("mnu_General_ShutDown"));
+    EXPECT_EQ(m_messages.lastText(), "Are You Sure You Want to Exit.....");
+    EXPECT_EQ(m_endRuns, 0);
+
+    m_messages.answer(true);
+    m_main->runMenuCommand(QStringLiteral("mnu_General_ShutDown"));
+    EXPECT_EQ(m_endRuns, 1);
+
+    m_messages.answer(true);
+    EXPECT_TRUE(m_main->close());
+    EXPECT_EQ(m_endRuns, 2);
+}
+
+TEST_P(MainWindowTest, LogOffAndLogInAgain)
+{
+    registerFake(QStringLiteral("mnuRegionInfo"));
+    startAndLogIn();
+    const int admin = m_shell->GetCurrentEmployeeCode();
+    addLogin(50, QStringLiteral("Clerk"), QStringLiteral("clerk-pw"));
+    db().exec(QStringLiteral("UPDATE AppConfig SET DefaultSaleVoucher = 2"));
+    m_main->runMenuCommand(QStringLiteral("mnuRegionInfo"));
+    const QString caption = m_main->windowTitle();
+
+    // A wrong password first, then the clerk.
+    whenModalShown([](QWidget* login) {
+        EXPECT_EQ(login->objectName(), "frm_Login");
+        fillAndClick(login, {{"txtUserName", QStringLiteral("Clerk")}, {"txtPassword", QStringLiteral("bad")}});
+        EXPECT_TRUE(login->isVisible());
+        fillAndClick(login, {{"txtPassword", QStringLiteral("clerk-pw")}});
+    });
+    m_main->runMenuCommand(QStringLiteral("mnuGeneral_Logoff"));
+    EXPECT_EQ(m_messages.lastText(), appshell::kLoginRefused);
+    EXPECT_EQ(m_shell->GetCurrentEmployeeCode(), 50);
+    EXPECT_NE(m_shell->GetCurrentEmployeeCode(), admin);
+    EXPECT_EQ(m_main->windowTitle(), caption);
+    EXPECT_EQ(settings::appSettings().gDefaultSaleVoucher, 2);  // reloaded
+    EXPECT_EQ(openCount(), 0);                                   // the previous login's screens are closed
+    EXPECT_EQ(m_endRuns, 0);
+
+    // Closing the login window without a login ends the run, with no question.
+    whenModalShown([](QWidget* login) { child<QPushButton>(login, "cmdCancel")->click(); });
+    m_main->runMenuCommand(QStringLiteral("mnuGeneral_Logoff"));
+    EXPECT_EQ(m_endRuns, 1);
+    EXPECT_EQ(m_shell->GetCurrentEmployeeCode(), 50);
+}
+
+TEST_P(MainWindowTest, LogOffStopsWhileAScreenHoldsAnEntry)
+{
+    ui::ScreenRegistry::instance().add(QStringLiteral("mnuRegionInfo"), [] {
+        // A screen that refuses to close, as one with an unsaved entry does.
+        struct Busy : QWidget {
+            void closeEvent(QCloseEvent* e) override { e->ignore(); }
+        };
+        return new Busy;
+    });
+    m_registered << QStringLiteral("mnuRegionInfo");
+    startAndLogIn();
+    m_main->runMenuCommand(QStringLiteral("mnuRegionInfo"));
+    m_main->runMenuCommand(QStringLiteral("mnuGeneral_Logoff"));   // no login window: nothing to script
+    EXPECT_EQ(openCount(), 1);
+    EXPECT_EQ(m_endRuns, 0);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+TEST_P(MainWindowTest, ChangePasswordWindow)
+{
+    startAndLogIn();
+    whenModalShown([](QWidget* form) {
+        EXPECT_EQ(form->objectName(), "frm_ChangePassword");
+        fillAndClick(form, {{"txtOldPassword", QStringLiteral("wrong")},
+                            {"txtNewPassword", QStringLiteral("n3w")},
+                            {"txtConfirmPassword", QStringLiteral("n3w")}});
+        fillAndClick(form, {{"txtOldPassword", QStringLiteral("secret")}});
+    });
+    m_main->runMenuCommand(QStringLiteral("mnuSecurityChangePassword"));
+    EXPECT_TRUE(m_messages.shown(QStringLiteral("The old password is not correct.")));
+    EXPECT_EQ(m_messages.lastText(), "Password Changed Successfully");
+    EXPECT_TRUE(appshell::authenticate(db(), QStringLiteral("Admin"), QStringLiteral("n3w")));
+}
+
+TEST_P(MainWindowTest, BackgroundPictureOnlyWhenReadable)
+{
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("main.jpg"));
+    struct Case {
+        const char* name;
+        std::function<void()> prepare;
+        bool picture;
+    };
+    const Case cases[] = {
+        {"no file", [] {}, false},
+        {"a picture",
+         [file] {
+             QImage image(64, 48, QImage::Format_RGB32);
+             image.fill(Qt::darkCyan);
+             ASSERT_TRUE(image.save(file, "JPG"));
+         },
+         true},
+        {"not a picture",
+         [file] {
+             QFile f(file);
+             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+             f.write("this is not a JPEG file");
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.prepare();
+        m_main->load(folder.path());
+        EXPECT_EQ(m_main->mdiArea()->property("hasPicture").toBool(), c.picture);
+    }
+    EXPECT_TRUE(m_messages.boxes().isEmpty());
+}
+
+TEST_P(MainWindowTest, ToolbarOptionScreen)
+{
+    shell::registerShellScreens(ui::ScreenRegistry::instance());
+    m_registered << QStringLiteral("mnuUtil_frmAbout") << QStringLiteral("mnuShowToolBar");
+    QSettings().setValue(QStringLiteral("Options/ShowMyToolBar"), QStringLiteral("1"));
+    startAndLogIn();
+    EXPECT_TRUE(m_main->toolbar()->isVisible());
+
+    m_main->runMenuCommand(QStringLiteral("mnuShowToolBar"));
+    QWidget* option = m_main->openedScreen(QStringLiteral("mnuShowToolBar"));
+    ASSERT_NE(option, nullptr);
+    auto* box = child<QCheckBox>(option, "Chk_ShowMainToolBar");
+    EXPECT_TRUE(box->isChecked());
+    box->setChecked(false);
+    child<QPushButton>(option, "cmd_Transfer")->click();
+    EXPECT_EQ(m_messages.lastText(), "Registry Configurations Saved Successfully");
+    EXPECT_FALSE(m_main->toolbar()->isVisible());
+    EXPECT_EQ(QSettings().value(QStringLiteral("Options/ShowMyToolBar")).toString(), "0");
+    EXPECT_EQ(settings::appSettings().gShowMyToolBar, 0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(m_main->openedScreen(QStringLiteral("mnuShowToolBar")), nullptr);
+
+    // The About box shows the company as loaded.
+    db().exec(QStringLiteral("UPDATE CompanyInfo SET CompanyName = 'Corner Shop', LetterHeadFooter = 'Main Road'"));
+    settings::loadAppSettings(db());
+    m_main->runMenuCommand(QStringLiteral("mnuUtil_frmAbout"));
+    QWidget* about = m_main->openedScreen(QStringLiteral("mnuUtil_frmAbout"));
+    ASSERT_NE(about, nullptr);
+    EXPECT_EQ(about->windowTitle(), "About Orvex");
+    EXPECT_EQ(child<QLabel>(about, "lbl_COMPANY")->text(), "Corner Shop");
+    EXPECT_EQ(child<QLabel>(about, "lbl_COMPANYFooter")->text(), "Main Road");
+    EXPECT_EQ(child<QLabel>(about, "lblVersion")->text(), "Version " + shell::versionText());
+}
+
+TEST_P(MainWindowTest, InformationBox)
+{
+    startAndLogIn();
+    m_main->runMenuCommand(QStringLiteral("mnuWinNew"));
+    ASSERT_EQ(m_messages.boxes().size(), 1);
+    const QStringList lines = m_messages.lastText().split(QStringLiteral("\r\n"));
+    ASSERT_EQ(lines.size(), 7);
+    EXPECT_EQ(lines.at(0), shell::kProductName);
+    EXPECT_EQ(lines.at(1), " ");
+    EXPECT_EQ(lines.at(2), " Product Version : " + shell::versionText() + " ");
+    EXPECT_TRUE(lines.at(4).startsWith(" Current Date : "));
+    EXPECT_EQ(m_messages.boxes().last().title, "Orvex");
+}
+
+ORVEX_DB_TEST(MainWindowTest);
+
+} // namespace
+} // namespace orvex::test
