@@ -24,6 +24,7 @@
 #include <QDir>
 #include <QImageReader>
 #include <QLabel>
+#include <QLinearGradient>
 #include <QLocale>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -80,7 +81,10 @@ private:
     void refresh()
     {
         if (m_picture.isNull()) {
-            setBackground(palette().brush(QPalette::Dark));
+            QLinearGradient shade(0, 0, 0, viewport()->height());
+            shade.setColorAt(0, QColor(0x3b, 0x5f, 0x8a));
+            shade.setColorAt(1, QColor(0x16, 0x2b, 0x45));
+            setBackground(shade);
             return;
         }
         setBackground(m_picture.scaled(viewport()->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
