@@ -1,5 +1,7 @@
 #include "ScratchDatabase.h"
 
+#include "platform/appshell/PasswordHash.h"
+
 #include <QApplication>
 #include <QStandardPaths>
 
@@ -16,6 +18,8 @@ int main(int argc, char** argv)
     QApplication::setOrganizationName(QStringLiteral("OrvexTests"));
     QApplication::setApplicationName(QStringLiteral("OrvexTests"));
     ::testing::InitGoogleTest(&argc, argv);
+    // Passwords hashed by the tests need not resist an attacker.
+    orvex::appshell::setPasswordHashCost(orvex::appshell::HashCost::Minimum);
     if (!orvex::test::postgresAvailable())
         std::printf("%s\n", qPrintable(orvex::test::postgresSkipReason()));
     const int result = RUN_ALL_TESTS();

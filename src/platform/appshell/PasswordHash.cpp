@@ -15,7 +15,11 @@ void initSodium()
         throw std::runtime_error("libsodium could not be initialised");
 }
 
+HashCost g_cost = HashCost::Interactive;
+
 } // namespace
+
+void setPasswordHashCost(HashCost cost) { g_cost = cost; }
 
 QString hashPassword(const QString& password)
 {
@@ -23,7 +27,8 @@ QString hashPassword(const QString& password)
     const QByteArray utf8 = password.toUtf8();
     char out[crypto_pwhash_STRBYTES];
     if (crypto_pwhash_str(out, utf8.constData(), static_cast<unsigned long long>(utf8.size()),
-                          crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE)
+                          g_cost == HashCost::Minimum ? crypto_pwhash_OPSLIMIT_MIN : crypto_pwhash_OPSLIMIT_INTERACTIVE,
+                          g_cost == HashCost::Minimum ? crypto_pwhash_MEMLIMIT_MIN : crypto_pwhash_MEMLIMIT_INTERACTIVE)
         != 0)
         throw std::runtime_error("the password could not be hashed");
     return QString::fromLatin1(out);

@@ -15,4 +15,10 @@ QString hashPassword(const QString& password);
 // stored value (no password set yet) never matches.
 bool verifyPassword(const QString& password, const QString& storedHash);
 
+// The cost of new hashes. Tests use the minimum so that they run quickly; the
+// program always uses the interactive cost. Verifying reads the cost from the
+// stored hash, so hashes of either cost verify.
+enum class HashCost { Interactive, Minimum };
+void setPasswordHashCost(HashCost cost);
+
 } // namespace orvex::appshell

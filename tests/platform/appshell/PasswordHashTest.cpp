@@ -23,6 +23,15 @@ TEST(PasswordHashTest, HashIsSaltedAndVerifiesOnlyTheSamePassword)
     EXPECT_FALSE(verifyPassword(QString(), first));
 }
 
+TEST(PasswordHashTest, TheProgramsCostIsTheInteractiveOne)
+{
+    appshell::setPasswordHashCost(appshell::HashCost::Interactive);
+    const QString hash = hashPassword(QStringLiteral("pw"));
+    appshell::setPasswordHashCost(appshell::HashCost::Minimum);
+    EXPECT_TRUE(hash.startsWith(QStringLiteral("$argon2id$v=19$m=65536,t=2,"))) << hash.toStdString();
+    EXPECT_TRUE(verifyPassword(QStringLiteral("pw"), hash));
+}
+
 TEST(PasswordHashTest, NoStoredHashNeverMatches)
 {
     for (const QString& stored : {QString(), QStringLiteral(""), QStringLiteral("plain"), QStringLiteral("$argon2id$"),
