@@ -10,6 +10,7 @@
 #include "shell/frm_Main.h"
 
 #include <QApplication>
+#include <QInputDialog>
 
 // Main: the program's entry.
 int main(int argc, char** argv)
@@ -24,6 +25,13 @@ int main(int argc, char** argv)
 
     orvex::appshell::AppShell shell;
     shell.setDatabasePreparer([](orvex::db::Connection& connection) { orvex::settings::prepareDatabase(connection); });
+    shell.setPasswordPrompt([](const QString& server) -> std::optional<QString> {
+        bool ok = false;
+        const QString password = QInputDialog::getText(nullptr, QStringLiteral("Database Password"),
+                                                       QStringLiteral("Password for ") + server + QStringLiteral(" :"),
+                                                       QLineEdit::Password, QString(), &ok);
+        return ok ? std::optional<QString>(password) : std::nullopt;
+    });
 
     // "--connection-settings" chooses the database before connecting.
     if (QApplication::arguments().contains(QStringLiteral("--connection-settings"))) {

@@ -44,7 +44,19 @@ std::unique_ptr<db::Connection> AppShell::openConnection()
 {
     if (m_opener)
         return m_opener();
-    auto connection = db::Connection::open(m_settings);
+    std::unique_ptr<db::Connection> connection;
+    try {
+        connection = db::Connection::open(m_settings);
+    } catch (const db::DbError&) {
+        if (m_settings.backend != db::Backend::Postgres || !m_settings.password.isEmpty() || !m_passwordPrompt)
+            throw;
+        const std::optional<QString> password = m_passwordPrompt(m_settings.serverText());
+        if (!password)
+            throw;
+        db::ConnectionSettings withPassword = m_settings;
+        withPassword.password = *password;
+        connection = db::Connection::open(withPassword);
+    }
     if (m_prepare)
         m_prepare(*connection);
     return connection;

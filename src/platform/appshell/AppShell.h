@@ -53,6 +53,11 @@ public:
     void setOpener(Opener opener) { m_opener = std::move(opener); }
     void setDatabasePreparer(std::function<void(db::Connection&)> prepare) { m_prepare = std::move(prepare); }
     void setConnectionSettings(const db::ConnectionSettings& settings) { m_settings = settings; }
+    // Asked for the PostgreSQL password when the server refuses the
+    // connection without one (no ~/.pgpass entry); nothing = cancelled. The
+    // password is used for the connection only and never kept.
+    using PasswordPrompt = std::function<std::optional<QString>(const QString& serverText)>;
+    void setPasswordPrompt(PasswordPrompt prompt) { m_passwordPrompt = std::move(prompt); }
 
     // Opens the connection when it is not open yet; true when the database
     // answers. The reason of a failure is in lastError().
@@ -104,6 +109,7 @@ private:
     db::ConnectionSettings m_settings;
     Opener m_opener;
     std::function<void(db::Connection&)> m_prepare;
+    PasswordPrompt m_passwordPrompt;
     std::unique_ptr<db::Connection> m_connection;
     QString m_lastError;
     std::optional<LoginUser> m_user;

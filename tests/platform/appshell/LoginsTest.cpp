@@ -110,3 +110,36 @@ ORVEX_DB_TEST(LoginsTest);
 
 } // namespace
 } // namespace orvex::test
+
+#include "platform/appshell/AppShell.h"
+
+namespace orvex::test {
+namespace {
+
+// A server that refuses the connection: the password is asked for once, and
+// a cancelled prompt leaves the shell unconnected.
+TEST(AppShellConnectionTest, AsksForThePostgresPasswordWhenRefused)
+{
+    appshell::AppShell shell;
+    shell.setConnectionSettings(db::ConnectionSettings::postgres(QStringLiteral("127.0.0.1"), 1,
+                                                                 QStringLiteral("orvex"), QStringLiteral("clerk")));
+    QStringList asked;
+    shell.setPasswordPrompt([&asked](const QString& server) -> std::optional<QString> {
+        asked << server;
+        return std::nullopt;
+    });
+    EXPECT_FALSE(shell.IsConnected());
+    EXPECT_EQ(asked, QStringList{QStringLiteral("127.0.0.1:1/orvex")});
+    EXPECT_FALSE(shell.lastError().isEmpty());
+    EXPECT_EQ(shell.GetConnection(), nullptr);
+
+    shell.setPasswordPrompt([&asked](const QString& server) -> std::optional<QString> {
+        asked << server;
+        return QStringLiteral("typed");
+    });
+    EXPECT_FALSE(shell.IsConnected());
+    EXPECT_EQ(asked.size(), 2);
+}
+
+} // namespace
+} // namespace orvex::test
