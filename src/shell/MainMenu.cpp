@@ -47,7 +47,6 @@ QHash<QString, QAction*> buildSmartMenu(QMenuBar* menuBar)
                 action = parent->addAction(entry.captionText());
                 if (*entry.shortcut)
                     action->setShortcut(QKeySequence(entry.shortcutText(), QKeySequence::PortableText));
-                action->setShortcutContext(Qt::ApplicationShortcut);
             }
         }
         action->setObjectName(key);

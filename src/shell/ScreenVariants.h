@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace orvex::settings {
 struct AppSettings;
@@ -19,5 +20,8 @@ QString screenKeyFor(const QString& menuKey, const settings::AppSettings& settin
 
 // True for the commands whose screen depends on a setting.
 bool isVariantCommand(const QString& menuKey);
+
+// Every screen a variant command can open; empty for other commands.
+QStringList variantScreens(const QString& menuKey);
 
 } // namespace orvex::shell

@@ -35,6 +35,8 @@
 #include <QTimer>
 #include <QToolBar>
 
+#include <algorithm>
+
 namespace orvex::shell {
 
 namespace {
@@ -231,9 +233,14 @@ void frm_Main::updateCommandStates()
 {
     const ui::ScreenRegistry& registry = ui::ScreenRegistry::instance();
     const settings::AppSettings& settings = settings::appSettings();
+    // A command that chooses its screen by a setting stays enabled while any
+    // of its screens exists: the setting may be reloaded at any time, and its
+    // shortcut must work at once. It opens nothing for a screen not built.
     const auto runnable = [&](const QString& key) {
         if (isShellCommand(key))
             return true;
+        if (isVariantCommand(key))
+            return std::ranges::any_of(variantScreens(key), [&](const QString& s) { return registry.has(s); });
         const QString screen = screenKeyFor(key, settings);
         return !screen.isEmpty() && registry.has(screen);
     };
@@ -248,7 +255,8 @@ void frm_Main::updateCommandStates()
 void frm_Main::runMenuCommand(const QString& key)
 {
     const MenuEntry* entry = findMenuEntry(key);
-    if (!entry || entry->kind != MenuKind::Item)
+    // Before the first login the window is hidden and runs nothing.
+    if (!entry || entry->kind != MenuKind::Item || !isVisible())
         return;
     if (key == u"mnuGeneral_Logoff")
         logOff();

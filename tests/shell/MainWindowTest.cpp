@@ -30,6 +30,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <QToolBar>
 
@@ -37,6 +38,7 @@ namespace orvex::test {
 namespace {
 
 using shell::frm_Main;
+using S = settings::AppSettings;
 
 // A stand-in screen: remembers the key it was made for.
 QWidget* fakeScreen(const QString& key)
@@ -254,6 +256,8 @@ TEST_P(MainWindowTest, ScreensOpenOnceAndUnregisteredCommandsStayDisabled)
     EXPECT_FALSE(m_main->menuAction(QStringLiteral("mnuAreaInfo"))->isEnabled());
     EXPECT_FALSE(m_main->menuAction(QStringLiteral("mnuRptGroupStockSummary"))->isEnabled());
     EXPECT_FALSE(m_main->menuAction(QStringLiteral("mnuWinPwdChange"))->isEnabled());
+    EXPECT_FALSE(m_main->menuAction(QStringLiteral("mnuSaleInvoice"))->isEnabled());  // no variant built
+    EXPECT_FALSE(m_main->toolbarAction(QStringLiteral("Sale"))->isEnabled());
     EXPECT_TRUE(m_main->menuAction(QStringLiteral("mnuGeneral_Logoff"))->isEnabled());
     EXPECT_TRUE(m_main->toolbarAction(QStringLiteral("CPV"))->isEnabled());
     EXPECT_FALSE(m_main->toolbarAction(QStringLiteral("CRV"))->isEnabled());
@@ -294,7 +298,6 @@ TEST_P(MainWindowTest, SettingsChooseTheVariantScreen)
         registerFake(QString::fromLatin1(key));
     startAndLogIn();
 
-    using S = settings::AppSettings;
     struct Case {
         const char* command;   // menu key, or toolbar key when it starts with '@'
         std::function<void(S&)> set;
@@ -349,6 +352,33 @@ TEST_P(MainWindowTest, SettingsChooseTheVariantScreen)
         }
     }
     EXPECT_TRUE(m_messages.boxes().isEmpty());
+}
+
+TEST_P(MainWindowTest, ShortcutsRunTheirCommandsOnlyAfterTheLogin)
+{
+    registerFake(QStringLiteral("frm_SalesInvoice3"));
+    registerFake(QStringLiteral("mnuRptCustomerlist"));
+    ASSERT_TRUE(start());
+    QWidget* first = topDialog("frm_SetAdminPassword");
+    QApplication::setActiveWindow(first);
+    QTest::keyClick(first, Qt::Key_R, Qt::ControlModifier | Qt::ShiftModifier);
+    m_main->runMenuCommand(QStringLiteral("mnuRptCustomerlist"));
+    EXPECT_EQ(openCount(), 0);
+
+    fillAndClick(first, {{"txtPassword", QStringLiteral("pw")}, {"txtConfirmPassword", QStringLiteral("pw")}});
+    fillAndClick(topDialog("frm_Login"), {{"txtUserName", QStringLiteral("Admin")}, {"txtPassword", QStringLiteral("pw")}});
+    ASSERT_TRUE(m_main->isVisible());
+    QApplication::setActiveWindow(m_main.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_main.get()));
+
+    S s = settings::appSettings();
+    s.gDefaultSaleVoucher = 2;
+    settings::setAppSettings(s);
+    QTest::keyClick(m_main.get(), Qt::Key_F6);
+    EXPECT_NE(m_main->openedScreen(QStringLiteral("frm_SalesInvoice3")), nullptr);
+    QTest::keyClick(m_main.get(), Qt::Key_R, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_NE(m_main->openedScreen(QStringLiteral("mnuRptCustomerlist")), nullptr);
+    EXPECT_EQ(openCount(), 2);
 }
 
 TEST_P(MainWindowTest, FailingScreenIsReportedAndTheWindowGoesOn)
