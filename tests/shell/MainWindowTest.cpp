@@ -30,6 +30,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
@@ -500,6 +501,33 @@ TEST_P(MainWindowTest, ChangePasswordWindow)
     EXPECT_TRUE(m_messages.shown(QStringLiteral("The old password is not correct.")));
     EXPECT_EQ(m_messages.lastText(), "Password Changed Successfully");
     EXPECT_TRUE(appshell::authenticate(db(), QStringLiteral("Admin"), QStringLiteral("n3w")));
+}
+
+TEST_P(MainWindowTest, UsersAndGroupsWindowsListTheLogins)
+{
+    startAndLogIn();
+    addLogin(50, QStringLiteral("Clerk"), QStringLiteral("pw"));
+    whenModalShown([](QWidget* form) {
+        EXPECT_EQ(form->objectName(), "frm_Users");
+        auto* grid = child<QTableWidget>(form, "Grid");
+        ASSERT_EQ(grid->rowCount(), 2);
+        EXPECT_EQ(grid->item(0, 1)->text(), "Admin");
+        EXPECT_EQ(grid->item(1, 1)->text(), "Clerk");
+        EXPECT_EQ(grid->item(1, 2)->text(), "Clerk");
+        for (int c = 0; c < grid->columnCount(); ++c)
+            EXPECT_FALSE(grid->item(1, c)->text().contains(QStringLiteral("argon")));
+        child<QPushButton>(form, "cmd_Close")->click();
+    });
+    m_main->runMenuCommand(QStringLiteral("mnuSecurityLoginInfo"));
+    whenModalShown([](QWidget* form) {
+        EXPECT_EQ(form->objectName(), "frm_Groups");
+        auto* grid = child<QTableWidget>(form, "Grid");
+        ASSERT_EQ(grid->rowCount(), 2);
+        EXPECT_EQ(grid->item(0, 1)->text(), "Administrator");
+        child<QPushButton>(form, "cmd_Close")->click();
+    });
+    m_main->runMenuCommand(QStringLiteral("mnuSecurityGroupsManagement"));
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
 TEST_P(MainWindowTest, BackgroundPictureOnlyWhenReadable)
