@@ -469,6 +469,56 @@ TEST_P(MainWindowTest, LogOffAndLogInAgain)
     EXPECT_EQ(m_shell->GetCurrentEmployeeCode(), 50);
 }
 
+TEST_P(MainWindowTest, LogOffWithoutTheDatabaseKeepsTheUser)
+{
+    registerFake(QStringLiteral("mnuRegionInfo"));
+    startAndLogIn();
+    const int user = m_shell->GetCurrentEmployeeCode();
+    m_main->runMenuCommand(QStringLiteral("mnuRegionInfo"));
+    m_shell->disconnect();
+    m_shell->setOpener([]() -> std::unique_ptr<db::Connection> { throw db::DbError(QStringLiteral("gone")); });
+
+    m_main->runMenuCommand(QStringLiteral("mnuGeneral_Logoff"));
+    EXPECT_EQ(m_messages.lastText(), "Connection Cann't Established with the DB Server");
+    EXPECT_EQ(m_shell->GetCurrentEmployeeCode(), user);
+    EXPECT_EQ(openCount(), 1);
+    EXPECT_EQ(m_endRuns, 0);
+}
+
+TEST_P(MainWindowTest, WindowCommandsArrangeTheScreens)
+{
+    for (const char* key : {"mnuRegionInfo", "mnuAreaInfo", "mnuRacksInfo"})
+        registerFake(QString::fromLatin1(key));
+    startAndLogIn();
+    m_main->resize(900, 700);
+    for (const char* key : {"mnuRegionInfo", "mnuAreaInfo", "mnuRacksInfo"})
+        m_main->runMenuCommand(QString::fromLatin1(key));
+    const QList<QMdiSubWindow*> subs = m_main->mdiArea()->subWindowList(QMdiArea::CreationOrder);
+    ASSERT_EQ(subs.size(), 3);
+    const int width = m_main->mdiArea()->viewport()->width();
+    const int height = m_main->mdiArea()->viewport()->height();
+
+    m_main->runMenuCommand(QStringLiteral("mnuwinhorizontal"));
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(subs[i]->geometry(), QRect(0, i * (height / 3), width, height / 3));
+    }
+    m_main->runMenuCommand(QStringLiteral("mnuwinvertical"));
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(subs[i]->geometry(), QRect(i * (width / 3), 0, width / 3, height));
+    }
+    m_main->runMenuCommand(QStringLiteral("mnwincascade"));
+    EXPECT_LT(subs[0]->pos().x(), subs[1]->pos().x());
+    EXPECT_LT(subs[1]->pos().y(), subs[2]->pos().y());
+
+    subs[0]->showMinimized();
+    subs[1]->showMinimized();
+    m_main->runMenuCommand(QStringLiteral("mnuwinArrange"));
+    EXPECT_EQ(subs[0]->pos().x(), 0);
+    EXPECT_EQ(subs[1]->pos().x(), subs[0]->width());
+    EXPECT_EQ(subs[0]->geometry().bottom(), height - 1);
+    EXPECT_EQ(subs[1]->geometry().bottom(), height - 1);
+}
+
 TEST_P(MainWindowTest, LogOffStopsWhileAScreenHoldsAnEntry)
 {
     ui::ScreenRegistry::instance().add(QStringLiteral("mnuRegionInfo"), [] {
