@@ -1,5 +1,7 @@
 #include "AppSettings.h"
 
+#include "AppSettingsSignals.h"
+#include "ConfigFields.h"
 #include "NewDatabaseSeed.h"
 #include "platform/db/Connection.h"
 
@@ -18,98 +20,22 @@ AppSettings& current()
     return state;
 }
 
-struct AccountColumn {
-    const char* column;
-    qint64 AppSettings::*variable;
-    qint64 whenNoRow;
-};
-
-struct FlagColumn {
-    const char* column;
-    bool AppSettings::*variable;
-};
-
-struct TextColumn {
-    const char* column;
-    QString AppSettings::*variable;
-    const char* whenNoRow;
-};
-
-struct ListColumn {
-    const char* column;
-    qint16 AppSettings::*variable;
-};
-
-struct NumberColumn {
-    const char* column;
-    qint32 AppSettings::*variable;
-};
-
-const AccountColumn kAccounts[] = {
-    {"Cash", &AppSettings::gCash, CashAccountNo},
-    {"EquityAccount", &AppSettings::gEquityAccount, 0},
-    {"CGSAccount", &AppSettings::gCGSAccount, 0},
-    {"SalemanParentAccount", &AppSettings::gSalemanParentAccount, 0},
-    {"CustomerParentAccount", &AppSettings::gCustomerParentAccount, 0},
-    {"SupplierParentAccount", &AppSettings::gSupplierParentAccount, 0},
-    {"TransporterParentAccount", &AppSettings::gTransporterParentAccount, 0},
-    {"PurchaseAccount", &AppSettings::gPurchaseAccount, 0},
-    {"PurchaseExpenseAccount", &AppSettings::gPurchaseExpenseAccount, 0},
-    {"PurchaseDiscountAccount", &AppSettings::gPurchaseDiscountAccount, 0},
-    {"PurchaeSTaxAccount", &AppSettings::gPurchaeSTaxAccount, 0},
-    {"PurchaseInvDiscAccount", &AppSettings::gPurchaseInvDiscAccount, 0},
-    {"SaleAccount", &AppSettings::gSaleAccount, 0},
-    {"SaleExpenseAccount", &AppSettings::gSaleExpenseAccount, 0},
-    {"SaleDiscountAccount", &AppSettings::gSaleDiscountAccount, 0},
-    {"SaleSTaxAccount", &AppSettings::gSaleSTaxAccount, 0},
-    {"SaleInvDiscAccount", &AppSettings::gSaleInvDiscAccount, 0},
-};
-
-const FlagColumn kFlags[] = {
-    {"AllowDuplicateInAccountsVouchers", &AppSettings::gAllowDuplicateInAccountsVouchers},
-    {"AllowDuplicateInSystemVouchers", &AppSettings::gAllowDuplicateInSystemVouchers},
-    {"AddEachDetailEntryInAccountVouchers", &AppSettings::gAddEachDetailEntryInAccountVouchers},
-    {"ModifyBackDateVouchers", &AppSettings::gModifyBackDateVouchers},
-    {"AutoPrintAccount", &AppSettings::gAutoPrintAccount},
-    {"AutoPrintSales", &AppSettings::gAutoPrintSales},
-    {"AutoHideCompanyName", &AppSettings::gAutoHideCompanyName},
-    {"HidePrvsBalance", &AppSettings::gHidePrvsBalance},
-};
-
-const TextColumn kStyles[] = {
-    {"DefaultOpeiningPrintStyle", &AppSettings::gDefaultOpeiningPrintStyle, "Style-1"},
-    {"DefaultBalanceSheetReportStyle", &AppSettings::gDefaultBalanceSheetReportStyle, "Style A"},
-    {"DefaultIncomeReportStyle", &AppSettings::gDefaultIncomeReportStyle, "Style A"},
-    {"DefaultCashBookReportStyle", &AppSettings::gDefaultCashBookReportStyle, "Style A"},
-    {"DefaultAcLedgerReportStyle", &AppSettings::gDefaultAcLedgerReportStyle, "0"},
-};
-
-const ListColumn kLists[] = {
-    {"DefaultPurchasePrintStyle", &AppSettings::gDefaultPurchasePrintStyle},
-    {"DefaultSalePrintStyle", &AppSettings::gDefaultSalePrintStyle},
-    {"DefaultPurchaseVoucher", &AppSettings::gDefaultPurchaseVoucher},
-    {"DefaultSaleVoucher", &AppSettings::gDefaultSaleVoucher},
-    {"DefaultItemForm", &AppSettings::gDefaultItemForm},
-    {"DisplayQTYinPrints", &AppSettings::gDisplayQTYinPrints},
-    {"CheckStockQTY", &AppSettings::gCheckStockQTY},
-    {"ShowParty", &AppSettings::gShowParty},
-    {"DefaultPaperSize", &AppSettings::gDefaultPaperSize},
-    {"NextVNo", &AppSettings::gNextVNo},
-};
-
-const TextColumn kTexts[] = {
-    {"SMSHeader", &AppSettings::gSMSHeader, "Alert!"},
-    {"SMSFooter", &AppSettings::gSMSFooter, ""},
-    {"Warranty", &AppSettings::gWarranty, ""},
-    {"BarCode", &AppSettings::gBarCode, ""},
-};
-
-const NumberColumn kNumbers[] = {
-    {"AddLess", &AppSettings::gAddLess},
-    {"Decimal", &AppSettings::gDecimal},
-    {"LabReportTopMargin", &AppSettings::gLabReportTopMargin},
-    {"LabReportBotttomMargin", &AppSettings::gLabReportBotttomMargin},
-};
+void loadConfiguration(AppSettings& s, db::Connection& connection)
+{
+    const db::RecordSet rs = connection.query(QStringLiteral("SELECT * FROM AppConfig ORDER BY AppConfigID"));
+    for (const ConfigField& field : configFields()) {
+        if (!field.loaded())
+            continue;
+        // Without a row the fixed defaults apply. A column without a value is
+        // a box the configuration screen left empty: it takes effect as empty
+        // (0, false, empty text) rather than keeping what an earlier load read.
+        storeConfigValue(s, field, rs.isEmpty() ? field.valueWhenNoRow : rs.field(QLatin1String(field.column)));
+    }
+    // Cash sales and purchases post to gCash: an emptied cash box must not
+    // leave it at account 0.
+    if (s.gCash == 0)
+        s.gCash = CashAccountNo;
+}
 
 [[noreturn]] void badValue(const char* column, const QVariant& value)
 {
@@ -117,80 +43,17 @@ const NumberColumn kNumbers[] = {
                           .arg(QString::fromLatin1(column), value.toString()));
 }
 
-double toNumber(const char* column, const QVariant& value)
+// Whole number in [low, high], a fraction rounded half to even.
+qint64 toWhole(const char* column, const QVariant& value, double low, double high)
 {
     bool ok = false;
     const double number = value.toDouble(&ok);
     if (!ok || !std::isfinite(number))
         badValue(column, value);
-    return number;
-}
-
-// Whole number in [low, high], a fraction rounded half to even.
-qint64 toWhole(const char* column, const QVariant& value, double low, double high)
-{
-    const double rounded = std::nearbyint(toNumber(column, value));
+    const double rounded = std::nearbyint(number);
     if (rounded < low || rounded > high)
         badValue(column, value);
     return qint64(rounded);
-}
-
-void loadConfiguration(AppSettings& s, db::Connection& connection)
-{
-    const db::RecordSet rs = connection.query(QStringLiteral("SELECT * FROM AppConfig ORDER BY AppConfigID"));
-    if (rs.isEmpty()) {
-        for (const AccountColumn& c : kAccounts)
-            s.*c.variable = c.whenNoRow;
-        for (const FlagColumn& c : kFlags)
-            s.*c.variable = false;
-        for (const TextColumn& c : kStyles)
-            s.*c.variable = QString::fromLatin1(c.whenNoRow);
-        for (const ListColumn& c : kLists)
-            s.*c.variable = 0;
-        for (const TextColumn& c : kTexts)
-            s.*c.variable = QString::fromLatin1(c.whenNoRow);
-        for (const NumberColumn& c : kNumbers)
-            s.*c.variable = 0;
-        return;
-    }
-
-    const auto value = [&rs](const char* column) { return rs.field(QString::fromLatin1(column)); };
-    for (const AccountColumn& c : kAccounts) {
-        const QVariant v = value(c.column);
-        if (!v.isNull())
-            s.*c.variable = toWhole(c.column, v, -9.0e15, 9.0e15);
-    }
-    // Cash sales and purchases post to gCash: an emptied cash box must not
-    // leave it at account 0.
-    if (s.gCash == 0)
-        s.gCash = CashAccountNo;
-    for (const FlagColumn& c : kFlags) {
-        const QVariant v = value(c.column);
-        if (!v.isNull())
-            s.*c.variable = toNumber(c.column, v) != 0;
-    }
-    for (const TextColumn& c : kStyles) {
-        const QVariant v = value(c.column);
-        if (!v.isNull())
-            s.*c.variable = v.toString();
-    }
-    for (const ListColumn& c : kLists) {
-        const QVariant v = value(c.column);
-        if (!v.isNull())
-            s.*c.variable = qint16(toWhole(c.column, v, std::numeric_limits<qint16>::min(),
-                                           std::numeric_limits<qint16>::max()));
-    }
-    for (const TextColumn& c : kTexts) {
-        const QVariant v = value(c.column);
-        if (!v.isNull())
-            s.*c.variable = v.toString();
-    }
-    for (const NumberColumn& c : kNumbers) {
-        const QVariant v = value(c.column);
-        if (!v.isNull())
-            s.*c.variable = qint32(toWhole(c.column, v, std::numeric_limits<qint32>::min(),
-                                           std::numeric_limits<qint32>::max()));
-    }
 }
 
 QDate dateOnly(const QVariant& value)
@@ -259,7 +122,11 @@ void loadModemNumber(AppSettings& s, db::Connection& connection)
 
 const AppSettings& appSettings() { return current(); }
 
-void setAppSettings(const AppSettings& settings) { current() = settings; }
+void setAppSettings(const AppSettings& settings)
+{
+    current() = settings;
+    emit appSettingsSignals().loaded();
+}
 
 void loadAppSettingsInto(AppSettings& s, db::Connection& connection, const QDate& today)
 {
@@ -274,7 +141,11 @@ void loadAppSettingsInto(AppSettings& s, db::Connection& connection, const QDate
 
 void loadAppSettings(db::Connection& connection, const QDate& today)
 {
-    loadAppSettingsInto(current(), connection, today);
+    // Read into a copy and replace the state at once: a failed load leaves the
+    // settings in use as they were, never half of each.
+    AppSettings loaded = current();
+    loadAppSettingsInto(loaded, connection, today);
+    setAppSettings(loaded);
 }
 
 void loadAppSettings(db::Connection& connection) { loadAppSettings(connection, QDate::currentDate()); }

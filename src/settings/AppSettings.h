@@ -95,18 +95,22 @@ struct AppSettings {
 
 // The settings in use.
 const AppSettings& appSettings();
-// Replaces them (tests, and whoever restores a state).
+// Replaces them (tests, and whoever restores a state); tells appSettingsSignals().
 void setAppSettings(const AppSettings& settings);
 
-// Loads the settings state. A Null column leaves its value as it was; the
-// defaults apply when the configuration table has no row. Throws DbError when
-// a query fails or a value does not convert; the values loaded before the
-// failure stay. `today` is the work date.
+// Loads the settings state. The configuration columns are those of the
+// field table (ConfigFields.h); a column without a value (a box emptied on
+// the configuration screen) loads as empty, 0 or false, and the defaults
+// apply when the configuration table has no row. The session, company and
+// modem columns without a value keep what the state held. Throws DbError
+// when a query fails or a value does not convert; the state in use is then
+// left as it was. `today` is the work date. Tells appSettingsSignals().
+
 void loadAppSettings(db::Connection& connection, const QDate& today);
 // The same with today's date.
 void loadAppSettings(db::Connection& connection);
 
-// The same steps on a given state (what loadAppSettings runs on the one in use).
+// The same steps on a given state; on a failure the values loaded before it stay.
 void loadAppSettingsInto(AppSettings& settings, db::Connection& connection, const QDate& today);
 
 // The per-user toolbar option, section "Options", value "ShowMyToolBar".

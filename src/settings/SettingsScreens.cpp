@@ -1,5 +1,7 @@
 #include "SettingsScreens.h"
 
+#include "frmCompanyInfo.h"
+#include "frm_ApplicationConfiguration.h"
 #include "frm_SessionInfo.h"
 #include "platform/db/ProcessConnection.h"
 #include "platform/ui/ScreenRegistry.h"
@@ -11,6 +13,9 @@ void registerSettingsScreens(ui::ScreenRegistry& registry)
     // The main menu has no item for the session screen; the key is there for
     // whoever offers it.
     registry.add(QStringLiteral("mnuSessionInfo"), [] { return new frm_SessionInfo(db::processConnection()); });
+    registry.add(QStringLiteral("mnuCompanyInfo"), [] { return new frmCompanyInfo(db::processConnection()); });
+    registry.add(QStringLiteral("mnuUtilApplications"),
+                 [] { return new frm_ApplicationConfiguration(db::processConnection()); });
 }
 
 } // namespace orvex::settings

@@ -1,6 +1,7 @@
 #include "DbTest.h"
 
 #include "settings/AppSettings.h"
+#include "settings/ConfigFields.h"
 
 #include <QSettings>
 
@@ -83,36 +84,52 @@ TEST_P(AppSettingsTest, FullRowFillsEveryVariable)
     EXPECT_EQ(s.gShowMyToolBar, 0);
 }
 
-// A Null column keeps what the variable held; the cash account never drops to 0.
-TEST_P(AppSettingsTest, NullColumnsKeepTheEarlierValues)
+// A configuration column without a value is a box emptied on the
+// configuration screen: it takes effect as empty, whatever an earlier load
+// read; the cash account never drops to 0.
+TEST_P(AppSettingsTest, EmptiedColumnsTakeEffect)
 {
     setAllNullable();
-    struct Case {
-        const char* name;
-        qint64 cashBefore;
-        QString warrantyBefore;
-        qint64 expectedCash;
-    };
-    const Case cases[] = {
-        {"first load of a run", 0, QString(), 110001},
-        {"later load", 110005, QStringLiteral("Old text"), 110005},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        AppSettings before;
-        before.gCash = c.cashBefore;
-        before.gWarranty = c.warrantyBefore;
-        before.gEquityAccount = 7;
-        before.gSMSHeader = QStringLiteral("Before");
-        const AppSettings s = load(before);
-        EXPECT_EQ(s.gCash, c.expectedCash);
-        EXPECT_EQ(s.gWarranty, c.warrantyBefore);
-        EXPECT_EQ(s.gEquityAccount, 7);
-        EXPECT_EQ(s.gSaleAccount, 0);
-        EXPECT_EQ(s.gSMSHeader, "Before");
-        EXPECT_EQ(s.gDefaultOpeiningPrintStyle, "");
-        EXPECT_EQ(s.gCGSAccount, 410002);  // not Null: loaded
+    AppSettings before;
+    before.gCash = 110005;
+    before.gWarranty = QStringLiteral("Old text");
+    before.gEquityAccount = 7;
+    before.gSMSHeader = QStringLiteral("Before");
+    const AppSettings s = load(before);
+    EXPECT_EQ(s.gCash, 110001);
+    EXPECT_EQ(s.gWarranty, "");
+    EXPECT_EQ(s.gEquityAccount, 0);
+    EXPECT_EQ(s.gSaleAccount, 0);
+    EXPECT_EQ(s.gSMSHeader, "");
+    EXPECT_EQ(s.gDefaultOpeiningPrintStyle, "");
+    EXPECT_EQ(s.gCGSAccount, 410002);  // not Null: loaded
+}
+
+// The field table's values for an empty table are the loaded ones.
+TEST_P(AppSettingsTest, EveryFieldTakesItsDefaultWithoutARow)
+{
+    db().exec(QStringLiteral("DELETE FROM AppConfig"));
+    const AppSettings s = load();
+    int loaded = 0;
+    for (const settings::ConfigField& field : settings::configFields()) {
+        if (!field.loaded())
+            continue;
+        ++loaded;
+        EXPECT_TRUE(settings::configValue(s, field) == field.valueWhenNoRow) << field.column;
     }
+    EXPECT_EQ(loaded, 48);
+}
+
+// A failed load leaves the settings in use as they were.
+TEST_P(AppSettingsTest, AFailedLoadLeavesTheStateInUse)
+{
+    settings::loadAppSettings(db(), m_today);
+    db().exec(QStringLiteral("UPDATE AppConfig SET SaleAccount = 420001"));
+    db().exec(QStringLiteral("DROP TABLE CompanyInfo"));
+    EXPECT_THROW(settings::loadAppSettings(db(), m_today), db::DbError);
+    EXPECT_EQ(settings::appSettings().gSaleAccount, 310001);
+    EXPECT_EQ(settings::appSettings().gCompanyName, "Company Name");
+    settings::setAppSettings({});
 }
 
 // No configuration row, no current session, no company row: the fixed defaults.

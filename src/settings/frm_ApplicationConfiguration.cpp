@@ -1,0 +1,433 @@
+#include "frm_ApplicationConfiguration.h"
+
+#include "AppSettings.h"
+#include "ConfigFields.h"
+#include "platform/ui/FocusMovement.h"
+#include "platform/ui/FormHelpers.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/UrduLineEdit.h"
+#include "shell/LookupLists.h"
+#include "shell/UrduKey.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <cmath>
+#include <limits>
+
+namespace orvex::settings {
+
+namespace {
+
+bool isList(ConfigKind kind)
+{
+    return kind == ConfigKind::StyleText || kind == ConfigKind::LedgerIndex || kind == ConfigKind::ListIndex;
+}
+
+QString latin(const char* text) { return QString::fromLatin1(text); }
+
+QString titleBoxName(const ConfigField& field) { return latin(field.control) + QStringLiteral("Title"); }
+
+// Digits and one decimal point, not as the first character.
+QValidator* numberValidator(QObject* parent)
+{
+    return new QRegularExpressionValidator(QRegularExpression(QStringLiteral("^(\\d+(\\.\\d*)?)?$")), parent);
+}
+
+} // namespace
+
+frm_ApplicationConfiguration::frm_ApplicationConfiguration(db::Connection& connection, QWidget* parent)
+    : QWidget(parent), m_connection(connection)
+{
+    setObjectName(QStringLiteral("frm_ApplicationConfiguration"));
+    setWindowTitle(QStringLiteral(" Application Configuration"));
+
+    auto* heading = new QLabel(QStringLiteral("Application Configuration"), this);
+    heading->setObjectName(QStringLiteral("lbl_Caption"));
+    QFont headingFont = heading->font();
+    headingFont.setPointSize(15);
+    headingFont.setBold(true);
+    heading->setFont(headingFont);
+
+    m_tabs = new QTabWidget(this);
+    m_tabs->setObjectName(QStringLiteral("SSTab1"));
+    auto* system = new QFrame;
+    system->setObjectName(QStringLiteral("Frame1"));
+    auto* accounts = new QFrame;
+    accounts->setObjectName(QStringLiteral("Frame2"));
+    m_tabs->addTab(system, QStringLiteral("System Configuration"));
+    m_tabs->addTab(accounts, QStringLiteral("Accounts Configuration"));
+    buildSystemTab(system);
+    buildAccountsTab(accounts);
+
+    auto* commands = new QFrame(this);
+    commands->setObjectName(QStringLiteral("fm_Control"));
+    m_apply = new QPushButton(QStringLiteral("&Apply"), commands);
+    m_apply->setObjectName(QStringLiteral("cmd_Apply"));
+    m_ok = new QPushButton(QStringLiteral("&Ok"), commands);
+    m_ok->setObjectName(QStringLiteral("cmd_Ok"));
+    m_cancel = new QPushButton(QStringLiteral("&Cancel"), commands);
+    m_cancel->setObjectName(QStringLiteral("cmd_Close"));
+    auto* commandLayout = new QHBoxLayout(commands);
+    commandLayout->addStretch(1);
+    commandLayout->addWidget(m_apply);
+    commandLayout->addWidget(m_ok);
+    commandLayout->addWidget(m_cancel);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(heading);
+    layout->addWidget(m_tabs, 1);
+    layout->addWidget(commands);
+
+    connect(m_apply, &QPushButton::clicked, this, [this] { applyConfig(); });
+    connect(m_ok, &QPushButton::clicked, this, [this] {
+        if (m_apply->isEnabled() && !applyConfig())
+            return;
+        close();
+    });
+    connect(m_cancel, &QPushButton::clicked, this, [this] { close(); });
+
+    ui::EnterMovesFocus::install(this);
+    m_apply->setEnabled(false);
+    resize(ui::twipsToPixels(11500), ui::twipsToPixels(8200));
+}
+
+QWidget* frm_ApplicationConfiguration::makeControl(const ConfigField& field, QWidget* parent)
+{
+    const QString name = latin(field.control);
+    QWidget* made = nullptr;
+    if (isList(field.kind)) {
+        auto* list = new QComboBox(parent);
+        if (field.kind != ConfigKind::ListIndex) {
+            // The style lists change only by choosing an entry; a stored text
+            // that names no entry is still shown.
+            list->setEditable(true);
+            list->lineEdit()->setReadOnly(true);
+            connect(list, &QComboBox::editTextChanged, this, [this] { updateApply(); });
+        }
+        connect(list, &QComboBox::currentIndexChanged, this, [this] { updateApply(); });
+        made = list;
+    } else if (field.kind == ConfigKind::Flag) {
+        auto* check = new QCheckBox(field.caption, parent);
+        connect(check, &QCheckBox::toggled, this, [this] { updateApply(); });
+        made = check;
+    } else {
+        QLineEdit* box = nullptr;
+        if (name == QLatin1String("txt_Warranty")) {
+            box = new ui::UrduLineEdit(parent, [](char32_t typed) { return shell::urduKey(typed); });
+        } else {
+            box = new QLineEdit(parent);
+        }
+        box->setMaxLength(field.maxLength);
+        if (field.kind == ConfigKind::Number || field.kind == ConfigKind::Account)
+            box->setValidator(numberValidator(box));
+        if (field.column != QLatin1String(kBackupFolderColumn))
+            ui::selectAllOnFocus(box);
+        if (field.kind == ConfigKind::Account) {
+            connect(box, &QLineEdit::textChanged, this, [this, &field] {
+                lookUpTitle(field);
+                updateApply();
+            });
+        } else {
+            connect(box, &QLineEdit::textChanged, this, [this] { updateApply(); });
+        }
+        made = box;
+    }
+    made->setObjectName(name);
+    m_controls.insert(QLatin1String(field.column), made);
+    return made;
+}
+
+void frm_ApplicationConfiguration::buildSystemTab(QWidget* page)
+{
+    auto* grid = new QGridLayout(page);
+    int listRow = 0;
+    int boxRow = 0;
+    int checkRow = 0;
+    auto* checks = new QGridLayout;
+    for (const ConfigField& field : configFields()) {
+        if (!field.shown() || field.tab() != ConfigTab::System)
+            continue;
+        QWidget* made = makeControl(field, page);
+        if (isList(field.kind)) {
+            auto* label = new QLabel(field.caption, page);
+            label->setBuddy(made);
+            grid->addWidget(label, listRow, 0);
+            grid->addWidget(made, listRow++, 1);
+        } else if (field.kind == ConfigKind::Flag) {
+            checks->addWidget(made, checkRow / 2, checkRow % 2);
+            ++checkRow;
+        } else {
+            auto* label = new QLabel(field.caption, page);
+            label->setBuddy(made);
+            grid->addWidget(label, boxRow, 2);
+            grid->addWidget(made, boxRow++, 3);
+        }
+    }
+    grid->addLayout(checks, std::max(listRow, boxRow), 0, 1, 4);
+    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(3, 1);
+}
+
+void frm_ApplicationConfiguration::buildAccountsTab(QWidget* page)
+{
+    auto* grid = new QGridLayout(page);
+    int row = 0;
+    for (const ConfigField& field : configFields()) {
+        if (field.kind != ConfigKind::Account)
+            continue;
+        QWidget* box = makeControl(field, page);
+        auto* label = new QLabel(field.caption, page);
+        label->setBuddy(box);
+        auto* title = new QLineEdit(page);
+        title->setObjectName(titleBoxName(field));
+        title->setReadOnly(true);
+        title->setFocusPolicy(Qt::NoFocus);
+        auto* button = new QToolButton(page);
+        button->setObjectName(latin(field.button));
+        button->setText(QStringLiteral("..."));
+        button->setFocusPolicy(Qt::NoFocus);
+        // The button opens the account lookup and takes the chosen number.
+        connect(button, &QToolButton::clicked, this, [this, &field] {
+            ui::guarded([&] {
+                // Parents and the equity account are group accounts; the others detail accounts.
+                const QString column = QLatin1String(field.column);
+                const bool group = column.contains(QLatin1String("Parent")) || column == QLatin1String("EquityAccount");
+                const QVariant chosen = shell::searchAccountByNo(m_connection, group ? 1 : 0);
+                if (chosen.isValid() && !chosen.isNull())
+                    qobject_cast<QLineEdit*>(control(field))->setText(chosen.toString());
+            });
+        });
+        grid->addWidget(label, row, 0);
+        grid->addWidget(box, row, 1);
+        grid->addWidget(title, row, 2);
+        grid->addWidget(button, row++, 3);
+    }
+    grid->setColumnStretch(2, 1);
+    grid->setRowStretch(row, 1);
+}
+
+QWidget* frm_ApplicationConfiguration::control(const ConfigField& field) const
+{
+    return m_controls.value(QLatin1String(field.column));
+}
+
+void frm_ApplicationConfiguration::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (m_activated)
+        return;
+    m_activated = true;
+    ui::centerForm(this);
+    initForm();
+}
+
+void frm_ApplicationConfiguration::initForm()
+{
+    fillCombo();
+    const bool loaded = ui::guarded([this] { loadConfig(); });
+    m_tabs->setCurrentIndex(int(ConfigTab::System));
+    if (!loaded) {
+        // A screen that could not read the row must not write over it.
+        m_tabs->setEnabled(false);
+        m_ok->setEnabled(false);
+        m_apply->setEnabled(false);
+        return;
+    }
+    updateApply();
+}
+
+void frm_ApplicationConfiguration::fillCombo()
+{
+    m_loading = true;
+    for (const ConfigField& field : configFields()) {
+        if (!isList(field.kind))
+            continue;
+        auto* list = qobject_cast<QComboBox*>(control(field));
+        list->clear();
+        list->addItems(field.choices);
+        list->setCurrentIndex(-1);
+    }
+    m_loading = false;
+}
+
+void frm_ApplicationConfiguration::loadConfig()
+{
+    const ConfigRow row = readConfigRow(m_connection);
+    m_loading = true;
+    m_rowExists = row.exists;
+    for (const ConfigField& field : configFields()) {
+        if (!field.shown())
+            continue;
+        // Without a row every control stays blank.
+        if (row.exists)
+            setControlValue(field, row.values.value(QLatin1String(field.column)));
+        else
+            setControlValue(field, field.kind == ConfigKind::ListIndex || field.kind == ConfigKind::LedgerIndex
+                                       ? QVariant(-1)
+                                       : QVariant());
+    }
+    m_stored.clear();
+    for (const ConfigField& field : configFields()) {
+        if (field.shown())
+            m_stored.insert(QLatin1String(field.column), controlValue(field));
+    }
+    m_loading = false;
+    updateApply();
+}
+
+void frm_ApplicationConfiguration::setControlValue(const ConfigField& field, const QVariant& stored)
+{
+    QWidget* w = control(field);
+    switch (field.kind) {
+    case ConfigKind::StyleText: {
+        auto* list = qobject_cast<QComboBox*>(w);
+        const QString text = stored.isNull() ? QString() : stored.toString();
+        const int index = text.isEmpty() ? -1 : list->findText(text);
+        list->setCurrentIndex(index);
+        if (index < 0)
+            list->setEditText(text);
+        break;
+    }
+    case ConfigKind::LedgerIndex:
+    case ConfigKind::ListIndex: {
+        auto* list = qobject_cast<QComboBox*>(w);
+        bool whole = true;
+        int index = 0;
+        if (!stored.isNull()) {
+            const double value = stored.toString().trimmed().toDouble(&whole);
+            whole = whole && value == std::floor(value);
+            index = whole ? int(value) : -1;
+        }
+        list->setCurrentIndex(index >= 0 && index < list->count() ? index : -1);
+        break;
+    }
+    case ConfigKind::Flag:
+        qobject_cast<QCheckBox*>(w)->setChecked(!stored.isNull() && stored.toInt() != 0);
+        break;
+    case ConfigKind::Number:
+        qobject_cast<QLineEdit*>(w)->setText(stored.isNull() && !m_rowExists ? QString()
+                                             : stored.isNull()              ? QStringLiteral("0")
+                                                                            : QString::number(stored.toDouble()));
+        break;
+    case ConfigKind::Account:
+        qobject_cast<QLineEdit*>(w)->setText(stored.isNull() ? QString() : QString::number(stored.toLongLong()));
+        if (stored.isNull())
+            lookUpTitle(field);
+        break;
+    case ConfigKind::Text:
+        qobject_cast<QLineEdit*>(w)->setText(stored.isNull() ? QString() : stored.toString());
+        break;
+    }
+}
+
+QVariant frm_ApplicationConfiguration::controlValue(const ConfigField& field) const
+{
+    QWidget* w = control(field);
+    switch (field.kind) {
+    case ConfigKind::StyleText:
+        return qobject_cast<QComboBox*>(w)->currentText().trimmed();
+    case ConfigKind::LedgerIndex:
+        return QString::number(qobject_cast<QComboBox*>(w)->currentIndex());
+    case ConfigKind::ListIndex:
+        return qobject_cast<QComboBox*>(w)->currentIndex();
+    case ConfigKind::Flag:
+        return qobject_cast<QCheckBox*>(w)->isChecked() ? 1 : 0;
+    case ConfigKind::Number:
+        return leadingNumber(qobject_cast<QLineEdit*>(w)->text());
+    case ConfigKind::Account: {
+        const double number = std::nearbyint(leadingNumber(qobject_cast<QLineEdit*>(w)->text()));
+        return number > 0 ? QVariant(qint64(number)) : QVariant();
+    }
+    case ConfigKind::Text: {
+        const QString text = qobject_cast<QLineEdit*>(w)->text().trimmed();
+        return text.isEmpty() ? QVariant() : QVariant(text);
+    }
+    }
+    return {};
+}
+
+ConfigValues frm_ApplicationConfiguration::changedValues() const
+{
+    ConfigValues changed;
+    for (const ConfigField& field : configFields()) {
+        if (!field.shown())
+            continue;
+        const QString column = QLatin1String(field.column);
+        const QVariant now = controlValue(field);
+        if (!m_rowExists || now != m_stored.value(column))
+            changed.insert(column, now);
+    }
+    return changed;
+}
+
+void frm_ApplicationConfiguration::updateApply()
+{
+    if (m_loading)
+        return;
+    bool anyChange = false;
+    for (const ConfigField& field : configFields()) {
+        if (field.shown() && controlValue(field) != m_stored.value(QLatin1String(field.column))) {
+            anyChange = true;
+            break;
+        }
+    }
+    m_apply->setEnabled(anyChange);
+}
+
+void frm_ApplicationConfiguration::lookUpTitle(const ConfigField& field)
+{
+    auto* title = findChild<QLineEdit*>(titleBoxName(field));
+    if (!title)
+        return;
+    const double number = std::nearbyint(leadingNumber(qobject_cast<QLineEdit*>(control(field))->text()));
+    if (number <= 0 || number > std::numeric_limits<qint32>::max()) {
+        title->clear();
+        return;
+    }
+    ui::guarded([&] { title->setText(accountTitleOf(m_connection, qint64(number)).value_or(QString())); });
+}
+
+void frm_ApplicationConfiguration::focusField(const QString& column)
+{
+    const ConfigField* field = configField(column);
+    if (!field)
+        return;
+    QWidget* w = control(*field);
+    m_tabs->setCurrentIndex(int(field->tab()));
+    if (w)
+        w->setFocus(Qt::OtherFocusReason);
+}
+
+bool frm_ApplicationConfiguration::applyConfig()
+{
+    // Only what changed is written; a new row takes every value shown.
+    const ConfigValues values = changedValues();
+    std::optional<ConfigProblem> problem;
+    if (!ui::guarded([&] { problem = checkConfig(m_connection, values); }))
+        return false;
+    if (problem) {
+        ui::messages().info(problem->message, QStringLiteral("Configuration"));
+        focusField(problem->column);
+        return false;
+    }
+    if (!ui::guarded([&] { saveConfig(m_connection, values); }))
+        return false;
+    ui::guarded([this] {
+        loadConfig();
+        loadAppSettings(m_connection);
+    });
+    return true;
+}
+
+} // namespace orvex::settings
