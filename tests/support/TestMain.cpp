@@ -3,6 +3,7 @@
 #include "platform/appshell/PasswordHash.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 #include <gtest/gtest.h>
@@ -16,7 +17,9 @@ int main(int argc, char** argv)
     QStandardPaths::setTestModeEnabled(true);
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("OrvexTests"));
-    QApplication::setApplicationName(QStringLiteral("OrvexTests"));
+    // One settings store per test program: the programs run side by side and
+    // must not see each other's per-user options.
+    QApplication::setApplicationName(QStringLiteral("OrvexTests-") + QFileInfo(QString::fromLocal8Bit(argv[0])).baseName());
     ::testing::InitGoogleTest(&argc, argv);
     // Passwords hashed by the tests need not resist an attacker.
     orvex::appshell::setPasswordHashCost(orvex::appshell::HashCost::Minimum);
