@@ -303,7 +303,7 @@ void RecordEntryScreen::onEdit()
             messages().info(m_texts.editValidation, m_texts.editValidationTitle);
             return;
         }
-        if (!messages().question(m_texts.editQuestion, m_texts.editQuestionTitle))
+        if (m_options.confirmEdit && !messages().question(m_texts.editQuestion, m_texts.editQuestionTitle))
             return;
         setMode(Edit);
         setFieldsEditable(true);

@@ -48,6 +48,8 @@ struct RecordEntryOptions {
     // lies more than this many rows below the top row.
     int gridInsertRows = 11;
     int gridKeyColumn = 0;
+    // Edit asks "Are you sure you want to Edit this Record..." first.
+    bool confirmEdit = true;
 };
 
 // The record-entry pattern, built once: one record shown at a time from a
@@ -120,8 +122,10 @@ protected:
     virtual void modeChanged(Mode) {}
 
     // --- steps the screen may also call ---
-    // The first load: the latest record, browse mode, the grid.
-    void loadRecords();
+    // The first load: the latest record, browse mode, the grid. A screen
+    // that first fills a chooser (whose choice then loads the records)
+    // replaces it.
+    virtual void loadRecords();
     void showRecord();
     void navigateTo(qint64 direction);
     void setMode(Mode mode);

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "CodeTitleTable.h"
+
+#include "platform/db/RecordSet.h"
+
+#include <QString>
+#include <QVariantList>
+
+namespace orvex::db {
+class Connection;
+}
+
+namespace orvex::catalogue {
+
+// One row as a code-and-title screen enters it.
+struct CodeTitleRecord {
+    qint64 id = 0;      // 0 for a new row
+    qint64 code = 0;
+    QString name;
+    QString urduName;
+    bool flag = false;  // the value stored in the flag column
+};
+
+enum class CodeTitleProblem {
+    None,
+    CodeMissing,
+    TitleMissing,
+    ScopeMissing,
+    NameTaken,
+    CodeTaken,
+};
+
+QString problemText(const CodeTitleTable& table, CodeTitleProblem problem);
+// "Save Validation" or "Repetation Discouraged".
+QString problemTitle(CodeTitleProblem problem);
+
+// The navigator's base query over the rows worked on, and its values.
+QString recordQuery(const CodeTitleTable& table);
+QVariantList recordQueryParams(const CodeTitleTable& table);
+
+// Key, code and name of the rows worked on, in the grid's order.
+db::RecordSet gridRows(db::Connection& connection, const CodeTitleTable& table);
+
+// The highest code of the rows worked on plus one; 1 when there is none.
+qint64 nextCode(db::Connection& connection, const CodeTitleTable& table);
+
+// The checks a screen makes before it writes: a code above 0, a title, the
+// scope chosen when the table needs one, and the name (blanks at the ends and
+// letter case ignored) and, on update, the code not used by another row.
+CodeTitleProblem checkRecord(db::Connection& connection, const CodeTitleTable& table, const CodeTitleRecord& record);
+
+struct CodeTitleSave {
+    CodeTitleProblem problem = CodeTitleProblem::None;
+    qint64 id = 0;
+    qint64 code = 0;   // the code written
+};
+
+// Writes a new row in one transaction. The code is taken again inside it
+// (another workstation may have taken the one offered) and the name checked
+// again, so two workstations never store the same code or name.
+CodeTitleSave insertRecord(db::Connection& connection, const CodeTitleTable& table, const CodeTitleRecord& record);
+
+// Rewrites the row in one transaction after checking again inside it. A row
+// whose scope column (its region) changes is given the next code of its new
+// scope, so codes stay unique within it.
+CodeTitleSave updateRecord(db::Connection& connection, const CodeTitleTable& table, const CodeTitleRecord& record);
+
+void deleteRecord(db::Connection& connection, const CodeTitleTable& table, qint64 id);
+
+// A title as stored: blanks at the ends removed.
+QString cleanTitle(const QString& text);
+
+} // namespace orvex::catalogue

@@ -1,0 +1,332 @@
+#include "CodeTitleScreen.h"
+
+#include "platform/db/Connection.h"
+#include "platform/ui/DataCombo.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/FormHelpers.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/UrduLineEdit.h"
+#include "shell/CheckReferences.h"
+#include "shell/UrduKey.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace orvex::catalogue {
+
+namespace {
+
+QLabel* label(QWidget* parent, const QString& name, const QString& caption)
+{
+    auto* l = new QLabel(caption, parent);
+    l->setObjectName(name);
+    return l;
+}
+
+} // namespace
+
+CodeTitleScreen::CodeTitleScreen(db::Connection& connection, CodeTitleScreenConfig config, QWidget* parent)
+    : RecordEntryScreen(config.texts, [&] {
+          ui::RecordEntryOptions options = config.options;
+          options.gridKeyColumn = 0;
+          return options;
+      }(), parent),
+      m_connection(connection), m_config(std::move(config)),
+      m_navigator(connection, m_config.table.table, m_config.table.key)
+{
+    setObjectName(m_config.screenName);
+    setWindowTitle(m_config.windowCaption);
+    setSource(&m_navigator);
+    applyScope();
+
+    auto* heading = label(this, QStringLiteral("lbl_Caption"), m_config.heading);
+    QFont headingFont = heading->font();
+    headingFont.setPointSize(15);
+    headingFont.setBold(true);
+    heading->setFont(headingFont);
+
+    auto* inputs = new QFrame(this);
+    inputs->setObjectName(QStringLiteral("Frame1"));
+    inputs->setFrameShape(QFrame::StyledPanel);
+    auto* fields = new QGridLayout(inputs);
+    int row = 0;
+    if (m_config.chooser) {
+        m_chooser = new ui::DataCombo(inputs);
+        m_chooser->setObjectName(m_config.chooser->comboName);
+        fields->addWidget(label(inputs, m_config.chooser->labelName, m_config.chooser->labelCaption), row, 0);
+        fields->addWidget(m_chooser, row++, 1, 1, 2);
+        connect(m_chooser, &ui::DataCombo::choiceChanged, this, [this] { ui::guarded([this] { rescope(); }); });
+    }
+    m_code = new QLineEdit(inputs);
+    m_code->setObjectName(QStringLiteral("txt_Code"));
+    m_code->setMaxLength(m_config.codeMaxLength);
+    m_code->setEnabled(false);
+    m_flag = new QCheckBox(m_config.flagCaption, inputs);
+    m_flag->setObjectName(m_config.flagBoxName);
+    m_title = new QLineEdit(inputs);
+    m_title->setObjectName(QStringLiteral("txt_Title"));
+    m_title->setMaxLength(m_config.titleMaxLength);
+    QFont titleFont = m_title->font();
+    titleFont.setPointSize(18);
+    titleFont.setBold(true);
+    m_title->setFont(titleFont);
+    m_urdu = new ui::UrduLineEdit(inputs, [](char32_t typed) { return shell::urduKey(typed); });
+    m_urdu->setObjectName(QStringLiteral("txt_TitleUrdu"));
+    m_urdu->setMaxLength(m_config.urduMaxLength);
+    fields->addWidget(label(inputs, m_config.codeLabelName, m_config.codeLabel), row, 0);
+    fields->addWidget(m_code, row, 1);
+    fields->addWidget(m_flag, row++, 2);
+    fields->addWidget(label(inputs, m_config.titleLabelName, m_config.titleLabel), row, 0);
+    fields->addWidget(m_title, row++, 1, 1, 2);
+    fields->addWidget(label(inputs, m_config.urduLabelName, m_config.urduLabel), row, 0);
+    fields->addWidget(m_urdu, row++, 1, 1, 2);
+    fields->setRowStretch(row, 1);
+
+    // Typing the title starts the Urdu title as the same text.
+    connect(m_title, &QLineEdit::textEdited, m_urdu, &QLineEdit::setText);
+    ui::selectAllOnFocus(m_title);
+    ui::selectAllOnFocus(m_urdu);
+
+    auto* list = new QFrame(this);
+    list->setObjectName(QStringLiteral("Frame3"));
+    m_grid = new ui::FlexGrid(list);
+    m_grid->setObjectName(QStringLiteral("Grid"));
+    auto* listLayout = new QVBoxLayout(list);
+    listLayout->setContentsMargins(0, 0, 0, 0);
+    listLayout->addWidget(m_grid);
+    QVariantList header{m_config.gridKeyHeader, 0, 1};
+    if (m_config.gridShowsCode)
+        header << QStringLiteral("Code") << m_config.gridCodeWidth << 4;
+    header << m_config.gridNameHeader << m_config.gridNameWidth << 1;
+    ui::setGridHeader(*m_grid, header);
+    m_grid->setHeaderHeightFactor(1.5);
+    m_grid->setWordWrap(true);
+    m_grid->setRows(1);
+    setGrid(m_grid);
+
+    auto* body = new QHBoxLayout;
+    auto* left = new QVBoxLayout;
+    left->addWidget(inputs, 1);
+    left->addWidget(commandFrame());
+    body->addLayout(left, 3);
+    body->addWidget(list, 2);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(heading);
+    layout->addLayout(body, 1);
+    layout->addWidget(statusBar());
+
+    QList<QWidget*> order;
+    if (m_chooser)
+        order << m_chooser;
+    order << m_code;
+    if (!m_config.flagLastInTabOrder)
+        order << m_flag;
+    order << m_title << m_urdu << newButton() << editButton() << deleteButton() << closeButton() << m_grid;
+    if (m_config.flagLastInTabOrder)
+        order << m_flag;
+    for (int i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+
+    resize(ui::twipsToPixels(11070), ui::twipsToPixels(6915));
+}
+
+void CodeTitleScreen::applyScope()
+{
+    if (m_chooser) {
+        const QVariant chosen = m_chooser->hasChoice() ? m_chooser->boundValue() : QVariant();
+        for (ScopeTerm& term : m_config.table.scope) {
+            if (term.column == m_config.chooser->column)
+                term.value = chosen;
+        }
+    }
+    m_navigator.state().baseSql = recordQuery(m_config.table);
+    m_navigator.state().baseParams = recordQueryParams(m_config.table);
+}
+
+void CodeTitleScreen::loadRecords()
+{
+    if (!m_chooser) {
+        RecordEntryScreen::loadRecords();
+        return;
+    }
+    if (m_connection.scalar(m_config.chooser->countQuery).toLongLong() == 0) {
+        ui::messages().info(m_config.chooser->noneDefined);
+        closeLater();
+        return;
+    }
+    setStatusText(texts().loading);
+    setMode(Browse);
+    setFieldsEditable(false);
+    const db::RecordSet parents = m_connection.query(m_config.chooser->listQuery);
+    {
+        const QSignalBlocker block(m_chooser);
+        m_chooser->setRowSource(parents, m_config.chooser->listField, m_config.chooser->boundColumn);
+        if (parents.recordCount() > 0)
+            m_chooser->setBoundValue(parents.value(0, m_config.chooser->boundColumn));
+    }
+    if (parents.recordCount() > 0)
+        rescope();
+    focusNewButton();
+}
+
+void CodeTitleScreen::rescope()
+{
+    if (mode() != Browse || !m_chooser || !m_chooser->hasChoice())
+        return;
+    applyScope();
+    m_navigator.navigate(0);
+    setMode(Browse);
+    refillGrid();
+    showRecord();
+    setFieldsEditable(false);
+}
+
+void CodeTitleScreen::modeChanged(Mode mode)
+{
+    // Back to browsing (after a save or a cancel) the list and the navigator
+    // follow the parent chosen now, so the record shown is always one of the
+    // listed parent's.
+    if (mode == Browse)
+        applyScope();
+}
+
+void CodeTitleScreen::closeLater()
+{
+    QTimer::singleShot(0, this, [this] {
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+            sub->close();
+        else
+            close();
+    });
+}
+
+void CodeTitleScreen::setFieldsEditable(bool editable)
+{
+    m_code->setEnabled(false);
+    m_title->setEnabled(editable);
+    m_urdu->setEnabled(editable);
+    m_flag->setEnabled(editable);
+    if (m_chooser)
+        m_chooser->setEnabled(true);
+}
+
+void CodeTitleScreen::clearFields()
+{
+    m_code->clear();
+    m_title->clear();
+    m_urdu->clear();
+    m_flag->setChecked(false);
+}
+
+void CodeTitleScreen::fillFields()
+{
+    const auto text = [this](const QString& field) {
+        const QVariant value = m_navigator.field(field);
+        return value.isNull() ? QString() : value.toString();
+    };
+    m_code->setText(text(m_config.table.code));
+    m_title->setText(text(m_config.table.name));
+    m_urdu->setText(text(m_config.table.urduName));
+    const bool stored = m_navigator.field(m_config.table.flag).toInt() != 0;
+    m_flag->setChecked(m_config.flagTickedMeansZero ? !stored : stored);
+}
+
+void CodeTitleScreen::fillGrid()
+{
+    m_grid->setRows(1);
+    const db::RecordSet rows = gridRows(m_connection, m_config.table);
+    for (int r = 0; r < rows.recordCount(); ++r) {
+        QStringList cells{rows.value(r, m_config.table.key).toString()};
+        if (m_config.gridShowsCode)
+            cells << rows.value(r, m_config.table.code).toString();
+        cells << rows.value(r, m_config.table.name).toString();
+        m_grid->addRow(cells);
+    }
+}
+
+void CodeTitleScreen::prepareNewRecord()
+{
+    applyScope();
+    m_code->setText(QString::number(nextCode(m_connection, m_config.table)));
+    m_flag->setChecked(m_config.newFlagTicked);
+}
+
+QWidget* CodeTitleScreen::firstField() const { return m_title; }
+
+CodeTitleRecord CodeTitleScreen::enteredRecord() const
+{
+    CodeTitleRecord record;
+    record.code = m_code->text().trimmed().toLongLong();
+    record.name = m_title->text();
+    record.urduName = m_urdu->text();
+    record.flag = m_config.flagTickedMeansZero ? !m_flag->isChecked() : m_flag->isChecked();
+    return record;
+}
+
+bool CodeTitleScreen::refused(CodeTitleProblem problem)
+{
+    if (problem == CodeTitleProblem::None)
+        return false;
+    ui::messages().info(problemText(m_config.table, problem), problemTitle(problem));
+    QWidget* box = nullptr;
+    switch (problem) {
+    case CodeTitleProblem::TitleMissing:
+    case CodeTitleProblem::NameTaken:
+        box = m_title;
+        break;
+    case CodeTitleProblem::ScopeMissing:
+        box = m_chooser;
+        break;
+    default:
+        box = m_code;
+        break;
+    }
+    if (box && box->isEnabled())
+        box->setFocus(Qt::OtherFocusReason);
+    return true;
+}
+
+bool CodeTitleScreen::save(bool adding)
+{
+    // The parent written is the one chosen at the moment of saving.
+    const QString scopeSql = m_navigator.state().baseSql;
+    const QVariantList scopeParams = m_navigator.state().baseParams;
+    applyScope();
+    CodeTitleRecord record = enteredRecord();
+    if (!adding)
+        record.id = m_navigator.currentKey();
+    const CodeTitleSave saved =
+        adding ? catalogue::insertRecord(m_connection, m_config.table, record)
+               : catalogue::updateRecord(m_connection, m_config.table, record);
+    if (refused(saved.problem)) {
+        m_navigator.state().baseSql = scopeSql;
+        m_navigator.state().baseParams = scopeParams;
+        return false;
+    }
+    return true;
+}
+
+bool CodeTitleScreen::insertRecord() { return save(true); }
+
+bool CodeTitleScreen::updateRecord() { return save(false); }
+
+void CodeTitleScreen::deleteRecord()
+{
+    catalogue::deleteRecord(m_connection, m_config.table, m_navigator.currentKey());
+}
+
+bool CodeTitleScreen::deleteRefused()
+{
+    return shell::checkReferences(m_connection, m_config.table.table, m_config.table.key, m_navigator.currentKey());
+}
+
+} // namespace orvex::catalogue

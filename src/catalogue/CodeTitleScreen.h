@@ -1,0 +1,124 @@
+#pragma once
+
+#include "CodeTitleRules.h"
+#include "CodeTitleTable.h"
+
+#include "platform/ui/RecordEntryScreen.h"
+#include "shell/RecordNavigator.h"
+
+#include <optional>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+
+namespace orvex::db {
+class Connection;
+}
+
+namespace orvex::ui {
+class DataCombo;
+class FlexGrid;
+class UrduLineEdit;
+} // namespace orvex::ui
+
+namespace orvex::catalogue {
+
+// A chooser above the record that narrows the table to the rows of one
+// parent (areas within the chosen region). Changing it while browsing shows
+// the parent's rows; while adding or editing it decides the parent written.
+struct ScopeChooser {
+    QString column;          // the table's column holding the parent key
+    QString comboName;       // "dbc_Region"
+    QString labelName;
+    QString labelCaption;
+    QString listQuery;       // key and name of the parents offered, in order
+    QString listField;
+    QString boundColumn;
+    QString countQuery;      // counts every parent
+    QString noneDefined;     // shown, and the screen closes, when there is none
+};
+
+// Everything that makes one code-and-title screen out of the design.
+struct CodeTitleScreenConfig {
+    QString screenName;          // "frm_RegionInfo"
+    QString windowCaption;       // " Regions Information"
+    QString heading;             // "Regions Information"
+    CodeTitleTable table;
+
+    QString flagBoxName = QStringLiteral("chk_Discontinoue");
+    QString flagCaption = QStringLiteral("Discontinue");
+    // Ticked stores 0 (categories: the choosers offer Active = 0, so a box
+    // captioned "Active" that is ticked must keep the category offered).
+    bool flagTickedMeansZero = false;
+    // The box's state for a new record.
+    bool newFlagTicked = false;
+    // The box comes last in the tab order instead of before the title.
+    bool flagLastInTabOrder = false;
+
+    QString codeLabelName = QStringLiteral("Label2");
+    QString codeLabel = QStringLiteral("Code :");
+    QString titleLabelName = QStringLiteral("lbl_Title");
+    QString titleLabel = QStringLiteral("Title :");
+    QString urduLabelName = QStringLiteral("Label3");
+    QString urduLabel = QStringLiteral("Title In Urdu :");
+    int codeMaxLength = 5;
+    int titleMaxLength = 25;
+    int urduMaxLength = 25;
+
+    QString gridKeyHeader = QStringLiteral("PID ");
+    QString gridNameHeader;
+    bool gridShowsCode = false;
+    int gridCodeWidth = 1250;
+    int gridNameWidth = 3650;
+
+    ui::RecordEntryTexts texts;
+    ui::RecordEntryOptions options;
+    std::optional<ScopeChooser> chooser;
+};
+
+// The code-and-title master-data screen: one table of code, name, Urdu name
+// and flag rows, the list of names as navigator, optionally narrowed by a
+// parent chooser. Each screen of the design is a configuration of this one.
+class CodeTitleScreen final : public ui::RecordEntryScreen {
+    Q_OBJECT
+public:
+    CodeTitleScreen(db::Connection& connection, CodeTitleScreenConfig config, QWidget* parent = nullptr);
+
+    const CodeTitleTable& table() const { return m_config.table; }
+
+protected:
+    void loadRecords() override;
+    void setFieldsEditable(bool editable) override;
+    void clearFields() override;
+    void fillFields() override;
+    void fillGrid() override;
+    void prepareNewRecord() override;
+    QWidget* firstField() const override;
+    bool insertRecord() override;
+    bool updateRecord() override;
+    void deleteRecord() override;
+    bool deleteRefused() override;
+    void modeChanged(Mode mode) override;
+
+private:
+    CodeTitleRecord enteredRecord() const;
+    bool refused(CodeTitleProblem problem);
+    bool save(bool adding);
+    // Points the table's scope at the chosen parent and the navigator at it.
+    void applyScope();
+    void rescope();
+    void closeLater();
+
+    db::Connection& m_connection;
+    CodeTitleScreenConfig m_config;
+    shell::RecordNavigator m_navigator;
+    QLineEdit* m_code = nullptr;
+    QLineEdit* m_title = nullptr;
+    ui::UrduLineEdit* m_urdu = nullptr;
+    QCheckBox* m_flag = nullptr;
+    ui::DataCombo* m_chooser = nullptr;
+    ui::FlexGrid* m_grid = nullptr;
+};
+
+} // namespace orvex::catalogue

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QVariant>
+
+namespace orvex::catalogue {
+
+// A column that narrows a code-and-title table to the rows a screen works on
+// (item groups: Type = 1; areas: the chosen region). Rows added get the value.
+// A null value narrows nothing and is not written (no region chosen).
+struct ScopeTerm {
+    QString column;
+    QVariant value;
+};
+
+// One code-and-title table: a database key, a code the program numbers, a
+// name unique among the rows worked on, an Urdu name and one flag. Names come
+// from program constants only.
+struct CodeTitleTable {
+    QString table;
+    QString key;
+    QString code;
+    QString name;
+    QString urduName;
+    QString flag;
+    // The rows worked on and what new rows get.
+    QList<ScopeTerm> scope;
+    // Further values written only into new rows (a new category's type).
+    QList<ScopeTerm> insertValues;
+    // Update refuses a code another row has (all but areas, whose code
+    // counts within the region and follows the area into another region).
+    bool checkCodeOnUpdate = true;
+    // The grid's order: by name, or in key order.
+    bool gridByName = true;
+
+    // The screen's texts for the refusals.
+    QString codeMissing;    // " Please Enter The Region Code "
+    QString titleMissing;   // " Please Enter The Region Title "
+    QString nameTaken;      // "Region Name or Title Already Exists"
+    QString codeTaken;      // "Region Code Already Exists"
+    QString scopeMissing;   // areas: "Please Select a Valid Region"; empty: no scope choice needed
+
+    // The texts of the code-and-title screens for a noun ("Region").
+    void setNoun(const QString& noun);
+};
+
+} // namespace orvex::catalogue

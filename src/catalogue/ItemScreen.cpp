@@ -1,0 +1,528 @@
+#include "ItemScreen.h"
+
+#include "NumberText.h"
+#include "frm_SearchWindowSystem.h"
+
+#include "platform/db/Connection.h"
+#include "platform/ui/DataCombo.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/FocusMovement.h"
+#include "platform/ui/FormHelpers.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/UrduLineEdit.h"
+#include "shell/CheckReferences.h"
+#include "shell/LookupLists.h"
+#include "shell/UrduKey.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QStatusBar>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace orvex::catalogue {
+
+namespace {
+
+ui::RecordEntryTexts itemTexts()
+{
+    ui::RecordEntryTexts texts;
+    texts.editValidationTitle = QStringLiteral("Out of Bound");
+    return texts;
+}
+
+ui::RecordEntryOptions itemOptions(ItemForm form)
+{
+    ui::RecordEntryOptions options;
+    options.gridRefillRows = 15;
+    options.gridInsertRows = 15;
+    // The full screen starts editing at once.
+    options.confirmEdit = form == ItemForm::Simple;
+    return options;
+}
+
+QLabel* label(QWidget* parent, const char* name, const QString& caption)
+{
+    auto* l = new QLabel(caption, parent);
+    l->setObjectName(QString::fromLatin1(name));
+    return l;
+}
+
+QString text(const QVariant& value) { return value.isNull() ? QString() : value.toString(); }
+
+QString numberText(const QVariant& value) { return value.isNull() ? QString() : plainNumberText(value.toDouble()); }
+
+} // namespace
+
+QLineEdit* ItemScreen::numberBox(QWidget* parent, const char* name, int maxLength)
+{
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setMaxLength(maxLength);
+    // Digits and one decimal point: blanks, signs, "$" and "," are refused.
+    box->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*\\.?[0-9]*")), box));
+    ui::selectAllOnFocus(box);
+    return box;
+}
+
+ItemScreen::ItemScreen(db::Connection& connection, ItemForm form, QWidget* parent)
+    : RecordEntryScreen(itemTexts(), itemOptions(form), parent), m_connection(connection), m_form(form),
+      m_navigator(connection, QStringLiteral("Items"), QStringLiteral("ItemID"))
+{
+    setObjectName(full() ? QStringLiteral("frm_ItemsInfo2") : QStringLiteral("frm_ItemsInfo"));
+    setWindowTitle(full() ? QStringLiteral(" Item's Information (2)") : QStringLiteral(" Item's Information"));
+    setSource(&m_navigator);
+    applyScope();
+
+    auto* heading = label(this, "lbl_Caption", QStringLiteral("Item's Information"));
+    QFont headingFont = heading->font();
+    headingFont.setPointSize(15);
+    headingFont.setBold(true);
+    heading->setFont(headingFont);
+
+    auto* inputs = new QFrame(this);
+    inputs->setObjectName(QStringLiteral("Frame1"));
+    inputs->setFrameShape(QFrame::StyledPanel);
+    auto* fields = new QGridLayout(inputs);
+
+    m_group = new ui::DataCombo(inputs);
+    m_group->setObjectName(QStringLiteral("dbc_Group"));
+    m_discontinue = new QCheckBox(QStringLiteral("Discontinue"), inputs);
+    m_discontinue->setObjectName(QStringLiteral("chk_Discontinoue"));
+    m_code = numberBox(inputs, "txt_Code", 9);
+    m_go = new QPushButton(QStringLiteral("C&ODE"), inputs);
+    m_go->setObjectName(QStringLiteral("cmd_GO"));
+    m_go->setAutoDefault(false);
+    m_searchButton = new QPushButton(QStringLiteral("Searc&h Item Name"), inputs);
+    m_searchButton->setObjectName(QStringLiteral("cmd_Search"));
+    m_searchButton->setAutoDefault(false);
+    m_title = new QLineEdit(inputs);
+    m_title->setObjectName(QStringLiteral("txt_Title"));
+    m_title->setMaxLength(full() ? 75 : 30);
+    m_urdu = new ui::UrduLineEdit(inputs, [](char32_t typed) { return shell::urduKey(typed); });
+    m_urdu->setObjectName(QStringLiteral("txt_TitleUrdu"));
+    m_urdu->setMaxLength(full() ? 75 : 25);
+    m_inUnit = full() ? numberBox(inputs, "txt_InUnit", 10) : new QLineEdit(inputs);
+    if (!full()) {
+        m_inUnit->setObjectName(QStringLiteral("txt_InUnit"));
+        m_inUnit->setMaxLength(10);
+        ui::selectAllOnFocus(m_inUnit);
+    }
+    m_pRate = numberBox(inputs, "txt_PRate", 9);
+    m_sRate = numberBox(inputs, "txt_SRate", 9);
+    ui::selectAllOnFocus(m_title);
+    ui::selectAllOnFocus(m_urdu);
+
+    int row = 0;
+    fields->addWidget(label(inputs, "lbl_TerminalName", QStringLiteral("Group Name :")), row, 0);
+    fields->addWidget(m_discontinue, row++, 2);
+    fields->addWidget(m_group, row++, 0, 1, 4);
+    if (full()) {
+        m_company = new ui::DataCombo(inputs);
+        m_company->setObjectName(QStringLiteral("dbc_Company"));
+        m_rack = new ui::DataCombo(inputs);
+        m_rack->setObjectName(QStringLiteral("dbc_Rack"));
+        for (ui::DataCombo* chooser : {m_company, m_rack})
+            chooser->setLookupEnabled(true);
+        connect(m_company, &ui::DataCombo::lookupRequested, this,
+                [this] { m_company->setBoundValue(shell::searchCompany(m_connection)); });
+        connect(m_rack, &ui::DataCombo::lookupRequested, this,
+                [this] { m_rack->setBoundValue(shell::searchRack(m_connection)); });
+        fields->addWidget(label(inputs, "lbl_Company", QStringLiteral("Company Name :")), row, 0);
+        fields->addWidget(m_company, row++, 1, 1, 3);
+        fields->addWidget(label(inputs, "lbl_Rack", QStringLiteral("Rack Name :")), row, 0);
+        fields->addWidget(m_rack, row++, 1, 1, 3);
+    }
+    fields->addWidget(label(inputs, "Label5", QStringLiteral("Item Code :")), row, 0);
+    fields->addWidget(m_code, row, 1);
+    fields->addWidget(m_go, row, 2);
+    fields->addWidget(m_searchButton, row++, 3);
+    if (full()) {
+        m_barCode = new QLineEdit(inputs);
+        m_barCode->setObjectName(QStringLiteral("txt_BarCode"));
+        m_barCode->setMaxLength(30);
+        ui::selectAllOnFocus(m_barCode);
+        fields->addWidget(label(inputs, "lbl_BarCode", QStringLiteral("Item Bar Code :")), row, 0);
+        fields->addWidget(m_barCode, row++, 1, 1, 3);
+    }
+    fields->addWidget(label(inputs, "lbl_TerminalCode", QStringLiteral("Item Title :")), row, 0);
+    fields->addWidget(m_title, row++, 1, 1, 3);
+    fields->addWidget(label(inputs, "Label4", QStringLiteral("Title In Urdu :")), row, 0);
+    fields->addWidget(m_urdu, row++, 1, 1, 3);
+    fields->addWidget(label(inputs, "Label2", QStringLiteral("Pack Size :")), row, 0);
+    fields->addWidget(label(inputs, "Label1", full() ? QStringLiteral("Pack Purchase Rate :")
+                                                      : QStringLiteral("Purchase Rate :")),
+                      row, 1);
+    fields->addWidget(label(inputs, "Label3", full() ? QStringLiteral("Pack Sale Rate :") : QStringLiteral("Sale Rate :")),
+                      row++, 2);
+    fields->addWidget(m_inUnit, row, 0);
+    fields->addWidget(m_pRate, row, 1);
+    fields->addWidget(m_sRate, row++, 2);
+    if (full()) {
+        m_reOrder = numberBox(inputs, "txt_ReOrder", 10);
+        m_pRate2 = numberBox(inputs, "txt_PRate2", 9);
+        m_sRate2 = numberBox(inputs, "txt_SRate2", 9);
+        fields->addWidget(label(inputs, "lbl_ReOrder", QStringLiteral("Re-Order QTY (in Loose)")), row, 0);
+        fields->addWidget(label(inputs, "lbl_PRate2", QStringLiteral("Loose Purchase Rate :")), row, 1);
+        fields->addWidget(label(inputs, "lbl_SRate2", QStringLiteral("Lose Sale Rate :")), row++, 2);
+        fields->addWidget(m_reOrder, row, 0);
+        fields->addWidget(m_pRate2, row, 1);
+        fields->addWidget(m_sRate2, row++, 2);
+        for (QLineEdit* packBox : {m_inUnit, m_pRate, m_sRate})
+            connect(packBox, &QLineEdit::textEdited, this, [this, packBox] { recalcLooseRates(packBox); });
+    }
+    fields->setRowStretch(row, 1);
+
+    connect(m_title, &QLineEdit::textEdited, m_urdu, &QLineEdit::setText);
+    connect(m_group, &ui::DataCombo::choiceChanged, this, [this] { ui::guarded([this] { groupChanged(); }); });
+    connect(m_go, &QPushButton::clicked, this, [this] { ui::guarded([this] { findByCode(); }); });
+    connect(m_searchButton, &QPushButton::clicked, this, [this] { ui::guarded([this] { openSearch(); }); });
+
+    auto* list = new QFrame(this);
+    list->setObjectName(QStringLiteral("Frame3"));
+    m_grid = new ui::FlexGrid(list);
+    m_grid->setObjectName(QStringLiteral("Grid"));
+    auto* listLayout = new QVBoxLayout(list);
+    listLayout->setContentsMargins(0, 0, 0, 0);
+    listLayout->addWidget(m_grid);
+    ui::setGridHeader(*m_grid, {QStringLiteral("ID"), 0, 1, QStringLiteral("Code"), 1250, 4,
+                                QStringLiteral("Item Name"), 5000, 1});
+    m_grid->setHeaderHeightFactor(1.5);
+    m_grid->setWordWrap(true);
+    m_grid->setRows(1);
+    setGrid(m_grid);
+
+    auto* body = new QHBoxLayout;
+    auto* left = new QVBoxLayout;
+    left->addWidget(inputs, 1);
+    left->addWidget(commandFrame());
+    body->addLayout(left, 1);
+    body->addWidget(list, 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(heading);
+    layout->addLayout(body, 1);
+    layout->addWidget(statusBar());
+
+    QList<QWidget*> order{m_group};
+    if (full())
+        order << m_company << m_rack;
+    order << m_code << m_go << m_searchButton;
+    if (full())
+        order << m_barCode;
+    order << m_title << m_urdu << m_inUnit << m_pRate << m_sRate;
+    if (full())
+        order << m_reOrder << m_pRate2 << m_sRate2;
+    order << newButton() << editButton() << deleteButton() << closeButton() << m_grid << m_discontinue;
+    for (int i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+    // Enter in the code box looks the code up.
+    enterKeys()->setHandler(m_code, [this] {
+        if (mode() != Browse)
+            return false;
+        m_go->click();
+        return true;
+    });
+
+    resize(ui::twipsToPixels(13155), ui::twipsToPixels(8790));
+}
+
+void ItemScreen::applyScope()
+{
+    QString sql = QStringLiteral("SELECT * FROM Items");
+    QVariantList params;
+    if (m_group && m_group->hasChoice()) {
+        sql += QStringLiteral(" WHERE GroupID = ?");
+        params << m_group->boundValue();
+    }
+    m_navigator.state().baseSql = sql;
+    m_navigator.state().baseParams = params;
+}
+
+void ItemScreen::loadRecords()
+{
+    if (m_connection.scalar(QStringLiteral("SELECT COUNT(*) FROM Groups")).toLongLong() == 0) {
+        ui::messages().info(QStringLiteral("No Group is Defined. Please First Make At least One Group."));
+        closeLater();
+        return;
+    }
+    setStatusText(texts().loading);
+    setMode(Browse);
+    setFieldsEditable(false);
+    const auto fill = [this](ui::DataCombo* chooser, const QString& sql, const QString& name, const QString& id) {
+        const db::RecordSet rows = m_connection.query(sql);
+        const QSignalBlocker block(chooser);
+        chooser->setRowSource(rows, name, id);
+        if (rows.recordCount() > 0)
+            chooser->setBoundValue(rows.value(0, id));
+    };
+    if (full()) {
+        fill(m_company, QStringLiteral("SELECT CompanyID, CompanyName FROM Company WHERE Discontinue = 0 ORDER BY CompanyName"),
+             QStringLiteral("CompanyName"), QStringLiteral("CompanyID"));
+        fill(m_rack, QStringLiteral("SELECT RackID, RackName FROM Rack WHERE Discontinue = 0 ORDER BY RackName"),
+             QStringLiteral("RackName"), QStringLiteral("RackID"));
+    }
+    fill(m_group,
+         QStringLiteral("SELECT GroupID, GroupName FROM Groups WHERE Discontinue = 0 AND Type = 1 ORDER BY GroupName"),
+         QStringLiteral("GroupName"), QStringLiteral("GroupID"));
+    if (m_group->hasChoice())
+        groupChanged();
+    focusNewButton();
+}
+
+void ItemScreen::groupChanged()
+{
+    if (mode() != Browse || !m_group->hasChoice())
+        return;
+    applyScope();
+    m_navigator.navigate(0);
+    setMode(Browse);
+    refillGrid();
+    showRecord();
+    setFieldsEditable(false);
+}
+
+void ItemScreen::modeChanged(Mode mode)
+{
+    // Back to browsing, the list and the navigator follow the group chosen
+    // now (an item saved into another group is shown in that group).
+    if (mode == Browse)
+        applyScope();
+    m_searchButton->setEnabled(mode == Browse && m_navigator.recordCount() > 0);
+}
+
+void ItemScreen::closeLater()
+{
+    QTimer::singleShot(0, this, [this] {
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+            sub->close();
+        else
+            close();
+    });
+}
+
+void ItemScreen::setFieldsEditable(bool editable)
+{
+    m_group->setEnabled(true);
+    m_code->setEnabled(!editable);
+    m_go->setEnabled(!editable);
+    QList<QWidget*> boxes{m_title, m_urdu, m_inUnit, m_pRate, m_sRate, m_discontinue};
+    if (full())
+        boxes << m_company << m_rack << m_barCode << m_reOrder << m_pRate2 << m_sRate2;
+    for (QWidget* box : boxes)
+        box->setEnabled(editable);
+}
+
+void ItemScreen::clearFields()
+{
+    m_code->clear();
+    m_title->clear();
+    m_urdu->clear();
+    QList<QLineEdit*> numbers{m_inUnit, m_pRate, m_sRate};
+    if (full()) {
+        m_barCode->clear();
+        numbers << m_reOrder << m_pRate2 << m_sRate2;
+    }
+    for (QLineEdit* box : numbers)
+        box->setText(QStringLiteral("1"));
+    m_discontinue->setChecked(false);
+}
+
+void ItemScreen::fillFields()
+{
+    const auto field = [this](const char* name) { return m_navigator.field(QString::fromLatin1(name)); };
+    m_code->setText(text(field("ItemCode")));
+    m_title->setText(text(field("ItemName")));
+    m_urdu->setText(text(field("ItemNameUrdu")));
+    m_inUnit->setText(numberText(field("InUnit")));
+    m_pRate->setText(numberText(field("PRate")));
+    m_sRate->setText(numberText(field("SRate")));
+    if (full()) {
+        m_company->setBoundValue(field("CompanyID"));
+        m_rack->setBoundValue(field("RackID"));
+        m_barCode->setText(text(field("BarCode")));
+        m_reOrder->setText(numberText(field("ReOrder")));
+        m_pRate2->setText(numberText(field("PRate2")));
+        m_sRate2->setText(numberText(field("SRate2")));
+    }
+    m_discontinue->setChecked(field("Discontinue").toInt() != 0);
+}
+
+void ItemScreen::fillGrid()
+{
+    m_grid->setRows(1);
+    QString sql = QStringLiteral("SELECT ItemID, ItemCode, ItemName FROM Items");
+    QVariantList params;
+    if (m_group->hasChoice()) {
+        sql += QStringLiteral(" WHERE GroupID = ?");
+        params << m_group->boundValue();
+    }
+    sql += QStringLiteral(" ORDER BY ItemID");
+    const db::RecordSet rows = m_connection.query(sql, params);
+    for (int r = 0; r < rows.recordCount(); ++r)
+        m_grid->addRow({text(rows.value(r, 0)), text(rows.value(r, 1)), text(rows.value(r, 2))});
+}
+
+void ItemScreen::prepareNewRecord()
+{
+    const QString next = QString::number(nextItemCode(m_connection));
+    m_code->setText(next);
+    if (full())
+        m_barCode->setText(next);
+}
+
+void ItemScreen::beginEdit()
+{
+    // The code box may hold a code typed to look for: the item keeps its own.
+    m_code->setText(text(m_navigator.field(QStringLiteral("ItemCode"))));
+}
+
+QWidget* ItemScreen::firstField() const { return m_title; }
+
+ItemEntry ItemScreen::enteredItem() const
+{
+    ItemEntry entry;
+    const auto chosen = [](const ui::DataCombo* chooser) -> std::optional<qint64> {
+        if (!chooser || !chooser->hasChoice())
+            return std::nullopt;
+        return chooser->boundValue().toLongLong();
+    };
+    entry.code = m_code->text();
+    entry.name = m_title->text();
+    entry.urduName = m_urdu->text();
+    entry.inUnit = m_inUnit->text();
+    entry.pRate = m_pRate->text();
+    entry.sRate = m_sRate->text();
+    entry.groupId = chosen(m_group);
+    if (full()) {
+        entry.barCode = m_barCode->text();
+        entry.reOrder = m_reOrder->text();
+        entry.pRate2 = m_pRate2->text();
+        entry.sRate2 = m_sRate2->text();
+        entry.companyId = chosen(m_company);
+        entry.rackId = chosen(m_rack);
+    }
+    entry.discontinue = m_discontinue->isChecked();
+    return entry;
+}
+
+bool ItemScreen::refused(const ItemProblem& problem)
+{
+    if (!problem.refused())
+        return false;
+    ui::messages().info(problem.text, problem.title);
+    QWidget* box = nullptr;
+    switch (problem.field) {
+    case ItemField::Group: box = m_group; break;
+    case ItemField::Company: box = m_company; break;
+    case ItemField::Rack: box = m_rack; break;
+    case ItemField::Code: box = m_code; break;
+    case ItemField::BarCode: box = m_barCode; break;
+    case ItemField::Name: box = m_title; break;
+    case ItemField::InUnit: box = m_inUnit; break;
+    case ItemField::PRate: box = m_pRate; break;
+    case ItemField::SRate: box = m_sRate; break;
+    case ItemField::ReOrder: box = m_reOrder; break;
+    case ItemField::PRate2: box = m_pRate2; break;
+    case ItemField::SRate2: box = m_sRate2; break;
+    case ItemField::None: break;
+    }
+    if (box && box->isEnabled())
+        box->setFocus(Qt::OtherFocusReason);
+    return true;
+}
+
+bool ItemScreen::insertRecord() { return !refused(insertItem(m_connection, enteredItem(), m_form).problem); }
+
+bool ItemScreen::updateRecord()
+{
+    ItemEntry entry = enteredItem();
+    entry.id = m_navigator.currentKey();
+    return !refused(updateItem(m_connection, entry, m_form).problem);
+}
+
+void ItemScreen::deleteRecord() { deleteItem(m_connection, m_navigator.currentKey()); }
+
+bool ItemScreen::deleteRefused()
+{
+    return shell::checkReferences(m_connection, QStringLiteral("Items"), QStringLiteral("ItemID"),
+                                  m_navigator.currentKey());
+}
+
+void ItemScreen::recalcLooseRates(QLineEdit* typedIn)
+{
+    if (mode() == Browse || !typedIn->hasFocus())
+        return;
+    const LooseRates loose =
+        calcLooseRates(m_inUnit->text(), m_pRate->text(), m_sRate->text(), m_pRate2->text(), m_sRate2->text());
+    m_pRate2->setText(loose.pRate2);
+    m_sRate2->setText(loose.sRate2);
+}
+
+void ItemScreen::findByCode()
+{
+    if (mode() != Browse)
+        return;
+    const qint64 code = positiveWholeNumber(m_code->text());
+    if (code == 0) {
+        ui::messages().info(QStringLiteral("Invalid Item Code..."));
+        m_code->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    const qint64 group = m_group->hasChoice() ? m_group->boundValue().toLongLong() : 0;
+    const QVariant found = m_connection.scalar(
+        QStringLiteral("SELECT ItemID FROM Items WHERE ItemCode = ? AND GroupID = ? ORDER BY ItemID LIMIT 1"),
+        {code, group});
+    if (found.isNull()) {
+        ui::messages().info(QStringLiteral("Sorry.. Item Code Not Found..."));
+        m_code->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    applyScope();
+    navigateTo(found.toLongLong());
+    if (editButton()->isEnabled())
+        editButton()->setFocus(Qt::OtherFocusReason);
+}
+
+frm_SearchWindowSystem* ItemScreen::searchWindow() const { return m_search.data(); }
+
+void ItemScreen::openSearch()
+{
+    if (mode() != Browse)
+        return;
+    auto* window = new frm_SearchWindowSystem(m_connection, this, [this](qint64 itemId, qint64 groupId) {
+        ui::guarded([&] { showPickedItem(itemId, groupId); });
+    });
+    m_search = window;
+    window->show();
+}
+
+void ItemScreen::showPickedItem(qint64 itemId, qint64 groupId)
+{
+    if (mode() != Browse)
+        return;
+    if (!m_group->hasChoice() || m_group->boundValue().toLongLong() != groupId) {
+        const QVariant before = m_group->boundValue();
+        {
+            const QSignalBlocker block(m_group);
+            m_group->setBoundValue(groupId);
+        }
+        if (!m_group->hasChoice()) {
+            // A group the chooser does not offer: stay on the item shown.
+            const QSignalBlocker block(m_group);
+            m_group->setBoundValue(before);
+            return;
+        }
+        groupChanged();
+    }
+    applyScope();
+    navigateTo(itemId);
+}
+
+} // namespace orvex::catalogue

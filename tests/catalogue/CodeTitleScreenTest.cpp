@@ -1,0 +1,271 @@
+#include "DbTest.h"
+#include "ScreenDriver.h"
+#include "ScriptedMessages.h"
+
+#include "catalogue/CodeTitleRules.h"
+#include "catalogue/CodeTitleScreen.h"
+#include "catalogue/MasterDataScreens.h"
+
+#include <QCheckBox>
+#include <QDate>
+#include <QLabel>
+
+#include <functional>
+
+namespace orvex::test {
+namespace {
+
+using catalogue::CodeTitleScreen;
+using catalogue::CodeTitleScreenConfig;
+using ui::RecordEntryScreen;
+
+// One member of the design and how another table refers to its rows.
+struct Member {
+    CodeTitleScreenConfig (*config)();
+    const char* noun;
+    const char* flagBox;
+    // Makes a row of another table refer to the key; returns the statement
+    // that removes the reference again.
+    std::function<QString(db::Connection&, qint64)> refer;
+};
+
+qint64 itemReferring(db::Connection& db, const char* column, qint64 key)
+{
+    return db.insertReturningId(QStringLiteral("INSERT INTO Items (ItemCode, ItemName, %1) VALUES (900, 'Refers', ?)")
+                                    .arg(QString::fromLatin1(column)),
+                                {key}, QStringLiteral("ItemID"));
+}
+
+const Member kMembers[] = {
+    {&catalogue::categoryScreen, "Category", "Chk_Active",
+     [](db::Connection& db, qint64 key) {
+         db.exec(QStringLiteral("INSERT INTO Voucher (VoucherDate, VoucherNo, SessionID, TransID)"
+                                " VALUES (?, 'SI-1', 1, ?)"),
+                 {QDate(2024, 1, 1), key});
+         return QStringLiteral("DELETE FROM Voucher");
+     }},
+    {&catalogue::regionScreen, "Region", "chk_Discontinoue",
+     [](db::Connection& db, qint64 key) {
+         db.exec(QStringLiteral("INSERT INTO Area (AreaCode, AreaName, RegionID) VALUES (1, 'Old Town', ?)"), {key});
+         return QStringLiteral("DELETE FROM Area");
+     }},
+    {&catalogue::companyScreen, "Company", "chk_Discontinoue",
+     [](db::Connection& db, qint64 key) {
+         itemReferring(db, "CompanyID", key);
+         return QStringLiteral("DELETE FROM Items");
+     }},
+    {&catalogue::groupScreen, "Groups", "chk_Discontinoue",
+     [](db::Connection& db, qint64 key) {
+         itemReferring(db, "GroupID", key);
+         return QStringLiteral("DELETE FROM Items");
+     }},
+    {&catalogue::rackScreen, "Rack", "chk_Discontinoue",
+     [](db::Connection& db, qint64 key) {
+         itemReferring(db, "RackID", key);
+         return QStringLiteral("DELETE FROM Items");
+     }},
+};
+
+class CodeTitleScreenTest : public DbTest {
+protected:
+    void open(CodeTitleScreenConfig config)
+    {
+        m_screen = std::make_unique<CodeTitleScreen>(db(), std::move(config));
+        m_ui.setScreen(m_screen.get());
+        m_screen->show();
+        m_screen->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(m_screen.get()));
+    }
+
+    qint64 rows(const catalogue::CodeTitleTable& table)
+    {
+        return db().scalar(QStringLiteral("SELECT COUNT(*) FROM ") + table.table).toLongLong();
+    }
+    db::RecordSet row(const catalogue::CodeTitleTable& table, const QString& name)
+    {
+        return db().query(QStringLiteral("SELECT * FROM %1 WHERE %2 = ?").arg(table.table, table.name), {name});
+    }
+
+    std::unique_ptr<CodeTitleScreen> m_screen;
+    ScreenDriver m_ui;
+};
+
+// Each member walked through the user's session: add, a duplicate refused in
+// another letter case, edit, a referenced delete refused, a delete.
+TEST_P(CodeTitleScreenTest, EachMemberAddsEditsAndDeletes)
+{
+    for (const Member& member : kMembers) {
+        const CodeTitleScreenConfig config = member.config();
+        const catalogue::CodeTitleTable& table = config.table;
+        SCOPED_TRACE(config.screenName.toStdString());
+        ScriptedMessages boxes;
+        open(config);
+        const QString noun = QString::fromLatin1(member.noun);
+        auto* flag = m_ui.child<QCheckBox>(member.flagBox);
+        QLineEdit* title = m_ui.box("txt_Title");
+        QLineEdit* urdu = m_ui.box("txt_TitleUrdu");
+
+        EXPECT_EQ(m_screen->objectName(), config.screenName);
+        EXPECT_EQ(m_ui.child<QLabel>("lbl_Caption")->text(), config.heading);
+        EXPECT_EQ(m_screen->statusText(), QStringLiteral("Record(s) : 0/0"));
+        EXPECT_FALSE(m_ui.button("cmd_Edit")->isEnabled());
+        EXPECT_EQ(m_ui.grid()->textMatrix(0, 1), noun == QLatin1String("Groups") ? QStringLiteral("Groups Name")
+                                                                                 : noun + QStringLiteral(" Name"));
+
+        // Add.
+        m_ui.click("cmd_New");
+        EXPECT_EQ(m_ui.box("txt_Code")->text(), QStringLiteral("1"));
+        EXPECT_FALSE(m_ui.box("txt_Code")->isEnabled());
+        EXPECT_EQ(m_screen->statusText(), QStringLiteral("New Record:1/1"));
+        m_ui.type(title, QStringLiteral("  Children's Toys  "));
+        EXPECT_EQ(urdu->text(), QStringLiteral("  Children's Toys  ")) << "typing the title fills the Urdu title";
+        m_ui.click("cmd_New");
+        EXPECT_TRUE(boxes.boxes().isEmpty()) << boxes.lastText().toStdString();
+        EXPECT_EQ(m_screen->mode(), RecordEntryScreen::Browse);
+        ASSERT_EQ(row(table, QStringLiteral("Children's Toys")).recordCount(), 1);
+        EXPECT_EQ(m_screen->statusText(), QStringLiteral("Record(s) : 1/1"));
+
+        // The same name in another letter case is refused; the boxes stay.
+        m_ui.click("cmd_New");
+        EXPECT_EQ(m_ui.box("txt_Code")->text(), QStringLiteral("2"));
+        m_ui.type(title, QStringLiteral("CHILDREN'S TOYS "));
+        m_ui.click("cmd_New");
+        ASSERT_EQ(boxes.boxes().size(), 1);
+        EXPECT_EQ(boxes.lastText(), noun + QStringLiteral(" Name or Title Already Exists"));
+        EXPECT_EQ(boxes.boxes().last().title, QStringLiteral("Repetation Discouraged"));
+        EXPECT_EQ(m_screen->mode(), RecordEntryScreen::Add);
+        EXPECT_EQ(title->text(), QStringLiteral("CHILDREN'S TOYS "));
+        // A blank title too.
+        m_ui.type(title, QStringLiteral("   "));
+        m_ui.click("cmd_New");
+        EXPECT_EQ(boxes.lastText(), QStringLiteral(" Please Enter The %1 Title ").arg(noun));
+        EXPECT_EQ(boxes.boxes().last().title, QStringLiteral("Save Validation"));
+        m_ui.type(title, QStringLiteral("Bread"));
+        m_ui.click("cmd_New");
+        EXPECT_EQ(rows(table), 2);
+        EXPECT_EQ(row(table, QStringLiteral("Bread")).field(table.code).toLongLong(), 2);
+        EXPECT_EQ(m_ui.grid()->rows(), 3);
+        EXPECT_EQ(m_ui.grid()->textMatrix(1, 1), QStringLiteral("Bread")) << "the list is by name";
+
+        // Edit, with the question first.
+        boxes.clear();
+        boxes.answer(true);
+        m_ui.click("cmd_Edit");
+        EXPECT_EQ(boxes.lastText(), QStringLiteral("Are you sure you want to Edit this Record..."));
+        EXPECT_EQ(m_screen->mode(), RecordEntryScreen::Edit);
+        m_ui.type(title, QStringLiteral("children's toys"));
+        m_ui.click("cmd_New");
+        EXPECT_EQ(boxes.lastText(), noun + QStringLiteral(" Name or Title Already Exists"));
+        m_ui.type(title, QStringLiteral("Brown Bread"));
+        flag->setChecked(!flag->isChecked());
+        m_ui.click("cmd_New");
+        EXPECT_EQ(m_screen->mode(), RecordEntryScreen::Browse);
+        ASSERT_EQ(row(table, QStringLiteral("Brown Bread")).recordCount(), 1);
+        EXPECT_EQ(title->text(), QStringLiteral("Brown Bread"));
+
+        // A row that another table refers to is not deleted, and nothing is asked.
+        boxes.clear();
+        const qint64 key = row(table, QStringLiteral("Brown Bread")).field(table.key).toLongLong();
+        const QString unrefer = member.refer(db(), key);
+        m_ui.click("cmd_Delete");
+        ASSERT_EQ(boxes.boxes().size(), 1);
+        EXPECT_EQ(boxes.boxes().last().kind, ScriptedMessages::Kind::Critical);
+        EXPECT_EQ(rows(table), 2);
+        db().exec(unrefer);
+
+        // Delete: the neighbour with the next lower key is shown.
+        boxes.answer(true);
+        m_ui.click("cmd_Delete");
+        EXPECT_EQ(boxes.lastText(), QStringLiteral("Are you sure you want to Delete this Record..."));
+        EXPECT_EQ(rows(table), 1);
+        EXPECT_EQ(title->text(), QStringLiteral("Children's Toys"));
+        EXPECT_EQ(m_screen->statusText(), QStringLiteral("Record(s) : 1/1"));
+        EXPECT_EQ(m_ui.grid()->rows(), 2);
+        m_screen.reset();
+    }
+}
+
+// A ticked "Active" keeps a category offered where categories are offered
+// (Active = 0, Type 0); a new category starts ticked.
+TEST_P(CodeTitleScreenTest, ActiveCategoriesStayOffered)
+{
+    ScriptedMessages boxes;
+    open(catalogue::categoryScreen());
+    auto* active = m_ui.child<QCheckBox>("Chk_Active");
+    m_ui.click("cmd_New");
+    EXPECT_TRUE(active->isChecked());
+    m_ui.type(m_ui.box("txt_Title"), QStringLiteral("Retail"));
+    m_ui.click("cmd_New");
+    m_ui.click("cmd_New");
+    m_ui.type(m_ui.box("txt_Title"), QStringLiteral("Wholesale"));
+    active->setChecked(false);
+    m_ui.click("cmd_New");
+    const db::RecordSet offered =
+        db().query(QStringLiteral("SELECT ComboName FROM Combos WHERE Active = 0 AND Type = 0 ORDER BY ComboName"));
+    ASSERT_EQ(offered.recordCount(), 1);
+    EXPECT_EQ(offered.field(QStringLiteral("ComboName")).toString(), QStringLiteral("Retail"));
+    EXPECT_FALSE(active->isChecked()) << "Wholesale shown as not active";
+    m_ui.clickGridRow(1, QStringLiteral("Retail"));
+    EXPECT_TRUE(active->isChecked());
+}
+
+// Item groups work on Type 1 only: other types are neither listed nor
+// counted for the next code; new groups get Type 1.
+TEST_P(CodeTitleScreenTest, ItemGroupsAreTheRowsOfTypeOne)
+{
+    db().exec(QStringLiteral("INSERT INTO Groups (GroupCode, GroupName, Type) VALUES (99, 'Services', 2)"));
+    ScriptedMessages boxes;
+    open(catalogue::groupScreen());
+    EXPECT_EQ(m_screen->statusText(), QStringLiteral("Record(s) : 0/0"));
+    EXPECT_EQ(m_ui.grid()->rows(), 1);
+    m_ui.click("cmd_New");
+    EXPECT_EQ(m_ui.box("txt_Code")->text(), QStringLiteral("1"));
+    m_ui.type(m_ui.box("txt_Title"), QStringLiteral("services"));
+    m_ui.click("cmd_New");
+    EXPECT_TRUE(boxes.boxes().isEmpty()) << "a name of another type is no duplicate";
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT Type FROM Groups WHERE GroupName = 'services'")).toInt(), 1);
+}
+
+// Cancel shows the latest record; closing while adding is refused.
+TEST_P(CodeTitleScreenTest, CancelAndClosing)
+{
+    db().exec(QStringLiteral("INSERT INTO Rack (RackCode, RackName) VALUES (1, 'Top'), (2, 'Bottom')"));
+    ScriptedMessages boxes;
+    open(catalogue::rackScreen());
+    m_ui.clickGridRow(1, QStringLiteral("Top"));
+    EXPECT_EQ(m_ui.box("txt_Title")->text(), QStringLiteral("Top"));
+    boxes.answer(true);
+    m_ui.click("cmd_Edit");
+    m_screen->close();
+    EXPECT_TRUE(m_screen->isVisible());
+    EXPECT_EQ(boxes.lastText(), QStringLiteral("Current Entry Must be Save or Cancel ? "));
+    boxes.answer(true);
+    QTest::keyClick(m_ui.box("txt_Title"), Qt::Key_Escape);
+    EXPECT_EQ(boxes.lastText(), QStringLiteral("Do you want to Cancel Current Operation"));
+    EXPECT_EQ(m_screen->mode(), RecordEntryScreen::Browse);
+    EXPECT_EQ(m_ui.box("txt_Title")->text(), QStringLiteral("Bottom")) << "the record with the highest key";
+}
+
+// Two workstations adding at once: the code is taken again at the save, so
+// both rows get their own code; a name saved meanwhile is refused.
+TEST_P(CodeTitleScreenTest, SaveRetakesTheCodeAndRechecksTheName)
+{
+    auto other = openSecondConnection();
+    const catalogue::CodeTitleTable table = catalogue::regionScreen().table;
+    const qint64 offered = catalogue::nextCode(db(), table);
+    catalogue::CodeTitleRecord theirs{0, catalogue::nextCode(*other, table), QStringLiteral("North"), {}, false};
+    ASSERT_EQ(catalogue::insertRecord(*other, table, theirs).problem, catalogue::CodeTitleProblem::None);
+
+    catalogue::CodeTitleRecord mine{0, offered, QStringLiteral("South"), {}, false};
+    const catalogue::CodeTitleSave saved = catalogue::insertRecord(db(), table, mine);
+    EXPECT_EQ(saved.problem, catalogue::CodeTitleProblem::None);
+    EXPECT_EQ(saved.code, 2);
+    mine.name = QStringLiteral(" north");
+    EXPECT_EQ(catalogue::insertRecord(db(), table, mine).problem, catalogue::CodeTitleProblem::NameTaken);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM Region")).toInt(), 2);
+}
+
+ORVEX_DB_TEST(CodeTitleScreenTest);
+
+} // namespace
+} // namespace orvex::test

@@ -1,0 +1,242 @@
+#include "DbTest.h"
+#include "ScreenDriver.h"
+#include "ScriptedMessages.h"
+
+#include "catalogue/ItemScreen.h"
+#include "catalogue/frm_SearchWindowSystem.h"
+#include "platform/ui/DataCombo.h"
+
+#include <QCheckBox>
+#include <QLabel>
+
+namespace orvex::test {
+namespace {
+
+using catalogue::ItemForm;
+using catalogue::ItemScreen;
+using ui::RecordEntryScreen;
+
+class ItemScreenTest : public DbTest {
+protected:
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        m_soaps = insert(QStringLiteral("INSERT INTO Groups (GroupCode, GroupName) VALUES (1, 'Soaps')"), "GroupID");
+        m_oils = insert(QStringLiteral("INSERT INTO Groups (GroupCode, GroupName) VALUES (2, 'Oils')"), "GroupID");
+        m_brand = insert(QStringLiteral("INSERT INTO Company (CompanyCode, CompanyName) VALUES (1, 'Brand')"),
+                         "CompanyID");
+        m_shelf = insert(QStringLiteral("INSERT INTO Rack (RackCode, RackName) VALUES (1, 'Shelf')"), "RackID");
+    }
+
+    qint64 insert(const QString& sql, const char* key)
+    {
+        return db().insertReturningId(sql, {}, QString::fromLatin1(key));
+    }
+    qint64 item(qint64 group, int code, const QString& name)
+    {
+        return db().insertReturningId(QStringLiteral("INSERT INTO Items (ItemCode, ItemName, BarCode, InUnit, PRate,"
+                                                     " SRate, GroupID) VALUES (?, ?, ?, 12, 100, 150, ?)"),
+                                      {code, name, QString::number(code), group}, QStringLiteral("ItemID"));
+    }
+
+    void open(ItemForm form, bool waitActive = true)
+    {
+        m_screen = std::make_unique<ItemScreen>(db(), form);
+        m_ui.setScreen(m_screen.get());
+        m_screen->show();
+        if (!waitActive)
+            return;
+        m_screen->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(m_screen.get()));
+    }
+
+    ui::DataCombo* group() const { return m_ui.child<ui::DataCombo>("dbc_Group"); }
+    QLineEdit* box(const char* name) const { return m_ui.box(name); }
+
+    qint64 m_soaps = 0, m_oils = 0, m_brand = 0, m_shelf = 0;
+    std::unique_ptr<ItemScreen> m_screen;
+    ScreenDriver m_ui;
+};
+
+TEST_P(ItemScreenTest, WithoutGroupsTheScreenSaysSoAndCloses)
+{
+    db().exec(QStringLiteral("DELETE FROM Groups"));
+    ScriptedMessages boxes;
+    open(ItemForm::Full, false);
+    EXPECT_EQ(boxes.lastText(), QStringLiteral("No Group is Defined. Please First Make At least One Group."));
+    QTest::qWait(10);
+    EXPECT_FALSE(m_screen->isVisible());
+}
+
+// The full form: a new item with its loose rates worked out while typing,
+// refusals, an edit that moves the item to another group, find by code and
+// a delete.
+TEST_P(ItemScreenTest, FullFormKeepsItems)
+{
+    const qint64 oil = item(m_oils, 7, QStringLiteral("Olive"));
+    ScriptedMessages boxes;
+    open(ItemForm::Full);
+    EXPECT_EQ(m_screen->objectName(), QStringLiteral("frm_ItemsInfo2"));
+    EXPECT_EQ(group()->currentText(), QStringLiteral("Oils")) << "the first group by name";
+    EXPECT_EQ(box("txt_Title")->text(), QStringLiteral("Olive"));
+    EXPECT_EQ(m_screen->statusText(), QStringLiteral("Record(s) : 1/1"));
+    group()->setBoundValue(m_soaps);
+    EXPECT_EQ(m_screen->statusText(), QStringLiteral("Record(s) : 0/0"));
+    EXPECT_EQ(box("txt_InUnit")->text(), QStringLiteral("1"));
+    EXPECT_FALSE(m_ui.button("cmd_Search")->isEnabled());
+    EXPECT_FALSE(m_ui.button("cmd_Edit")->isEnabled());
+
+    m_ui.click("cmd_New");
+    EXPECT_EQ(box("txt_Code")->text(), QStringLiteral("8")) << "numbered over every item group";
+    EXPECT_EQ(box("txt_BarCode")->text(), QStringLiteral("8"));
+    EXPECT_FALSE(box("txt_Code")->isEnabled());
+    m_ui.type(box("txt_Title"), QStringLiteral("Rose"));
+    // The item shown before had no company or rack to take over.
+    m_ui.click("cmd_New");
+    EXPECT_EQ(boxes.lastText(), QStringLiteral("Please Select a Valid Company"));
+    m_ui.child<ui::DataCombo>("dbc_Company")->setBoundValue(m_brand);
+    m_ui.child<ui::DataCombo>("dbc_Rack")->setBoundValue(m_shelf);
+    m_ui.type(box("txt_InUnit"), QStringLiteral("12"));
+    m_ui.type(box("txt_PRate"), QStringLiteral("100"));
+    m_ui.type(box("txt_SRate"), QStringLiteral("150"));
+    EXPECT_EQ(box("txt_PRate2")->text(), QStringLiteral("8.3333"));
+    EXPECT_EQ(box("txt_SRate2")->text(), QStringLiteral("12.5"));
+    m_ui.type(box("txt_PRate"), QStringLiteral("1.5.-$ 0"));
+    EXPECT_EQ(box("txt_PRate")->text(), QStringLiteral("1.50")) << "digits and one point only";
+    m_ui.type(box("txt_PRate"), QStringLiteral("100"));
+    // A pack size of 0 is refused.
+    m_ui.type(box("txt_InUnit"), QStringLiteral("0"));
+    m_ui.click("cmd_New");
+    EXPECT_EQ(boxes.lastText(), QStringLiteral(" Please Enter The Item In Units "));
+    EXPECT_EQ(QApplication::focusWidget(), box("txt_InUnit"));
+    m_ui.type(box("txt_InUnit"), QStringLiteral("12"));
+    // A barcode another item has, in any group, is refused.
+    m_ui.type(box("txt_BarCode"), QStringLiteral("7"));
+    m_ui.click("cmd_New");
+    EXPECT_EQ(boxes.lastText(), QStringLiteral("This Bar Code Already Exists"));
+    m_ui.type(box("txt_BarCode"), QStringLiteral("8"));
+    m_ui.click("cmd_New");
+    EXPECT_EQ(m_screen->mode(), RecordEntryScreen::Browse) << boxes.lastText().toStdString();
+    const db::RecordSet rose = db().query(QStringLiteral("SELECT * FROM Items WHERE ItemName = 'Rose'"));
+    ASSERT_EQ(rose.recordCount(), 1);
+    EXPECT_EQ(rose.field(QStringLiteral("GroupID")).toLongLong(), m_soaps);
+    EXPECT_EQ(rose.field(QStringLiteral("CompanyID")).toLongLong(), m_brand);
+    EXPECT_EQ(rose.field(QStringLiteral("RackID")).toLongLong(), m_shelf);
+    EXPECT_DOUBLE_EQ(rose.field(QStringLiteral("PRate2")).toDouble(), 8.3333);
+    EXPECT_EQ(box("txt_Title")->text(), QStringLiteral("Rose"));
+    EXPECT_EQ(m_screen->statusText(), QStringLiteral("Record(s) : 1/1"));
+    EXPECT_TRUE(m_ui.button("cmd_Search")->isEnabled());
+
+    // Find by code: only within the chosen group.
+    boxes.clear();
+    m_ui.type(box("txt_Code"), QStringLiteral("7"));
+    m_ui.click("cmd_GO");
+    EXPECT_EQ(boxes.lastText(), QStringLiteral("Sorry.. Item Code Not Found..."));
+    box("txt_Code")->clear();
+    m_ui.click("cmd_GO");
+    EXPECT_EQ(boxes.lastText(), QStringLiteral("Invalid Item Code..."));
+
+    // Edit starts without a question; another group moves the item there.
+    boxes.clear();
+    m_ui.click("cmd_Edit");
+    EXPECT_TRUE(boxes.boxes().isEmpty());
+    EXPECT_EQ(m_screen->mode(), RecordEntryScreen::Edit);
+    group()->setBoundValue(m_oils);
+    m_ui.click("cmd_New");
+    EXPECT_EQ(m_screen->mode(), RecordEntryScreen::Browse) << boxes.lastText().toStdString();
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT GroupID FROM Items WHERE ItemName = 'Rose'")).toLongLong(), m_oils);
+    EXPECT_EQ(box("txt_Title")->text(), QStringLiteral("Rose"));
+    EXPECT_EQ(m_ui.grid()->rows(), 3) << "the list of the group the item went to";
+
+    m_ui.type(box("txt_Code"), QStringLiteral("7"));
+    m_ui.click("cmd_GO");
+    EXPECT_EQ(box("txt_Title")->text(), QStringLiteral("Olive"));
+    EXPECT_EQ(QApplication::focusWidget(), m_ui.button("cmd_Edit"));
+
+    // Delete: an item used in a document is kept; otherwise the neighbour shows.
+    db().exec(QStringLiteral("INSERT INTO Voucher (VoucherDate, VoucherNo, SessionID) VALUES ('2024-01-01', 'PI-1', 1)"));
+    const qint64 voucher = db().scalar(QStringLiteral("SELECT MAX(VoucherID) FROM Voucher")).toLongLong();
+    db().exec(QStringLiteral("INSERT INTO VoucherDetails (VoucherID, AccountNo, DrOrCr, ItemID) VALUES (?, 1, 'Dr', ?)"),
+              {voucher, oil});
+    boxes.clear();
+    m_ui.click("cmd_Delete");
+    ASSERT_EQ(boxes.boxes().size(), 1);
+    EXPECT_EQ(boxes.boxes().last().kind, ScriptedMessages::Kind::Critical);
+    db().exec(QStringLiteral("DELETE FROM Voucher"));
+    boxes.answer(true);
+    m_ui.click("cmd_Delete");
+    EXPECT_EQ(boxes.lastText(), QStringLiteral("Are you sure you want to Delete this Record..."));
+    EXPECT_EQ(box("txt_Title")->text(), QStringLiteral("Rose"));
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM Items")).toInt(), 1);
+}
+
+TEST_P(ItemScreenTest, SimpleFormAsksBeforeEditing)
+{
+    item(m_soaps, 3, QStringLiteral("Rose"));
+    ScriptedMessages boxes;
+    open(ItemForm::Simple);
+    EXPECT_EQ(m_screen->objectName(), QStringLiteral("frm_ItemsInfo"));
+    EXPECT_EQ(m_screen->findChild<QLineEdit*>(QStringLiteral("txt_BarCode")), nullptr);
+    group()->setBoundValue(m_soaps);
+    boxes.answer(true);
+    m_ui.click("cmd_Edit");
+    EXPECT_EQ(boxes.lastText(), QStringLiteral("Are you sure you want to Edit this Record..."));
+    m_ui.type(box("txt_PRate"), QStringLiteral("0"));
+    m_ui.click("cmd_New");
+    EXPECT_EQ(boxes.lastText(), QStringLiteral(" Please Enter The Item Purchase Rate"));
+    m_ui.type(box("txt_PRate"), QStringLiteral("60"));
+    m_ui.click("cmd_New");
+    EXPECT_EQ(m_screen->mode(), RecordEntryScreen::Browse);
+    EXPECT_DOUBLE_EQ(db().scalar(QStringLiteral("SELECT PRate2 FROM Items")).toDouble(), 5);
+}
+
+// The item search window picks an item back into the item screen, which
+// switches to the item's group; Cancel leaves the screen as it was.
+TEST_P(ItemScreenTest, SearchWindowHandsThePickBack)
+{
+    item(m_soaps, 3, QStringLiteral("Rose"));
+    const qint64 olive = item(m_oils, 7, QStringLiteral("Olive"));
+    item(m_oils, 8, QStringLiteral("Mustard"));
+    ScriptedMessages boxes;
+    open(ItemForm::Full);
+    group()->setBoundValue(m_soaps);
+    EXPECT_EQ(box("txt_Title")->text(), QStringLiteral("Rose"));
+
+    // Cancelled: nothing changes, the screen is usable again.
+    m_ui.click("cmd_Search");
+    QPointer<catalogue::frm_SearchWindowSystem> window = m_screen->searchWindow();
+    ASSERT_TRUE(window);
+    EXPECT_FALSE(m_screen->isEnabled());
+    QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("Cmd_Cancel")), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_TRUE(m_screen->isEnabled());
+    EXPECT_EQ(box("txt_Title")->text(), QStringLiteral("Rose"));
+
+    m_ui.click("cmd_Search");
+    window = m_screen->searchWindow();
+    ASSERT_TRUE(window);
+    ScreenDriver search(window);
+    search.child<ui::DataCombo>("dbc_Group")->setBoundValue(m_oils);
+    search.type(search.box("txt_ItemCode"), QStringLiteral("7"));
+    EXPECT_EQ(search.child<ui::DataCombo>("dbc_Item")->boundValue().toLongLong(), olive);
+    search.click("cmd_Show");
+    EXPECT_EQ(window->statusText(), QStringLiteral("1 Items Found."));
+    // A code that is not a number finds nothing and fails nothing.
+    search.type(search.box("txt_ItemCode"), QStringLiteral("7x"));
+    EXPECT_FALSE(search.child<ui::DataCombo>("dbc_Item")->hasChoice());
+    EXPECT_EQ(search.box("txt_ItemCode")->text(), QStringLiteral("7x"));
+    search.type(search.box("txt_ItemCode"), QStringLiteral("7"));
+    search.click("cmd_Show");
+    search.clickGridRow(2, QStringLiteral("Olive"));
+    QApplication::processEvents();
+    EXPECT_TRUE(m_screen->isEnabled());
+    EXPECT_TRUE(boxes.boxes().isEmpty()) << boxes.lastText().toStdString();
+    EXPECT_EQ(group()->currentText(), QStringLiteral("Oils"));
+    EXPECT_EQ(box("txt_Title")->text(), QStringLiteral("Olive"));
+    EXPECT_EQ(m_ui.grid()->rows(), 3);
+}
+
+ORVEX_DB_TEST(ItemScreenTest);
+
+} // namespace
+} // namespace orvex::test

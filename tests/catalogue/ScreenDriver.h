@@ -1,0 +1,62 @@
+#pragma once
+
+#include "platform/ui/FlexGrid.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+namespace orvex::test {
+
+// Finds a screen's controls by their names and works them as the user does.
+class ScreenDriver {
+public:
+    explicit ScreenDriver(QWidget* screen = nullptr) : m_screen(screen) {}
+    void setScreen(QWidget* screen) { m_screen = screen; }
+
+    template <typename W>
+    W* child(const QString& name) const
+    {
+        W* w = m_screen->findChild<W*>(name);
+        EXPECT_NE(w, nullptr) << name.toStdString();
+        return w;
+    }
+    template <typename W>
+    W* child(const char* name) const
+    {
+        return child<W>(QString::fromLatin1(name));
+    }
+
+    QLineEdit* box(const char* name) const { return child<QLineEdit>(name); }
+    QPushButton* button(const char* name) const { return child<QPushButton>(name); }
+    ui::FlexGrid* grid(const char* name = "Grid") const { return child<ui::FlexGrid>(name); }
+
+    void click(const char* name) const { QTest::mouseClick(button(name), Qt::LeftButton); }
+
+    void type(QLineEdit* box, const QString& text) const
+    {
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, text);
+    }
+
+    // Clicks the grid row whose cell in the column holds the text.
+    void clickGridRow(int col, const QString& text, const char* name = "Grid") const
+    {
+        ui::FlexGrid* g = grid(name);
+        const int row = g->findRow(col, text);
+        ASSERT_GT(row, 0) << text.toStdString();
+        QTableWidgetItem* item = g->item(row - 1, col);
+        g->scrollToItem(item);
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualItemRect(item).center());
+    }
+
+private:
+    QWidget* m_screen;
+};
+
+} // namespace orvex::test
