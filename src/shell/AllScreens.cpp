@@ -3,6 +3,7 @@
 #include "frm_About.h"
 #include "frm_RegistryConfigration.h"
 
+#include "catalogue/CatalogueScreens.h"
 #include "platform/ui/ScreenRegistry.h"
 #include "settings/SettingsScreens.h"
 
@@ -19,6 +20,7 @@ void registerAllScreens(ui::ScreenRegistry& registry)
 {
     registerShellScreens(registry);
     settings::registerSettingsScreens(registry);
+    catalogue::registerCatalogueScreens(registry);
 }
 
 } // namespace orvex::shell
