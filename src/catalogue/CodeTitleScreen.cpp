@@ -1,5 +1,7 @@
 #include "CodeTitleScreen.h"
 
+#include "ChooserFocus.h"
+
 #include "platform/db/Connection.h"
 #include "platform/ui/DataCombo.h"
 #include "platform/ui/FlexGrid.h"
@@ -62,6 +64,7 @@ CodeTitleScreen::CodeTitleScreen(db::Connection& connection, CodeTitleScreenConf
     if (m_config.chooser) {
         m_chooser = new ui::DataCombo(inputs);
         m_chooser->setObjectName(m_config.chooser->comboName);
+        clearWhenLeftUnchosen(m_chooser);
         fields->addWidget(label(inputs, m_config.chooser->labelName, m_config.chooser->labelCaption), row, 0);
         fields->addWidget(m_chooser, row++, 1, 1, 2);
         connect(m_chooser, &ui::DataCombo::choiceChanged, this, [this] { ui::guarded([this] { rescope(); }); });
@@ -198,6 +201,8 @@ void CodeTitleScreen::modeChanged(Mode mode)
     if (mode == Browse)
         applyScope();
 }
+
+QWidget* CodeTitleScreen::focusAfterCancel() const { return m_chooser; }
 
 void CodeTitleScreen::closeLater()
 {

@@ -100,6 +100,7 @@ protected:
     void deleteRecord() override;
     bool deleteRefused() override;
     void modeChanged(Mode mode) override;
+    QWidget* focusAfterCancel() const override;
 
 private:
     CodeTitleRecord enteredRecord() const;

@@ -1,5 +1,6 @@
 #include "ItemScreen.h"
 
+#include "ChooserFocus.h"
 #include "NumberText.h"
 #include "frm_SearchWindowSystem.h"
 
@@ -179,6 +180,10 @@ ItemScreen::ItemScreen(db::Connection& connection, ItemForm form, QWidget* paren
             connect(packBox, &QLineEdit::textEdited, this, [this, packBox] { recalcLooseRates(packBox); });
     }
     fields->setRowStretch(row, 1);
+    for (ui::DataCombo* chooser : {m_group, m_company, m_rack}) {
+        if (chooser)
+            clearWhenLeftUnchosen(chooser);
+    }
 
     connect(m_title, &QLineEdit::textEdited, m_urdu, &QLineEdit::setText);
     connect(m_group, &ui::DataCombo::choiceChanged, this, [this] { ui::guarded([this] { groupChanged(); }); });
@@ -296,6 +301,8 @@ void ItemScreen::modeChanged(Mode mode)
         applyScope();
     m_searchButton->setEnabled(mode == Browse && m_navigator.recordCount() > 0);
 }
+
+QWidget* ItemScreen::focusAfterCancel() const { return m_group; }
 
 void ItemScreen::closeLater()
 {

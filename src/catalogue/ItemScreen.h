@@ -57,6 +57,7 @@ protected:
     void deleteRecord() override;
     bool deleteRefused() override;
     void modeChanged(Mode mode) override;
+    QWidget* focusAfterCancel() const override;
 
 private:
     bool full() const { return m_form == ItemForm::Full; }

@@ -1,5 +1,6 @@
 #include "frm_SearchWindowSystem.h"
 
+#include "ChooserFocus.h"
 #include "ItemQueries.h"
 
 #include "platform/db/Connection.h"
@@ -39,6 +40,7 @@ ui::DataCombo* chooser(QWidget* parent, const char* name)
 {
     auto* c = new ui::DataCombo(parent);
     c->setObjectName(QString::fromLatin1(name));
+    clearWhenLeftUnchosen(c);
     return c;
 }
 

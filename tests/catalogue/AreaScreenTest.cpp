@@ -92,6 +92,15 @@ TEST_P(AreaScreenTest, AreasAreKeptWithinTheirRegion)
     boxes.answer(true);
     m_ui.click("cmd_Close");
     EXPECT_EQ(m_screen->mode(), RecordEntryScreen::Browse);
+    EXPECT_EQ(QApplication::focusWidget(), chooser()) << "after a cancel the region chooser has the focus";
+
+    // Typed text that names no region changes nothing and goes when the
+    // chooser is left.
+    QTest::keyClicks(chooser(), QStringLiteral("Nowhere"));
+    EXPECT_EQ(m_ui.grid()->rows(), 3);
+    m_ui.button("cmd_New")->setFocus();
+    EXPECT_EQ(chooser()->currentText(), QString());
+    chooser()->setBoundValue(east);
 
     // Another region starts at code 1 and takes the same name.
     chooser()->setBoundValue(north);

@@ -236,6 +236,56 @@ TEST_P(ItemScreenTest, SearchWindowHandsThePickBack)
     EXPECT_EQ(m_ui.grid()->rows(), 3);
 }
 
+// Filters: a discontinued item is not offered by the item chooser but Show
+// lists it; Clear empties the results and the filters; a click before Show
+// picks nothing.
+TEST_P(ItemScreenTest, SearchWindowFilters)
+{
+    item(m_soaps, 3, QStringLiteral("Rose"));
+    const qint64 lily = item(m_soaps, 4, QStringLiteral("Lily"));
+    item(m_oils, 7, QStringLiteral("Olive"));
+    db().exec(QStringLiteral("UPDATE Items SET Discontinue = 1 WHERE ItemID = ?"), {lily});
+    db().exec(QStringLiteral("UPDATE Items SET CompanyID = ?, RackID = ? WHERE ItemName = 'Rose'"), {m_brand, m_shelf});
+    ScriptedMessages boxes;
+    QWidget caller;
+    bool picked = false;
+    auto* window = new catalogue::frm_SearchWindowSystem(db(), &caller, [&](qint64, qint64) { picked = true; });
+    QPointer<catalogue::frm_SearchWindowSystem> alive(window);
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    EXPECT_FALSE(caller.isEnabled());
+    ScreenDriver search(window);
+    EXPECT_EQ(window->statusText(), QStringLiteral("Ready"));
+    search.grid()->setFocus();
+    QTest::keyClick(search.grid(), Qt::Key_Return);
+    EXPECT_TRUE(alive) << "nothing to pick before Show";
+
+    search.child<ui::DataCombo>("dbc_Group")->setBoundValue(m_soaps);
+    EXPECT_EQ(search.child<ui::DataCombo>("dbc_Item")->count(), 1) << "Lily is discontinued";
+    search.click("cmd_Show");
+    EXPECT_EQ(window->statusText(), QStringLiteral("2 Items Found."));
+    search.child<ui::DataCombo>("dbc_Company")->setBoundValue(m_brand);
+    search.child<ui::DataCombo>("dbc_Rack")->setBoundValue(m_shelf);
+    search.click("cmd_Show");
+    EXPECT_EQ(window->statusText(), QStringLiteral("1 Items Found."));
+    EXPECT_EQ(search.grid()->textMatrix(1, 2), QStringLiteral("Rose"));
+    EXPECT_EQ(search.grid()->textMatrix(1, 9), QStringLiteral("12"));
+
+    search.click("cmd_Clear");
+    EXPECT_EQ(search.grid()->rows(), 1);
+    EXPECT_EQ(search.child<ui::DataCombo>("dbc_Group")->currentText(), QString());
+    EXPECT_EQ(window->statusText(), QStringLiteral("Ready..."));
+    search.click("cmd_Show");
+    EXPECT_EQ(window->statusText(), QStringLiteral("3 Items Found."));
+
+    QTest::keyClick(search.grid(), Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_TRUE(caller.isEnabled());
+    EXPECT_FALSE(picked);
+    EXPECT_TRUE(boxes.boxes().isEmpty()) << boxes.lastText().toStdString();
+}
+
 ORVEX_DB_TEST(ItemScreenTest);
 
 } // namespace

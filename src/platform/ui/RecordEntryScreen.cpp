@@ -357,7 +357,10 @@ void RecordEntryScreen::cancelEntry()
     setMode(Browse);
     showRecord();
     refillGrid();
-    focusNewButton();
+    if (QWidget* field = focusAfterCancel(); field && field->isEnabled())
+        field->setFocus(Qt::OtherFocusReason);
+    else
+        focusNewButton();
 }
 
 void RecordEntryScreen::onPrint()

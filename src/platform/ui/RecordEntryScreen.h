@@ -117,6 +117,8 @@ protected:
     // Before the cancel question; false stops the cancel (document screens
     // first clear a half-typed line).
     virtual bool beforeCancel() { return true; }
+    // Where the focus goes after a cancel; none: the New button.
+    virtual QWidget* focusAfterCancel() const { return nullptr; }
     virtual void printRecord() {}
     virtual void recordShown() {}
     virtual void modeChanged(Mode) {}
