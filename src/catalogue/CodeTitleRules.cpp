@@ -105,6 +105,11 @@ bool codeTaken(db::Connection& connection, const CodeTitleTable& table, qint64 c
     return count(connection, sql, params) > 0;
 }
 
+QString keyAndCode(const CodeTitleTable& table)
+{
+    return table.key == table.code ? table.key : table.key + QStringLiteral(", ") + table.code;
+}
+
 QString lockName(const CodeTitleTable& table) { return QStringLiteral("catalogue:") + table.table; }
 
 // Whether the row's scope columns hold other values than the table's scope
@@ -128,10 +133,12 @@ bool scopeChanged(db::Connection& connection, const CodeTitleTable& table, qint6
 
 QString recordQuery(const CodeTitleTable& table)
 {
-    QString sql = QStringLiteral("SELECT ") + table.key + QStringLiteral(", ") + table.code + QStringLiteral(", ") +
-                  table.name + QStringLiteral(", ") + table.urduName + QStringLiteral(", ") + table.flag;
+    QString sql = QStringLiteral("SELECT ") + keyAndCode(table) + QStringLiteral(", ") + table.name +
+                  QStringLiteral(", ") + table.urduName + QStringLiteral(", ") + table.flag;
     for (const ScopeTerm& term : table.scope)
         sql += QStringLiteral(", ") + term.column;
+    for (const QString& column : table.extraColumns)
+        sql += QStringLiteral(", ") + column;
     sql += QStringLiteral(" FROM ") + table.table;
     QVariantList unused;
     const QString conditions = scopeConditions(table, unused);
@@ -151,8 +158,8 @@ db::RecordSet gridRows(db::Connection& connection, const CodeTitleTable& table)
 {
     QVariantList params;
     const QString conditions = scopeConditions(table, params);
-    QString sql = QStringLiteral("SELECT ") + table.key + QStringLiteral(", ") + table.code + QStringLiteral(", ") +
-                  table.name + QStringLiteral(" FROM ") + table.table;
+    QString sql = QStringLiteral("SELECT ") + keyAndCode(table) + QStringLiteral(", ") + table.name +
+                  QStringLiteral(" FROM ") + table.table;
     if (!conditions.isEmpty())
         sql += QStringLiteral(" WHERE ") + conditions.mid(5);
     sql += QStringLiteral(" ORDER BY ") + (table.gridByName ? table.name : table.key);
@@ -161,6 +168,8 @@ db::RecordSet gridRows(db::Connection& connection, const CodeTitleTable& table)
 
 qint64 nextCode(db::Connection& connection, const CodeTitleTable& table)
 {
+    if (table.nextCodeRule)
+        return table.nextCodeRule(connection, table);
     QVariantList params;
     const QString conditions = scopeConditions(table, params);
     QString sql = QStringLiteral("SELECT MAX(") + table.code + QStringLiteral(") FROM ") + table.table;
@@ -203,6 +212,11 @@ CodeTitleSave insertRecord(db::Connection& connection, const CodeTitleTable& tab
                       QStringLiteral(", ") + table.flag;
     QString marks = QStringLiteral("?, ?, ?, ?");
     QVariantList values{result.code, cleanTitle(record.name), cleanTitle(record.urduName), record.flag ? 1 : 0};
+    for (const QString& column : table.extraColumns) {
+        columns += QStringLiteral(", ") + column;
+        marks += QStringLiteral(", ?");
+        values.append(cleanTitle(record.extras.value(column).toString()));
+    }
     for (const QList<ScopeTerm>* terms : {&table.scope, &table.insertValues}) {
         for (const ScopeTerm& term : *terms) {
             if (term.value.isNull())
@@ -212,9 +226,16 @@ CodeTitleSave insertRecord(db::Connection& connection, const CodeTitleTable& tab
             values.append(term.value);
         }
     }
-    result.id = connection.insertReturningId(QStringLiteral("INSERT INTO ") + table.table + QStringLiteral(" (") +
-                                                 columns + QStringLiteral(") VALUES (") + marks + QStringLiteral(")"),
-                                             values, table.key);
+    const QString insert = QStringLiteral("INSERT INTO ") + table.table + QStringLiteral(" (") + columns +
+                           QStringLiteral(") VALUES (") + marks + QStringLiteral(")");
+    if (table.keyIsCode) {
+        connection.exec(insert, values);
+        result.id = result.code;
+    } else {
+        result.id = connection.insertReturningId(insert, values, table.key);
+    }
+    if (table.afterInsert)
+        table.afterInsert(connection, result.id);
     transaction.commit();
     return result;
 }
@@ -229,19 +250,29 @@ CodeTitleSave updateRecord(db::Connection& connection, const CodeTitleTable& tab
 
     db::Transaction transaction(connection);
     transaction.lock(lockName(table));
-    result.code = record.code;
-    if (scopeChanged(connection, table, record.id))
+    result.code = table.keyIsCode ? record.id : record.code;
+    if (!table.keyIsCode && scopeChanged(connection, table, record.id))
         result.code = nextCode(connection, table);
-    else if (table.checkCodeOnUpdate && codeTaken(connection, table, record.code, record.id))
+    else if (table.checkCodeOnUpdate && codeTaken(connection, table, result.code, record.id))
         result.problem = CodeTitleProblem::CodeTaken;
     if (result.problem == CodeTitleProblem::None && nameTaken(connection, table, record))
         result.problem = CodeTitleProblem::NameTaken;
     if (result.problem != CodeTitleProblem::None)
         return result;
 
-    QString assignments = table.code + QStringLiteral(" = ?, ") + table.name + QStringLiteral(" = ?, ") +
-                          table.urduName + QStringLiteral(" = ?, ") + table.flag + QStringLiteral(" = ?");
-    QVariantList values{result.code, cleanTitle(record.name), cleanTitle(record.urduName), record.flag ? 1 : 0};
+    QString assignments = table.name + QStringLiteral(" = ?, ") + table.urduName + QStringLiteral(" = ?, ") +
+                          table.flag + QStringLiteral(" = ?");
+    QVariantList values{cleanTitle(record.name), cleanTitle(record.urduName), record.flag ? 1 : 0};
+    if (table.keyIsCode) {
+        result.code = record.id;   // the key never changes
+    } else {
+        assignments += QStringLiteral(", ") + table.code + QStringLiteral(" = ?");
+        values.append(result.code);
+    }
+    for (const QString& column : table.extraColumns) {
+        assignments += QStringLiteral(", ") + column + QStringLiteral(" = ?");
+        values.append(cleanTitle(record.extras.value(column).toString()));
+    }
     for (const ScopeTerm& term : table.scope) {
         if (term.value.isNull())
             continue;

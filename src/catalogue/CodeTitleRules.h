@@ -5,6 +5,7 @@
 #include "platform/db/RecordSet.h"
 
 #include <QString>
+#include <QVariantMap>
 #include <QVariantList>
 
 namespace orvex::db {
@@ -20,6 +21,7 @@ struct CodeTitleRecord {
     QString name;
     QString urduName;
     bool flag = false;  // the value stored in the flag column
+    QVariantMap extras; // the table's extra columns, by name
 };
 
 enum class CodeTitleProblem {

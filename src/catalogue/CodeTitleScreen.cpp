@@ -71,7 +71,7 @@ CodeTitleScreen::CodeTitleScreen(db::Connection& connection, CodeTitleScreenConf
     }
     m_code = new QLineEdit(inputs);
     m_code->setObjectName(QStringLiteral("txt_Code"));
-    m_code->setMaxLength(m_config.codeMaxLength);
+    // Never typed into, and a code the program puts in is never cut.
     m_code->setEnabled(false);
     m_flag = new QCheckBox(m_config.flagCaption, inputs);
     m_flag->setObjectName(m_config.flagBoxName);
@@ -92,6 +92,15 @@ CodeTitleScreen::CodeTitleScreen(db::Connection& connection, CodeTitleScreenConf
     fields->addWidget(m_title, row++, 1, 1, 2);
     fields->addWidget(label(inputs, m_config.urduLabelName, m_config.urduLabel), row, 0);
     fields->addWidget(m_urdu, row++, 1, 1, 2);
+    for (const ExtraBox& extra : m_config.extraBoxes) {
+        auto* box = new QLineEdit(inputs);
+        box->setObjectName(extra.boxName);
+        box->setMaxLength(extra.maxLength);
+        ui::selectAllOnFocus(box);
+        fields->addWidget(label(inputs, extra.labelName, extra.caption), row, 0);
+        fields->addWidget(box, row++, 1, 1, 2);
+        m_extras << box;
+    }
     fields->setRowStretch(row, 1);
 
     // Typing the title starts the Urdu title as the same text.
@@ -133,7 +142,10 @@ CodeTitleScreen::CodeTitleScreen(db::Connection& connection, CodeTitleScreenConf
     order << m_code;
     if (!m_config.flagLastInTabOrder)
         order << m_flag;
-    order << m_title << m_urdu << newButton() << editButton() << deleteButton() << closeButton() << m_grid;
+    order << m_title << m_urdu;
+    for (QLineEdit* box : m_extras)
+        order << box;
+    order << newButton() << editButton() << deleteButton() << closeButton() << m_grid;
     if (m_config.flagLastInTabOrder)
         order << m_flag;
     for (int i = 1; i < order.size(); ++i)
@@ -220,6 +232,8 @@ void CodeTitleScreen::setFieldsEditable(bool editable)
     m_title->setEnabled(editable);
     m_urdu->setEnabled(editable);
     m_flag->setEnabled(editable);
+    for (QLineEdit* box : m_extras)
+        box->setEnabled(editable);
     if (m_chooser)
         m_chooser->setEnabled(true);
 }
@@ -229,6 +243,8 @@ void CodeTitleScreen::clearFields()
     m_code->clear();
     m_title->clear();
     m_urdu->clear();
+    for (QLineEdit* box : m_extras)
+        box->clear();
     m_flag->setChecked(false);
 }
 
@@ -241,6 +257,8 @@ void CodeTitleScreen::fillFields()
     m_code->setText(text(m_config.table.code));
     m_title->setText(text(m_config.table.name));
     m_urdu->setText(text(m_config.table.urduName));
+    for (int i = 0; i < m_extras.size(); ++i)
+        m_extras[i]->setText(text(m_config.extraBoxes[i].column));
     const bool stored = m_navigator.field(m_config.table.flag).toInt() != 0;
     m_flag->setChecked(m_config.flagTickedMeansZero ? !stored : stored);
 }
@@ -274,6 +292,8 @@ CodeTitleRecord CodeTitleScreen::enteredRecord() const
     record.name = m_title->text();
     record.urduName = m_urdu->text();
     record.flag = m_config.flagTickedMeansZero ? !m_flag->isChecked() : m_flag->isChecked();
+    for (int i = 0; i < m_extras.size(); ++i)
+        record.extras.insert(m_config.extraBoxes[i].column, m_extras[i]->text());
     return record;
 }
 

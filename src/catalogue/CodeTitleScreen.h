@@ -39,6 +39,15 @@ struct ScopeChooser {
     QString noneDefined;     // shown, and the screen closes, when there is none
 };
 
+// A text box for one of the table's extra columns, after the Urdu title.
+struct ExtraBox {
+    QString column;
+    QString boxName;       // "txt_CellNo"
+    QString labelName;
+    QString caption;       // "Cell No :"
+    int maxLength = 25;
+};
+
 // Everything that makes one code-and-title screen out of the design.
 struct CodeTitleScreenConfig {
     QString screenName;          // "frm_RegionInfo"
@@ -62,7 +71,6 @@ struct CodeTitleScreenConfig {
     QString titleLabel = QStringLiteral("Title :");
     QString urduLabelName = QStringLiteral("Label3");
     QString urduLabel = QStringLiteral("Title In Urdu :");
-    int codeMaxLength = 5;
     int titleMaxLength = 25;
     int urduMaxLength = 25;
 
@@ -75,6 +83,9 @@ struct CodeTitleScreenConfig {
     ui::RecordEntryTexts texts;
     ui::RecordEntryOptions options;
     std::optional<ScopeChooser> chooser;
+    // Boxes of the table's extra columns (each also listed in
+    // table.extraColumns).
+    QList<ExtraBox> extraBoxes;
 };
 
 // The code-and-title master-data screen: one table of code, name, Urdu name
@@ -117,6 +128,7 @@ private:
     QLineEdit* m_code = nullptr;
     QLineEdit* m_title = nullptr;
     ui::UrduLineEdit* m_urdu = nullptr;
+    QList<QLineEdit*> m_extras;   // in the order of m_config.extraBoxes
     QCheckBox* m_flag = nullptr;
     ui::DataCombo* m_chooser = nullptr;
     ui::FlexGrid* m_grid = nullptr;

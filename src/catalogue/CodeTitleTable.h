@@ -2,7 +2,14 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
+
+#include <functional>
+
+namespace orvex::db {
+class Connection;
+}
 
 namespace orvex::catalogue {
 
@@ -33,6 +40,17 @@ struct CodeTitleTable {
     bool checkCodeOnUpdate = true;
     // The grid's order: by name, or in key order.
     bool gridByName = true;
+    // Further text columns kept with the row (a party's phone and address).
+    QStringList extraColumns;
+    // The code is the key itself (a party's account number): the program
+    // writes it and it never changes.
+    bool keyIsCode = false;
+    // How a new row's code is found; none: the highest code of the rows
+    // worked on plus one.
+    std::function<qint64(db::Connection&, const struct CodeTitleTable&)> nextCodeRule;
+    // Runs inside the insert's transaction with the new key (a party
+    // account's zero opening row).
+    std::function<void(db::Connection&, qint64 key)> afterInsert;
 
     // The screen's texts for the refusals.
     QString codeMissing;    // " Please Enter The Region Code "

@@ -87,7 +87,6 @@ CodeTitleScreenConfig areaScreen()
     config.titleLabel = QStringLiteral("Area Name :");
     config.urduLabelName = QStringLiteral("Label2");
     config.urduLabel = QStringLiteral("Area Name Urdu :");
-    config.codeMaxLength = 9;
     config.titleMaxLength = 30;
     config.urduMaxLength = 50;
     config.gridKeyHeader = QStringLiteral("ID");

@@ -265,6 +265,75 @@ TEST_P(CodeTitleScreenTest, SaveRetakesTheCodeAndRechecksTheName)
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM Region")).toInt(), 2);
 }
 
+// The design also keeps party accounts: the code is the account number and
+// the key, the rows are those under a parent account, new rows get fixed
+// values and a zero opening row in the same transaction, and further text
+// columns are kept.
+TEST_P(CodeTitleScreenTest, ServesAPartyListOfAccounts)
+{
+    constexpr qint64 kParent = 990000;
+    CodeTitleScreenConfig config;
+    config.screenName = QStringLiteral("frm_CustomerInfo");
+    config.heading = QStringLiteral("Customer Information");
+    catalogue::CodeTitleTable& table = config.table;
+    table.table = QStringLiteral("Accounts");
+    table.key = table.code = QStringLiteral("AccountNo");
+    table.name = QStringLiteral("AccountTitle");
+    table.urduName = QStringLiteral("AccountTitleUrdu");
+    table.flag = QStringLiteral("Discontinue");
+    table.setNoun(QStringLiteral("Customer"));
+    table.keyIsCode = true;
+    table.scope = {{QStringLiteral("ParentAccount"), kParent}};
+    table.insertValues = {{QStringLiteral("AccountType"), QStringLiteral("ASSESTS")},
+                          {QStringLiteral("AccountNature"), QStringLiteral("Detail")},
+                          {QStringLiteral("ThroughSystemOnly"), 1}};
+    table.extraColumns = {QStringLiteral("CellNo"), QStringLiteral("Remarks")};
+    table.nextCodeRule = [](db::Connection& db, const catalogue::CodeTitleTable&) {
+        const QVariant highest =
+            db.scalar(QStringLiteral("SELECT MAX(AccountNo) FROM Accounts WHERE ParentAccount = ?"), {kParent});
+        return highest.isNull() ? kParent + 1 : highest.toLongLong() + 1;
+    };
+    table.afterInsert = [](db::Connection& db, qint64 account) {
+        db.exec(QStringLiteral("INSERT INTO SessionBalances (SessionID, AccountNo) VALUES (1, ?)"), {account});
+    };
+    config.gridNameHeader = QStringLiteral("Customer Name");
+    config.extraBoxes = {{QStringLiteral("CellNo"), QStringLiteral("txt_CellNo"), QStringLiteral("lbl_CellNo"),
+                          QStringLiteral("Cell No :"), 25},
+                         {QStringLiteral("Remarks"), QStringLiteral("txt_Remarks"), QStringLiteral("lbl_Remarks"),
+                          QStringLiteral("Address :"), 150}};
+    ScriptedMessages boxes;
+    open(config);
+
+    m_ui.click("cmd_New");
+    EXPECT_EQ(m_ui.box("txt_Code")->text(), QStringLiteral("990001"));
+    m_ui.type(m_ui.box("txt_Title"), QStringLiteral("Ali Traders"));
+    m_ui.type(m_ui.box("txt_CellNo"), QStringLiteral(" 0300-1234567 "));
+    m_ui.type(m_ui.box("txt_Remarks"), QStringLiteral("Main Bazaar"));
+    m_ui.click("cmd_New");
+    ASSERT_TRUE(boxes.boxes().isEmpty()) << boxes.lastText().toStdString();
+    db::RecordSet account = db().query(QStringLiteral("SELECT * FROM Accounts WHERE AccountNo = 990001"));
+    ASSERT_EQ(account.recordCount(), 1);
+    EXPECT_EQ(account.field(QStringLiteral("AccountType")).toString(), QStringLiteral("ASSESTS"));
+    EXPECT_EQ(account.field(QStringLiteral("ParentAccount")).toLongLong(), kParent);
+    EXPECT_EQ(account.field(QStringLiteral("CellNo")).toString(), QStringLiteral("0300-1234567"));
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM SessionBalances WHERE AccountNo = 990001")).toInt(), 1);
+    EXPECT_EQ(m_ui.box("txt_Remarks")->text(), QStringLiteral("Main Bazaar"));
+
+    boxes.answer(true);
+    m_ui.click("cmd_Edit");
+    m_ui.type(m_ui.box("txt_Remarks"), QStringLiteral("Mall Road"));
+    m_ui.click("cmd_New");
+    EXPECT_EQ(m_screen->mode(), RecordEntryScreen::Browse) << boxes.lastText().toStdString();
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT Remarks FROM Accounts WHERE AccountNo = 990001")).toString(),
+              QStringLiteral("Mall Road"));
+
+    m_ui.click("cmd_New");
+    EXPECT_EQ(m_ui.box("txt_Code")->text(), QStringLiteral("990002"));
+    m_ui.type(m_ui.box("txt_Title"), QStringLiteral("ALI TRADERS"));
+    m_ui.click("cmd_New");
+    EXPECT_EQ(boxes.lastText(), QStringLiteral("Customer Name or Title Already Exists"));
+}
+
 ORVEX_DB_TEST(CodeTitleScreenTest);
 
 } // namespace
