@@ -227,13 +227,6 @@ ItemScreen::ItemScreen(db::Connection& connection, ItemForm form, QWidget* paren
     order << newButton() << editButton() << deleteButton() << closeButton() << m_grid << m_discontinue;
     for (int i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
-    // Enter in the code box looks the code up.
-    enterKeys()->setHandler(m_code, [this] {
-        if (mode() != Browse)
-            return false;
-        m_go->click();
-        return true;
-    });
 
     resize(ui::twipsToPixels(13155), ui::twipsToPixels(8790));
 }
