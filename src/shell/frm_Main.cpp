@@ -16,6 +16,7 @@
 #include "platform/ui/Messages.h"
 #include "platform/ui/ScreenRegistry.h"
 #include "settings/AppSettings.h"
+#include "settings/AppSettingsSignals.h"
 
 #include <QAction>
 #include <QApplication>
@@ -131,6 +132,8 @@ frm_Main::frm_Main(QWidget* parent)
     }
     for (QMenu* menu : m_menu->findChildren<QMenu*>())
         connect(menu, &QMenu::aboutToShow, this, &frm_Main::updateCommandStates);
+    connect(&settings::appSettingsSignals(), &settings::AppSettingsSignals::loaded, this,
+            &frm_Main::updateCommandStates);
 
     m_toolbar->setObjectName(QStringLiteral("Toolbar1"));
     m_toolbar->setMovable(false);

@@ -43,8 +43,12 @@ bool setAdministratorPassword(db::Connection& connection, const QString& loginNa
         return false;
     const QVariant rights =
         connection.scalar(QStringLiteral("SELECT RightsString FROM LoginTypes WHERE LoginTypeID = 1"));
-    const QVariant existing = connection.scalar(
-        QStringLiteral("SELECT EmployeeCode FROM LoginInfo WHERE UPPER(LoginName) = UPPER(?)"), {name});
+    QVariant existing;
+    const db::RecordSet logins = connection.query(QStringLiteral("SELECT EmployeeCode, LoginName FROM LoginInfo"));
+    for (int r = 0; r < logins.recordCount() && existing.isNull(); ++r) {
+        if (decodeStoredText(logins.value(r, 1).toString()).trimmed().compare(name, Qt::CaseInsensitive) == 0)
+            existing = logins.value(r, 0);
+    }
     if (!existing.isNull()) {
         connection.exec(QStringLiteral("UPDATE LoginInfo SET Password = ?, Discontinue = 0 WHERE EmployeeCode = ?"),
                         {hash, existing});
