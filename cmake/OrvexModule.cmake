@@ -18,7 +18,7 @@ set_target_properties(orvex_pch PROPERTIES AUTOMOC OFF)
 
 function(orvex_use_common target)
     target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR}/src)
-    target_link_libraries(${target} PUBLIC ${ORVEX_QT_LIBS} PkgConfig::SODIUM ${ZINT_LIBRARY})
+    target_link_libraries(${target} PUBLIC ${ORVEX_QT_LIBS} PkgConfig::SODIUM SQLite::SQLite3 ${ZINT_LIBRARY})
     target_include_directories(${target} PUBLIC ${ZINT_INCLUDE_DIR})
     target_precompile_headers(${target} REUSE_FROM orvex_pch)
     target_compile_options(${target} PRIVATE -Wall -Wextra)

@@ -1,6 +1,7 @@
 #include "frm_ApplicationConfiguration.h"
 
 #include "AppSettings.h"
+#include "BackupPassword.h"
 #include "ConfigFields.h"
 #include "platform/ui/FocusMovement.h"
 #include "platform/ui/FormHelpers.h"
@@ -69,6 +70,7 @@ frm_ApplicationConfiguration::frm_ApplicationConfiguration(db::Connection& conne
     m_tabs->addTab(accounts, QStringLiteral("Accounts Configuration"));
     buildSystemTab(system);
     buildAccountsTab(accounts);
+    buildBackupPassword(system);
 
     auto* commands = new QFrame(this);
     commands->setObjectName(QStringLiteral("fm_Control"));
@@ -215,6 +217,67 @@ void frm_ApplicationConfiguration::buildAccountsTab(QWidget* page)
     }
     grid->setColumnStretch(2, 1);
     grid->setRowStretch(row, 1);
+}
+
+void frm_ApplicationConfiguration::buildBackupPassword(QWidget* page)
+{
+    // The password itself is never shown nor stored: typing one sets it.
+    auto* grid = qobject_cast<QGridLayout*>(page->layout());
+    m_backupPassword = new QLineEdit(page);
+    m_backupPassword->setObjectName(QStringLiteral("txt_BackupPassword"));
+    m_backupPassword->setEchoMode(QLineEdit::Password);
+    m_confirmBackupPassword = new QLineEdit(page);
+    m_confirmBackupPassword->setObjectName(QStringLiteral("txt_ConfirmBackupPassword"));
+    m_confirmBackupPassword->setEchoMode(QLineEdit::Password);
+    m_removeBackupPassword = new QCheckBox(QStringLiteral("Backups without password"), page);
+    m_removeBackupPassword->setObjectName(QStringLiteral("Chk_RemoveBackupPassword"));
+    const int row = grid->rowCount();
+    grid->addWidget(new QLabel(QStringLiteral("New Backup Password"), page), row, 0);
+    grid->addWidget(m_backupPassword, row, 1);
+    grid->addWidget(new QLabel(QStringLiteral("Confirm Backup Password"), page), row, 2);
+    grid->addWidget(m_confirmBackupPassword, row, 3);
+    grid->addWidget(m_removeBackupPassword, row + 1, 0, 1, 2);
+    for (QLineEdit* box : {m_backupPassword, m_confirmBackupPassword})
+        connect(box, &QLineEdit::textChanged, this, [this] { updateApply(); });
+    connect(m_removeBackupPassword, &QCheckBox::toggled, this, [this](bool remove) {
+        if (remove) {
+            m_backupPassword->clear();
+            m_confirmBackupPassword->clear();
+        }
+        m_backupPassword->setEnabled(!remove);
+        m_confirmBackupPassword->setEnabled(!remove);
+        updateApply();
+    });
+}
+
+bool frm_ApplicationConfiguration::backupPasswordPending() const
+{
+    return !m_backupPassword->text().isEmpty() || !m_confirmBackupPassword->text().isEmpty()
+        || m_removeBackupPassword->isChecked();
+}
+
+bool frm_ApplicationConfiguration::checkBackupPassword()
+{
+    if (m_removeBackupPassword->isChecked() || m_backupPassword->text() == m_confirmBackupPassword->text())
+        return true;
+    ui::messages().info(QStringLiteral("The backup password and its confirmation differ."),
+                        QStringLiteral("Configuration"));
+    m_tabs->setCurrentIndex(int(ConfigTab::System));
+    m_confirmBackupPassword->setFocus(Qt::OtherFocusReason);
+    return false;
+}
+
+void frm_ApplicationConfiguration::saveBackupPassword()
+{
+    if (m_removeBackupPassword->isChecked())
+        setBackupPassword(m_connection, QString());
+    else if (!m_backupPassword->text().isEmpty())
+        setBackupPassword(m_connection, m_backupPassword->text());
+    m_loading = true;
+    m_backupPassword->clear();
+    m_confirmBackupPassword->clear();
+    m_removeBackupPassword->setChecked(false);
+    m_loading = false;
 }
 
 QWidget* frm_ApplicationConfiguration::control(const ConfigField& field) const
@@ -382,7 +445,7 @@ void frm_ApplicationConfiguration::updateApply()
             break;
         }
     }
-    m_apply->setEnabled(anyChange);
+    m_apply->setEnabled(anyChange || (m_backupPassword && backupPasswordPending()));
 }
 
 void frm_ApplicationConfiguration::lookUpTitle(const ConfigField& field)
@@ -421,7 +484,12 @@ bool frm_ApplicationConfiguration::applyConfig()
         focusField(problem->column);
         return false;
     }
-    if (!ui::guarded([&] { saveConfig(m_connection, values); }))
+    if (!checkBackupPassword())
+        return false;
+    if (!ui::guarded([&] {
+            saveConfig(m_connection, values);
+            saveBackupPassword();
+        }))
         return false;
     ui::guarded([this] {
         loadConfig();

@@ -5,6 +5,8 @@
 #include <QHash>
 #include <QWidget>
 
+class QCheckBox;
+class QLineEdit;
 class QPushButton;
 class QTabWidget;
 
@@ -36,6 +38,10 @@ protected:
 private:
     void buildSystemTab(QWidget* page);
     void buildAccountsTab(QWidget* page);
+    void buildBackupPassword(QWidget* page);
+    bool backupPasswordPending() const;
+    bool checkBackupPassword();
+    void saveBackupPassword();
     QWidget* makeControl(const ConfigField& field, QWidget* parent);
 
     void initForm();
@@ -62,6 +68,9 @@ private:
     QPushButton* m_ok = nullptr;
     QPushButton* m_cancel = nullptr;
     QHash<QString, QWidget*> m_controls;   // by column
+    QLineEdit* m_backupPassword = nullptr;
+    QLineEdit* m_confirmBackupPassword = nullptr;
+    QCheckBox* m_removeBackupPassword = nullptr;
 };
 
 } // namespace orvex::settings

@@ -1,9 +1,12 @@
 #include "AllScreens.h"
 
 #include "frm_About.h"
+#include "frm_BackUpDB.h"
+#include "frm_RestoreDB.h"
 #include "frm_RegistryConfigration.h"
 
 #include "catalogue/CatalogueScreens.h"
+#include "platform/db/ProcessConnection.h"
 #include "platform/ui/ScreenRegistry.h"
 #include "settings/SettingsScreens.h"
 
@@ -13,6 +16,8 @@ void registerShellScreens(ui::ScreenRegistry& registry)
 {
     registry.add(QStringLiteral("mnuUtil_frmAbout"), [] { return new frm_About; });
     registry.add(QStringLiteral("mnuShowToolBar"), [] { return new frm_RegistryConfigration; });
+    registry.add(QStringLiteral("mnuUtilBackupDatabase"), [] { return new frm_BackUpDB(db::processConnection()); });
+    registry.add(QStringLiteral("mnuUtilRestoreDatabase"), [] { return new frm_RestoreDB(db::processConnection()); });
 }
 
 // One line per subsystem.

@@ -338,6 +338,17 @@ QWidget* frm_Main::openScreen(const QString& screenKey)
     return screen;
 }
 
+bool frm_Main::closeOtherScreens(QWidget* keep)
+{
+    for (QMdiSubWindow* sub : m_mdi->subWindowList()) {
+        if (sub->widget() == keep || sub->isHidden())
+            continue;
+        if (!sub->close())
+            return false;
+    }
+    return true;
+}
+
 bool frm_Main::closeAllScreens()
 {
     m_mdi->closeAllSubWindows();

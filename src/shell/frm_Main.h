@@ -49,6 +49,9 @@ public:
     QWidget* openScreen(const QString& screenKey);
     // The open screen of the key, or nullptr.
     QWidget* openedScreen(const QString& screenKey) const;
+    // Closes every open screen but `keep`; false when one refused to close
+    // (an entry in progress).
+    bool closeOtherScreens(QWidget* keep);
 
     // Enables the commands that can run now: shell commands, and screen
     // commands whose screen is registered (by the current settings).

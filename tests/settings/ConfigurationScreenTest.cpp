@@ -2,6 +2,7 @@
 #include "ScriptedMessages.h"
 
 #include "settings/AppSettings.h"
+#include "settings/BackupPassword.h"
 #include "settings/ConfigRules.h"
 #include "settings/frm_ApplicationConfiguration.h"
 
@@ -200,6 +201,34 @@ TEST_P(ConfigurationScreenTest, WithoutARowTheFirstSaveAddsIt)
     EXPECT_TRUE(stored("Warranty").isNull());
     EXPECT_TRUE(stored("Cash").isNull());
     EXPECT_EQ(settings::appSettings().gNextVNo, 1);
+}
+
+TEST_P(ConfigurationScreenTest, TheBackupPasswordIsSetConfirmedAndRemoved)
+{
+    ORVEX_SKIP_WITHOUT_POSTGRES(backend());
+    EXPECT_FALSE(settings::hasBackupPassword(db()));
+    open();
+    box("txt_BackupPassword")->setText(QStringLiteral("open sesame"));
+    box("txt_ConfirmBackupPassword")->setText(QStringLiteral("open sesane"));
+    EXPECT_TRUE(applyEnabled());
+    button("cmd_Apply")->click();
+    EXPECT_EQ(m_boxes.lastText(), QStringLiteral("The backup password and its confirmation differ."));
+    EXPECT_FALSE(settings::hasBackupPassword(db()));
+
+    box("txt_ConfirmBackupPassword")->setText(QStringLiteral("open sesame"));
+    button("cmd_Apply")->click();
+    EXPECT_TRUE(settings::backupPasswordMatches(db(), QStringLiteral("open sesame")));
+    EXPECT_FALSE(settings::backupPasswordMatches(db(), QStringLiteral("open")));
+    // Only a hash is kept.
+    EXPECT_FALSE(db().scalar(QStringLiteral("SELECT BackupPasswordHash FROM AppConfig")).toString().contains(
+        QLatin1String("sesame")));
+    EXPECT_TRUE(box("txt_BackupPassword")->text().isEmpty());
+    EXPECT_FALSE(applyEnabled());
+
+    child<QCheckBox>("Chk_RemoveBackupPassword")->setChecked(true);
+    button("cmd_Ok")->click();
+    EXPECT_FALSE(settings::hasBackupPassword(db()));
+    EXPECT_TRUE(settings::backupPasswordMatches(db(), QString()));
 }
 
 ORVEX_DB_TEST(ConfigurationScreenTest);

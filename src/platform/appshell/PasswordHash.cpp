@@ -21,6 +21,8 @@ HashCost g_cost = HashCost::Interactive;
 
 void setPasswordHashCost(HashCost cost) { g_cost = cost; }
 
+HashCost passwordHashCost() { return g_cost; }
+
 QString hashPassword(const QString& password)
 {
     initSodium();

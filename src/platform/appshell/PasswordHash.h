@@ -20,5 +20,6 @@ bool verifyPassword(const QString& password, const QString& storedHash);
 // stored hash, so hashes of either cost verify.
 enum class HashCost { Interactive, Minimum };
 void setPasswordHashCost(HashCost cost);
+HashCost passwordHashCost();
 
 } // namespace orvex::appshell

@@ -1,0 +1,56 @@
+#include "BackupJob.h"
+
+#include <QPointer>
+#include <QThread>
+
+namespace orvex::shell {
+
+BackupJob::BackupJob(QObject* parent) : QObject(parent) {}
+
+BackupJob::~BackupJob()
+{
+    // The work cannot be stopped half-way: wait for it rather than leave it
+    // running without anyone to hear how it ended.
+    if (m_thread) {
+        m_thread->wait();
+        delete m_thread;
+    }
+}
+
+bool BackupJob::start(Work work)
+{
+    if (m_thread)
+        return false;
+    QPointer<BackupJob> self(this);
+    m_thread = QThread::create([self, work = std::move(work)] {
+        const BackupProgress progress = [self](int percent) {
+            if (self)
+                QMetaObject::invokeMethod(self, [self, percent] { if (self) emit self->progressed(percent); },
+                                          Qt::QueuedConnection);
+        };
+        QString error;
+        try {
+            work(progress);
+        } catch (const BackupError& e) {
+            error = e.message();
+        } catch (const std::exception& e) {
+            error = QString::fromUtf8(e.what());
+        } catch (...) {
+            error = QStringLiteral("Unknown error");
+        }
+        if (self)
+            QMetaObject::invokeMethod(self, [self, error] { if (self) self->done(error); }, Qt::QueuedConnection);
+    });
+    m_thread->start();
+    return true;
+}
+
+void BackupJob::done(const QString& error)
+{
+    m_thread->wait();
+    delete m_thread;
+    m_thread = nullptr;
+    emit finished(error);
+}
+
+} // namespace orvex::shell

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "BackupCrypto.h"
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+class QThread;
+
+namespace orvex::shell {
+
+// Runs a backup or a restore on a worker thread so the window stays
+// responsive, and reports back on the thread that started it.
+class BackupJob final : public QObject {
+    Q_OBJECT
+public:
+    using Work = std::function<void(const BackupProgress& progress)>;
+
+    explicit BackupJob(QObject* parent = nullptr);
+    ~BackupJob() override;
+
+    // Starts the work; false when a job is already running.
+    bool start(Work work);
+    bool isRunning() const { return m_thread != nullptr; }
+
+signals:
+    // 0 to 100.
+    void progressed(int percent);
+    // An empty error when the work succeeded.
+    void finished(const QString& error);
+
+private:
+    void done(const QString& error);
+
+    QThread* m_thread = nullptr;
+};
+
+} // namespace orvex::shell

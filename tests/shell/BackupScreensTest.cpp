@@ -1,0 +1,197 @@
+#include "BackupFixture.h"
+#include "ScriptedMessages.h"
+
+#include "settings/AppSettings.h"
+#include "settings/BackupPassword.h"
+#include "shell/BackupCrypto.h"
+#include "shell/frm_BackUpDB.h"
+#include "shell/frm_RestoreDB.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace orvex::test {
+namespace {
+
+class BackupScreensTest : public BackupFixture {
+protected:
+    void SetUp() override
+    {
+        BackupFixture::SetUp();
+        settings::setAppSettings({});
+    }
+
+    void setBackupFolder(const QVariant& folder)
+    {
+        db().exec(QStringLiteral("UPDATE AppConfig SET BackUpAlias = ?"), {folder});
+    }
+
+    template <typename W>
+    static W* child(QWidget* screen, const char* name)
+    {
+        W* w = screen->findChild<W*>(QString::fromLatin1(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+
+    // Takes a backup through the screen; returns its file.
+    QString backUp(const QString& password = {})
+    {
+        shell::frm_BackUpDB screen(db());
+        screen.show();
+        if (!password.isEmpty())
+            child<QLineEdit>(&screen, "txt_BackupPassword")->setText(password);
+        QSignalSpy done(&screen, &shell::frm_BackUpDB::backupFinished);
+        child<QPushButton>(&screen, "cmd_Ok")->click();
+        EXPECT_TRUE(screen.isBusy());
+        EXPECT_FALSE(child<QPushButton>(&screen, "cmd_Cancel")->isEnabled());
+        EXPECT_TRUE(done.wait(60000));
+        EXPECT_TRUE(done.value(0).value(0).toBool()) << m_boxes.lastText().toStdString();
+        EXPECT_EQ(m_boxes.lastText(), QStringLiteral("Backup of Accounts Data Base Completed Successfully"));
+        EXPECT_FALSE(screen.isVisible());
+        return screen.backupFile();
+    }
+
+    // Restores the file through the screen, answering the question.
+    bool restore(const QString& file, bool yes, const QString& password = {})
+    {
+        shell::frm_RestoreDB screen(db());
+        screen.show();
+        screen.setFolder(QFileInfo(file).absolutePath());
+        auto* files = child<QListWidget>(&screen, "File");
+        const auto found = files->findItems(QFileInfo(file).fileName(), Qt::MatchExactly);
+        EXPECT_EQ(found.size(), 1);
+        if (found.isEmpty())
+            return false;
+        files->setCurrentItem(found.first());
+        child<QLineEdit>(&screen, "txt_BackupPassword")->setText(password);
+        m_boxes.answer(yes);
+        QSignalSpy done(&screen, &shell::frm_RestoreDB::restoreFinished);
+        child<QPushButton>(&screen, "cmd_Restore")->click();
+        if (!yes) {
+            EXPECT_FALSE(screen.isBusy());
+            return false;
+        }
+        EXPECT_TRUE(done.wait(60000));
+        return done.value(0).value(0).toBool();
+    }
+
+    ScriptedMessages m_boxes;
+};
+
+TEST_P(BackupScreensTest, BackUpAndRestoreThroughTheScreens)
+{
+    ORVEX_SKIP_WITHOUT_POSTGRES(backend());
+    setBackupFolder(m_folder.filePath(QStringLiteral("backups")));
+    const qint64 document = addDocument(QStringLiteral("SI-1"), 1500);
+    const QStringList backedUp = snapshot();
+    const QString file = backUp();
+    ASSERT_TRUE(QFileInfo::exists(file));
+    EXPECT_TRUE(file.startsWith(m_folder.filePath(QStringLiteral("backups"))));
+    EXPECT_FALSE(shell::isEncryptedBackup(file));
+
+    changeEverything(document);
+    const QStringList changed = snapshot();
+    // Answering No changes nothing.
+    EXPECT_FALSE(restore(file, false));
+    EXPECT_EQ(snapshot(), changed);
+
+    m_boxes.clear();
+    EXPECT_TRUE(restore(file, true));
+    EXPECT_EQ(m_boxes.lastText(), QStringLiteral("Restore Operation was Successful"));
+    EXPECT_EQ(snapshot(), backedUp);
+    // The settings come from the restored data.
+    EXPECT_EQ(settings::appSettings().gCompanyName, QStringLiteral("Company Name"));
+    EXPECT_EQ(settings::appSettings().gDecimal, 2);
+}
+
+TEST_P(BackupScreensTest, TheBackupPasswordProtectsTheFile)
+{
+    ORVEX_SKIP_WITHOUT_POSTGRES(backend());
+    setBackupFolder(m_folder.path());
+    settings::setBackupPassword(db(), QStringLiteral("open sesame"));
+    const qint64 document = addDocument(QStringLiteral("SI-1"), 1500);
+    const QStringList backedUp = snapshot();
+
+    {
+        // A wrong password starts no backup.
+        shell::frm_BackUpDB screen(db());
+        screen.show();
+        child<QLineEdit>(&screen, "txt_BackupPassword")->setText(QStringLiteral("guess"));
+        child<QPushButton>(&screen, "cmd_Ok")->click();
+        EXPECT_FALSE(screen.isBusy());
+        EXPECT_EQ(m_boxes.lastText(), QStringLiteral("The backup password is wrong."));
+    }
+    const QString file = backUp(QStringLiteral("open sesame"));
+    EXPECT_TRUE(shell::isEncryptedBackup(file));
+
+    changeEverything(document);
+    const QStringList changed = snapshot();
+    m_boxes.clear();
+    EXPECT_FALSE(restore(file, true, QStringLiteral("guess")));
+    EXPECT_EQ(m_boxes.lastText(), shell::wrongPasswordText());
+    EXPECT_EQ(m_boxes.boxes().last().title, QStringLiteral("Restore Error"));
+    EXPECT_EQ(snapshot(), changed);
+
+    EXPECT_TRUE(restore(file, true, QStringLiteral("open sesame")));
+    EXPECT_EQ(snapshot(), backedUp);
+}
+
+TEST_P(BackupScreensTest, NothingHappensWithoutAFolderOrAFile)
+{
+    ORVEX_SKIP_WITHOUT_POSTGRES(backend());
+    setBackupFolder(QVariant());
+    {
+        shell::frm_BackUpDB screen(db());
+        screen.show();
+        EXPECT_EQ(child<QComboBox>(&screen, "Cbo_BackUpDevice")->currentText(), QString());
+        EXPECT_FALSE(child<QLineEdit>(&screen, "txt_BackupPassword")->isEnabled());
+        child<QPushButton>(&screen, "cmd_Ok")->click();
+        EXPECT_FALSE(screen.isBusy());
+        EXPECT_EQ(m_boxes.lastText(), QStringLiteral("Please. Select A Valid Back Up Device From Combo Box....."));
+    }
+    {
+        shell::frm_RestoreDB screen(db());
+        screen.show();
+        screen.setFolder(m_folder.path());
+        child<QPushButton>(&screen, "cmd_Restore")->click();
+        EXPECT_EQ(m_boxes.lastText(), QStringLiteral("Please Select Backup File to Restore."));
+        EXPECT_EQ(m_boxes.boxes().last().title, QStringLiteral("Backup Validation"));
+    }
+}
+
+TEST_P(BackupScreensTest, TheFileListFollowsThePattern)
+{
+    ORVEX_SKIP_WITHOUT_POSTGRES(backend());
+    for (const char* name : {"a.bak", "b.BAK", "c.bak1", "d.txt"}) {
+        QFile f(m_folder.filePath(QString::fromLatin1(name)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    ASSERT_TRUE(QDir(m_folder.path()).mkdir(QStringLiteral("older")));
+    shell::frm_RestoreDB screen(db());
+    screen.show();
+    screen.setFolder(m_folder.path());
+    const auto names = [&] {
+        QStringList out;
+        auto* files = child<QListWidget>(&screen, "File");
+        for (int i = 0; i < files->count(); ++i)
+            out << files->item(i)->text();
+        return out;
+    };
+    EXPECT_EQ(child<QLineEdit>(&screen, "txt_extension")->text(), QStringLiteral("*.Bak*"));
+    EXPECT_EQ(names(), (QStringList{QStringLiteral("a.bak"), QStringLiteral("b.BAK"), QStringLiteral("c.bak1")}));
+    child<QLineEdit>(&screen, "txt_extension")->setText(QStringLiteral("*"));
+    EXPECT_EQ(names().size(), 4);
+    auto* dirs = child<QListWidget>(&screen, "Dir");
+    EXPECT_EQ(dirs->findItems(QStringLiteral("older"), Qt::MatchExactly).size(), 1);
+}
+
+ORVEX_DB_TEST(BackupScreensTest);
+
+} // namespace
+} // namespace orvex::test
