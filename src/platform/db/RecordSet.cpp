@@ -47,6 +47,16 @@ bool sameValue(const QVariant& a, const QVariant& b)
     return a.toString().compare(b.toString(), Qt::CaseInsensitive) == 0;
 }
 
+RecordSet RecordSet::fromRows(const QStringList& columns, std::vector<QVariantList> rows)
+{
+    auto data = std::make_shared<Data>();
+    data->columns = columns;
+    data->rows = std::move(rows);
+    RecordSet set;
+    set.m_data = std::move(data);
+    return set;
+}
+
 QString RecordSet::fieldName(int index) const
 {
     if (!m_data || index < 0 || index >= fieldCount())

@@ -19,6 +19,8 @@ class Connection;
 class RecordSet {
 public:
     RecordSet() = default;
+    // A set over rows already in memory; it has no query, so requery throws.
+    static RecordSet fromRows(const QStringList& columns, std::vector<QVariantList> rows);
 
     int recordCount() const { return rowCount(); }
     int fieldCount() const { return m_data ? int(m_data->columns.size()) : 0; }

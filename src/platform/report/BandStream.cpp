@@ -1,0 +1,217 @@
+#include "BandStream.h"
+
+#include "EvalContext.h"
+#include "Report.h"
+#include "ReportFonts.h"
+#include "ReportValues.h"
+
+#include "platform/db/RecordSet.h"
+
+#include <QImage>
+
+#include <algorithm>
+
+namespace orvex::report {
+
+namespace {
+
+int decimalsFor(const ValueFormat& format, const EvalContext& context)
+{
+    if (format.decimalsParameter > 0) {
+        const QVariant value = context.parameter(format.decimalsParameter);
+        if (!value.isNull())
+            return std::clamp(int(value.toDouble()), 0, 6);
+    }
+    return format.decimals;
+}
+
+QByteArray pictureBytes(const QVariant& value)
+{
+    if (value.typeId() == QMetaType::QByteArray)
+        return value.toByteArray();
+    return {};
+}
+
+} // namespace
+
+BandBlock layoutBand(const Band& band, const EvalContext& context, double width)
+{
+    BandBlock block;
+    block.newPageBefore = band.newPageBefore;
+    block.newPageAfter = band.newPageAfter;
+    block.height = band.height;
+    for (const DesignItem& item : band.items) {
+        if (item.suppress && item.suppress(context))
+            continue;
+        PlacedItem placed;
+        placed.kind = item.kind;
+        placed.rect = item.rect;
+        if (placed.rect.width() <= 0)
+            placed.rect.setRight(width);   // a zero width spans the band
+        placed.style = item.style;
+        placed.penWidth = item.penWidth;
+        placed.barcodeSymbology = item.barcodeSymbology;
+        const QVariant value = item.value ? item.value(context) : QVariant();
+        switch (item.kind) {
+        case ItemKind::Text:
+            placed.text = formatValue(value, item.format, decimalsFor(item.format, context));
+            if (placed.text.isEmpty())
+                continue;
+            if (item.canGrow) {
+                const double needed = textHeight(placed.text, item.style, placed.rect.width());
+                if (needed > placed.rect.height())
+                    placed.rect.setHeight(needed);
+            }
+            break;
+        case ItemKind::Picture:
+            placed.picture = pictureBytes(value);
+            if (placed.picture.isEmpty())
+                continue;
+            break;
+        case ItemKind::Barcode:
+            placed.text = value.toString().trimmed();
+            if (placed.text.isEmpty())
+                continue;
+            break;
+        case ItemKind::Line:
+        case ItemKind::Box:
+            break;
+        }
+        block.height = std::max(block.height, placed.rect.bottom());
+        block.items.push_back(std::move(placed));
+    }
+    return block;
+}
+
+BandStream::BandStream(const Report& report, double width)
+    : m_report(&report), m_width(width)
+{
+    const auto& design = report.design();
+    m_groupKeys.resize(design.groups.size());
+    m_sums.assign(design.summaries.size(), 0.0);
+    m_counts.assign(design.summaries.size(), 0);
+}
+
+std::optional<BandBlock> BandStream::next()
+{
+    while (m_pending.empty() && m_phase != Phase::Done)
+        refill();
+    if (m_pending.empty())
+        return std::nullopt;
+    BandBlock block = std::move(m_pending.front());
+    m_pending.pop_front();
+    return block;
+}
+
+void BandStream::emitBand(const Band& band, int row)
+{
+    EvalContext context(*m_report, row, m_sums, m_counts);
+    if (band.suppress && band.suppress(context))
+        return;
+    if (band.height > 0 || !band.items.empty())
+        m_pending.push_back(layoutBand(band, context, m_width));
+    for (const QString& name : band.subReports) {
+        const Report* sub = m_report->subreport(name);
+        if (!sub)
+            continue;
+        BandStream subStream(*sub, m_width);
+        while (auto block = subStream.next())
+            m_pending.push_back(std::move(*block));
+    }
+}
+
+void BandStream::startGroup(int level)
+{
+    const auto& summaries = m_report->design().summaries;
+    for (std::size_t i = 0; i < summaries.size(); ++i) {
+        if (summaries[i].resetGroup >= level) {
+            m_sums[i] = 0;
+            m_counts[i] = 0;
+        }
+    }
+}
+
+void BandStream::accumulate(int row)
+{
+    const auto& summaries = m_report->design().summaries;
+    EvalContext context(*m_report, row, m_sums, m_counts);
+    for (std::size_t i = 0; i < summaries.size(); ++i) {
+        const Summary& summary = summaries[i];
+        const QVariant value = summary.value ? summary.value(context) : QVariant(1);
+        if (summary.kind == SummaryKind::Count) {
+            if (!value.isNull())
+                ++m_counts[i];
+            continue;
+        }
+        if (value.isNull())
+            continue;
+        bool ok = false;
+        const double x = value.toDouble(&ok);
+        if (!ok)
+            continue;
+        switch (summary.kind) {
+        case SummaryKind::Sum: m_sums[i] += x; break;
+        case SummaryKind::Maximum: m_sums[i] = m_counts[i] == 0 ? x : std::max(m_sums[i], x); break;
+        case SummaryKind::Minimum: m_sums[i] = m_counts[i] == 0 ? x : std::min(m_sums[i], x); break;
+        case SummaryKind::Count: break;
+        }
+        ++m_counts[i];
+    }
+}
+
+void BandStream::refill()
+{
+    const auto& design = m_report->design();
+    const int rows = m_report->rowCount();
+    const int levels = int(design.groups.size());
+    switch (m_phase) {
+    case Phase::Start:
+        emitBand(design.reportHeader, rows > 0 ? 0 : -1);
+        if (!m_pending.empty())
+            m_pending.front().isReportHeader = true;
+        m_phase = Phase::Rows;
+        return;
+    case Phase::Rows: {
+        if (m_row >= rows) {
+            m_phase = Phase::End;
+            return;
+        }
+        const int row = m_row;
+        EvalContext context(*m_report, row, m_sums, m_counts);
+        int changed = levels;
+        std::vector<QVariant> keys(static_cast<std::size_t>(levels));
+        for (int level = 0; level < levels; ++level) {
+            const auto& key = design.groups[std::size_t(level)].key;
+            keys[std::size_t(level)] = key ? key(context) : QVariant();
+            if (changed == levels && (row == 0 || keys[std::size_t(level)] != m_groupKeys[std::size_t(level)]))
+                changed = level;
+        }
+        if (row > 0) {
+            for (int level = levels - 1; level >= changed; --level)
+                emitBand(design.groups[std::size_t(level)].footer, row - 1);
+        }
+        for (int level = changed; level < levels; ++level) {
+            startGroup(level);
+            m_groupKeys[std::size_t(level)] = keys[std::size_t(level)];
+            emitBand(design.groups[std::size_t(level)].header, row);
+        }
+        accumulate(row);
+        emitBand(design.detail, row);
+        m_lastRow = row;
+        ++m_row;
+        return;
+    }
+    case Phase::End:
+        if (rows > 0) {
+            for (int level = levels - 1; level >= 0; --level)
+                emitBand(design.groups[std::size_t(level)].footer, rows - 1);
+        }
+        emitBand(design.reportFooter, rows > 0 ? rows - 1 : -1);
+        m_phase = Phase::Done;
+        return;
+    case Phase::Done:
+        return;
+    }
+}
+
+} // namespace orvex::report

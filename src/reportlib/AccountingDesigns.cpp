@@ -1,0 +1,114 @@
+#include "AccountingDesigns.h"
+
+#include "ListLayout.h"
+
+#include "platform/report/EvalContext.h"
+
+namespace orvex::reportlib {
+
+using namespace orvex::report;
+
+std::shared_ptr<const ReportDesign> buildChartOfAccounts()
+{
+    DesignBuilder b(QStringLiteral("rpt_COA_Report"));
+    b.columns({{QStringLiteral("AccountNo"), ValueKind::WholeNumber},
+               {QStringLiteral("AccountTitle"), ValueKind::Text},
+               {QStringLiteral("AccountType"), ValueKind::Text},
+               {QStringLiteral("AccountNature"), ValueKind::Text},
+               {QStringLiteral("ParentAccount"), ValueKind::WholeNumber},
+               {QStringLiteral("AccountLevel"), ValueKind::WholeNumber},
+               {QStringLiteral("Description"), ValueKind::Text},
+               {QStringLiteral("Discontinue"), ValueKind::YesNo},
+               {QStringLiteral("ReadOnly"), ValueKind::WholeNumber}});
+    b.parameters({{QStringLiteral("CompanyName"), ValueKind::Text}, {QStringLiteral("Footer"), ValueKind::Text}});
+
+    const Formula title = b.field(QStringLiteral("AccountTitle"));
+    const Formula level = b.field(QStringLiteral("AccountLevel"));
+    const Formula nature = b.field(QStringLiteral("AccountNature"));
+    const Formula discontinue = b.field(QStringLiteral("Discontinue"));
+    // Each level below the top is indented by a few blanks.
+    const Formula indentedTitle = [title, level](const EvalContext& context) {
+        const int depth = std::max(0, int(level(context).toLongLong()) - 1);
+        return QVariant(QString(depth * 3, QLatin1Char(' ')) + title(context).toString());
+    };
+    const Condition isGeneral = [nature](const EvalContext& context) {
+        return nature(context).toString().trimmed().compare(QLatin1String("General"), Qt::CaseInsensitive) == 0;
+    };
+    const Formula discontinued = [discontinue](const EvalContext& context) {
+        return QVariant(discontinue(context).toBool() ? QStringLiteral("Yes") : QString());
+    };
+
+    ValueFormat plainNumber;
+    plainNumber.thousands = false;
+    std::vector<ListColumn> columns = {
+        {QStringLiteral("Account No"), 46, b.field(QStringLiteral("AccountNo")), Align::Left, plainNumber, {}, isGeneral},
+        {QStringLiteral("Account Title"), 150, indentedTitle, Align::Left, {}, {}, isGeneral, true},
+        {QStringLiteral("Type"), 66, b.field(QStringLiteral("AccountType"))},
+        {QStringLiteral("Nature"), 44, nature},
+        {QStringLiteral("Parent"), 46, b.field(QStringLiteral("ParentAccount")), Align::Left, plainNumber},
+        {QStringLiteral("Level"), 28, level, Align::Center},
+        {QStringLiteral("Description"), 88, b.field(QStringLiteral("Description")), Align::Left, {}, {}, {}, true},
+        {QStringLiteral("Discontinued"), 55, discontinued, Align::Center},
+    };
+    ListTexts texts;
+    texts.companyParameter = 1;
+    texts.footerParameter = 2;
+    texts.countCaption = QStringLiteral("Total Accounts: ");
+    buildListReport(b, columns, texts);
+    return b.build();
+}
+
+std::shared_ptr<const ReportDesign> buildTrialBalance2()
+{
+    DesignBuilder b(QStringLiteral("rpt_TrialBalanceReport2"));
+    b.columns({{QStringLiteral("AccountNo"), ValueKind::WholeNumber},
+               {QStringLiteral("AccountTitle"), ValueKind::Text},
+               {QStringLiteral("OpeningBalance"), ValueKind::Number},
+               {QStringLiteral("VoucherCredit"), ValueKind::Number},
+               {QStringLiteral("VouchersDebit"), ValueKind::Number}});
+    b.parameters({{QStringLiteral("CompanyName"), ValueKind::Text},
+                  {QStringLiteral("Caption"), ValueKind::Text},
+                  {QStringLiteral("Footer"), ValueKind::Text},
+                  {QStringLiteral("Decimals"), ValueKind::Number}});
+
+    const Formula opening = b.field(QStringLiteral("OpeningBalance"));
+    const Formula credit = b.field(QStringLiteral("VoucherCredit"));
+    const Formula debit = b.field(QStringLiteral("VouchersDebit"));
+    // A debit balance is positive; a balance is shown on its own side.
+    auto debitSide = [](Formula balance) -> Formula {
+        return [balance](const EvalContext& c) { return QVariant(std::max(0.0, numberOf(balance(c)))); };
+    };
+    auto creditSide = [](Formula balance) -> Formula {
+        return [balance](const EvalContext& c) { return QVariant(std::max(0.0, -numberOf(balance(c)))); };
+    };
+    const Formula closing = [opening, debit, credit](const EvalContext& c) {
+        return QVariant(numberOf(opening(c)) + numberOf(debit(c)) - numberOf(credit(c)));
+    };
+    const Formula periodDebit = [debit](const EvalContext& c) { return QVariant(numberOf(debit(c))); };
+    const Formula periodCredit = [credit](const EvalContext& c) { return QVariant(numberOf(credit(c))); };
+
+    ValueFormat money;
+    money.decimalsParameter = 4;
+    money.blankWhenZero = true;
+    ValueFormat plainNumber;
+    plainNumber.thousands = false;
+
+    std::vector<ListColumn> columns = {
+        {QStringLiteral("Account No"), 50, b.field(QStringLiteral("AccountNo")), Align::Left, plainNumber},
+        {QStringLiteral("Account Title"), 155, b.field(QStringLiteral("AccountTitle")), Align::Left, {}, {}, {}, true},
+        {QStringLiteral("Opening Dr"), 53, debitSide(opening), Align::Right, money, debitSide(opening)},
+        {QStringLiteral("Opening Cr"), 53, creditSide(opening), Align::Right, money, creditSide(opening)},
+        {QStringLiteral("Debit"), 53, periodDebit, Align::Right, money, periodDebit},
+        {QStringLiteral("Credit"), 53, periodCredit, Align::Right, money, periodCredit},
+        {QStringLiteral("Closing Dr"), 53, debitSide(closing), Align::Right, money, debitSide(closing)},
+        {QStringLiteral("Closing Cr"), 53, creditSide(closing), Align::Right, money, creditSide(closing)},
+    };
+    ListTexts texts;
+    texts.companyParameter = 1;
+    texts.captionParameter = 2;
+    texts.footerParameter = 3;
+    buildListReport(b, columns, texts);
+    return b.build();
+}
+
+} // namespace orvex::reportlib

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/report/ReportDesign.h"
+
+#include <memory>
+
+namespace orvex::reportlib {
+
+// The chart of accounts, one line per account.
+std::shared_ptr<const report::ReportDesign> buildChartOfAccounts();
+// Per account: opening balance, period debit and credit, closing balance.
+std::shared_ptr<const report::ReportDesign> buildTrialBalance2();
+
+} // namespace orvex::reportlib

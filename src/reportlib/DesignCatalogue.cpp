@@ -1,0 +1,51 @@
+#include "DesignCatalogue.h"
+
+#include "AccountingDesigns.h"
+
+#include "platform/report/ReportError.h"
+
+#include <functional>
+#include <map>
+
+namespace orvex::reportlib {
+
+namespace {
+
+using Factory = std::function<std::shared_ptr<const report::ReportDesign>()>;
+
+// The designs whose layouts exist; each family adds its own here.
+const std::map<QString, Factory>& factories()
+{
+    static const std::map<QString, Factory> table = {
+        {QStringLiteral("rpt_COA_Report"), &buildChartOfAccounts},
+        {QStringLiteral("rpt_TrialBalanceReport2"), &buildTrialBalance2},
+    };
+    return table;
+}
+
+} // namespace
+
+const QStringList& designNames()
+{
+#define ORVEX_DESIGN_NAME(name) QStringLiteral(#name),
+    static const QStringList names = {ORVEX_REPORT_DESIGNS(ORVEX_DESIGN_NAME)};
+#undef ORVEX_DESIGN_NAME
+    return names;
+}
+
+bool hasDesign(const QString& name)
+{
+    return factories().count(name) > 0;
+}
+
+std::shared_ptr<const report::ReportDesign> buildDesign(const QString& name)
+{
+    const auto it = factories().find(name);
+    if (it != factories().end())
+        return it->second();
+    if (designNames().contains(name))
+        throw report::ReportDesignMissing(name);
+    throw report::ReportError(QStringLiteral("There is no report design named %1.").arg(name));
+}
+
+} // namespace orvex::reportlib

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/report/DesignBuilder.h"
+
+#include <vector>
+
+namespace orvex::reportlib {
+
+// One column of a list report: its heading, width in points, value and, when
+// the column is totalled, the value that is summed (usually the same).
+struct ListColumn {
+    QString caption;
+    double width = 50;
+    report::Formula value;
+    report::Align align = report::Align::Left;
+    report::ValueFormat format = {};
+    report::Formula total = {};          // summed into the report's totals line
+    report::Condition boldWhen = {};     // the row's cell is bold when true
+    bool grows = false;                  // long texts wrap onto more lines
+};
+
+// Where a list report takes its standard texts from (1-based parameter
+// positions, 0 when the design has no such parameter).
+struct ListTexts {
+    int companyParameter = 0;
+    int captionParameter = 0;
+    int footerParameter = 0;
+    QString totalCaption = QStringLiteral("Total");
+    QString countCaption;                // "Total Accounts: " counts the rows when set
+};
+
+// The layout shared by the list reports: on every page the company name, the
+// title, the caption and the column headings; one line per row; a totals line
+// at the end; the footer text, print date and page number at the foot.
+void buildListReport(report::DesignBuilder& builder, const std::vector<ListColumn>& columns, const ListTexts& texts);
+
+// A number value of a field that may be empty (empty counts as 0).
+double numberOf(const QVariant& value);
+
+} // namespace orvex::reportlib

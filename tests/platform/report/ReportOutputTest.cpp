@@ -1,0 +1,198 @@
+#include "platform/report/BarcodePainter.h"
+#include "platform/report/DesignBuilder.h"
+#include "platform/report/PagePainter.h"
+#include "platform/report/Paginator.h"
+#include "platform/report/Report.h"
+#include "platform/report/ReportError.h"
+#include "platform/report/ReportFonts.h"
+#include "platform/report/ReportOutput.h"
+
+#include "platform/db/RecordSet.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QFontInfo>
+#include <QImage>
+#include <QPainter>
+#include <QPrinterInfo>
+#include <QProcess>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace orvex::report;
+using orvex::db::RecordSet;
+
+namespace {
+
+std::shared_ptr<const ReportDesign> itemListDesign()
+{
+    DesignBuilder b(QStringLiteral("test_Items"));
+    b.columns({{QStringLiteral("Name"), ValueKind::Text},
+               {QStringLiteral("UrduName"), ValueKind::Text},
+               {QStringLiteral("Code"), ValueKind::Text}});
+    b.parameters({{QStringLiteral("Company"), ValueKind::Text}});
+    b.pageHeader().height(20).text(QRectF(0, 0, 400, 18), parameter(1), bold(14));
+    b.detail().height(40)
+        .text(QRectF(0, 0, 150, 14), b.field(QStringLiteral("Name")))
+        .text(QRectF(160, 0, 150, 20), b.field(QStringLiteral("UrduName")), urdu())
+        .barcode(QRectF(320, 0, 150, 30), b.field(QStringLiteral("Code")));
+    b.pageFooter().height(14).text(QRectF(0, 0, 200, 12), pageNumberText());
+    return b.build();
+}
+
+std::unique_ptr<Report> itemReport(int rows = 2)
+{
+    auto report = std::make_unique<Report>(itemListDesign());
+    std::vector<QVariantList> data;
+    for (int i = 1; i <= rows; ++i)
+        data.push_back({QStringLiteral("Basmati Rice %1").arg(i), QStringLiteral("چاول"), QStringLiteral("8964%1").arg(i)});
+    report->setDataSource(RecordSet::fromRows({"Name", "UrduName", "Code"}, std::move(data)));
+    report->setParameter(1, QStringLiteral("Star Traders"));
+    return report;
+}
+
+QString pdfText(const QString& path)
+{
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    if (!process.waitForFinished(30000))
+        return {};
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// An image of 72 dots per inch: one pixel per point.
+QImage pointImage(QSize size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.setDotsPerMeterX(2835);
+    image.setDotsPerMeterY(2835);
+    image.fill(Qt::white);
+    return image;
+}
+
+int darkPixels(const QImage& image)
+{
+    int dark = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            dark += qGray(image.pixel(x, y)) < 128 ? 1 : 0;
+    return dark;
+}
+
+// Runs a test with the environment variable and the settings file set aside.
+class ScopedPrintSettings {
+public:
+    ScopedPrintSettings() : m_saved(qgetenv("ORVEX_PRINT_TO_PDF_DIR"))
+    {
+        qunsetenv("ORVEX_PRINT_TO_PDF_DIR");
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settingsDir.path());
+    }
+    ~ScopedPrintSettings() { qputenv("ORVEX_PRINT_TO_PDF_DIR", m_saved); }
+
+private:
+    QByteArray m_saved;
+    QTemporaryDir m_settingsDir;
+};
+
+} // namespace
+
+TEST(ReportOutput, PdfHoldsThePrintedTexts)
+{
+    QTemporaryDir dir;
+    const auto report = itemReport(3);
+    const QString path = dir.filePath(QStringLiteral("items.pdf"));
+    exportToPdf(*report, path);
+    const QString text = pdfText(path);
+    EXPECT_TRUE(text.contains(QStringLiteral("Star Traders"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Basmati Rice 3")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Page 1 of 1")));
+}
+
+TEST(ReportOutput, PdfToAFolderThatCannotBeMadeFails)
+{
+    const auto report = itemReport();
+    EXPECT_THROW(exportToPdf(*report, QStringLiteral("/proc/no-such-folder/x.pdf")), ReportError);
+}
+
+TEST(ReportOutput, PrintingGoesIntoThePdfFolderOfTheEnvironment)
+{
+    const QString folder = qEnvironmentVariable("ORVEX_PRINT_TO_PDF_DIR");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "ORVEX_PRINT_TO_PDF_DIR is not set";
+    const auto report = itemReport();
+    const QString first = report->printOut();
+    const QString second = report->printOut();
+    EXPECT_NE(first, second);
+    for (const QString& path : {first, second}) {
+        EXPECT_EQ(QFileInfo(path).absolutePath(), QDir(folder).absolutePath());
+        EXPECT_TRUE(pdfText(path).contains(QStringLiteral("Basmati Rice 1")));
+    }
+}
+
+TEST(ReportOutput, PrintToPdfSettingIsUsedWithoutTheEnvironmentVariable)
+{
+    ScopedPrintSettings scope;
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("prints"));
+    setPrintToPdfFolder(folder);
+    EXPECT_EQ(printToPdfFolder(), folder);
+    const QString path = itemReport()->printOut();
+    EXPECT_TRUE(path.startsWith(folder));
+    EXPECT_TRUE(QFileInfo::exists(path));
+
+    setPrintToPdfFolder(QString());
+    EXPECT_TRUE(printToPdfFolder().isEmpty());
+    if (QPrinterInfo::defaultPrinter().isNull()) {
+        EXPECT_THROW(itemReport()->printOut(), ReportError);
+    }
+}
+
+TEST(ReportOutput, UrduTextUsesANastaliqFaceAndIsDrawn)
+{
+    const QFontInfo info(reportFont(urdu()));
+    EXPECT_TRUE(info.family().contains(QLatin1String("Nastaliq")) || info.family().contains(QLatin1String("Naskh")))
+        << info.family().toStdString();
+
+    LaidOutPage page;
+    page.size = QSizeF(200, 60);
+    PlacedItem item;
+    item.rect = QRectF(10, 10, 180, 40);
+    item.text = QStringLiteral("چاول");
+    item.style = urdu(20);
+    page.items.push_back(item);
+    QImage image = pointImage(QSize(200, 60));
+    QPainter painter(&image);
+    paintPage(painter, page);
+    painter.end();
+    EXPECT_GT(darkPixels(image), 30);
+}
+
+TEST(ReportOutput, BarcodesAreDrawnAsBars)
+{
+    EXPECT_TRUE(canEncodeBarcode(QStringLiteral("89641"), 20));
+    QImage image(300, 60, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    paintBarcode(painter, QRectF(0, 0, 300, 60), QStringLiteral("89641"), 20);
+    painter.end();
+    int edges = 0;
+    for (int x = 1; x < image.width(); ++x)
+        edges += (qGray(image.pixel(x, 30)) < 128) != (qGray(image.pixel(x - 1, 30)) < 128) ? 1 : 0;
+    EXPECT_GT(edges, 20);
+}
+
+TEST(ReportOutput, ScreenPaintingMatchesTheLaidOutPage)
+{
+    const auto report = itemReport();
+    const auto page = layoutReport(*report).front();
+    QImage image = pointImage(page.size.toSize());
+    QPainter painter(&image);
+    paintPage(painter, page);
+    painter.end();
+    const PlacedItem* name = page.find(QStringLiteral("Basmati Rice 1"));
+    ASSERT_NE(name, nullptr);
+    QImage cell = image.copy(name->rect.toAlignedRect());
+    EXPECT_GT(darkPixels(cell), 20);
+}

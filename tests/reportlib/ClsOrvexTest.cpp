@@ -1,0 +1,194 @@
+#include "reportlib/Cls_Orvex.h"
+
+#include "platform/report/Paginator.h"
+#include "platform/report/ReportError.h"
+#include "platform/report/ReportOutput.h"
+
+#include "platform/db/RecordSet.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace orvex::reportlib;
+using namespace orvex::report;
+using orvex::db::RecordSet;
+
+namespace {
+
+QStringList allLines(const std::vector<LaidOutPage>& pages)
+{
+    QStringList lines;
+    for (const auto& page : pages)
+        lines << page.lines();
+    return lines;
+}
+
+RecordSet chartRows()
+{
+    return RecordSet::fromRows(
+        {"AccountNo", "AccountTitle", "AccountType", "AccountNature", "ParentAccount", "AccountLevel", "Remarks",
+         "Discontinue", "ReadOnly"},
+        {{100000, "Assets", "Assets", "General", 0, 1, "", 0, 1},
+         {110000, "Cash And Bank", "Assets", "General", 100000, 2, "", 0, 0},
+         {110001, "Cash In Hand", "Assets", "Detail", 110000, 3, "Main till", 0, 0},
+         {110002, "Old Bank", "Assets", "Detail", 110000, 3, "", 1, 0}});
+}
+
+// Opening balances as the opening-balance print reads them: zero period columns.
+RecordSet openingRows(int count = 3)
+{
+    std::vector<QVariantList> rows;
+    const double amounts[] = {1500.5, -1200.25, -300.25};
+    for (int i = 0; i < count; ++i)
+        rows.push_back({110001 + i, QStringLiteral("Account %1").arg(i + 1), amounts[i % 3], 0, 0});
+    return RecordSet::fromRows({"AccountNo", "AccountTitle", "OpeningBal", "Debit", "Credit"}, std::move(rows));
+}
+
+std::unique_ptr<Report> openingBalancesPrint(const RecordSet& rows, int decimals = 2)
+{
+    auto report = gReports().rpt_TrialBalanceReport2();
+    report->setDataSource(rows);
+    report->discardSavedData();
+    report->setReportTitle(QStringLiteral("Opening Balances Of Session 2025"));
+    report->setParameter(1, QStringLiteral("Star Traders"));
+    report->setParameter(2, QStringLiteral("Dated:05-Jan-2025"));
+    report->setParameter(3, QStringLiteral("Main Bazar, Lahore"));
+    report->setParameter(4, decimals);
+    report->setPrintDate(QDate(2025, 1, 5));
+    return report;
+}
+
+} // namespace
+
+TEST(ClsOrvex, MethodsKeepTheLibraryOrder)
+{
+    const QStringList& names = designNames();
+    ASSERT_EQ(names.size(), 56);
+    EXPECT_EQ(names.first(), "rpt_COA_Report");
+    EXPECT_EQ(names.at(3), "rpt_CPV_Stlyle2_Report");
+    EXPECT_EQ(names.at(19), "rpt_TrialBalanceReport2");
+    EXPECT_EQ(names.at(26), "rpt_SaleA");
+    EXPECT_EQ(names.at(51), "rpt_BarCode");
+    EXPECT_EQ(names.last(), "rpt_BarCodeD");
+    QStringList unique = names;
+    EXPECT_EQ(unique.removeDuplicates(), 0);
+}
+
+TEST(ClsOrvex, DesignsNotBuiltYetFailWithATypedError)
+{
+    const Cls_Orvex library;
+    try {
+        library.rpt_SaleA();
+        FAIL() << "rpt_SaleA has no layout yet";
+    } catch (const ReportDesignMissing& error) {
+        EXPECT_EQ(error.designName(), "rpt_SaleA");
+        EXPECT_TRUE(error.message().contains("rpt_SaleA"));
+    }
+    EXPECT_THROW(library.rpt_CPV_Stlyle2_Report(), ReportDesignMissing);
+    EXPECT_THROW(library.make(QStringLiteral("rpt_Nothing")), ReportError);
+    EXPECT_NO_THROW(library.rpt_COA_Report());
+}
+
+TEST(ClsOrvex, EachCallMakesANewIndependentReport)
+{
+    auto first = gReports().rpt_TrialBalanceReport2();
+    auto second = gReports().rpt_TrialBalanceReport2();
+    ASSERT_NE(first.get(), second.get());
+    first->setReportTitle(QStringLiteral("Trial Balance Report"));
+    first->setParameter(1, QStringLiteral("Star Traders"));
+    first->setDataSource(openingRows());
+    EXPECT_TRUE(second->reportTitle().isEmpty());
+    EXPECT_TRUE(second->parameter(1).isNull());
+    EXPECT_EQ(second->rowCount(), 0);
+}
+
+TEST(ClsOrvex, ChartOfAccountsListsEveryAccountWithParametersInPlace)
+{
+    auto report = gReports().rpt_COA_Report();
+    report->setDataSource(chartRows());
+    report->discardSavedData();
+    report->setReportTitle(QStringLiteral("Chart Of Accounts"));
+    report->setParameter(1, QStringLiteral("Star Traders"));
+    report->setParameter(2, QStringLiteral("Main Bazar, Lahore"));
+    report->setPrintDate(QDate(2025, 1, 5));
+
+    const auto pages = layoutReport(*report);
+    ASSERT_EQ(pages.size(), 1u);
+    const QStringList lines = pages.front().lines();
+    EXPECT_EQ(lines.mid(0, 3), (QStringList{"Star Traders", "Chart Of Accounts",
+                                            "Account No | Account Title | Type | Nature | Parent | Level | "
+                                            "Description | Discontinued"}));
+    EXPECT_TRUE(lines.contains("100000 | Assets | Assets | General | 0 | 1")) << lines.join('\n').toStdString();
+    EXPECT_TRUE(lines.contains("110001 |       Cash In Hand | Assets | Detail | 110000 | 3 | Main till"));
+    EXPECT_TRUE(lines.contains("110002 |       Old Bank | Assets | Detail | 110000 | 3 | Yes"));
+    EXPECT_TRUE(lines.contains("Total Accounts: 4"));
+    EXPECT_EQ(lines.last(), "Main Bazar, Lahore | Printed on: 05-Jan-2025 | Page 1 of 1");
+
+    // General accounts print bold, detail accounts plain.
+    EXPECT_TRUE(pages.front().find(QStringLiteral("Assets"))->style.bold);
+    EXPECT_FALSE(pages.front().find(QStringLiteral("110001"))->style.bold);
+}
+
+TEST(ClsOrvex, OpeningBalancesShowEachSideAndBalancedTotals)
+{
+    const auto report = openingBalancesPrint(openingRows());
+    const QStringList lines = allLines(layoutReport(*report));
+    EXPECT_EQ(lines.mid(0, 4),
+              (QStringList{"Star Traders", "Opening Balances Of Session 2025", "Dated:05-Jan-2025",
+                           "Account No | Account Title | Opening Dr | Opening Cr | Debit | Credit | Closing Dr | "
+                           "Closing Cr"}));
+    EXPECT_TRUE(lines.contains("110001 | Account 1 | 1,500.50 | 1,500.50")) << lines.join('\n').toStdString();
+    EXPECT_TRUE(lines.contains("110002 | Account 2 | 1,200.25 | 1,200.25"));
+    EXPECT_TRUE(lines.contains("Total | 1,500.50 | 1,500.50 | 0.00 | 0.00 | 1,500.50 | 1,500.50"));
+}
+
+TEST(ClsOrvex, TrialBalanceClosingIsOpeningPlusDebitLessCredit)
+{
+    auto report = gReports().rpt_TrialBalanceReport2();
+    // Renamed columns: the position decides.
+    report->setDataSource(RecordSet::fromRows({"No", "Title", "Bal", "Cr", "Dr"},
+                                              {{110001, "Cash", 100.0, 250.0, 400.0},
+                                               {210001, "Supplier", -100.0, 400.0, 250.0}}));
+    report->setParameter(4, 0);
+    const QStringList lines = allLines(layoutReport(*report));
+    EXPECT_TRUE(lines.contains("110001 | Cash | 100 | 400 | 250 | 250")) << lines.join('\n').toStdString();
+    EXPECT_TRUE(lines.contains("210001 | Supplier | 100 | 250 | 400 | 250"));
+    EXPECT_TRUE(lines.contains("Total | 100 | 100 | 650 | 650 | 250 | 250"));
+}
+
+TEST(ClsOrvex, ManyAccountsBreakIntoNumberedPagesWithOneTotal)
+{
+    const auto report = openingBalancesPrint(openingRows(150));
+    const auto pages = layoutReport(*report);
+    ASSERT_GT(pages.size(), 2u);
+    int accountLines = 0;
+    for (const auto& page : pages) {
+        const QStringList lines = page.lines();
+        EXPECT_EQ(lines.at(1), "Opening Balances Of Session 2025");   // heading on every page
+        EXPECT_TRUE(lines.last().endsWith(QStringLiteral("Page %1 of %2").arg(page.number).arg(pages.size())));
+        for (const QString& line : lines)
+            accountLines += line.contains(QRegularExpression(QStringLiteral("^\\d+ \\| Account \\d+"))) ? 1 : 0;
+    }
+    EXPECT_EQ(accountLines, 150);
+    EXPECT_TRUE(pages.back().lines().contains("Total | 75,025.00 | 75,025.00 | 0.00 | 0.00 | 75,025.00 | 75,025.00"));
+    for (std::size_t i = 0; i + 1 < pages.size(); ++i)
+        EXPECT_FALSE(pages[i].lines().join('\n').contains(QLatin1String("Total |")));
+}
+
+TEST(ClsOrvex, PdfOfTheOpeningBalancesHoldsTheExpectedLines)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("opening.pdf"));
+    exportToPdf(*openingBalancesPrint(openingRows()), path);
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    ASSERT_TRUE(process.waitForFinished(30000));
+    const QString text = QString::fromUtf8(process.readAllStandardOutput()).simplified();
+    EXPECT_TRUE(text.contains("Opening Balances Of Session 2025")) << text.toStdString();
+    EXPECT_TRUE(text.contains("110001 Account 1 1,500.50 1,500.50"));
+    EXPECT_TRUE(text.contains("Total 1,500.50 1,500.50 0.00 0.00 1,500.50 1,500.50"));
+    EXPECT_TRUE(text.contains("Page 1 of 1"));
+}
