@@ -49,8 +49,10 @@ QDate asDate(const QVariant& value)
 
 } // namespace
 
-// Reads the base tables (the same totals as vw_VouchersDetail gives), so the
-// plan is the account's index and the document's key.
+// Reads the base tables (the same totals as vw_VouchersDetail gives). The
+// account's lines come first, through its index, then each line's document by
+// its key: CROSS JOIN keeps SQLite to that order (PostgreSQL plans freely), so
+// the cost follows the account's lines, not the session's documents.
 Statement lineTotalsStatement(qint64 accountNo, qint64 sessionId, const QDate& before, qint64 excludedVoucherId)
 {
     Statement statement;
@@ -58,8 +60,8 @@ Statement lineTotalsStatement(qint64 accountNo, qint64 sessionId, const QDate& b
         "SELECT COUNT(*),"
         " COALESCE(SUM(CASE WHEN VoucherDetails.DrOrCr = 'Dr' THEN VoucherDetails.Amount ELSE 0 END), 0),"
         " COALESCE(SUM(CASE WHEN VoucherDetails.DrOrCr = 'Cr' THEN VoucherDetails.Amount ELSE 0 END), 0)"
-        " FROM VoucherDetails INNER JOIN Voucher ON Voucher.VoucherID = VoucherDetails.VoucherID"
-        " WHERE VoucherDetails.AccountNo = ? AND Voucher.SessionID = ?");
+        " FROM VoucherDetails CROSS JOIN Voucher"
+        " WHERE Voucher.VoucherID = VoucherDetails.VoucherID AND VoucherDetails.AccountNo = ? AND Voucher.SessionID = ?");
     statement.params = {accountNo, sessionId};
     if (before.isValid()) {
         statement.sql += QStringLiteral(" AND Voucher.VoucherDate < ?");

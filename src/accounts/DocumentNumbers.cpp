@@ -66,7 +66,7 @@ QString nextNumber(db::Connection& connection, const QString& table, const QStri
     const QString head = prefix + QLatin1Char('-');
     const Statement filter = numberFilter(table, numberColumn, dateColumn, head, sessionId, period);
     const Statement top = topNumberStatement(numberColumn, filter);
-    const QVariant highestText = connection.scalar(top.sql, top.params);
+    const QVariant highestText = connection.scalarRepeated(top.sql, top.params);
     if (highestText.isNull())
         return QStringLiteral("1");
     std::optional<qint64> highest = numberPart(highestText.toString(), head.size());

@@ -80,7 +80,7 @@ SavedDocument saveNewDocument(db::Connection& connection, const NewDocument& doc
             values << value;
         }
         const QString marks = QStringList(columns.size(), QStringLiteral("?")).join(QStringLiteral(", "));
-        saved.voucherId = connection.insertReturningId(
+        saved.voucherId = connection.insertReturningIdRepeated(
             QStringLiteral("INSERT INTO Voucher (%1) VALUES (%2)").arg(columns.join(QStringLiteral(", ")), marks),
             values, QStringLiteral("VoucherID"));
         writeLines(connection, saved.voucherId, document.lines, document.moreWork);

@@ -54,7 +54,7 @@ void insertVoucherDetail(db::Connection& connection, qint64 voucherId, const Pos
 {
     const qint64 amount = toTenThousandths(line.amount);
     const bool credit = amount > 0;
-    connection.exec(kInsertLine,
+    connection.execRepeated(kInsertLine,
                     {voucherId,
                      line.accountNo,
                      fromTenThousandths(credit ? amount : -amount),

@@ -58,6 +58,7 @@ Connection::Connection(const ConnectionSettings& settings)
 
 Connection::~Connection()
 {
+    m_kept.clear();   // statements go before the connection they belong to
     if (m_db.isValid()) {
         if (m_db.isOpen())
             m_db.close();
@@ -225,8 +226,67 @@ qint64 Connection::insertReturningId(const QString& insertSql, const QVariantLis
     return id;
 }
 
+QSqlQuery& Connection::runKept(const QString& sql, const QVariantList& params)
+{
+    if (!m_db.isOpen())
+        throw DbError(QStringLiteral("The database connection is closed."), sql);
+    auto found = m_kept.find(sql);
+    if (found == m_kept.end()) {
+        // Few texts are run this way; a bound keeps a mistake from growing it.
+        if (m_kept.size() >= 64)
+            m_kept.clear();
+        QSqlQuery q(m_db);
+        q.setForwardOnly(true);
+        if (!q.prepare(sql))
+            throw DbError(driverText(q.lastError()), sql);
+        found = m_kept.insert(sql, q);
+    }
+    QSqlQuery& q = found.value();
+    for (int i = 0; i < params.size(); ++i)
+        q.bindValue(i, bindable(params.at(i), backend()));
+    if (!q.exec()) {
+        const QString why = driverText(q.lastError());
+        m_kept.erase(found);
+        throw DbError(why, sql);
+    }
+    return q;
+}
+
+int Connection::execRepeated(const QString& sql, const QVariantList& params)
+{
+    QSqlQuery& q = runKept(sql, params);
+    const int affected = q.numRowsAffected();
+    q.finish();
+    return affected;
+}
+
+QVariant Connection::scalarRepeated(const QString& sql, const QVariantList& params)
+{
+    QSqlQuery& q = runKept(sql, params);
+    QVariant result;
+    if (q.next())
+        result = q.value(0);
+    q.finish();
+    return result;
+}
+
+qint64 Connection::insertReturningIdRepeated(const QString& insertSql, const QVariantList& params,
+                                             const QString& idColumn)
+{
+    const QString sql = insertSql + QStringLiteral(" RETURNING ") + idColumn;
+    QSqlQuery& q = runKept(sql, params);
+    if (!q.next()) {
+        q.finish();
+        throw DbError(QStringLiteral("The new row's identity was not returned."), sql);
+    }
+    const qint64 id = q.value(0).toLongLong();
+    q.finish();
+    return id;
+}
+
 void Connection::execScript(const QString& script)
 {
+    m_kept.clear();
     for (const QString& statement : splitSqlScript(m_dialect.apply(script)))
         exec(statement);
 }

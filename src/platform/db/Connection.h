@@ -5,13 +5,13 @@
 #include "Dialect.h"
 #include "RecordSet.h"
 
+#include <QHash>
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QString>
 #include <QVariantList>
 
 #include <memory>
-
-class QSqlQuery;
 
 namespace orvex::db {
 
@@ -41,6 +41,15 @@ public:
     // Runs an INSERT with "RETURNING <idColumn>" appended and returns the new identity.
     qint64 insertReturningId(const QString& insertSql, const QVariantList& params, const QString& idColumn);
 
+    // The same as exec, scalar and insertReturningId for statements run over
+    // and over (posting lines, document headers, numbers): the statement is
+    // prepared once on this connection and kept, so a later call only sends
+    // the values (one round trip to PostgreSQL instead of three). Kept
+    // statements are dropped when a script (schema change) runs.
+    int execRepeated(const QString& sql, const QVariantList& params);
+    QVariant scalarRepeated(const QString& sql, const QVariantList& params);
+    qint64 insertReturningIdRepeated(const QString& insertSql, const QVariantList& params, const QString& idColumn);
+
     // Runs several statements separated by ';' (schema files). No parameters.
     void execScript(const QString& script);
 
@@ -60,12 +69,14 @@ private:
     void openSqlite();
     void openPostgres();
     QSqlQuery run(const QString& sql, const QVariantList& params);
+    QSqlQuery& runKept(const QString& sql, const QVariantList& params);
 
     ConnectionSettings m_settings;
     Dialect m_dialect;
     QString m_name;
     QSqlDatabase m_db;
     int m_transactionDepth = 0;
+    QHash<QString, QSqlQuery> m_kept;
 };
 
 } // namespace orvex::db

@@ -29,7 +29,7 @@ void Transaction::lock(const QString& name)
     if (!m_active)
         throw DbError(QStringLiteral("No transaction is open."));
     if (m_connection.isPostgres())
-        m_connection.scalar(QStringLiteral("SELECT pg_advisory_xact_lock(hashtext(?))"), {name});
+        m_connection.scalarRepeated(QStringLiteral("SELECT pg_advisory_xact_lock(hashtext(?))"), {name});
 }
 
 void Transaction::commit()
