@@ -1,0 +1,73 @@
+#include "BenchDatabase.h"
+
+#include "settings/DatabaseSteps.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+
+namespace orvex::bench {
+
+namespace {
+
+db::ConnectionSettings postgresSettings(const QString& database)
+{
+    return db::ConnectionSettings::postgres(qEnvironmentVariable("ORVEX_TEST_PG_HOST"),
+                                            qEnvironmentVariableIntValue("ORVEX_TEST_PG_PORT"), database,
+                                            qEnvironmentVariable("ORVEX_TEST_PG_USER"));
+}
+
+// Database names are made by the benchmark itself; keep them to plain words.
+QString checkedName(const QString& name)
+{
+    static const QRegularExpression plain(QStringLiteral("^[a-z][a-z0-9_]*$"));
+    if (!plain.match(name).hasMatch())
+        throw db::DbError(QStringLiteral("\"%1\" is not a benchmark database name.").arg(name));
+    return name;
+}
+
+} // namespace
+
+bool postgresAvailable() { return !qEnvironmentVariableIsEmpty("ORVEX_TEST_PG_PORT"); }
+
+QString backendName(db::Backend backend)
+{
+    return backend == db::Backend::Postgres ? QStringLiteral("PostgreSQL") : QStringLiteral("SQLite");
+}
+
+db::ConnectionSettings benchDatabase(db::Backend backend, const QString& name, const QString& folder)
+{
+    if (backend == db::Backend::Postgres)
+        return postgresSettings(checkedName(name));
+    return db::ConnectionSettings::sqlite(QDir(folder).filePath(checkedName(name) + QStringLiteral(".db")));
+}
+
+bool benchDatabaseExists(const db::ConnectionSettings& settings)
+{
+    if (settings.backend == db::Backend::Sqlite)
+        return QFile::exists(settings.sqliteFile);
+    auto admin = db::Connection::open(postgresSettings(qEnvironmentVariable("ORVEX_TEST_PG_DB")));
+    return admin->scalar(QStringLiteral("SELECT COUNT(*) FROM pg_database WHERE datname = ?"), {settings.database})
+               .toInt()
+        > 0;
+}
+
+std::unique_ptr<db::Connection> openBenchDatabase(const db::ConnectionSettings& settings, bool fresh)
+{
+    if (fresh) {
+        if (settings.backend == db::Backend::Sqlite) {
+            for (const QString& suffix : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")})
+                QFile::remove(settings.sqliteFile + suffix);
+        } else {
+            auto admin = db::Connection::open(postgresSettings(qEnvironmentVariable("ORVEX_TEST_PG_DB")));
+            admin->exec(QStringLiteral("DROP DATABASE IF EXISTS %1").arg(checkedName(settings.database)));
+            admin->exec(QStringLiteral("CREATE DATABASE %1").arg(checkedName(settings.database)));
+        }
+    }
+    auto connection = db::Connection::open(settings);
+    if (fresh)
+        settings::prepareDatabase(*connection);
+    return connection;
+}
+
+} // namespace orvex::bench

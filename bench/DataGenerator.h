@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QDate>
+#include <QList>
+#include <QtGlobal>
+
+#include <functional>
+
+namespace orvex::db {
+class Connection;
+}
+
+namespace orvex::bench {
+
+struct GeneratorOptions {
+    qint64 postingLines = 100000;          // stop once this many lines are written
+    quint32 seed = 20261216;
+    std::function<void(qint64 linesWritten)> progress;   // called now and then
+};
+
+// What a generated database holds, for the benchmarks to pick from.
+struct BusinessData {
+    qint64 currentSession = 0;
+    qint64 previousSession = 0;
+    QDate currentFrom;
+    QList<qint64> customers;
+    QList<qint64> suppliers;
+    QList<qint64> items;
+    qint64 saleAccount = 0;
+    qint64 purchaseAccount = 0;
+    qint64 cashAccount = 0;
+    qint64 documents = 0;
+    qint64 lines = 0;
+};
+
+// Builds a realistic trading business on a new, seeded database: items,
+// customers and suppliers (growing with the size), two sessions, and sale,
+// purchase, return, stock and account vouchers in a shop's mix, every one
+// saved through the posting core (saveNewDocument) as the screens save them.
+BusinessData generateBusiness(db::Connection& connection, const GeneratorOptions& options);
+
+// The same description read back from a database generated earlier.
+BusinessData describeBusiness(db::Connection& connection);
+
+} // namespace orvex::bench

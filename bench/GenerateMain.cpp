@@ -1,0 +1,53 @@
+// Builds a business database of a given size through the posting core:
+//   orvex_generate --lines 1000000 --sqlite /tmp/shop.db
+//   orvex_generate --lines 100000 --postgres shop_100k     (on the test server)
+#include "BenchDatabase.h"
+#include "DataGenerator.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFileInfo>
+
+#include <cstdio>
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Builds an Orvex business database of a given size."));
+    parser.addHelpOption();
+    parser.addOption({QStringLiteral("lines"), QStringLiteral("Posting lines to write."), QStringLiteral("count"),
+                      QStringLiteral("100000")});
+    parser.addOption({QStringLiteral("sqlite"), QStringLiteral("SQLite file to (re)create."), QStringLiteral("file")});
+    parser.addOption({QStringLiteral("postgres"), QStringLiteral("Database to (re)create on the test server."),
+                      QStringLiteral("name")});
+    parser.process(app);
+
+    using namespace orvex;
+    try {
+        db::ConnectionSettings settings;
+        if (parser.isSet(QStringLiteral("postgres"))) {
+            if (!bench::postgresAvailable())
+                throw db::DbError(QStringLiteral("No PostgreSQL test server: run under scripts/pg-test-server."));
+            settings = bench::benchDatabase(db::Backend::Postgres, parser.value(QStringLiteral("postgres")), {});
+        } else if (parser.isSet(QStringLiteral("sqlite"))) {
+            settings = db::ConnectionSettings::sqlite(QFileInfo(parser.value(QStringLiteral("sqlite"))).absoluteFilePath());
+        } else {
+            parser.showHelp(2);
+        }
+        bench::GeneratorOptions options;
+        options.postingLines = parser.value(QStringLiteral("lines")).toLongLong();
+        options.progress = [](qint64 lines) { std::fprintf(stderr, "\r%lld lines", static_cast<long long>(lines)); };
+        auto connection = bench::openBenchDatabase(settings, true);
+        QElapsedTimer timer;
+        timer.start();
+        const bench::BusinessData data = bench::generateBusiness(*connection, options);
+        std::printf("\n%lld documents, %lld posting lines in %.1f s\n", static_cast<long long>(data.documents),
+                    static_cast<long long>(data.lines), timer.elapsed() / 1000.0);
+        return 0;
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "orvex_generate: %s\n", error.what());
+        return 1;
+    }
+}
