@@ -176,10 +176,9 @@ void RecordEntryScreen::navigateTo(qint64 direction)
 
 void RecordEntryScreen::refillGrid()
 {
-    if (!m_grid)
-        return;
+    // A screen without a grid may keep another list (a tree) in fillGrid.
     fillGrid();
-    if (m_grid->rows() > m_options.gridRefillRows)
+    if (m_grid && m_grid->rows() > m_options.gridRefillRows)
         m_grid->setTopRow(m_grid->rows() - (m_options.gridRefillRows - 1));
 }
 
@@ -257,6 +256,8 @@ void RecordEntryScreen::onNew()
 
 void RecordEntryScreen::startNew()
 {
+    if (newRefused())
+        return;
     setMode(Add);
     setFieldsEditable(true);
     clearFields();

@@ -101,6 +101,9 @@ protected:
     // Shows the source's current record in the fields (called only when there is one).
     virtual void fillFields() = 0;
     virtual void fillGrid() {}
+    // Before anything else of New: true when no record may be added now
+    // (the screen has shown why).
+    virtual bool newRefused() { return false; }
     // After New cleared the fields: the next code and other defaults.
     virtual void prepareNewRecord() {}
     virtual void beginEdit() {}

@@ -1,0 +1,13 @@
+#pragma once
+
+namespace orvex::ui {
+class ScreenRegistry;
+}
+
+namespace orvex::accounts {
+
+// The chart of accounts, the two opening-balance screens and the screen that
+// moves an account's postings, by the keys the main window opens them with.
+void registerAccountsScreens(ui::ScreenRegistry& registry);
+
+} // namespace orvex::accounts

@@ -1,0 +1,205 @@
+#include "PostingFixture.h"
+#include "ScriptedMessages.h"
+
+#include "accounts/frm_HirearichalChartofAccounts.h"
+#include "platform/ui/DataCombo.h"
+#include "settings/AppSettings.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+
+namespace orvex::test {
+namespace {
+
+using accounts::frm_HirearichalChartofAccounts;
+
+class ChartOfAccountsScreenTest : public PostingTest {
+protected:
+    void SetUp() override
+    {
+        PostingTest::SetUp();
+        if (IsSkipped())
+            return;
+        settings::loadAppSettings(db());
+    }
+
+    void open()
+    {
+        m_screen = std::make_unique<frm_HirearichalChartofAccounts>(db());
+        m_screen->show();
+        m_screen->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(m_screen.get()));
+    }
+
+    template <typename W>
+    W* child(const char* name) const
+    {
+        W* w = m_screen->findChild<W*>(QString::fromLatin1(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+    QLineEdit* box(const char* name) const { return child<QLineEdit>(name); }
+    QPushButton* button(const char* name) const { return child<QPushButton>(name); }
+    void click(const char* name) { QTest::mouseClick(button(name), Qt::LeftButton); }
+
+    void clickNode(const QString& key)
+    {
+        QTreeWidget* tree = m_screen->tree();
+        QTreeWidgetItem* found = nullptr;
+        for (QTreeWidgetItemIterator it(tree); *it && !found; ++it) {
+            if ((*it)->data(0, Qt::UserRole).toString() == key)
+                found = *it;
+        }
+        ASSERT_NE(found, nullptr) << key.toStdString();
+        for (QTreeWidgetItem* p = found->parent(); p; p = p->parent())
+            p->setExpanded(true);
+        tree->scrollToItem(found);
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(found).center());
+        ASSERT_EQ(tree->currentItem(), found);
+    }
+
+    void type(QLineEdit* edit, const QString& text)
+    {
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+    }
+
+    QVariant column(qint64 accountNo, const char* name)
+    {
+        return db().scalar(QStringLiteral("SELECT %1 FROM Accounts WHERE AccountNo = ?").arg(QLatin1String(name)),
+                           {accountNo});
+    }
+
+    std::unique_ptr<frm_HirearichalChartofAccounts> m_screen;
+};
+
+TEST_P(ChartOfAccountsScreenTest, BuildsASmallChartWithProposedNumbers)
+{
+    ScriptedMessages boxes;
+    open();
+    EXPECT_EQ(m_screen->windowTitle(), QStringLiteral(" CHART OF ACCOUNTS"));
+    EXPECT_EQ(box("txt_AccountNo")->text(), QStringLiteral("420002")) << "the highest active account is shown";
+    EXPECT_EQ(m_screen->tree()->topLevelItemCount(), 4);
+
+    // A group under a top-level account.
+    clickNode(QStringLiteral("1:100000"));
+    EXPECT_EQ(box("txt_Title")->text(), QStringLiteral("Assets"));
+    click("cmd_New");
+    ASSERT_TRUE(boxes.boxes().isEmpty()) << boxes.lastText().toStdString();
+    EXPECT_EQ(button("cmd_New")->text(), QStringLiteral("&Save"));
+    EXPECT_EQ(box("txt_AccountNo")->text(), QStringLiteral("140000"));
+    EXPECT_EQ(child<QComboBox>("Cbo_Nature")->currentText(), QStringLiteral("General"));
+    EXPECT_EQ(child<ui::DataCombo>("dbc_Parent")->boundValue().toLongLong(), 100000);
+    EXPECT_EQ(m_screen->statusText().left(11), QStringLiteral("New Record:"));
+    EXPECT_FALSE(m_screen->tree()->isEnabled());
+    EXPECT_EQ(QApplication::focusWidget(), box("txt_Title"));
+    type(box("txt_Title"), QStringLiteral("Bank Accounts"));
+    click("cmd_New");
+    ASSERT_TRUE(boxes.boxes().isEmpty()) << boxes.lastText().toStdString();
+    EXPECT_EQ(m_screen->mode(), ui::RecordEntryScreen::Browse);
+    EXPECT_EQ(column(140000, "AccountLevel").toInt(), 2);
+    EXPECT_EQ(column(140000, "ReadOnly").toInt(), 1);
+    EXPECT_EQ(column(140000, "AccountType").toString(), QStringLiteral("ASSESTS"));
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM SessionBalances WHERE AccountNo = 140000 AND SessionID = ?"),
+                          {settings::appSettings().gSessionID})
+                  .toInt(),
+              1);
+
+    // A detail account under the new group, then a title taken in another case.
+    clickNode(QStringLiteral("G:140000"));
+    click("cmd_New");
+    EXPECT_EQ(box("txt_AccountNo")->text(), QStringLiteral("140001"));
+    EXPECT_EQ(child<QComboBox>("Cbo_Nature")->currentText(), QStringLiteral("Detail"));
+    type(box("txt_Title"), QStringLiteral("City Bank"));
+    click("cmd_New");
+    ASSERT_TRUE(boxes.boxes().isEmpty()) << boxes.lastText().toStdString();
+    EXPECT_EQ(column(140001, "AccountLevel").toInt(), 3);
+    EXPECT_EQ(column(140001, "ParentAccount").toLongLong(), 140000);
+
+    clickNode(QStringLiteral("G:140000"));
+    click("cmd_New");
+    EXPECT_EQ(box("txt_AccountNo")->text(), QStringLiteral("140002"));
+    type(box("txt_Title"), QStringLiteral("CITY BANK"));
+    click("cmd_New");
+    EXPECT_EQ(boxes.lastText(), QStringLiteral("Account Name or Title Already Exists"));
+    EXPECT_EQ(m_screen->mode(), ui::RecordEntryScreen::Add);
+
+    // A short number is refused; letters and a minus never reach the box.
+    boxes.clear();
+    type(box("txt_Title"), QStringLiteral("Savings"));
+    type(box("txt_AccountNo"), QStringLiteral("14a-3"));
+    EXPECT_EQ(box("txt_AccountNo")->text(), QStringLiteral("143"));
+    click("cmd_New");
+    EXPECT_EQ(boxes.lastText(), QStringLiteral("Account No. Length Can't Be Less Than 6 Digits. "));
+    boxes.answer(true);
+    click("cmd_Close");
+    EXPECT_EQ(m_screen->mode(), ui::RecordEntryScreen::Browse);
+    EXPECT_FALSE(column(140002, "AccountNo").isValid());
+}
+
+TEST_P(ChartOfAccountsScreenTest, NewEditAndDeleteGuards)
+{
+    addAccount(110005, 110000);
+    db().exec(QStringLiteral("UPDATE Accounts SET AccountType = 'ASSESTS' WHERE AccountNo = 110005"));
+    ScriptedMessages boxes;
+    open();
+
+    // New under a detail account.
+    clickNode(QStringLiteral("D:110005"));
+    click("cmd_New");
+    EXPECT_EQ(boxes.lastText(),
+              QStringLiteral("Please Select On A Valid General Account No From Given Account Tree View on Left Side..."));
+    EXPECT_EQ(m_screen->mode(), ui::RecordEntryScreen::Browse);
+
+    // Edit of a top-level account: asked, then refused.
+    boxes.clear();
+    clickNode(QStringLiteral("1:400000"));
+    boxes.answer(true);
+    click("cmd_Edit");
+    ASSERT_EQ(boxes.boxes().size(), 2);
+    EXPECT_EQ(boxes.lastText(), QStringLiteral("This Account is Read Only. You Can't Edit this Record..."));
+    EXPECT_EQ(m_screen->mode(), ui::RecordEntryScreen::Browse);
+    EXPECT_TRUE(m_screen->tree()->isEnabled());
+
+    // A configured account cannot be deleted.
+    boxes.clear();
+    clickNode(QStringLiteral("D:410001"));
+    click("cmd_Delete");
+    EXPECT_EQ(boxes.lastText(), QStringLiteral("This Account No is Used in the Configuration. So! It Cannot Be Deleted..."));
+    EXPECT_TRUE(column(410001, "AccountNo").isValid());
+
+    // Renumbering an unused detail account carries its opening row.
+    boxes.clear();
+    setOpening(110005, settings::appSettings().gSessionID, 80);
+    clickNode(QStringLiteral("D:110005"));
+    boxes.answer(true);
+    click("cmd_Edit");
+    EXPECT_TRUE(box("txt_AccountNo")->isEnabled());
+    type(box("txt_AccountNo"), QStringLiteral("110009"));
+    click("cmd_New");
+    EXPECT_EQ(boxes.boxes().size(), 1) << boxes.lastText().toStdString();
+    EXPECT_EQ(m_screen->mode(), ui::RecordEntryScreen::Browse);
+    EXPECT_EQ(box("txt_AccountNo")->text(), QStringLiteral("110009"));
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT OpeningBal FROM SessionBalances WHERE AccountNo = 110009")).toDouble(), 80.0);
+
+    // With a balance it is not deleted; once it is gone, the account is.
+    boxes.clear();
+    click("cmd_Delete");
+    EXPECT_TRUE(boxes.lastText().contains(QStringLiteral("Have Some Opening Balance")));
+    setOpening(110009, settings::appSettings().gSessionID, 0);
+    boxes.answer(true);
+    click("cmd_Delete");
+    EXPECT_FALSE(column(110009, "AccountNo").isValid());
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM SessionBalances WHERE AccountNo = 110009")).toInt(), 0);
+}
+
+ORVEX_DB_TEST(ChartOfAccountsScreenTest);
+
+} // namespace
+} // namespace orvex::test
