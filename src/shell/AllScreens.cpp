@@ -5,6 +5,7 @@
 #include "frm_RestoreDB.h"
 #include "frm_RegistryConfigration.h"
 
+#include "accounts/AccountsScreens.h"
 #include "catalogue/CatalogueScreens.h"
 #include "platform/db/ProcessConnection.h"
 #include "platform/ui/ScreenRegistry.h"
@@ -25,6 +26,7 @@ void registerAllScreens(ui::ScreenRegistry& registry)
 {
     registerShellScreens(registry);
     settings::registerSettingsScreens(registry);
+    accounts::registerAccountsScreens(registry);
     catalogue::registerCatalogueScreens(registry);
 }
 
