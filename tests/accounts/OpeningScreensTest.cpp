@@ -1,0 +1,209 @@
+#include "PostingFixture.h"
+#include "ScriptedMessages.h"
+
+#include "accounts/frm_AccOpening.h"
+#include "accounts/frm_AccountsOpening.h"
+#include "platform/ui/DataCombo.h"
+#include "platform/ui/FlexGrid.h"
+#include "settings/AppSettings.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace orvex::test {
+namespace {
+
+using accounts::frm_AccOpening;
+using accounts::frm_AccountsOpening;
+
+class OpeningScreensTest : public PostingTest {
+protected:
+    void SetUp() override
+    {
+        PostingTest::SetUp();
+        if (IsSkipped())
+            return;
+        settings::loadAppSettings(db());
+        s = settings::appSettings().gSessionID;
+    }
+
+    template <typename Screen>
+    Screen* open()
+    {
+        auto screen = std::make_unique<Screen>(db());
+        Screen* raw = screen.get();
+        m_screen = std::move(screen);
+        m_screen->show();
+        m_screen->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(m_screen.get()));
+        return raw;
+    }
+
+    template <typename W>
+    W* child(const char* name) const
+    {
+        W* w = m_screen->findChild<W*>(QString::fromLatin1(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+    QLineEdit* box(const char* name) const { return child<QLineEdit>(name); }
+    QPushButton* button(const char* name) const { return child<QPushButton>(name); }
+    void click(const char* name) { QTest::mouseClick(button(name), Qt::LeftButton); }
+    ui::FlexGrid* grid() const { return child<ui::FlexGrid>("Grid"); }
+
+    // Opens the cell editor on an account's Debit (col 3) or Credit (col 4) cell.
+    QLineEdit* editCell(qint64 account, int col)
+    {
+        const int row = grid()->findRow(0, QString::number(account));
+        EXPECT_GT(row, 0) << account;
+        grid()->scrollToItem(grid()->item(row - 1, col));
+        QTest::mouseClick(grid()->viewport(), Qt::LeftButton, {}, grid()->visualItemRect(grid()->item(row - 1, col)).center());
+        QLineEdit* editor = box("txt_Grid");
+        EXPECT_TRUE(editor->isVisible());
+        return editor;
+    }
+
+    double column(qint64 account, const char* name)
+    {
+        return db().scalar(QStringLiteral("SELECT %1 FROM SessionBalances WHERE AccountNo = ? AND SessionID = ?")
+                               .arg(QLatin1String(name)),
+                           {account, s})
+            .toDouble();
+    }
+
+    qint64 s = 0;
+    std::unique_ptr<QWidget> m_screen;
+};
+
+TEST_P(OpeningScreensTest, GridEntryIsSavedAndTotalsBalance)
+{
+    ScriptedMessages boxes;
+    auto* screen = open<frm_AccountsOpening>();
+    const int detailAccounts =
+        db().scalar(QStringLiteral("SELECT COUNT(*) FROM Accounts WHERE AccountNature = 'Detail'")).toInt();
+    EXPECT_EQ(grid()->rows(), detailAccounts + 1);
+    EXPECT_TRUE(button("cmd_Edit")->isEnabled());
+    EXPECT_FALSE(button("cmd_New")->isVisible());
+    EXPECT_EQ(screen->statusText(), QStringLiteral("Stock Opening Balance of Current ") +
+                                        QString::number(QDate::currentDate().year()));
+    click("cmd_Print");
+    EXPECT_EQ(boxes.lastText(), QStringLiteral("No Data Found To Preview Report...."));
+
+    boxes.answer(true);
+    click("cmd_Edit");
+    EXPECT_EQ(screen->mode(), frm_AccountsOpening::Edit);
+    EXPECT_EQ(button("cmd_New")->text(), QStringLiteral("&Update"));
+    EXPECT_FALSE(child<ui::DataCombo>("dbc_Session")->isEnabled());
+
+    QLineEdit* editor = editCell(110001, 3);
+    QTest::keyClicks(editor, QStringLiteral("1a5-0,0 .5"));
+    EXPECT_EQ(editor->text(), QStringLiteral("1500.5"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    EXPECT_EQ(grid()->textMatrix(grid()->findRow(0, QStringLiteral("110001")), 3), QStringLiteral("1500.5"));
+    EXPECT_EQ(grid()->currentColumn(), 4) << "Enter moves on to the row's credit";
+    QTest::keyClick(editor, Qt::Key_Escape);
+    EXPECT_FALSE(editor->isVisible());
+    EXPECT_EQ(screen->mode(), frm_AccountsOpening::Edit) << "Esc in the editor is not Cancel";
+
+    editor = editCell(290001, 4);
+    QTest::keyClicks(editor, QStringLiteral("1500.5"));
+    QTest::keyClick(editor, Qt::Key_Down);
+    EXPECT_EQ(box("txt_NetDebit")->text(), QStringLiteral("1500.5"));
+    EXPECT_EQ(box("txt_NetCredit")->text(), QStringLiteral("1500.5"));
+
+    click("cmd_New");
+    EXPECT_EQ(screen->mode(), frm_AccountsOpening::Browse);
+    EXPECT_DOUBLE_EQ(column(110001, "OpeningBal"), 1500.5);
+    EXPECT_DOUBLE_EQ(column(290001, "OpeningBal"), -1500.5);
+    EXPECT_DOUBLE_EQ(column(290001, "CrAmount"), -1500.5);
+    EXPECT_EQ(grid()->textMatrix(grid()->findRow(0, QStringLiteral("290001")), 4), QStringLiteral("1500.5"));
+
+    // Both sides on one account: refused, nothing written, still editing.
+    boxes.clear();
+    boxes.answer(true);
+    click("cmd_Edit");
+    editor = editCell(410001, 3);
+    QTest::keyClicks(editor, QStringLiteral("10"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTest::keyClicks(box("txt_Grid"), QStringLiteral("5"));
+    QTest::keyClick(box("txt_Grid"), Qt::Key_Return);
+    click("cmd_New");
+    EXPECT_EQ(boxes.lastText(), QStringLiteral("Account No 410001 has both a Debit and a Credit Opening Balance. "
+                                               "Please Enter Only One of Them..."));
+    EXPECT_EQ(screen->mode(), frm_AccountsOpening::Edit);
+    EXPECT_DOUBLE_EQ(column(410001, "OpeningBal"), 0);
+
+    // Closing while editing is refused; Cancel asks and drops the edits.
+    screen->close();
+    EXPECT_EQ(boxes.lastText(), QStringLiteral("Current Entry Must be Save or Cancel ? "));
+    boxes.answer(true);
+    click("cmd_Close");
+    EXPECT_EQ(screen->mode(), frm_AccountsOpening::Browse);
+    EXPECT_EQ(grid()->textMatrix(grid()->findRow(0, QStringLiteral("410001")), 3), QStringLiteral("0"));
+}
+
+TEST_P(OpeningScreensTest, ACurrentSessionWithoutRowsIsSeededWhenTheGridOpens)
+{
+    db().exec(QStringLiteral("DELETE FROM SessionBalances WHERE SessionID = ?"), {s});
+    const qint64 other = addSession(QStringLiteral("Other"), QDate(2020, 1, 1), QDate(2020, 12, 31));
+    setOpening(110001, other, 5);
+    ScriptedMessages boxes;
+    open<frm_AccountsOpening>();
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM SessionBalances WHERE SessionID = ?"), {s}).toInt(),
+              db().scalar(QStringLiteral("SELECT COUNT(*) FROM Accounts")).toInt());
+    EXPECT_GT(grid()->rows(), 1);
+    EXPECT_TRUE(button("cmd_Edit")->isEnabled());
+}
+
+TEST_P(OpeningScreensTest, OneAccountsBalanceIsUpdatedAndAMissingRowCreated)
+{
+    addAccount(110005, 110000);   // no opening row
+    ScriptedMessages boxes;
+    open<frm_AccOpening>();
+    QLineEdit* number = box("txt_AccountNo");
+    auto* title = child<ui::DataCombo>("dbc_AccountTitle");
+
+    click("Cmd_Update");
+    EXPECT_EQ(boxes.lastText(), QStringLiteral("Sorry, No Data Found to update..."));
+
+    number->setFocus();
+    QTest::keyClicks(number, QStringLiteral("110001"));
+    EXPECT_EQ(title->boundValue().toLongLong(), 110001);
+    EXPECT_EQ(title->currentText(), QStringLiteral("Cash in Hand"));
+    EXPECT_EQ(child<QLabel>("lbl_CurrentBalance")->text(), QStringLiteral("0"));
+    QLineEdit* balance = box("txt_Balance");
+    balance->setFocus();
+    balance->selectAll();
+    QTest::keyClicks(balance, QStringLiteral("-1a,5$00"));
+    EXPECT_EQ(balance->text(), QStringLiteral("-1500"));
+    click("Cmd_Update");
+    EXPECT_EQ(boxes.lastText(), QStringLiteral("This Selected Account Opening Balances has been successfully updated...."));
+    EXPECT_DOUBLE_EQ(column(110001, "OpeningBal"), -1500);
+    EXPECT_DOUBLE_EQ(column(110001, "DrAmount"), 0);
+    EXPECT_DOUBLE_EQ(column(110001, "CrAmount"), 1500);
+    EXPECT_TRUE(number->text().isEmpty());
+    EXPECT_FALSE(title->hasChoice());
+
+    number->setFocus();
+    QTest::keyClicks(number, QStringLiteral("110005"));
+    ASSERT_TRUE(title->hasChoice());
+    balance->setFocus();
+    balance->selectAll();
+    QTest::keyClicks(balance, QStringLiteral("75"));
+    click("Cmd_Update");
+    EXPECT_DOUBLE_EQ(column(110005, "OpeningBal"), 75);
+
+    // The print lists the session's non-zero balances; nothing to say then.
+    boxes.clear();
+    click("Cmd_Print");
+    EXPECT_TRUE(boxes.boxes().isEmpty()) << boxes.lastText().toStdString();
+}
+
+ORVEX_DB_TEST(OpeningScreensTest);
+
+} // namespace
+} // namespace orvex::test
