@@ -90,6 +90,7 @@ TEST_P(PostingTransferScreenTest, MovesThePostingsAfterAskingAndSaysHowManyMoved
     transfer();
     EXPECT_DOUBLE_EQ(balance(kFrom), 150) << "No changes nothing";
 
+    boxes.clear();
     boxes.answer(true);
     transfer();
     ASSERT_EQ(boxes.boxes().size(), 2);
