@@ -110,6 +110,12 @@ QString keyAndCode(const CodeTitleTable& table)
     return table.key == table.code ? table.key : table.key + QStringLiteral(", ") + table.code;
 }
 
+QVariant extraValue(const CodeTitleRecord& record, const QString& column)
+{
+    const QVariant value = record.extras.value(column);
+    return value.typeId() == QMetaType::QString ? QVariant(cleanTitle(value.toString())) : value;
+}
+
 QString lockName(const CodeTitleTable& table) { return QStringLiteral("catalogue:") + table.table; }
 
 // Whether the row's scope columns hold other values than the table's scope
@@ -213,9 +219,11 @@ CodeTitleSave insertRecord(db::Connection& connection, const CodeTitleTable& tab
     QString marks = QStringLiteral("?, ?, ?, ?");
     QVariantList values{result.code, cleanTitle(record.name), cleanTitle(record.urduName), record.flag ? 1 : 0};
     for (const QString& column : table.extraColumns) {
+        if (!record.extras.contains(column))
+            continue;   // left to the database's default, or as it is
         columns += QStringLiteral(", ") + column;
         marks += QStringLiteral(", ?");
-        values.append(cleanTitle(record.extras.value(column).toString()));
+        values.append(extraValue(record, column));
     }
     for (const QList<ScopeTerm>* terms : {&table.scope, &table.insertValues}) {
         for (const ScopeTerm& term : *terms) {
@@ -270,11 +278,13 @@ CodeTitleSave updateRecord(db::Connection& connection, const CodeTitleTable& tab
         values.append(result.code);
     }
     for (const QString& column : table.extraColumns) {
+        if (!record.extras.contains(column))
+            continue;   // left to the database's default, or as it is
         assignments += QStringLiteral(", ") + column + QStringLiteral(" = ?");
-        values.append(cleanTitle(record.extras.value(column).toString()));
+        values.append(extraValue(record, column));
     }
     for (const ScopeTerm& term : table.scope) {
-        if (term.value.isNull())
+        if (term.value.isNull() && !term.writeNull)
             continue;
         assignments += QStringLiteral(", ") + term.column + QStringLiteral(" = ?");
         values.append(term.value);
@@ -283,6 +293,8 @@ CodeTitleSave updateRecord(db::Connection& connection, const CodeTitleTable& tab
     connection.exec(QStringLiteral("UPDATE ") + table.table + QStringLiteral(" SET ") + assignments +
                         QStringLiteral(" WHERE ") + table.key + QStringLiteral(" = ?"),
                     values);
+    if (table.afterUpdate)
+        table.afterUpdate(connection, record.id);
     transaction.commit();
     return result;
 }
@@ -290,6 +302,8 @@ CodeTitleSave updateRecord(db::Connection& connection, const CodeTitleTable& tab
 void deleteRecord(db::Connection& connection, const CodeTitleTable& table, qint64 id)
 {
     db::Transaction transaction(connection);
+    if (table.beforeDelete)
+        table.beforeDelete(connection, id);
     connection.exec(QStringLiteral("DELETE FROM ") + table.table + QStringLiteral(" WHERE ") + table.key +
                         QStringLiteral(" = ?"),
                     {id});

@@ -21,7 +21,10 @@ struct CodeTitleRecord {
     QString name;
     QString urduName;
     bool flag = false;  // the value stored in the flag column
-    QVariantMap extras; // the table's extra columns, by name
+    // The table's extra columns, by name: a text is stored trimmed, any other
+    // value (a number, a date, a null date) as it is; a column left out is not
+    // written (a new row takes the database's default).
+    QVariantMap extras;
 };
 
 enum class CodeTitleProblem {

@@ -2,8 +2,11 @@
 
 #include "ChooserFocus.h"
 
+#include "NumberText.h"
+
 #include "platform/db/Connection.h"
 #include "platform/ui/DataCombo.h"
+#include "platform/ui/DateEdit.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/FormHelpers.h"
 #include "platform/ui/Messages.h"
@@ -19,6 +22,7 @@
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QRegularExpressionValidator>
 #include <QStatusBar>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -70,36 +74,45 @@ CodeTitleScreen::CodeTitleScreen(db::Connection& connection, CodeTitleScreenConf
         connect(m_chooser, &ui::DataCombo::choiceChanged, this, [this] { ui::guarded([this] { rescope(); }); });
     }
     m_code = new QLineEdit(inputs);
-    m_code->setObjectName(QStringLiteral("txt_Code"));
+    m_code->setObjectName(m_config.codeBoxName);
     // Never typed into, and a code the program puts in is never cut.
     m_code->setEnabled(false);
     m_flag = new QCheckBox(m_config.flagCaption, inputs);
     m_flag->setObjectName(m_config.flagBoxName);
     m_title = new QLineEdit(inputs);
-    m_title->setObjectName(QStringLiteral("txt_Title"));
+    m_title->setObjectName(m_config.titleBoxName);
     m_title->setMaxLength(m_config.titleMaxLength);
     QFont titleFont = m_title->font();
     titleFont.setPointSize(18);
     titleFont.setBold(true);
     m_title->setFont(titleFont);
     m_urdu = new ui::UrduLineEdit(inputs, [](char32_t typed) { return shell::urduKey(typed); });
-    m_urdu->setObjectName(QStringLiteral("txt_TitleUrdu"));
+    m_urdu->setObjectName(m_config.urduBoxName);
     m_urdu->setMaxLength(m_config.urduMaxLength);
+    for (const ExtraBox& extra : m_config.extraBoxes)
+        m_extras << makeExtraBox(inputs, extra);
     fields->addWidget(label(inputs, m_config.codeLabelName, m_config.codeLabel), row, 0);
-    fields->addWidget(m_code, row, 1);
-    fields->addWidget(m_flag, row++, 2);
+    auto* codeRow = new QHBoxLayout;
+    codeRow->addWidget(m_code);
+    for (int i = 0; i < m_extras.size(); ++i) {
+        const ExtraBox& extra = m_config.extraBoxes[i];
+        if (!extra.besideCode)
+            continue;
+        codeRow->addWidget(label(inputs, extra.labelName, extra.caption));
+        codeRow->addWidget(m_extras[i]);
+    }
+    codeRow->addWidget(m_flag);
+    fields->addLayout(codeRow, row++, 1, 1, 2);
     fields->addWidget(label(inputs, m_config.titleLabelName, m_config.titleLabel), row, 0);
     fields->addWidget(m_title, row++, 1, 1, 2);
     fields->addWidget(label(inputs, m_config.urduLabelName, m_config.urduLabel), row, 0);
     fields->addWidget(m_urdu, row++, 1, 1, 2);
-    for (const ExtraBox& extra : m_config.extraBoxes) {
-        auto* box = new QLineEdit(inputs);
-        box->setObjectName(extra.boxName);
-        box->setMaxLength(extra.maxLength);
-        ui::selectAllOnFocus(box);
+    for (int i = 0; i < m_extras.size(); ++i) {
+        const ExtraBox& extra = m_config.extraBoxes[i];
+        if (extra.besideCode)
+            continue;
         fields->addWidget(label(inputs, extra.labelName, extra.caption), row, 0);
-        fields->addWidget(box, row++, 1, 1, 2);
-        m_extras << box;
+        fields->addWidget(m_extras[i], row++, 1, 1, 2);
     }
     fields->setRowStretch(row, 1);
 
@@ -117,7 +130,7 @@ CodeTitleScreen::CodeTitleScreen(db::Connection& connection, CodeTitleScreenConf
     listLayout->addWidget(m_grid);
     QVariantList header{m_config.gridKeyHeader, 0, 1};
     if (m_config.gridShowsCode)
-        header << QStringLiteral("Code") << m_config.gridCodeWidth << 4;
+        header << m_config.gridCodeHeader << m_config.gridCodeWidth << 4;
     header << m_config.gridNameHeader << m_config.gridNameWidth << 1;
     ui::setGridHeader(*m_grid, header);
     m_grid->setHeaderHeightFactor(1.5);
@@ -140,11 +153,17 @@ CodeTitleScreen::CodeTitleScreen(db::Connection& connection, CodeTitleScreenConf
     if (m_chooser)
         order << m_chooser;
     order << m_code;
+    for (int i = 0; i < m_extras.size(); ++i) {
+        if (m_config.extraBoxes[i].besideCode)
+            order << m_extras[i];
+    }
     if (!m_config.flagLastInTabOrder)
         order << m_flag;
     order << m_title << m_urdu;
-    for (QLineEdit* box : m_extras)
-        order << box;
+    for (int i = 0; i < m_extras.size(); ++i) {
+        if (!m_config.extraBoxes[i].besideCode)
+            order << m_extras[i];
+    }
     order << newButton() << editButton() << deleteButton() << closeButton() << m_grid;
     if (m_config.flagLastInTabOrder)
         order << m_flag;
@@ -173,7 +192,8 @@ void CodeTitleScreen::loadRecords()
         RecordEntryScreen::loadRecords();
         return;
     }
-    if (m_connection.scalar(m_config.chooser->countQuery).toLongLong() == 0) {
+    if (!m_config.chooser->countQuery.isEmpty() &&
+        m_connection.scalar(m_config.chooser->countQuery).toLongLong() == 0) {
         ui::messages().info(m_config.chooser->noneDefined);
         closeLater();
         return;
@@ -188,8 +208,17 @@ void CodeTitleScreen::loadRecords()
         if (parents.recordCount() > 0)
             m_chooser->setBoundValue(parents.value(0, m_config.chooser->boundColumn));
     }
-    if (parents.recordCount() > 0)
+    if (parents.recordCount() > 0) {
         rescope();
+    } else if (m_config.chooser->countQuery.isEmpty()) {
+        // No parent to choose: the rows of every parent.
+        applyScope();
+        m_navigator.navigate(0);
+        setMode(Browse);
+        refillGrid();
+        showRecord();
+        setFieldsEditable(false);
+    }
     focusNewButton();
 }
 
@@ -214,7 +243,10 @@ void CodeTitleScreen::modeChanged(Mode mode)
         applyScope();
 }
 
-QWidget* CodeTitleScreen::focusAfterCancel() const { return m_chooser; }
+QWidget* CodeTitleScreen::focusAfterCancel() const
+{
+    return m_config.cancelFocusesNew ? nullptr : m_chooser;
+}
 
 void CodeTitleScreen::closeLater()
 {
@@ -232,7 +264,7 @@ void CodeTitleScreen::setFieldsEditable(bool editable)
     m_title->setEnabled(editable);
     m_urdu->setEnabled(editable);
     m_flag->setEnabled(editable);
-    for (QLineEdit* box : m_extras)
+    for (QWidget* box : m_extras)
         box->setEnabled(editable);
     if (m_chooser)
         m_chooser->setEnabled(true);
@@ -243,8 +275,8 @@ void CodeTitleScreen::clearFields()
     m_code->clear();
     m_title->clear();
     m_urdu->clear();
-    for (QLineEdit* box : m_extras)
-        box->clear();
+    for (int i = 0; i < m_extras.size(); ++i)
+        showExtra(i, QVariant());
     m_flag->setChecked(false);
 }
 
@@ -258,7 +290,7 @@ void CodeTitleScreen::fillFields()
     m_title->setText(text(m_config.table.name));
     m_urdu->setText(text(m_config.table.urduName));
     for (int i = 0; i < m_extras.size(); ++i)
-        m_extras[i]->setText(text(m_config.extraBoxes[i].column));
+        showExtra(i, m_navigator.field(m_config.extraBoxes[i].column));
     const bool stored = m_navigator.field(m_config.table.flag).toInt() != 0;
     m_flag->setChecked(m_config.flagTickedMeansZero ? !stored : stored);
 }
@@ -281,9 +313,71 @@ void CodeTitleScreen::prepareNewRecord()
     applyScope();
     m_code->setText(QString::number(nextCode(m_connection, m_config.table)));
     m_flag->setChecked(m_config.newFlagTicked);
+    for (int i = 0; i < m_extras.size(); ++i) {
+        const ExtraBox& extra = m_config.extraBoxes[i];
+        if (extra.kind == ExtraBox::Date)
+            showExtra(i, QDate::currentDate().addDays(extra.newDateDays));
+        else if (!extra.newText.isEmpty())
+            showExtra(i, extra.newText);
+    }
 }
 
-QWidget* CodeTitleScreen::firstField() const { return m_title; }
+QWidget* CodeTitleScreen::firstField() const
+{
+    if (mode() == Add && m_config.newFocusesChooser && m_chooser)
+        return m_chooser;
+    return m_title;
+}
+
+QWidget* CodeTitleScreen::makeExtraBox(QWidget* parent, const ExtraBox& extra)
+{
+    if (extra.kind == ExtraBox::Date) {
+        auto* date = new ui::DateEdit(parent);
+        date->setObjectName(extra.boxName);
+        date->setNullable(true);
+        return date;
+    }
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(extra.boxName);
+    box->setMaxLength(extra.maxLength);
+    if (extra.kind == ExtraBox::Digits || extra.kind == ExtraBox::Number) {
+        // Digits and one decimal point: blanks, signs, "$" and "," are refused.
+        box->setValidator(
+            new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*\\.?[0-9]*")), box));
+    }
+    ui::selectAllOnFocus(box);
+    return box;
+}
+
+void CodeTitleScreen::showExtra(int index, const QVariant& value)
+{
+    const ExtraBox& extra = m_config.extraBoxes[index];
+    if (extra.kind == ExtraBox::Date) {
+        QVariant date = value;
+        if (!date.isNull() && date.typeId() != QMetaType::QDate)
+            date = QDate::fromString(date.toString().left(10), Qt::ISODate);
+        static_cast<ui::DateEdit*>(m_extras[index])->setValue(date);
+        return;
+    }
+    auto* box = static_cast<QLineEdit*>(m_extras[index]);
+    if (value.isNull())
+        box->clear();
+    else if (extra.kind == ExtraBox::Number)
+        box->setText(plainNumberText(value.toDouble()));
+    else
+        box->setText(value.toString());
+}
+
+QVariant CodeTitleScreen::extraValue(int index) const
+{
+    const ExtraBox& extra = m_config.extraBoxes[index];
+    if (extra.kind == ExtraBox::Date)
+        return static_cast<ui::DateEdit*>(m_extras[index])->value();
+    const QString text = static_cast<QLineEdit*>(m_extras[index])->text();
+    if (extra.kind == ExtraBox::Number)
+        return leadingNumber(text);
+    return text;
+}
 
 CodeTitleRecord CodeTitleScreen::enteredRecord() const
 {
@@ -293,7 +387,7 @@ CodeTitleRecord CodeTitleScreen::enteredRecord() const
     record.urduName = m_urdu->text();
     record.flag = m_config.flagTickedMeansZero ? !m_flag->isChecked() : m_flag->isChecked();
     for (int i = 0; i < m_extras.size(); ++i)
-        record.extras.insert(m_config.extraBoxes[i].column, m_extras[i]->text());
+        record.extras.insert(m_config.extraBoxes[i].column, extraValue(i));
     return record;
 }
 
@@ -349,9 +443,41 @@ void CodeTitleScreen::deleteRecord()
     catalogue::deleteRecord(m_connection, m_config.table, m_navigator.currentKey());
 }
 
+QString CodeTitleScreen::lockedText() const
+{
+    if (!m_config.lockedRecord || !m_navigator.hasRecord())
+        return {};
+    return m_config.lockedRecord(m_navigator.currentKey());
+}
+
 bool CodeTitleScreen::deleteRefused()
 {
+    if (const QString locked = lockedText(); !locked.isEmpty()) {
+        ui::messages().critical(locked, texts().deleteQuestionTitle);
+        return true;
+    }
+    if (m_config.deleteGuard &&
+        m_config.deleteGuard(m_connection, m_navigator.currentKey(), cleanTitle(m_title->text())))
+        return true;
     return shell::checkReferences(m_connection, m_config.table.table, m_config.table.key, m_navigator.currentKey());
+}
+
+bool CodeTitleScreen::editRefused()
+{
+    const QString locked = lockedText();
+    if (locked.isEmpty())
+        return false;
+    ui::messages().info(locked, texts().editValidationTitle);
+    return true;
+}
+
+void CodeTitleScreen::recordShown()
+{
+    // A record the screen must not change offers neither Edit nor Delete.
+    if (mode() == Browse && !lockedText().isEmpty()) {
+        editButton()->setEnabled(false);
+        deleteButton()->setEnabled(false);
+    }
 }
 
 } // namespace orvex::catalogue

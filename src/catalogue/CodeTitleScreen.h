@@ -6,6 +6,7 @@
 #include "platform/ui/RecordEntryScreen.h"
 #include "shell/RecordNavigator.h"
 
+#include <functional>
 #include <optional>
 
 class QCheckBox;
@@ -37,15 +38,29 @@ struct ScopeChooser {
     QString boundColumn;
     QString countQuery;      // counts every parent
     QString noneDefined;     // shown, and the screen closes, when there is none
+    // Empty countQuery: the screen stays open without parents and works on
+    // the rows of every parent (a party without an area).
 };
 
-// A text box for one of the table's extra columns, after the Urdu title.
+// A box for one of the table's extra columns, after the Urdu title.
 struct ExtraBox {
+    enum Kind {
+        Text,       // stored trimmed; empty stays an empty text
+        Digits,     // a phone number: digits and one point, stored as text
+        Number,     // digits and one point, stored as a number; empty gives 0
+        Date,       // a date that may be left empty (Null)
+    };
     QString column;
     QString boxName;       // "txt_CellNo"
     QString labelName;
     QString caption;       // "Cell No :"
     int maxLength = 25;
+    Kind kind = Text;
+    // On the code's row, before the flag, instead of after the Urdu title.
+    bool besideCode = false;
+    // A new record's text; a date box gets today plus newDateDays.
+    QString newText;
+    int newDateDays = 0;
 };
 
 // Everything that makes one code-and-title screen out of the design.
@@ -65,6 +80,9 @@ struct CodeTitleScreenConfig {
     // The box comes last in the tab order instead of before the title.
     bool flagLastInTabOrder = false;
 
+    QString codeBoxName = QStringLiteral("txt_Code");
+    QString titleBoxName = QStringLiteral("txt_Title");
+    QString urduBoxName = QStringLiteral("txt_TitleUrdu");
     QString codeLabelName = QStringLiteral("Label2");
     QString codeLabel = QStringLiteral("Code :");
     QString titleLabelName = QStringLiteral("lbl_Title");
@@ -75,6 +93,7 @@ struct CodeTitleScreenConfig {
     int urduMaxLength = 25;
 
     QString gridKeyHeader = QStringLiteral("PID ");
+    QString gridCodeHeader = QStringLiteral("Code");
     QString gridNameHeader;
     bool gridShowsCode = false;
     int gridCodeWidth = 1250;
@@ -86,6 +105,17 @@ struct CodeTitleScreenConfig {
     // Boxes of the table's extra columns (each also listed in
     // table.extraColumns).
     QList<ExtraBox> extraBoxes;
+    // New puts the focus in the chooser rather than the title.
+    bool newFocusesChooser = false;
+    // Cancel puts the focus on New rather than in the chooser.
+    bool cancelFocusesNew = false;
+
+    // Records the screen must not edit or delete (accounts the system keeps):
+    // the refusal's text for the key, empty when the record may be changed.
+    std::function<QString(qint64 key)> lockedRecord;
+    // Runs before the references are checked: true refuses the delete (it has
+    // said why). Gets the key and the title shown.
+    std::function<bool(db::Connection&, qint64 key, const QString& title)> deleteGuard;
 };
 
 // The code-and-title master-data screen: one table of code, name, Urdu name
@@ -110,6 +140,8 @@ protected:
     bool updateRecord() override;
     void deleteRecord() override;
     bool deleteRefused() override;
+    bool editRefused() override;
+    void recordShown() override;
     void modeChanged(Mode mode) override;
     QWidget* focusAfterCancel() const override;
 
@@ -121,6 +153,10 @@ private:
     void applyScope();
     void rescope();
     void closeLater();
+    QWidget* makeExtraBox(QWidget* parent, const ExtraBox& extra);
+    void showExtra(int index, const QVariant& value);
+    QVariant extraValue(int index) const;
+    QString lockedText() const;
 
     db::Connection& m_connection;
     CodeTitleScreenConfig m_config;
@@ -128,7 +164,7 @@ private:
     QLineEdit* m_code = nullptr;
     QLineEdit* m_title = nullptr;
     ui::UrduLineEdit* m_urdu = nullptr;
-    QList<QLineEdit*> m_extras;   // in the order of m_config.extraBoxes
+    QList<QWidget*> m_extras;   // in the order of m_config.extraBoxes
     QCheckBox* m_flag = nullptr;
     ui::DataCombo* m_chooser = nullptr;
     ui::FlexGrid* m_grid = nullptr;

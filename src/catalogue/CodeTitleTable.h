@@ -19,6 +19,9 @@ namespace orvex::catalogue {
 struct ScopeTerm {
     QString column;
     QVariant value;
+    // An update writes the column Null when nothing is chosen (a party's area)
+    // instead of keeping what the row holds.
+    bool writeNull = false;
 };
 
 // One code-and-title table: a database key, a code the program numbers, a
@@ -51,6 +54,10 @@ struct CodeTitleTable {
     // Runs inside the insert's transaction with the new key (a party
     // account's zero opening row).
     std::function<void(db::Connection&, qint64 key)> afterInsert;
+    // Run inside the update's transaction after the row is written, and inside
+    // the delete's before the row goes; either may throw to roll it all back.
+    std::function<void(db::Connection&, qint64 key)> afterUpdate;
+    std::function<void(db::Connection&, qint64 key)> beforeDelete;
 
     // The screen's texts for the refusals.
     QString codeMissing;    // " Please Enter The Region Code "

@@ -7,6 +7,7 @@
 
 #include "accounts/AccountsScreens.h"
 #include "catalogue/CatalogueScreens.h"
+#include "parties/PartyScreens.h"
 #include "platform/db/ProcessConnection.h"
 #include "platform/ui/ScreenRegistry.h"
 #include "settings/SettingsScreens.h"
@@ -28,6 +29,7 @@ void registerAllScreens(ui::ScreenRegistry& registry)
     settings::registerSettingsScreens(registry);
     accounts::registerAccountsScreens(registry);
     catalogue::registerCatalogueScreens(registry);
+    parties::registerPartyScreens(registry);
 }
 
 } // namespace orvex::shell

@@ -304,6 +304,8 @@ void RecordEntryScreen::onEdit()
             messages().info(m_texts.editValidation, m_texts.editValidationTitle);
             return;
         }
+        if (editRefused())
+            return;
         if (m_options.confirmEdit && !messages().question(m_texts.editQuestion, m_texts.editQuestionTitle))
             return;
         setMode(Edit);

@@ -117,6 +117,9 @@ protected:
     // The delete guard: true when the record must not be deleted (the
     // screen has shown why).
     virtual bool deleteRefused() { return false; }
+    // The edit guard, asked before the edit question: true when the record
+    // must not be edited (the screen has shown why).
+    virtual bool editRefused() { return false; }
     // Before the cancel question; false stops the cancel (document screens
     // first clear a half-typed line).
     virtual bool beforeCancel() { return true; }

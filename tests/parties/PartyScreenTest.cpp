@@ -1,0 +1,351 @@
+#include "DbTest.h"
+#include "ScriptedMessages.h"
+#include "../catalogue/ScreenDriver.h"
+
+#include "catalogue/CodeTitleRules.h"
+#include "parties/PartyScreens.h"
+#include "platform/ui/DataCombo.h"
+#include "platform/ui/DateEdit.h"
+#include "settings/AppSettings.h"
+
+#include <QCheckBox>
+
+namespace orvex::test {
+namespace {
+
+using catalogue::CodeTitleScreen;
+using parties::PartyKind;
+using ui::RecordEntryScreen;
+
+struct KindCase {
+    PartyKind kind;
+    const char* screen;
+    qint64 parent;
+    const char* type;
+    qint64 firstNumber;   // the seed holds the cash parties 130001 and 230001
+};
+
+const KindCase kKinds[] = {
+    {PartyKind::Customer, "frm_CustomerInfo", 130000, "ASSESTS", 130002},
+    {PartyKind::Supplier, "frm_SupplierInfo", 230000, "LIABILITIES", 230002},
+    {PartyKind::Salesman, "frm_SalemanInfo", 240000, "LIABILITIES", 240001},
+    {PartyKind::Transporter, "frm_TransInfo", 250000, "LIABILITIES", 250001},
+};
+
+class PartyScreenTest : public DbTest {
+protected:
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        settings::loadAppSettings(db());
+    }
+
+    qint64 session() const { return settings::appSettings().gSessionID; }
+
+    qint64 area(const QString& name)
+    {
+        return db().insertReturningId(
+            QStringLiteral("INSERT INTO Area (AreaCode, AreaName, RegionID, Discontinue) VALUES (?, ?, 1, 0)"),
+            {++m_areaCode, name}, QStringLiteral("AreaID"));
+    }
+
+    void open(PartyKind kind)
+    {
+        m_screen.reset();
+        m_screen = std::make_unique<CodeTitleScreen>(db(), parties::partyScreen(kind));
+        m_ui.setScreen(m_screen.get());
+        m_screen->show();
+        m_screen->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(m_screen.get()));
+    }
+
+    QLineEdit* box(const char* name) const { return m_ui.box(name); }
+    ui::DataCombo* areas() const { return m_ui.child<ui::DataCombo>("dbc_Area"); }
+
+    void add(const QString& title)
+    {
+        m_ui.click("cmd_New");
+        m_ui.type(box("txt_AccountTitle"), title);
+        m_ui.click("cmd_New");
+    }
+
+    db::RecordSet account(qint64 number)
+    {
+        return db().query(QStringLiteral("SELECT * FROM Accounts WHERE AccountNo = ?"), {number});
+    }
+    qint64 openingRows(qint64 number)
+    {
+        return db().scalar(QStringLiteral("SELECT COUNT(*) FROM SessionBalances WHERE AccountNo = ?"), {number})
+            .toLongLong();
+    }
+    void post(qint64 number)
+    {
+        const qint64 voucher = db().insertReturningId(
+            QStringLiteral("INSERT INTO Voucher (VoucherDate, VoucherNo, SessionID) VALUES (?, ?, ?)"),
+            {QDate(2026, 1, 5), QStringLiteral("SI-%1").arg(++m_voucherNo), session()}, QStringLiteral("VoucherID"));
+        db().exec(QStringLiteral("INSERT INTO VoucherDetails (VoucherID, AccountNo, Amount, DrOrCr) VALUES (?, ?, 10, 'Dr')"),
+                  {voucher, number});
+    }
+
+    int m_areaCode = 0;
+    int m_voucherNo = 0;
+    std::unique_ptr<CodeTitleScreen> m_screen;
+    ScreenDriver m_ui;
+};
+
+// Each kind adds a detail account under its parent with a zero opening row,
+// edits it and deletes it with its opening rows.
+TEST_P(PartyScreenTest, AddEditAndDeleteEachKind)
+{
+    const qint64 market = area(QStringLiteral("Market"));
+    for (const KindCase& c : kKinds) {
+        SCOPED_TRACE(c.screen);
+        ScriptedMessages boxes;
+        open(c.kind);
+        EXPECT_EQ(m_screen->objectName(), QString::fromLatin1(c.screen));
+        const bool hasArea = parties::partyHasArea(c.kind);
+        if (hasArea)
+            EXPECT_EQ(areas()->currentText(), QStringLiteral("Market"));
+
+        m_ui.click("cmd_New");
+        EXPECT_EQ(box("txt_AccountNo")->text(), QString::number(c.firstNumber));
+        m_ui.type(box("txt_AccountTitle"), QStringLiteral("Akbar & Sons"));
+        m_ui.type(box("txt_CellNo"), QStringLiteral("0300.12x"));
+        m_ui.type(box("txt_Phone"), QStringLiteral("042 7"));
+        m_ui.type(box("txt_Remarks"), QStringLiteral("  Mall Road "));
+        if (c.kind == PartyKind::Salesman)
+            m_ui.type(box("txt_ComPercent"), QStringLiteral("2.5"));
+        if (c.kind == PartyKind::Customer)
+            EXPECT_EQ(box("txt_LiscNo")->text(), QStringLiteral("."));
+        m_ui.click("cmd_New");
+        EXPECT_TRUE(boxes.boxes().isEmpty()) << boxes.lastText().toStdString();
+        EXPECT_EQ(m_screen->mode(), RecordEntryScreen::Browse);
+
+        db::RecordSet row = account(c.firstNumber);
+        ASSERT_EQ(row.recordCount(), 1);
+        EXPECT_EQ(row.field(QStringLiteral("AccountTitle")).toString(), QStringLiteral("Akbar & Sons"));
+        EXPECT_EQ(row.field(QStringLiteral("AccountTitleUrdu")).toString(), QStringLiteral("Akbar & Sons"));
+        EXPECT_EQ(row.field(QStringLiteral("ParentAccount")).toLongLong(), c.parent);
+        EXPECT_EQ(row.field(QStringLiteral("AccountLevel")).toInt(), 3);
+        EXPECT_EQ(row.field(QStringLiteral("AccountNature")).toString(), QStringLiteral("Detail"));
+        EXPECT_EQ(row.field(QStringLiteral("AccountType")).toString(), QString::fromLatin1(c.type));
+        EXPECT_EQ(row.field(QStringLiteral("ReadOnly")).toInt(), 1);
+        EXPECT_EQ(row.field(QStringLiteral("ThroughSystemOnly")).toInt(), 1);
+        EXPECT_EQ(row.field(QStringLiteral("Discontinue")).toInt(), 0);
+        EXPECT_EQ(row.field(QStringLiteral("CellNo")).toString(), QStringLiteral("0300.12")) << "letters refused";
+        EXPECT_EQ(row.field(QStringLiteral("Phone")).toString(), QStringLiteral("0427")) << "blanks refused";
+        EXPECT_EQ(row.field(QStringLiteral("Remarks")).toString(), QStringLiteral("Mall Road"));
+        if (hasArea)
+            EXPECT_EQ(row.field(QStringLiteral("AreaID")).toLongLong(), market);
+        else
+            EXPECT_TRUE(row.field(QStringLiteral("AreaID")).isNull());
+        if (c.kind == PartyKind::Customer) {
+            EXPECT_EQ(row.field(QStringLiteral("LiscNo")).toString(), QStringLiteral("."));
+            EXPECT_EQ(QDate::fromString(row.field(QStringLiteral("LiscDate")).toString().left(10), Qt::ISODate),
+                      QDate::currentDate().addDays(365));
+        } else {
+            EXPECT_TRUE(row.field(QStringLiteral("LiscDate")).isNull());
+        }
+        EXPECT_DOUBLE_EQ(row.field(QStringLiteral("ComPercent")).toDouble(),
+                         c.kind == PartyKind::Salesman ? 2.5 : 0.0);
+        const db::RecordSet opening = db().query(
+            QStringLiteral("SELECT SessionID, OpeningBal, DrAmount, CrAmount FROM SessionBalances WHERE AccountNo = ?"),
+            {c.firstNumber});
+        ASSERT_EQ(opening.recordCount(), 1);
+        EXPECT_EQ(opening.field(QStringLiteral("SessionID")).toLongLong(), session());
+        EXPECT_DOUBLE_EQ(opening.field(QStringLiteral("OpeningBal")).toDouble(), 0.0);
+        EXPECT_DOUBLE_EQ(opening.field(QStringLiteral("DrAmount")).toDouble(), 0.0);
+        EXPECT_DOUBLE_EQ(opening.field(QStringLiteral("CrAmount")).toDouble(), 0.0);
+        EXPECT_EQ(box("txt_AccountNo")->text(), QString::number(c.firstNumber)) << "the new account is shown";
+
+        // Edit: the title and the flag change, the number and the parent stay.
+        boxes.answer(true);
+        m_ui.click("cmd_Edit");
+        ASSERT_EQ(m_screen->mode(), RecordEntryScreen::Edit);
+        m_ui.type(box("txt_AccountTitle"), QStringLiteral("Akbar Brothers"));
+        m_ui.child<QCheckBox>("chk_Discontinoue")->setChecked(true);
+        m_ui.click("cmd_New");
+        EXPECT_EQ(m_screen->mode(), RecordEntryScreen::Browse) << boxes.lastText().toStdString();
+        row = account(c.firstNumber);
+        EXPECT_EQ(row.field(QStringLiteral("AccountTitle")).toString(), QStringLiteral("Akbar Brothers"));
+        EXPECT_EQ(row.field(QStringLiteral("Discontinue")).toInt(), 1);
+        EXPECT_EQ(row.field(QStringLiteral("ParentAccount")).toLongLong(), c.parent);
+        EXPECT_EQ(openingRows(c.firstNumber), 1);
+        EXPECT_EQ(m_ui.grid()->textMatrix(m_ui.grid()->rows() - 1, 2), QStringLiteral("Akbar Brothers"));
+
+        // Delete: the account and its opening rows go.
+        boxes.answer(true);
+        m_ui.click("cmd_Delete");
+        EXPECT_EQ(account(c.firstNumber).recordCount(), 0) << boxes.lastText().toStdString();
+        EXPECT_EQ(openingRows(c.firstNumber), 0);
+        m_screen.reset();
+    }
+}
+
+// Titles are unique among the parent's accounts of an area; the same title
+// under another parent or in another area is another party.
+TEST_P(PartyScreenTest, DuplicateTitleRefused)
+{
+    const qint64 market = area(QStringLiteral("Market"));
+    const qint64 bazaar = area(QStringLiteral("Bazaar"));
+    ScriptedMessages boxes;
+    open(PartyKind::Customer);
+    EXPECT_EQ(areas()->currentText(), QStringLiteral("Bazaar"));
+    add(QStringLiteral("Hamid Store"));
+    add(QStringLiteral(" hamid STORE "));
+    EXPECT_EQ(boxes.lastText(), QStringLiteral("Account Name or Title Already Exists"));
+    EXPECT_EQ(boxes.boxes().last().title, QStringLiteral("Repetation Discouraged"));
+    EXPECT_EQ(m_screen->mode(), RecordEntryScreen::Add);
+    boxes.answer(true);
+    m_ui.click("cmd_Close");
+    EXPECT_EQ(box("txt_AccountTitle")->text(), QStringLiteral("Hamid Store")) << "cancel shows the party shown before";
+
+    areas()->setBoundValue(market);
+    add(QStringLiteral("Hamid Store"));
+    EXPECT_EQ(boxes.boxes().size(), 2) << boxes.lastText().toStdString();  // the refusal and the cancel question
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM Accounts WHERE AccountTitle = 'Hamid Store'")).toInt(), 2);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT AreaID FROM Accounts WHERE AccountNo = 130003")).toLongLong(), market);
+    EXPECT_EQ(m_ui.grid()->rows(), 2) << "the list follows the area";
+
+    // A renamed party may not take another's title either.
+    add(QStringLiteral("Rafiq Traders"));
+    boxes.answer(true);
+    m_ui.click("cmd_Edit");
+    m_ui.type(box("txt_AccountTitle"), QStringLiteral("HAMID STORE"));
+    m_ui.click("cmd_New");
+    EXPECT_EQ(boxes.lastText(), QStringLiteral("Account Name or Title Already Exists"));
+    EXPECT_EQ(m_screen->mode(), RecordEntryScreen::Edit);
+
+    m_screen.reset();
+    open(PartyKind::Supplier);
+    add(QStringLiteral("Hamid Store"));
+    EXPECT_EQ(m_screen->mode(), RecordEntryScreen::Browse) << "a supplier of the same title is another party";
+    Q_UNUSED(bazaar);
+}
+
+// A party with postings or an opening balance in any session is not deleted.
+TEST_P(PartyScreenTest, DeleteGuards)
+{
+    ScriptedMessages boxes;
+    open(PartyKind::Transporter);
+    add(QStringLiteral("Speedy Goods"));
+    add(QStringLiteral("Swift Cargo"));
+    post(250001);
+    db().exec(QStringLiteral("INSERT INTO SessionBalances (SessionID, AccountNo, OpeningBal) VALUES (99, 250002, 500)"));
+    boxes.clear();
+
+    m_ui.clickGridRow(1, QStringLiteral("250001"));
+    ASSERT_EQ(box("txt_AccountNo")->text(), QStringLiteral("250001"));
+    m_ui.click("cmd_Delete");
+    ASSERT_EQ(boxes.boxes().size(), 1);
+    EXPECT_EQ(boxes.lastText(), QStringLiteral("This Account No is Used in Accounts Vouchers..."));
+    EXPECT_EQ(boxes.boxes().last().kind, ScriptedMessages::Kind::Critical);
+    EXPECT_EQ(account(250001).recordCount(), 1);
+
+    m_ui.clickGridRow(1, QStringLiteral("250002"));
+    m_ui.click("cmd_Delete");
+    EXPECT_EQ(boxes.lastText(),
+              QStringLiteral("Information.....!  This Account No  (250002 - Swift Cargo)  Have Some Opening Balance. "
+                             "So! Please First Delete its Opening Balance from Accounts Opening Balances Form and "
+                             "Then Try Again Later..... "));
+    EXPECT_EQ(account(250002).recordCount(), 1);
+    EXPECT_EQ(openingRows(250002), 2);
+
+    // Checked again inside the delete: a posting made after the screen's check.
+    const catalogue::CodeTitleTable table = parties::partyTable(PartyKind::Transporter, 250000, session());
+    db().exec(QStringLiteral("UPDATE SessionBalances SET OpeningBal = 0 WHERE AccountNo = 250002"));
+    post(250002);
+    EXPECT_THROW(catalogue::deleteRecord(db(), table, 250002), std::exception);
+    EXPECT_EQ(account(250002).recordCount(), 1);
+    EXPECT_EQ(openingRows(250002), 2);
+}
+
+// The cash-sale customer and the cash-purchase party are kept by the system.
+TEST_P(PartyScreenTest, FixedCashPartiesAreReadOnly)
+{
+    ScriptedMessages boxes;
+    open(PartyKind::Customer);   // no area: every customer is listed
+    m_ui.clickGridRow(1, QStringLiteral("130001"));
+    ASSERT_EQ(box("txt_AccountNo")->text(), QStringLiteral("130001"));
+    EXPECT_FALSE(m_ui.button("cmd_Edit")->isEnabled());
+    EXPECT_FALSE(m_ui.button("cmd_Delete")->isEnabled());
+
+    for (qint64 fixed : {qint64(130001), qint64(230001)}) {
+        const qint64 parent = fixed == 130001 ? 130000 : 230000;
+        const PartyKind kind = fixed == 130001 ? PartyKind::Customer : PartyKind::Supplier;
+        const catalogue::CodeTitleTable table = parties::partyTable(kind, parent, session());
+        catalogue::CodeTitleRecord record;
+        record.id = fixed;
+        record.code = fixed;
+        record.name = QStringLiteral("Renamed");
+        EXPECT_THROW(catalogue::updateRecord(db(), table, record), std::exception);
+        EXPECT_THROW(catalogue::deleteRecord(db(), table, fixed), std::exception);
+        EXPECT_EQ(account(fixed).recordCount(), 1);
+        EXPECT_NE(account(fixed).field(QStringLiteral("AccountTitle")).toString(), QStringLiteral("Renamed"));
+    }
+}
+
+// A licence date left empty stays empty when the customer is updated, and
+// an update gives an account without any opening row a zero one.
+TEST_P(PartyScreenTest, UpdateKeepsAnEmptyLicenceDateAndAddsAMissingOpeningRow)
+{
+    db().exec(QStringLiteral("INSERT INTO Accounts (AccountNo, AccountTitle, AccountNature, ParentAccount, AccountLevel,"
+                             " LiscNo, LiscDate) VALUES (130005, 'Old Customer', 'Detail', 130000, 3, 'L-7', NULL)"));
+    db().exec(QStringLiteral("INSERT INTO Accounts (AccountNo, AccountTitle, AccountNature, ParentAccount, AccountLevel)"
+                             " VALUES (130006, 'Earlier Customer', 'Detail', 130000, 3)"));
+    db().exec(QStringLiteral("INSERT INTO SessionBalances (SessionID, AccountNo) VALUES (99, 130006)"));
+    ScriptedMessages boxes;
+    open(PartyKind::Customer);
+    m_ui.clickGridRow(1, QStringLiteral("130005"));
+    EXPECT_TRUE(m_ui.child<ui::DateEdit>("dtp_LiscDate")->isNull());
+    boxes.answer(true);
+    m_ui.click("cmd_Edit");
+    m_ui.type(box("txt_Phone"), QStringLiteral("111"));
+    m_ui.click("cmd_New");
+    ASSERT_EQ(m_screen->mode(), RecordEntryScreen::Browse) << boxes.lastText().toStdString();
+    const db::RecordSet row = account(130005);
+    EXPECT_TRUE(row.field(QStringLiteral("LiscDate")).isNull());
+    EXPECT_EQ(row.field(QStringLiteral("LiscNo")).toString(), QStringLiteral("L-7"));
+    EXPECT_EQ(row.field(QStringLiteral("Phone")).toString(), QStringLiteral("111"));
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT SessionID FROM SessionBalances WHERE AccountNo = 130005")).toLongLong(),
+              session());
+
+    m_ui.clickGridRow(1, QStringLiteral("130006"));
+    boxes.answer(true);
+    m_ui.click("cmd_Edit");
+    m_ui.click("cmd_New");
+    EXPECT_EQ(openingRows(130006), 1) << "a row in an earlier session is enough";
+}
+
+// The number offered at New is taken again inside the save: two
+// workstations adding at the same time store two accounts.
+TEST_P(PartyScreenTest, AccountNumberTakenInsideTheSave)
+{
+    ScriptedMessages boxes;
+    open(PartyKind::Salesman);
+    m_ui.click("cmd_New");
+    EXPECT_EQ(box("txt_AccountNo")->text(), QStringLiteral("240001"));
+
+    auto other = openSecondConnection();
+    catalogue::CodeTitleRecord record;
+    record.code = 240001;
+    record.name = QStringLiteral("Bashir");
+    const auto saved =
+        catalogue::insertRecord(*other, parties::partyTable(PartyKind::Salesman, 240000, session()), record);
+    EXPECT_EQ(saved.id, 240001);
+    other.reset();
+
+    m_ui.type(box("txt_AccountTitle"), QStringLiteral("Nadeem"));
+    m_ui.click("cmd_New");
+    EXPECT_EQ(m_screen->mode(), RecordEntryScreen::Browse) << boxes.lastText().toStdString();
+    EXPECT_EQ(account(240002).field(QStringLiteral("AccountTitle")).toString(), QStringLiteral("Nadeem"));
+    EXPECT_EQ(account(240001).field(QStringLiteral("AccountTitle")).toString(), QStringLiteral("Bashir"));
+    EXPECT_EQ(openingRows(240002), 1);
+    EXPECT_EQ(box("txt_AccountNo")->text(), QStringLiteral("240002"));
+    EXPECT_DOUBLE_EQ(account(240002).field(QStringLiteral("ComPercent")).toDouble(), 0.0) << "an empty box gives 0";
+}
+
+ORVEX_DB_TEST(PartyScreenTest);
+
+} // namespace
+} // namespace orvex::test
