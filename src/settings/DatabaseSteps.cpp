@@ -1,6 +1,7 @@
 #include "DatabaseSteps.h"
 
 #include "NewDatabaseSeed.h"
+#include "RightsObjects.h"
 
 #include <QDate>
 
@@ -14,6 +15,14 @@ std::vector<db::MigrationStep> databaseSteps()
     seed.name = QStringLiteral("seed");
     seed.code = [](db::Connection& connection) { seedNewDatabase(connection, QDate::currentDate()); };
     steps.push_back(std::move(seed));
+
+    // The rights objects follow the menu; a later menu change adds a step
+    // that builds them again.
+    db::MigrationStep rights;
+    rights.version = 150;
+    rights.name = QStringLiteral("rights objects");
+    rights.code = [](db::Connection& connection) { rebuildRightsObjects(connection); };
+    steps.push_back(std::move(rights));
     return steps;
 }
 

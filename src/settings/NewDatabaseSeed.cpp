@@ -1,5 +1,7 @@
 #include "NewDatabaseSeed.h"
 
+#include "Rights.h"
+#include "platform/appshell/TextScrambler.h"
 #include "platform/db/Connection.h"
 
 #include <QString>
@@ -130,8 +132,6 @@ constexpr Relationship kRelationships[] = {
     {"SESSIONINFO", "SESSIONID", "SessionBalances", "SessionID", "This session has opening balances."},
 };
 
-constexpr int kRightsLength = 500;
-
 QString text(const char* s) { return QString::fromUtf8(s); }
 
 void insertAccount(db::Connection& db, qint64 number, const char* title, const char* type, const char* nature,
@@ -214,15 +214,21 @@ void seedCompany(db::Connection& db)
 
 void seedLoginTypes(db::Connection& db)
 {
-    // Type names and rights strings are stored plain until the text scrambler
-    // exists; they move to the scrambled form with it. A rights string holds
-    // one letter per rights object: Q grants every action, N nothing.
-    const QString everything(kRightsLength, QLatin1Char('Q'));
-    const QString nothing(kRightsLength, QLatin1Char('N'));
-    db.exec(QStringLiteral("INSERT INTO LoginTypes (LoginTypeID, TypeName, RightsString) VALUES (?, ?, ?)"),
-            {1, QStringLiteral("Administrator"), everything});
-    db.exec(QStringLiteral("INSERT INTO LoginTypes (LoginTypeID, TypeName, RightsString) VALUES (?, ?, ?)"),
-            {2, QStringLiteral("User"), nothing});
+    // The administrator type grants every action on every screen; a plain
+    // user starts with nothing until an administrator gives the type rights.
+    struct LoginType {
+        int id;
+        const char* name;
+        QString rights;
+    };
+    const LoginType types[] = {
+        {AdministratorLoginTypeId, "Administrator", uniformRightsString(QLatin1Char('Q'))},
+        {2, "User", defaultRightsString()},
+    };
+    for (const LoginType& type : types) {
+        db.exec(QStringLiteral("INSERT INTO LoginTypes (LoginTypeID, TypeName, RightsString) VALUES (?, ?, ?)"),
+                {type.id, appshell::scramblePad(text(type.name), LoginTextLength), type.rights});
+    }
 }
 
 void seedRelationships(db::Connection& db)

@@ -14,6 +14,11 @@ inline constexpr qint64 CashAccountNo = 110001;          // cash in hand when th
 inline constexpr qint64 CashSaleCustomerNo = 130001;     // its sales post to the cash account
 inline constexpr qint64 CashPurchasePartyNo = 230001;    // its purchases post to the cash account
 
+// The login type whose rights grant every action.
+inline constexpr int AdministratorLoginTypeId = 1;
+// Login names and login type names are stored scrambled at this length.
+inline constexpr int LoginTextLength = 50;
+
 // Fills a new, empty database: the chart's group accounts, the fixed and the
 // configured accounts with their zero opening rows, the current session (the
 // calendar year of `today`), the configuration row, the company row, the login

@@ -1,7 +1,9 @@
 #include "SettingsScreens.h"
 
+#include "RightsCheck.h"
 #include "frmCompanyInfo.h"
 #include "frm_ApplicationConfiguration.h"
+#include "frm_LoginInfo.h"
 #include "frm_SessionInfo.h"
 #include "platform/db/ProcessConnection.h"
 #include "platform/ui/ScreenRegistry.h"
@@ -16,6 +18,13 @@ void registerSettingsScreens(ui::ScreenRegistry& registry)
     registry.add(QStringLiteral("mnuCompanyInfo"), [] { return new frmCompanyInfo(db::processConnection()); });
     registry.add(QStringLiteral("mnuUtilApplications"),
                  [] { return new frm_ApplicationConfiguration(db::processConnection()); });
+
+    const QString employees = QStringLiteral("mnuSecurityEmployeeInfo");
+    registry.add(employees, administrationScreen(employees, [employees] {
+                     auto* screen = new frm_LoginInfo(db::processConnection());
+                     gateAdministration(*screen, db::processConnection(), employees);
+                     return screen;
+                 }));
 }
 
 } // namespace orvex::settings

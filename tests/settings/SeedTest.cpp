@@ -1,6 +1,7 @@
 #include "DbTest.h"
 #include "ScratchDatabase.h"
 
+#include "platform/appshell/TextScrambler.h"
 #include "platform/db/Migrations.h"
 #include "settings/NewDatabaseSeed.h"
 
@@ -196,10 +197,15 @@ TEST_P(SeedTest, LoginTypesRunFromOneAndTheAdministratorMayDoEverything)
     for (int r = 0; r < types.recordCount(); ++r)
         EXPECT_EQ(types.value(r, QStringLiteral("LoginTypeID")).toInt(), r + 1);
 
-    EXPECT_EQ(types.value(0, QStringLiteral("TypeName")).toString(), QStringLiteral("Administrator"));
-    EXPECT_EQ(types.value(0, QStringLiteral("RightsString")).toString(), QString(500, QLatin1Char('Q')));
+    // Names and rights strings are stored scrambled.
+    const auto plain = [&](int row, const char* column) {
+        return appshell::unscramble(types.value(row, QString::fromLatin1(column)).toString());
+    };
+    EXPECT_EQ(plain(0, "TypeName"), QStringLiteral("Administrator"));
+    EXPECT_NE(types.value(0, QStringLiteral("TypeName")).toString(), QStringLiteral("Administrator"));
+    EXPECT_EQ(plain(0, "RightsString"), QString(500, QLatin1Char('Q')));
     for (int r = 1; r < types.recordCount(); ++r) {
-        const QString rights = types.value(r, QStringLiteral("RightsString")).toString();
+        const QString rights = plain(r, "RightsString");
         EXPECT_TRUE(rights.isEmpty() || rights == QString(rights.size(), QLatin1Char('N'))) << rights.toStdString();
     }
 }

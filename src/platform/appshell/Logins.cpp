@@ -1,6 +1,7 @@
 #include "Logins.h"
 
 #include "PasswordHash.h"
+#include "TextScrambler.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Transaction.h"
 
@@ -15,12 +16,14 @@ StoredTextDecoder& decoder()
 }
 
 const QString kAdministrator = QStringLiteral("Administrator");
+// Login names and types are stored scrambled at this length.
+constexpr int kLoginTextLength = 50;
 
 } // namespace
 
 void setStoredTextDecoder(StoredTextDecoder d) { decoder() = std::move(d); }
 
-QString decodeStoredText(const QString& stored) { return decoder() ? decoder()(stored) : stored; }
+QString decodeStoredText(const QString& stored) { return decoder() ? decoder()(stored) : unscramble(stored); }
 
 bool needsAdministratorPassword(db::Connection& connection)
 {
@@ -43,11 +46,13 @@ bool setAdministratorPassword(db::Connection& connection, const QString& loginNa
         return false;
     const QVariant rights =
         connection.scalar(QStringLiteral("SELECT RightsString FROM LoginTypes WHERE LoginTypeID = 1"));
+    // Stored names differ from call to call: compared after decoding.
     QVariant existing;
     const db::RecordSet logins = connection.query(QStringLiteral("SELECT EmployeeCode, LoginName FROM LoginInfo"));
     for (int r = 0; r < logins.recordCount() && existing.isNull(); ++r) {
-        if (decodeStoredText(logins.value(r, 1).toString()).trimmed().compare(name, Qt::CaseInsensitive) == 0)
-            existing = logins.value(r, 0);
+        if (decodeStoredText(logins.value(r, QStringLiteral("LoginName")).toString()).trimmed().compare(
+                name, Qt::CaseInsensitive) == 0)
+            existing = logins.value(r, QStringLiteral("EmployeeCode"));
     }
     if (!existing.isNull()) {
         connection.exec(QStringLiteral("UPDATE LoginInfo SET Password = ?, Discontinue = 0 WHERE EmployeeCode = ?"),
@@ -60,7 +65,8 @@ bool setAdministratorPassword(db::Connection& connection, const QString& loginNa
         connection.exec(QStringLiteral("INSERT INTO LoginInfo (LoginId, LoginName, EmployeeCode, Password, LoginType,"
                                        " RightsString, Discontinue, BackDateWorkingAllowed)"
                                        " VALUES (?, ?, ?, ?, ?, ?, 0, 1)"),
-                        {code, name, code, hash, kAdministrator, rights});
+                        {code, scramblePad(name, kLoginTextLength), code, hash,
+                         scramblePad(kAdministrator, kLoginTextLength), rights});
     }
     transaction.commit();
     return true;

@@ -20,8 +20,8 @@ struct LoginUser {
     QString loginType;
 };
 
-// How login names and types are read from their stored form (identity unless
-// the logins are kept in another form).
+// How login names and types are read from their stored form: unscramble()
+// unless another decoder is set (tests).
 using StoredTextDecoder = std::function<QString(const QString&)>;
 void setStoredTextDecoder(StoredTextDecoder decoder);
 QString decodeStoredText(const QString& stored);

@@ -7,7 +7,7 @@
 namespace orvex::db {
 
 // Fills the few type words that differ between the two databases in the
-// shared schema files: {{ID}}, {{MONEY}}, {{BLOB}}, {{DATE}}, {{DATETIME}}.
+// shared schema files: {{ID}}, {{BIGID}} (a 64-bit identity), {{MONEY}}, {{BLOB}}, {{DATE}}, {{DATETIME}}.
 class Dialect {
 public:
     explicit Dialect(Backend backend) : m_backend(backend) {}

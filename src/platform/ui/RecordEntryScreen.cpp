@@ -112,9 +112,34 @@ void RecordEntryScreen::setRights(const QString& rights)
         setMode(m_mode);
 }
 
-bool RecordEntryScreen::allowed(const char* word) const
+void RecordEntryScreen::setRightsSource(RightsSource source)
 {
-    return !m_hasRights || m_rights.contains(QString::fromLatin1(word));
+    m_rightsSource = std::move(source);
+    m_hasRights = static_cast<bool>(m_rightsSource);
+    if (m_loaded && m_rightsSource)
+        guarded([this] {
+            m_rights = m_rightsSource();
+            setMode(m_mode);
+        });
+}
+
+bool RecordEntryScreen::allowed(RightsAction action) const
+{
+    return !m_hasRights || rightsAllow(m_rights, action);
+}
+
+bool RecordEntryScreen::actionAllowed(RightsAction action)
+{
+    if (!m_hasRights)
+        return true;
+    if (m_rightsSource)
+        m_rights = m_rightsSource();
+    if (rightsAllow(m_rights, action))
+        return true;
+    // The buttons follow the rights just read.
+    setMode(m_mode);
+    messages().info(rightsRefusalText(action), rightsRefusalTitle());
+    return false;
 }
 
 QString RecordEntryScreen::statusText() const { return m_status->text(); }
@@ -135,7 +160,7 @@ void RecordEntryScreen::setMode(Mode mode)
     if (browsing) {
         m_new->setText(QStringLiteral("&New"));
         m_close->setText(QStringLiteral("&Close"));
-        m_new->setEnabled(allowed("ADD NEW"));
+        m_new->setEnabled(allowed(RightsAction::AddNew));
         m_close->setEnabled(true);
     } else {
         // New and Close keep their enabling: a user without "ADD NEW" who may
@@ -143,10 +168,10 @@ void RecordEntryScreen::setMode(Mode mode)
         m_new->setText(mode == Edit ? QStringLiteral("&Update") : QStringLiteral("&Save"));
         m_close->setText(QStringLiteral("&Cancel"));
     }
-    m_edit->setEnabled(any && allowed("EDIT"));
-    m_delete->setEnabled(any && allowed("DELETE"));
+    m_edit->setEnabled(any && allowed(RightsAction::Edit));
+    m_delete->setEnabled(any && allowed(RightsAction::Delete));
     if (m_print)
-        m_print->setEnabled(any && allowed("PRINT"));
+        m_print->setEnabled(any && allowed(RightsAction::Print));
     for (QPushButton* b : {m_first, m_previous, m_next, m_last}) {
         if (b)
             b->setEnabled(any);
@@ -198,6 +223,8 @@ void RecordEntryScreen::loadRecords()
 {
     m_loaded = true;
     setStatusText(m_texts.loading);
+    if (m_rightsSource)
+        m_rights = m_rightsSource();
     source().navigate(0);
     setMode(Browse);
     showRecord();
@@ -243,13 +270,22 @@ void RecordEntryScreen::onNew()
 {
     switch (m_mode) {
     case Browse:
-        guarded([this] { startNew(); });
+        guarded([this] {
+            if (actionAllowed(RightsAction::AddNew))
+                startNew();
+        });
         break;
     case Add:
-        guarded([this] { saveNew(); });
+        guarded([this] {
+            if (actionAllowed(RightsAction::AddNew))
+                saveNew();
+        });
         break;
     case Edit:
-        guarded([this] { saveEdit(); });
+        guarded([this] {
+            if (actionAllowed(RightsAction::Edit))
+                saveEdit();
+        });
         break;
     }
 }
@@ -300,11 +336,13 @@ void RecordEntryScreen::onEdit()
     guarded([this] {
         if (m_mode != Browse)
             return;
+        if (editRefused())
+            return;
         if (!source().hasRecord()) {
             messages().info(m_texts.editValidation, m_texts.editValidationTitle);
             return;
         }
-        if (editRefused())
+        if (!actionAllowed(RightsAction::Edit))
             return;
         if (m_options.confirmEdit && !messages().question(m_texts.editQuestion, m_texts.editQuestionTitle))
             return;
@@ -320,6 +358,8 @@ void RecordEntryScreen::onDelete()
 {
     guarded([this] {
         if (m_mode != Browse || !source().hasRecord())
+            return;
+        if (!actionAllowed(RightsAction::Delete))
             return;
         if (deleteRefused())
             return;
@@ -369,7 +409,10 @@ void RecordEntryScreen::cancelEntry()
 void RecordEntryScreen::onPrint()
 {
     m_print->setEnabled(false);
-    guarded([this] { printRecord(); });
+    guarded([this] {
+        if (actionAllowed(RightsAction::Print))
+            printRecord();
+    });
     setMode(m_mode);
 }
 

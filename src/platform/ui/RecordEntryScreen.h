@@ -1,9 +1,12 @@
 #pragma once
 
 #include "RecordSource.h"
+#include "RightsWords.h"
 
 #include <QString>
 #include <QWidget>
+
+#include <functional>
 
 class QFrame;
 class QLabel;
@@ -70,6 +73,12 @@ public:
     // Screens that ask for rights enable New, Edit, Delete and Print by the
     // words "ADD NEW", "EDIT", "DELETE" and "PRINT" of the user's rights text.
     void setRights(const QString& rights);
+    // Rights read from the source when the screen loads and again before
+    // every New, Save, Update, Edit, Delete and Print; an action the answer
+    // does not grant is refused with a message. The source may throw DbError.
+    using RightsSource = std::function<QString()>;
+    void setRightsSource(RightsSource source);
+    QString rights() const { return m_rights; }
     QString statusText() const;
     bool isLoaded() const { return m_loaded; }
 
@@ -117,8 +126,8 @@ protected:
     // The delete guard: true when the record must not be deleted (the
     // screen has shown why).
     virtual bool deleteRefused() { return false; }
-    // The edit guard, asked before the edit question: true when the record
-    // must not be edited (the screen has shown why).
+    // The edit guard, asked before anything else of Edit: true when the
+    // record must not be edited (the screen has shown why).
     virtual bool editRefused() { return false; }
     // Before the cancel question; false stops the cancel (document screens
     // first clear a half-typed line).
@@ -157,7 +166,9 @@ private:
     void cancelEntry();
     void selectGridKey(qint64 key);
     void closeScreen();
-    bool allowed(const char* word) const;
+    bool allowed(RightsAction action) const;
+    // The action-time check: re-reads the rights, refuses with a message.
+    bool actionAllowed(RightsAction action);
 
     RecordEntryTexts m_texts;
     RecordEntryOptions m_options;
@@ -167,6 +178,7 @@ private:
     bool m_loaded = false;
     bool m_hasRights = false;
     QString m_rights;
+    RightsSource m_rightsSource;
 
     QFrame* m_commandFrame = nullptr;
     QFrame* m_navigationFrame = nullptr;

@@ -2,6 +2,7 @@
 
 #include "platform/appshell/Logins.h"
 #include "platform/appshell/PasswordHash.h"
+#include "platform/appshell/TextScrambler.h"
 
 namespace orvex::test {
 namespace {
@@ -10,13 +11,19 @@ using namespace appshell;
 
 class LoginsTest : public DbTest {
 protected:
+    // Login names and types are stored scrambled, as the employees screen writes them.
     void addLogin(int code, const QString& name, const QString& password, bool discontinued = false)
     {
-        db().exec(QStringLiteral("INSERT INTO Employees (EmployeeCode, EmployeeName) VALUES (?, ?)"), {code, name});
+        addStoredLogin(code, scramblePad(name, 50), password, discontinued);
+    }
+    void addStoredLogin(int code, const QString& storedName, const QString& password, bool discontinued = false)
+    {
+        db().exec(QStringLiteral("INSERT INTO Employees (EmployeeCode, EmployeeName) VALUES (?, ?)"),
+                  {code, QStringLiteral("Employee %1").arg(code)});
         db().exec(QStringLiteral("INSERT INTO LoginInfo (LoginId, LoginName, EmployeeCode, Password, LoginType,"
-                                 " Discontinue) VALUES (?, ?, ?, ?, 'User', ?)"),
-                  {code, name, code, password.isNull() ? QVariant() : QVariant(hashPassword(password)),
-                   discontinued ? 1 : 0});
+                                 " Discontinue) VALUES (?, ?, ?, ?, ?, ?)"),
+                  {code, storedName, code, password.isNull() ? QVariant() : QVariant(hashPassword(password)),
+                   scramblePad(QStringLiteral("User"), 50), discontinued ? 1 : 0});
     }
 };
 
@@ -35,6 +42,8 @@ TEST_P(LoginsTest, FirstStartSetsTheAdministratorPasswordOnce)
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT RightsString FROM LoginInfo")).toString(),
               db().scalar(QStringLiteral("SELECT RightsString FROM LoginTypes WHERE LoginTypeID = 1")).toString());
 
+    EXPECT_EQ(unscramble(db().scalar(QStringLiteral("SELECT LoginName FROM LoginInfo")).toString()),
+              QStringLiteral("Admin"));
     const auto user = authenticate(db(), QStringLiteral("admin"), QStringLiteral("first"));
     ASSERT_TRUE(user);
     EXPECT_EQ(user->loginName, "Admin");
@@ -95,7 +104,7 @@ TEST_P(LoginsTest, ChangePasswordChecksTheOldOne)
 
 TEST_P(LoginsTest, StoredNamesAreReadThroughTheDecoder)
 {
-    addLogin(1, QStringLiteral("ilA"), QStringLiteral("pw"));
+    addStoredLogin(1, QStringLiteral("ilA"), QStringLiteral("pw"));
     setStoredTextDecoder([](const QString& s) {
         QString r = s;
         std::reverse(r.begin(), r.end());

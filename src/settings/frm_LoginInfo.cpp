@@ -1,0 +1,281 @@
+#include "frm_LoginInfo.h"
+
+#include "NewDatabaseSeed.h"
+#include "platform/db/Connection.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/FormHelpers.h"
+#include "platform/ui/Messages.h"
+#include "shell/CheckReferences.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QVBoxLayout>
+
+namespace orvex::settings {
+
+namespace {
+
+// MSFlexGrid alignment codes: left-centre and centre-centre.
+constexpr int kLeft = 1;
+constexpr int kCentre = 4;
+
+ui::RecordEntryTexts loginTexts()
+{
+    ui::RecordEntryTexts texts;
+    texts.editValidationTitle = QStringLiteral("Out of Bound");
+    return texts;
+}
+
+ui::RecordEntryOptions loginOptions()
+{
+    ui::RecordEntryOptions options;
+    options.navigationButtons = true;
+    return options;
+}
+
+QLineEdit* lineEdit(QWidget* parent, const char* name, int maxLength)
+{
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setMaxLength(maxLength);
+    return box;
+}
+
+QLabel* label(QWidget* parent, const char* name, const QString& caption)
+{
+    auto* l = new QLabel(caption, parent);
+    l->setObjectName(QString::fromLatin1(name));
+    return l;
+}
+
+} // namespace
+
+frm_LoginInfo::frm_LoginInfo(db::Connection& connection, QWidget* parent)
+    : RecordEntryScreen(loginTexts(), loginOptions(), parent), m_connection(connection),
+      m_navigator(connection, QStringLiteral("Employees"), QStringLiteral("EmployeeID"), employeeRecordQuery())
+{
+    setObjectName(QStringLiteral("frm_LoginInfo"));
+    setWindowTitle(QStringLiteral(" Employees Login Information"));
+    setSource(&m_navigator);
+
+    auto* heading = label(this, "lbl_Caption", QStringLiteral("Login Information"));
+    QFont headingFont = heading->font();
+    headingFont.setPointSize(15);
+    headingFont.setBold(true);
+    heading->setFont(headingFont);
+
+    auto* inputs = new QFrame(this);
+    inputs->setObjectName(QStringLiteral("Frame1"));
+    inputs->setFrameShape(QFrame::StyledPanel);
+    m_code = lineEdit(inputs, "txt_EmpCode", 10);
+    m_code->setEnabled(false);
+    m_name = lineEdit(inputs, "txt_EmpName", 50);
+    m_type = new QComboBox(inputs);
+    m_type->setObjectName(QStringLiteral("Cbo_LoginType"));
+    m_loginName = lineEdit(inputs, "txt_LoginName", LoginTextLength);
+    // The whole password counts: it is kept only as a hash.
+    m_password = lineEdit(inputs, "txt_Password", 150);
+    m_password->setEchoMode(QLineEdit::Password);
+    auto* fields = new QGridLayout(inputs);
+    fields->addWidget(label(inputs, "Label1", QStringLiteral("Emp. Code :")), 0, 0);
+    fields->addWidget(m_code, 0, 1);
+    fields->addWidget(label(inputs, "Label2", QStringLiteral("Emp. Name :")), 1, 0);
+    fields->addWidget(m_name, 1, 1);
+    fields->addWidget(label(inputs, "Label3", QStringLiteral("Login Type :")), 2, 0);
+    fields->addWidget(m_type, 2, 1);
+    fields->addWidget(label(inputs, "Label4", QStringLiteral("Login Name :")), 3, 0);
+    fields->addWidget(m_loginName, 3, 1);
+    fields->addWidget(label(inputs, "Label5", QStringLiteral("Password :")), 4, 0);
+    fields->addWidget(m_password, 4, 1);
+    fields->setRowStretch(5, 1);
+
+    auto* list = new QFrame(this);
+    list->setObjectName(QStringLiteral("Frame3"));
+    m_grid = new ui::FlexGrid(list);
+    m_grid->setObjectName(QStringLiteral("Grid"));
+    auto* listLayout = new QVBoxLayout(list);
+    listLayout->setContentsMargins(0, 0, 0, 0);
+    listLayout->addWidget(m_grid);
+    ui::setGridHeader(*m_grid, {QStringLiteral("ID"), 0, kLeft, QStringLiteral("Ref. No"), 1000, kCentre,
+                                QStringLiteral("Employee"), 2700, kLeft});
+    m_grid->setHeaderHeightFactor(1.2);
+    m_grid->setWordWrap(true);
+    m_grid->setRows(1);
+    setGrid(m_grid);
+
+    auto* body = new QHBoxLayout;
+    auto* left = new QVBoxLayout;
+    left->addWidget(inputs, 1);
+    left->addWidget(commandFrame());
+    left->addWidget(navigationFrame());
+    body->addLayout(left, 3);
+    body->addWidget(list, 2);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(heading);
+    layout->addLayout(body, 1);
+    layout->addWidget(statusBar());
+
+    QWidget::setTabOrder(m_code, m_name);
+    QWidget::setTabOrder(m_name, m_type);
+    QWidget::setTabOrder(m_type, m_loginName);
+    QWidget::setTabOrder(m_loginName, m_password);
+    QWidget::setTabOrder(m_password, newButton());
+    QWidget::setTabOrder(newButton(), editButton());
+    QWidget::setTabOrder(editButton(), deleteButton());
+    QWidget::setTabOrder(deleteButton(), closeButton());
+
+    ui::selectAllOnFocus(m_code);
+    ui::selectAllOnFocus(m_password);
+    resize(ui::twipsToPixels(10500), ui::twipsToPixels(6000));
+    fillLoginTypes();
+}
+
+void frm_LoginInfo::fillLoginTypes()
+{
+    ui::guarded([this] {
+        m_type->clear();
+        for (const LoginTypeChoice& choice : loginTypeChoices(m_connection))
+            m_type->addItem(choice.name, choice.id);
+        m_type->setCurrentIndex(m_type->count() > 0 ? 0 : -1);
+    });
+}
+
+void frm_LoginInfo::setFieldsEditable(bool editable)
+{
+    m_code->setEnabled(false);
+    m_name->setEnabled(editable);
+    m_type->setEnabled(editable);
+    m_loginName->setEnabled(editable);
+    m_password->setEnabled(editable);
+}
+
+void frm_LoginInfo::clearFields()
+{
+    // The type list keeps its choice.
+    m_code->clear();
+    m_name->clear();
+    m_loginName->clear();
+    m_password->clear();
+}
+
+void frm_LoginInfo::fillFields()
+{
+    const auto text = [this](const char* field) {
+        const QVariant value = m_navigator.field(QString::fromLatin1(field));
+        return value.isNull() ? QString() : value.toString();
+    };
+    m_code->setText(text("EmployeeCode"));
+    m_name->setText(text("EmployeeName"));
+    const std::optional<ShownLogin> login =
+        loginOfEmployee(m_connection, m_navigator.field(QStringLiteral("EmployeeCode")).toLongLong());
+    if (!login)
+        return;
+    // A stored type no longer listed leaves the list without a choice: the
+    // next save asks for one.
+    m_type->setCurrentIndex(m_type->findText(login->loginTypeName));
+    m_loginName->setText(login->loginName);
+}
+
+void frm_LoginInfo::recordShown()
+{
+    m_password->setPlaceholderText(mode() == Edit ? QStringLiteral("(unchanged)") : QString());
+}
+
+void frm_LoginInfo::fillGrid()
+{
+    m_grid->setRows(1);
+    const db::RecordSet rows = m_connection.query(employeeRecordQuery());
+    for (int r = 0; r < rows.recordCount(); ++r) {
+        m_grid->addRow({rows.value(r, QStringLiteral("EmployeeID")).toString(),
+                        rows.value(r, QStringLiteral("EmployeeCode")).toString(),
+                        rows.value(r, QStringLiteral("EmployeeName")).toString()});
+    }
+}
+
+void frm_LoginInfo::prepareNewRecord()
+{
+    m_code->setText(QString::number(nextEmployeeCode(m_connection)));
+    m_password->setPlaceholderText(QString());
+}
+
+void frm_LoginInfo::beginEdit()
+{
+    m_password->clear();
+    m_password->setPlaceholderText(QStringLiteral("(unchanged)"));
+    if (m_loginName->isEnabled())
+        m_loginName->setFocus(Qt::OtherFocusReason);
+}
+
+QWidget* frm_LoginInfo::firstField() const { return mode() == Edit ? m_loginName : m_name; }
+
+EmployeeLogin frm_LoginInfo::recordFromFields() const
+{
+    EmployeeLogin record;
+    record.employeeId = mode() == Edit ? m_navigator.currentKey() : 0;
+    record.code = m_code->text();
+    record.name = m_name->text();
+    record.loginTypeId = m_type->currentIndex() >= 0 ? m_type->currentData().toLongLong() : 0;
+    record.loginTypeName = m_type->currentIndex() >= 0 ? m_type->currentText() : QString();
+    record.loginName = m_loginName->text();
+    record.password = m_password->text();
+    return record;
+}
+
+bool frm_LoginInfo::refuse(LoginProblem problem)
+{
+    if (problem == LoginProblem::None)
+        return false;
+    ui::messages().info(loginProblemText(problem), loginProblemTitle());
+    QWidget* box = problem == LoginProblem::CodeMissing   ? static_cast<QWidget*>(m_code)
+                   : problem == LoginProblem::TypeMissing ? static_cast<QWidget*>(m_type)
+                                                          : static_cast<QWidget*>(m_loginName);
+    if (box->isEnabled())
+        box->setFocus(Qt::OtherFocusReason);
+    return true;
+}
+
+bool frm_LoginInfo::insertRecord()
+{
+    if (refuse(checkEmployeeLogin(recordFromFields())))
+        return false;
+    return !refuse(insertEmployeeLogin(m_connection, recordFromFields()));
+}
+
+bool frm_LoginInfo::updateRecord()
+{
+    if (refuse(checkEmployeeLogin(recordFromFields())))
+        return false;
+    if (refuse(updateEmployeeLogin(m_connection, recordFromFields())))
+        return false;
+    m_password->clear();
+    return true;
+}
+
+void frm_LoginInfo::deleteRecord() { deleteEmployeeLogin(m_connection, m_navigator.currentKey()); }
+
+bool frm_LoginInfo::editRefused()
+{
+    if (!isAdministratorName(m_name->text()))
+        return false;
+    ui::messages().info(QStringLiteral("Can Not Edit the Administrator Account."), QStringLiteral("Edit Validation"));
+    return true;
+}
+
+bool frm_LoginInfo::deleteRefused()
+{
+    if (isAdministratorName(m_name->text())) {
+        ui::messages().info(QStringLiteral("Can Not Delete the Administrator Account."),
+                            QStringLiteral("Delete Validation"));
+        return true;
+    }
+    return shell::checkReferences(m_connection, QStringLiteral("Employees"), QStringLiteral("EmployeeID"),
+                                  m_navigator.currentKey());
+}
+
+} // namespace orvex::settings
