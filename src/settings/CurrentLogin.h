@@ -6,9 +6,10 @@
 
 namespace orvex::settings {
 
-// Who is signed in on this workstation. The shell sets it after a successful
-// login (and again after log off and a new login) and clears it when the
-// login window is cancelled; the rights checks read the employee code from it.
+// Who is signed in on this workstation; the rights checks read the employee
+// code from it. While the application shell has a signed-in user, that user
+// counts (the shell may also set the details here after each login);
+// otherwise what was set here (tests, scripted runs).
 struct CurrentLogin {
     qint64 employeeCode = 0;
     qint64 loginTypeId = 0;

@@ -3,6 +3,7 @@
 
 #include "platform/appshell/AppShell.h"
 #include "platform/appshell/PasswordHash.h"
+#include "platform/appshell/TextScrambler.h"
 #include "platform/appshell/frm_Login.h"
 #include "platform/db/ProcessConnection.h"
 #include "platform/ui/ScreenRegistry.h"
@@ -142,8 +143,9 @@ protected:
     {
         db().exec(QStringLiteral("INSERT INTO Employees (EmployeeCode, EmployeeName) VALUES (?, ?)"), {code, name});
         db().exec(QStringLiteral("INSERT INTO LoginInfo (LoginId, LoginName, EmployeeCode, Password, LoginType)"
-                                 " VALUES (?, ?, ?, ?, 'User')"),
-                  {code, name, code, appshell::hashPassword(password)});
+                                 " VALUES (?, ?, ?, ?, ?)"),
+                  {code, appshell::scramblePad(name, 50), code, appshell::hashPassword(password),
+                   appshell::scramblePad(QStringLiteral("User"), 50)});
     }
 
     int openCount() const
