@@ -22,7 +22,7 @@ struct KindCase {
     const char* screen;
     qint64 parent;
     const char* type;
-    qint64 firstNumber;   // the seed holds the cash parties 130001 and 230001
+    qint64 firstNumber;   // a new database already holds the cash parties 130001 and 230001
 };
 
 const KindCase kKinds[] = {
