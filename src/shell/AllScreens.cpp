@@ -4,6 +4,7 @@
 #include "frm_BackUpDB.h"
 #include "frm_RestoreDB.h"
 #include "frm_RegistryConfigration.h"
+#include "frm_ReportViewer.h"
 
 #include "accounts/AccountsScreens.h"
 #include "catalogue/CatalogueScreens.h"
@@ -25,6 +26,7 @@ void registerShellScreens(ui::ScreenRegistry& registry)
 // One line per subsystem.
 void registerAllScreens(ui::ScreenRegistry& registry)
 {
+    installReportViewer();
     registerShellScreens(registry);
     settings::registerSettingsScreens(registry);
     accounts::registerAccountsScreens(registry);

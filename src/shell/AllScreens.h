@@ -7,7 +7,8 @@ class ScreenRegistry;
 namespace orvex::shell {
 
 // Registers every screen the menu and toolbar can open: each subsystem's
-// registration function, called from here once at start.
+// registration function, called from here once at start. Also makes the
+// report viewer window the one reports are handed to.
 void registerAllScreens(ui::ScreenRegistry& registry);
 
 // The shell's own screens: the About box and the toolbar option.

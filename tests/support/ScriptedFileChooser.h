@@ -6,7 +6,7 @@
 
 namespace orvex::test {
 
-// Answers the open-file dialog from a queue (an empty answer is Cancel) and
+// Answers the open- and save-file dialogs from one queue (an empty answer is Cancel) and
 // records the titles asked. Installed for its lifetime.
 class ScriptedFileChooser final : public ui::FileChooser {
 public:
@@ -20,6 +20,11 @@ public:
     {
         m_titles << title;
         return m_answers.isEmpty() ? QString() : m_answers.takeFirst();
+    }
+
+    QString saveFile(QWidget* parent, const QString& title, const QString&, const QString& filter) override
+    {
+        return openFile(parent, title, filter);
     }
 
 private:

@@ -14,6 +14,9 @@ public:
 
     // The chosen file's full path; empty when the user cancelled.
     virtual QString openFile(QWidget* parent, const QString& title, const QString& filter) = 0;
+    // The file to write, starting from a suggested path; empty when cancelled.
+    virtual QString saveFile(QWidget* parent, const QString& title, const QString& suggested,
+                             const QString& filter) = 0;
 
     // The chooser in use: the real dialog unless a double was installed.
     static FileChooser& current();

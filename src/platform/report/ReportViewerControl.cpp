@@ -1,0 +1,199 @@
+#include "ReportViewerControl.h"
+
+#include "Report.h"
+#include "ReportOutput.h"
+#include "ReportPreview.h"
+
+#include "platform/ui/FileChooser.h"
+#include "platform/ui/FormHelpers.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace orvex::report {
+
+namespace {
+
+QToolButton* makeButton(QWidget* parent, const QString& name, const QString& text, const QString& tip)
+{
+    auto* button = new QToolButton(parent);
+    button->setObjectName(name);
+    button->setText(text);
+    button->setToolTip(tip);
+    button->setAutoRaise(true);
+    return button;
+}
+
+} // namespace
+
+ReportViewerControl::ReportViewerControl(QWidget* parent)
+    : QWidget(parent), m_preview(new ReportPreview(this))
+{
+    setObjectName(QStringLiteral("CRViewer"));
+    auto* bar = new QWidget(this);
+    bar->setObjectName(QStringLiteral("ViewerToolbar"));
+    auto* barLayout = new QHBoxLayout(bar);
+    barLayout->setContentsMargins(4, 2, 4, 2);
+
+    m_print = makeButton(bar, QStringLiteral("cmd_Print"), QStringLiteral("Print"), QStringLiteral("Print Report"));
+    m_export = makeButton(bar, QStringLiteral("cmd_Export"), QStringLiteral("Export PDF"),
+                          QStringLiteral("Export Report to PDF"));
+    m_first = makeButton(bar, QStringLiteral("cmd_FirstPage"), QStringLiteral("|<"), QStringLiteral("First Page"));
+    m_previous = makeButton(bar, QStringLiteral("cmd_PreviousPage"), QStringLiteral("<"), QStringLiteral("Previous Page"));
+    m_pageLabel = new QLabel(bar);
+    m_pageLabel->setObjectName(QStringLiteral("lbl_Page"));
+    m_pageLabel->setMinimumWidth(90);
+    m_pageLabel->setAlignment(Qt::AlignCenter);
+    m_next = makeButton(bar, QStringLiteral("cmd_NextPage"), QStringLiteral(">"), QStringLiteral("Next Page"));
+    m_last = makeButton(bar, QStringLiteral("cmd_LastPage"), QStringLiteral(">|"), QStringLiteral("Last Page"));
+    m_zoomBox = new QComboBox(bar);
+    m_zoomBox->setObjectName(QStringLiteral("cbo_Zoom"));
+    m_zoomBox->addItem(QStringLiteral("Page Width"), ReportPreview::FitWidth);
+    m_zoomBox->addItem(QStringLiteral("Whole Page"), ReportPreview::WholePage);
+    for (int percent : {50, 75, 100, 110, 120, 150, 200, 300, 400})
+        m_zoomBox->addItem(QStringLiteral("%1%").arg(percent), percent);
+
+    barLayout->addWidget(m_print);
+    barLayout->addWidget(m_export);
+    barLayout->addSpacing(12);
+    barLayout->addWidget(m_first);
+    barLayout->addWidget(m_previous);
+    barLayout->addWidget(m_pageLabel);
+    barLayout->addWidget(m_next);
+    barLayout->addWidget(m_last);
+    barLayout->addSpacing(12);
+    barLayout->addWidget(m_zoomBox);
+    barLayout->addStretch(1);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(bar);
+    layout->addWidget(m_preview, 1);
+
+    connect(m_first, &QToolButton::clicked, this, &ReportViewerControl::showFirstPage);
+    connect(m_previous, &QToolButton::clicked, this, &ReportViewerControl::showPreviousPage);
+    connect(m_next, &QToolButton::clicked, this, &ReportViewerControl::showNextPage);
+    connect(m_last, &QToolButton::clicked, this, &ReportViewerControl::showLastPage);
+    connect(m_print, &QToolButton::clicked, this, [this] { ui::guarded([this] { printReport(); }); });
+    connect(m_export, &QToolButton::clicked, this, [this] { ui::guarded([this] { exportReport(); }); });
+    connect(m_zoomBox, &QComboBox::activated, this,
+            [this](int index) { m_preview->setZoom(m_zoomBox->itemData(index).toInt()); });
+    connect(m_preview, &ReportPreview::pageChanged, this, [this] { updatePageState(); });
+    updatePageState();
+}
+
+void ReportViewerControl::setReportSource(const Report* report)
+{
+    m_source = report;
+}
+
+void ReportViewerControl::viewReport()
+{
+    m_preview->setReport(m_source);
+    updatePageState();
+}
+
+void ReportViewerControl::setZoom(int level)
+{
+    m_preview->setZoom(level);
+    const int index = m_zoomBox->findData(m_preview->zoom());
+    if (index >= 0)
+        m_zoomBox->setCurrentIndex(index);
+    else {
+        m_zoomBox->addItem(QStringLiteral("%1%").arg(m_preview->zoom()), m_preview->zoom());
+        m_zoomBox->setCurrentIndex(m_zoomBox->count() - 1);
+    }
+}
+
+int ReportViewerControl::zoom() const
+{
+    return m_preview->zoom();
+}
+
+void ReportViewerControl::showFirstPage()
+{
+    m_preview->showPage(0);
+}
+
+void ReportViewerControl::showPreviousPage()
+{
+    m_preview->showPage(m_preview->currentPage() - 1);
+}
+
+void ReportViewerControl::showNextPage()
+{
+    m_preview->showPage(m_preview->currentPage() + 1);
+}
+
+void ReportViewerControl::showLastPage()
+{
+    m_preview->showPage(m_preview->pageCount() - 1);
+}
+
+int ReportViewerControl::currentPage() const
+{
+    return m_preview->report() ? m_preview->currentPage() + 1 : 0;
+}
+
+int ReportViewerControl::pageCount() const
+{
+    return m_preview->pageCount();
+}
+
+bool ReportViewerControl::printReport()
+{
+    if (!m_preview->report())
+        return false;
+    if (!printToPdfFolder().isEmpty()) {
+        printOnDefaultPrinter(*m_preview->report());
+        return true;
+    }
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setFromTo(1, pageCount());
+    QPrintDialog dialog(&printer, this);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange);
+    dialog.setMinMax(1, pageCount());
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    printOnPrinter(*m_preview->report(), printer);
+    return true;
+}
+
+QString ReportViewerControl::exportReport(const QString& filePath)
+{
+    if (!m_preview->report())
+        return {};
+    QString path = filePath;
+    if (path.isEmpty()) {
+        path = ui::fileChooser().saveFile(this, QStringLiteral("Export Report"),
+                                          m_preview->report()->designName() + QStringLiteral(".pdf"),
+                                          QStringLiteral("PDF Files (*.pdf)"));
+        if (path.isEmpty())
+            return {};
+        if (!path.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
+            path += QStringLiteral(".pdf");
+    }
+    exportToPdf(*m_preview->report(), path);
+    return path;
+}
+
+void ReportViewerControl::updatePageState()
+{
+    const int count = m_preview->pageCount();
+    const int page = currentPage();
+    m_pageLabel->setText(count > 0 ? QStringLiteral("%1 of %2").arg(page).arg(count) : QString());
+    m_first->setEnabled(page > 1);
+    m_previous->setEnabled(page > 1);
+    m_next->setEnabled(page < count);
+    m_last->setEnabled(page < count);
+    m_print->setEnabled(count > 0);
+    m_export->setEnabled(count > 0);
+}
+
+} // namespace orvex::report

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QWidget>
+
+class QComboBox;
+class QLabel;
+class QToolButton;
+
+namespace orvex::report {
+
+class Report;
+class ReportPreview;
+
+// The report viewer control: page buttons, zoom, print and PDF export above
+// the page preview. The report shown is not owned.
+class ReportViewerControl : public QWidget {
+    Q_OBJECT
+public:
+    explicit ReportViewerControl(QWidget* parent = nullptr);
+
+    void setReportSource(const Report* report);
+    const Report* reportSource() const { return m_source; }
+    // Lays out and shows the first page of the report source.
+    void viewReport();
+
+    // 1 fits the page width, 2 the whole page, otherwise a percentage.
+    void setZoom(int level);
+    int zoom() const;
+
+    void showFirstPage();
+    void showPreviousPage();
+    void showNextPage();
+    void showLastPage();
+    int currentPage() const;   // 1-based
+    int pageCount() const;
+
+    // Print: straight into the PDF folder when that setting is on, else
+    // through the print dialog. Returns false when the user cancelled.
+    bool printReport();
+    // Writes the report to a PDF file (asks for the name when it is empty).
+    // Returns the file written, empty when cancelled.
+    QString exportReport(const QString& filePath = {});
+
+    ReportPreview* preview() const { return m_preview; }
+
+private:
+    void updatePageState();
+
+    const Report* m_source = nullptr;
+    ReportPreview* m_preview;
+    QToolButton* m_first;
+    QToolButton* m_previous;
+    QToolButton* m_next;
+    QToolButton* m_last;
+    QLabel* m_pageLabel;
+    QComboBox* m_zoomBox;
+    QToolButton* m_print;
+    QToolButton* m_export;
+};
+
+} // namespace orvex::report
