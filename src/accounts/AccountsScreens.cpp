@@ -6,6 +6,7 @@
 #include "frm_HirearichalChartofAccounts.h"
 #include "platform/db/ProcessConnection.h"
 #include "platform/ui/ScreenRegistry.h"
+#include "settings/RightsCheck.h"
 
 namespace orvex::accounts {
 
@@ -16,10 +17,10 @@ void registerAccountsScreens(ui::ScreenRegistry& registry)
     // The opening-balance menu command opens one of these two by a setting.
     registry.add(QStringLiteral("frm_AccountsOpening"), [] { return new frm_AccountsOpening(db::processConnection()); });
     registry.add(QStringLiteral("frm_AccOpening"), [] { return new frm_AccOpening(db::processConnection()); });
-    // Administration screen: opened only for a login that may administer the
-    // key, once the rights check is available.
-    registry.add(QStringLiteral("mnuAccTransferData"),
-                 [] { return new frm_AccountTransferData(db::processConnection()); });
+    // Moving postings rewrites posted documents: an administration screen.
+    const QString transfer = QStringLiteral("mnuAccTransferData");
+    registry.add(transfer, settings::administrationScreen(
+                               transfer, [] { return new frm_AccountTransferData(db::processConnection()); }));
 }
 
 } // namespace orvex::accounts

@@ -8,6 +8,7 @@
 #include "platform/ui/FormHelpers.h"
 #include "platform/ui/Messages.h"
 #include "settings/AppSettings.h"
+#include "settings/RightsCheck.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -149,8 +150,7 @@ frm_HirearichalChartofAccounts::frm_HirearichalChartofAccounts(db::Connection& c
     setTabOrder(m_remarks, newButton());
     resize(ui::twipsToPixels(12500), ui::twipsToPixels(8000));
 
-    // Rights of the signed-in login for this screen: wired to the rights
-    // check when it is available (until then every action is allowed).
+    settings::gateByRights(*this, connection, QStringLiteral("mnuGeneralCOA"));
 }
 
 void frm_HirearichalChartofAccounts::setFieldsEditable(bool editable)

@@ -1,8 +1,10 @@
 #include "PostingFixture.h"
 #include "ScriptedMessages.h"
+#include "SignedInLogin.h"
 
 #include "accounts/frm_HirearichalChartofAccounts.h"
 #include "platform/ui/DataCombo.h"
+#include "platform/ui/RightsWords.h"
 #include "settings/AppSettings.h"
 
 #include <QApplication>
@@ -26,6 +28,7 @@ protected:
         if (IsSkipped())
             return;
         settings::loadAppSettings(db());
+        signInAsAdministrator(db());
     }
 
     void open()
@@ -197,6 +200,104 @@ TEST_P(ChartOfAccountsScreenTest, NewEditAndDeleteGuards)
     click("cmd_Delete");
     EXPECT_FALSE(column(110009, "AccountNo").isValid());
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM SessionBalances WHERE AccountNo = 110009")).toInt(), 0);
+}
+
+TEST_P(ChartOfAccountsScreenTest, CommandsFollowTheLoginsRightsForTheChart)
+{
+    struct Buttons {
+        bool add, edit, remove, print;
+        bool operator==(const Buttons&) const = default;
+    };
+    const struct {
+        QChar letter;
+        Buttons expected;
+    } cases[] = {
+        {QLatin1Char('Q'), {true, true, true, true}},
+        {QLatin1Char('A'), {false, false, false, false}},
+        {QLatin1Char('N'), {false, false, false, false}},
+        {QLatin1Char('H'), {true, false, false, true}},    // add new, print
+        {QLatin1Char('I'), {false, true, true, false}},    // edit, delete
+    };
+    ScriptedMessages boxes;
+    for (const auto& c : cases) {
+        // Every other command is granted: only the chart's own letter counts.
+        signInWithLetters(db(), {{QStringLiteral("mnuGeneralCOA"), c.letter}}, QLatin1Char('Q'));
+        open();
+        const Buttons shown{button("cmd_New")->isEnabled(), button("cmd_Edit")->isEnabled(),
+                            button("cmd_Delete")->isEnabled(), button("Cmd_Print")->isEnabled()};
+        EXPECT_EQ(shown, c.expected) << c.letter.toLatin1();
+        // A tree click shows another account: the buttons still follow the rights.
+        clickNode(QStringLiteral("G:110000"));
+        EXPECT_EQ(button("cmd_Edit")->isEnabled(), c.expected.edit) << c.letter.toLatin1();
+        EXPECT_EQ(button("cmd_Delete")->isEnabled(), c.expected.remove) << c.letter.toLatin1();
+        m_screen.reset();
+    }
+    EXPECT_TRUE(boxes.boxes().isEmpty()) << boxes.lastText().toStdString();
+
+    // Nobody signed in: nothing may be done.
+    settings::clearCurrentLogin();
+    open();
+    EXPECT_FALSE(button("cmd_New")->isEnabled());
+    EXPECT_FALSE(button("cmd_Edit")->isEnabled());
+}
+
+TEST_P(ChartOfAccountsScreenTest, ActionsAreRefusedOnceTheRightIsTakenAway)
+{
+    const auto takeAway = [this] { signInWithLetters(db(), {{QStringLiteral("mnuGeneralCOA"), QLatin1Char('A')}}); };
+    addAccount(110005, 110000);
+    ScriptedMessages boxes;
+    signInWithLetters(db(), {{QStringLiteral("mnuGeneralCOA"), QLatin1Char('Q')}});
+    open();
+    clickNode(QStringLiteral("D:110005"));
+
+    // Edit and Delete: refused before their questions; nothing changes.
+    takeAway();
+    boxes.answer(true);
+    click("cmd_Edit");
+    ASSERT_EQ(boxes.boxes().size(), 1);
+    EXPECT_EQ(boxes.lastText(), ui::rightsRefusalText(ui::RightsAction::Edit));
+    EXPECT_EQ(m_screen->mode(), ui::RecordEntryScreen::Browse);
+    EXPECT_FALSE(button("cmd_Edit")->isEnabled());
+    m_screen.reset();
+
+    signInWithLetters(db(), {{QStringLiteral("mnuGeneralCOA"), QLatin1Char('Q')}});
+    open();
+    clickNode(QStringLiteral("D:110005"));
+    takeAway();
+    boxes.clear();
+    boxes.answer(true);
+    click("cmd_Delete");
+    ASSERT_EQ(boxes.boxes().size(), 1);
+    EXPECT_EQ(boxes.lastText(), ui::rightsRefusalText(ui::RightsAction::Delete));
+    EXPECT_TRUE(column(110005, "AccountNo").isValid());
+
+    // Print likewise.
+    signInWithLetters(db(), {{QStringLiteral("mnuGeneralCOA"), QLatin1Char('Q')}});
+    m_screen.reset();
+    open();
+    takeAway();
+    boxes.clear();
+    click("Cmd_Print");
+    ASSERT_EQ(boxes.boxes().size(), 1);
+    EXPECT_EQ(boxes.lastText(), ui::rightsRefusalText(ui::RightsAction::Print));
+
+    // A new account typed in full is not saved once adding is taken away;
+    // the entry stays open for Cancel.
+    signInWithLetters(db(), {{QStringLiteral("mnuGeneralCOA"), QLatin1Char('Q')}});
+    m_screen.reset();
+    open();
+    clickNode(QStringLiteral("G:110000"));
+    click("cmd_New");
+    ASSERT_EQ(m_screen->mode(), ui::RecordEntryScreen::Add);
+    const QString proposed = box("txt_AccountNo")->text();
+    type(box("txt_Title"), QStringLiteral("Petty Cash"));
+    takeAway();
+    boxes.clear();
+    click("cmd_New");
+    EXPECT_EQ(boxes.lastText(), ui::rightsRefusalText(ui::RightsAction::AddNew));
+    EXPECT_EQ(m_screen->mode(), ui::RecordEntryScreen::Add);
+    EXPECT_FALSE(column(proposed.toLongLong(), "AccountNo").isValid());
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM Accounts WHERE AccountTitle = 'Petty Cash'")).toInt(), 0);
 }
 
 ORVEX_DB_TEST(ChartOfAccountsScreenTest);

@@ -2,6 +2,8 @@
 
 #include "DbTest.h"
 
+#include "settings/CurrentLogin.h"
+
 #include <QDate>
 #include <QString>
 
@@ -10,6 +12,12 @@ namespace orvex::test {
 // A seeded database plus small helpers to make documents and accounts.
 class PostingTest : public DbTest {
 protected:
+    void TearDown() override
+    {
+        settings::clearCurrentLogin();
+        DbTest::TearDown();
+    }
+
     qint64 sessionId() { return db().scalar(QStringLiteral("SELECT SessionID FROM SessionInfo WHERE CurrentSession = 1")).toLongLong(); }
 
     qint64 addSession(const QString& title, const QVariant& from, const QVariant& to)

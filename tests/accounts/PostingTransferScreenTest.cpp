@@ -1,11 +1,16 @@
 #include "PostingFixture.h"
 #include "ScriptedMessages.h"
+#include "SignedInLogin.h"
 
+#include "accounts/AccountsScreens.h"
 #include "accounts/Balances.h"
 #include "accounts/frm_AccountTransferData.h"
+#include "platform/db/ProcessConnection.h"
 #include "platform/ui/DataCombo.h"
+#include "platform/ui/ScreenRegistry.h"
 #include "platform/ui/DateEdit.h"
 #include "settings/AppSettings.h"
+#include "settings/RightsCheck.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -115,6 +120,32 @@ TEST_P(PostingTransferScreenTest, FromDateMovesTheToDate)
     EXPECT_EQ(to->date(), work);
     from->setNull();
     EXPECT_TRUE(to->isNull());
+}
+
+TEST_P(PostingTransferScreenTest, OpensOnlyForALoginThatMayAdministerIt)
+{
+    ui::ScreenRegistry registry;
+    accounts::registerAccountsScreens(registry);
+    db::setProcessConnection(&db());
+    const QString key = QStringLiteral("mnuAccTransferData");
+    ScriptedMessages boxes;
+
+    // A clerk with every other right but none on this command.
+    signInWithLetters(db(), {{key, QLatin1Char('N')}}, QLatin1Char('Q'));
+    EXPECT_EQ(registry.create(key), nullptr);
+    EXPECT_EQ(boxes.lastText(), settings::administrationRefusalText());
+    settings::clearCurrentLogin();
+    boxes.clear();
+    EXPECT_EQ(registry.create(key), nullptr);
+    EXPECT_EQ(boxes.lastText(), settings::administrationRefusalText());
+
+    signInAsAdministrator(db());
+    boxes.clear();
+    std::unique_ptr<QWidget> screen(registry.create(key));
+    EXPECT_NE(qobject_cast<accounts::frm_AccountTransferData*>(screen.get()), nullptr);
+    EXPECT_TRUE(boxes.boxes().isEmpty()) << boxes.lastText().toStdString();
+    screen.reset();
+    db::setProcessConnection(nullptr);
 }
 
 ORVEX_DB_TEST(PostingTransferScreenTest);
