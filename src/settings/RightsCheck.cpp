@@ -51,12 +51,17 @@ bool checkAdministration(db::Connection& connection, const QString& menuKey)
     return false;
 }
 
+bool recheckAdministration(db::Connection& connection, const QString& menuKey)
+{
+    bool allowed = false;
+    ui::guarded([&] { allowed = checkAdministration(connection, menuKey); });
+    return allowed;
+}
+
 ui::ScreenRegistry::Factory administrationScreen(const QString& menuKey, ui::ScreenRegistry::Factory factory)
 {
     return [menuKey, factory = std::move(factory)]() -> QWidget* {
-        bool open = false;
-        ui::guarded([&] { open = checkAdministration(db::processConnection(), menuKey); });
-        return open ? factory() : nullptr;
+        return recheckAdministration(db::processConnection(), menuKey) ? factory() : nullptr;
     };
 }
 

@@ -42,6 +42,9 @@ bool mayAdminister(db::Connection& connection, const QString& menuKey);
 // As mayAdminister; shows the refusal when it answers false.
 bool checkAdministration(db::Connection& connection, const QString& menuKey);
 QString administrationRefusalText();
+// As checkAdministration, for an administration screen about to act: a
+// database failure is shown too and answers false.
+bool recheckAdministration(db::Connection& connection, const QString& menuKey);
 
 // A screen factory that opens the screen only for a login that may
 // administer the key: otherwise it shows the refusal and returns nullptr.

@@ -15,9 +15,12 @@ void registerSettingsScreens(ui::ScreenRegistry& registry)
     // The main menu has no item for the session screen; the key is there for
     // whoever offers it.
     registry.add(QStringLiteral("mnuSessionInfo"), [] { return new frm_SessionInfo(db::processConnection()); });
-    registry.add(QStringLiteral("mnuCompanyInfo"), [] { return new frmCompanyInfo(db::processConnection()); });
-    registry.add(QStringLiteral("mnuUtilApplications"),
-                 [] { return new frm_ApplicationConfiguration(db::processConnection()); });
+    const QString company = QStringLiteral("mnuCompanyInfo");
+    registry.add(company, administrationScreen(company, [] { return new frmCompanyInfo(db::processConnection()); }));
+    const QString configuration = QStringLiteral("mnuUtilApplications");
+    registry.add(configuration, administrationScreen(configuration, [] {
+                     return new frm_ApplicationConfiguration(db::processConnection());
+                 }));
 
     const QString employees = QStringLiteral("mnuSecurityEmployeeInfo");
     registry.add(employees, administrationScreen(employees, [employees] {

@@ -1,6 +1,7 @@
 #include "frmCompanyInfo.h"
 
 #include "AppSettings.h"
+#include "RightsCheck.h"
 #include "platform/ui/FileChooser.h"
 #include "platform/ui/FocusMovement.h"
 #include "platform/ui/FormHelpers.h"
@@ -20,6 +21,7 @@ namespace orvex::settings {
 
 namespace {
 
+const QString kMenuKey = QStringLiteral("mnuCompanyInfo");
 const QString kPictureTitle = QStringLiteral("Open Image File....");
 const QString kPictureFilter = QStringLiteral("Image Files (*.jpg)");
 
@@ -204,6 +206,8 @@ bool frmCompanyInfo::validateRecord()
 
 void frmCompanyInfo::onEdit()
 {
+    if (!recheckAdministration(m_connection, kMenuKey))
+        return;
     m_state = State::Editing;
     setFieldsState(true);
     m_save->setText(QStringLiteral("&Save"));
@@ -214,6 +218,8 @@ void frmCompanyInfo::onEdit()
 
 void frmCompanyInfo::onSave()
 {
+    if (!recheckAdministration(m_connection, kMenuKey))
+        return;
     if (!validateRecord())
         return;
     CompanyRecord texts;

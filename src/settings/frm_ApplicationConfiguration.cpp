@@ -2,6 +2,7 @@
 
 #include "AppSettings.h"
 #include "BackupPassword.h"
+#include "RightsCheck.h"
 #include "ConfigFields.h"
 #include "platform/ui/FocusMovement.h"
 #include "platform/ui/FormHelpers.h"
@@ -474,6 +475,8 @@ void frm_ApplicationConfiguration::focusField(const QString& column)
 
 bool frm_ApplicationConfiguration::applyConfig()
 {
+    if (!recheckAdministration(m_connection, QStringLiteral("mnuUtilApplications")))
+        return false;
     // Only what changed is written; a new row takes every value shown.
     const ConfigValues values = changedValues();
     std::optional<ConfigProblem> problem;

@@ -11,6 +11,7 @@
 #include "parties/PartyScreens.h"
 #include "platform/db/ProcessConnection.h"
 #include "platform/ui/ScreenRegistry.h"
+#include "settings/RightsCheck.h"
 #include "settings/SettingsScreens.h"
 
 namespace orvex::shell {
@@ -19,8 +20,11 @@ void registerShellScreens(ui::ScreenRegistry& registry)
 {
     registry.add(QStringLiteral("mnuUtil_frmAbout"), [] { return new frm_About; });
     registry.add(QStringLiteral("mnuShowToolBar"), [] { return new frm_RegistryConfigration; });
-    registry.add(QStringLiteral("mnuUtilBackupDatabase"), [] { return new frm_BackUpDB(db::processConnection()); });
-    registry.add(QStringLiteral("mnuUtilRestoreDatabase"), [] { return new frm_RestoreDB(db::processConnection()); });
+    const QString backup = QStringLiteral("mnuUtilBackupDatabase");
+    registry.add(backup, settings::administrationScreen(backup, [] { return new frm_BackUpDB(db::processConnection()); }));
+    const QString restore = QStringLiteral("mnuUtilRestoreDatabase");
+    registry.add(restore,
+                 settings::administrationScreen(restore, [] { return new frm_RestoreDB(db::processConnection()); }));
 }
 
 // One line per subsystem.

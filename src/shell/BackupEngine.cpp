@@ -3,6 +3,7 @@
 #include "PostgresTools.h"
 #include "SqliteBackup.h"
 
+#include <algorithm>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -75,6 +76,37 @@ QString plainBackup(const QString& file, const QString& password, const QTempora
     return plain;
 }
 
+QString newerProgramText(const QString& file)
+{
+    return QStringLiteral("\"%1\" was made by a newer version of Orvex; this program cannot use it.").arg(file);
+}
+
+// The highest schema step recorded in a PostgreSQL dump, read from its copy
+// of the version table without touching the database.
+int newestStepInPostgresDump(const db::ConnectionSettings& database, const QString& plain)
+{
+    const QString rows = runPostgresTool(QStringLiteral("pg_restore"), database,
+                                         {QStringLiteral("--data-only"), QStringLiteral("--table=schemaversion"),
+                                          QStringLiteral("--file=-"), QFileInfo(plain).absoluteFilePath()});
+    int newest = 0;
+    bool inCopy = false;
+    for (const QString& line : rows.split(QLatin1Char('\n'))) {
+        if (line.startsWith(QLatin1String("COPY "), Qt::CaseInsensitive)) {
+            inCopy = true;
+            continue;
+        }
+        if (!inCopy)
+            continue;
+        if (line == QLatin1String("\\."))
+            break;
+        bool ok = false;
+        const int step = line.section(QLatin1Char('\t'), 0, 0).toInt(&ok);
+        if (ok)
+            newest = std::max(newest, step);
+    }
+    return newest;
+}
+
 void checkKind(const db::ConnectionSettings& database, const QString& plain, const QString& file, int newestKnownStep)
 {
     if (isSqlite(database)) {
@@ -83,8 +115,7 @@ void checkKind(const db::ConnectionSettings& database, const QString& plain, con
                                              "file.").arg(file));
         const int step = checkSqliteBackup(plain);
         if (newestKnownStep > 0 && step > newestKnownStep)
-            throw BackupError(QStringLiteral("\"%1\" was made by a newer version of Orvex; this program cannot use it.")
-                                  .arg(file));
+            throw BackupError(newerProgramText(file));
         return;
     }
     if (looksLikeSqliteFile(plain))
@@ -96,6 +127,8 @@ void checkKind(const db::ConnectionSettings& database, const QString& plain, con
                                              {QStringLiteral("--list"), QFileInfo(plain).absoluteFilePath()});
     if (!contents.contains(QLatin1String("TABLE public schemaversion"), Qt::CaseInsensitive))
         throw BackupError(QStringLiteral("The file \"%1\" is no backup of this program's database.").arg(file));
+    if (newestKnownStep > 0 && newestStepInPostgresDump(database, plain) > newestKnownStep)
+        throw BackupError(newerProgramText(file));
 }
 
 void restoreInto(const db::ConnectionSettings& database, const QString& plain, const BackupProgress& progress)

@@ -7,6 +7,7 @@
 #include "platform/ui/Messages.h"
 #include "settings/BackupPassword.h"
 #include "settings/ConfigFields.h"
+#include "settings/RightsCheck.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -122,7 +123,7 @@ void frm_BackUpDB::readSettings()
 
 void frm_BackUpDB::startBackUp()
 {
-    if (isBusy())
+    if (isBusy() || !settings::recheckAdministration(m_connection, QStringLiteral("mnuUtilBackupDatabase")))
         return;
     QString folder;
     if (!ui::guarded([&] {

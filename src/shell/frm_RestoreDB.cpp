@@ -9,6 +9,7 @@
 #include "settings/AppSettings.h"
 #include "settings/ConfigFields.h"
 #include "settings/DatabaseSteps.h"
+#include "settings/RightsCheck.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -153,7 +154,7 @@ void frm_RestoreDB::refreshFiles()
 
 void frm_RestoreDB::startRestore()
 {
-    if (isBusy())
+    if (isBusy() || !settings::recheckAdministration(m_connection, QStringLiteral("mnuUtilRestoreDatabase")))
         return;
     QListWidgetItem* chosen = m_file->currentItem();
     if (!chosen || !chosen->isSelected()) {

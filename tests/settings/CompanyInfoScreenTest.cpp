@@ -1,4 +1,5 @@
 #include "DbTest.h"
+#include "SignedInAdministrator.h"
 #include "ScriptedFileChooser.h"
 #include "ScriptedMessages.h"
 
@@ -21,6 +22,18 @@ using settings::frmCompanyInfo;
 
 class CompanyInfoScreenTest : public DbTest {
 protected:
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        signInAdministrator(db());
+    }
+    void TearDown() override
+    {
+        m_screen.reset();
+        settings::clearCurrentLogin();
+        DbTest::TearDown();
+    }
+
     void open()
     {
         m_screen = std::make_unique<frmCompanyInfo>(db());

@@ -1,4 +1,5 @@
 #include "DbTest.h"
+#include "SignedInAdministrator.h"
 #include "ScriptedMessages.h"
 
 #include "settings/AppSettings.h"
@@ -24,6 +25,13 @@ protected:
     {
         DbTest::SetUp();
         settings::setAppSettings(settings::AppSettings{});
+        signInAdministrator(db());
+    }
+    void TearDown() override
+    {
+        m_screen.reset();
+        settings::clearCurrentLogin();
+        DbTest::TearDown();
     }
 
     void open()

@@ -3,6 +3,7 @@
 #include "shell/BackupCrypto.h"
 #include "shell/BackupEngine.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 
@@ -116,6 +117,31 @@ TEST_P(BackupEngineTest, FilesThatAreNoUsableBackupChangeNothing)
                          .isEmpty());
         EXPECT_EQ(snapshot(), before);
     }
+}
+
+TEST_P(BackupEngineTest, ABackupFromANewerProgramIsRefusedBeforeAnythingChanges)
+{
+    ORVEX_SKIP_WITHOUT_POSTGRES(backend());
+    const qint64 document = addDocument(QStringLiteral("SI-1"), 1500);
+    const int newest = db().scalar(QStringLiteral("SELECT MAX(Version) FROM SchemaVersion")).toInt();
+    // The backup records one step more than this program knows.
+    db().exec(QStringLiteral("INSERT INTO SchemaVersion (Version, Name, AppliedAt) VALUES (?, 'later', ?)"),
+              {newest + 1, QDateTime::currentDateTime()});
+    const QString file = m_folder.filePath(QStringLiteral("newer.bak"));
+    shell::backupDatabase(database().settings(), file, {});
+    db().exec(QStringLiteral("DELETE FROM SchemaVersion WHERE Version = ?"), {newest + 1});
+
+    changeEverything(document);
+    const QStringList before = snapshot();
+    shell::RestoreOptions o = options();
+    o.newestKnownStep = newest;
+    EXPECT_TRUE(failure([&] { shell::restoreDatabase(database().settings(), file, o); })
+                    .contains(QLatin1String("newer version of Orvex")));
+    EXPECT_EQ(snapshot(), before);
+
+    // The same file restores for a program that knows the step.
+    o.newestKnownStep = newest + 1;
+    EXPECT_TRUE(failure([&] { shell::restoreDatabase(database().settings(), file, o); }).isEmpty());
 }
 
 TEST_P(BackupEngineTest, ABackupOfTheOtherKindOfDatabaseIsRefused)

@@ -1,4 +1,5 @@
 #include "BackupFixture.h"
+#include "SignedInAdministrator.h"
 #include "ScriptedMessages.h"
 
 #include "settings/AppSettings.h"
@@ -24,6 +25,12 @@ protected:
     {
         BackupFixture::SetUp();
         settings::setAppSettings({});
+        signInAdministrator(db());
+    }
+    void TearDown() override
+    {
+        settings::clearCurrentLogin();
+        BackupFixture::TearDown();
     }
 
     void setBackupFolder(const QVariant& folder)
