@@ -65,8 +65,8 @@ std::unique_ptr<db::Connection> openBenchDatabase(const db::ConnectionSettings& 
         }
     }
     auto connection = db::Connection::open(settings);
-    if (fresh)
-        settings::prepareDatabase(*connection);
+    // A kept database also takes the schema steps added since it was made.
+    settings::prepareDatabase(*connection);
     return connection;
 }
 
