@@ -56,9 +56,10 @@ std::optional<double> openingBalanceOf(db::Connection& connection, qint64 sessio
 // session's row when the account has none. One transaction.
 void setOpeningBalance(db::Connection& connection, qint64 sessionId, qint64 accountNo, double balance);
 
-// The printed list of opening balances: AccountNo, AccountTitle, OpeningBal,
-// Debit and Credit (the balance split by side) of the non-zero balances of
-// the session (all sessions when none is given), by number or by title.
+// The printed list of opening balances: AccountNo, AccountTitle, OpeningBal
+// and the period's Debit and Credit (always 0: the list puts each balance on
+// its side itself) of the non-zero balances of the session (all sessions
+// when none is given), by number or by title.
 db::RecordSet openingReportRows(db::Connection& connection, std::optional<qint64> sessionId, bool orderByNumber);
 
 // The detail accounts in use, by title (the account choosers).

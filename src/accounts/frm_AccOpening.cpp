@@ -1,6 +1,7 @@
 #include "frm_AccOpening.h"
 
 #include "AccountPicker.h"
+#include "AccountsReports.h"
 #include "NumberText.h"
 #include "OpeningBalances.h"
 #include "ScreenStartChecks.h"
@@ -205,12 +206,10 @@ void frm_AccOpening::clearEntry()
 
 void frm_AccOpening::printBalances()
 {
-    const db::RecordSet rows = openingReportRows(m_connection, settings::appSettings().gSessionID, false);
-    if (rows.isEmpty()) {
-        ui::messages().info(QStringLiteral("No Data Found To Preview Report...."), QStringLiteral("Preview Report"));
-        return;
-    }
-    // The report is shown once the report library is available.
+    // Always the program's session, by title, whichever account is chosen.
+    const settings::AppSettings& s = settings::appSettings();
+    const OpeningListHeading heading{s.gSessionID, false, s.gSessionTitle.trimmed(), datedCaption(s, false)};
+    previewReport(openingBalancesReport(m_connection, heading, s), 120);
 }
 
 bool frm_AccOpening::eventFilter(QObject* watched, QEvent* event)

@@ -1,6 +1,7 @@
 #include "frm_AccountsOpening.h"
 
 #include "AccountsError.h"
+#include "AccountsReports.h"
 #include "GridCellEditor.h"
 #include "NumberText.h"
 #include "OpeningBalances.h"
@@ -361,12 +362,10 @@ void frm_AccountsOpening::cancelEdit()
 
 void frm_AccountsOpening::printBalances()
 {
-    const db::RecordSet rows = openingReportRows(m_connection, chosenSession(), m_orderBy->isChecked());
-    if (rows.isEmpty()) {
-        ui::messages().info(QStringLiteral("No Data Found To Preview Report...."), QStringLiteral("Preview Report"));
-        return;
-    }
-    // The report is shown once the report library is available.
+    const settings::AppSettings& s = settings::appSettings();
+    const OpeningListHeading heading{chosenSession(), m_orderBy->isChecked(), m_session->currentText(),
+                                     datedCaption(s, true)};
+    previewReport(openingBalancesReport(m_connection, heading, s), 100);
 }
 
 void frm_AccountsOpening::lookupAccount()

@@ -1,6 +1,7 @@
 #include "frm_HirearichalChartofAccounts.h"
 
 #include "AccountsError.h"
+#include "AccountsReports.h"
 #include "ChartOfAccounts.h"
 #include "NumberText.h"
 #include "platform/db/Connection.h"
@@ -378,12 +379,7 @@ void frm_HirearichalChartofAccounts::deleteRecord() { deleteChartAccount(m_conne
 
 void frm_HirearichalChartofAccounts::printRecord()
 {
-    const db::RecordSet rows = chartReportRows(m_connection);
-    if (rows.isEmpty()) {
-        ui::messages().info(QStringLiteral("No Data Found To Preview Report...."), QStringLiteral("Preview Report"));
-        return;
-    }
-    // The report is shown once the report library is available.
+    previewReport(chartOfAccountsReport(m_connection, settings::appSettings()), 100);
 }
 
 bool frm_HirearichalChartofAccounts::eventFilter(QObject* watched, QEvent* event)

@@ -1,4 +1,5 @@
 #include "PostingFixture.h"
+#include "OpenedReports.h"
 #include "ScriptedMessages.h"
 #include "SignedInLogin.h"
 
@@ -29,6 +30,13 @@ protected:
             return;
         settings::loadAppSettings(db());
         signInAsAdministrator(db());
+    }
+
+    void TearDown() override
+    {
+        m_screen.reset();
+        takeReportViewers();
+        PostingTest::TearDown();
     }
 
     void open()
@@ -298,6 +306,48 @@ TEST_P(ChartOfAccountsScreenTest, ActionsAreRefusedOnceTheRightIsTakenAway)
     EXPECT_EQ(m_screen->mode(), ui::RecordEntryScreen::Add);
     EXPECT_FALSE(column(proposed.toLongLong(), "AccountNo").isValid());
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM Accounts WHERE AccountTitle = 'Petty Cash'")).toInt(), 0);
+}
+
+TEST_P(ChartOfAccountsScreenTest, PrintPreviewsEveryAccountOfTheChart)
+{
+    addAccount(110005, 110000);
+    db().exec(QStringLiteral("UPDATE Accounts SET Discontinue = 1 WHERE AccountNo = 110005"));
+    settings::AppSettings s = settings::appSettings();
+    s.gCompanyName = QStringLiteral("Star Traders");
+    s.gLetterHeadFooter = QStringLiteral("Main Bazar");
+    s.gDefaultPaperSize = 1;
+    settings::setAppSettings(s);
+    ScriptedMessages boxes;
+    open();
+    click("Cmd_Print");
+    EXPECT_TRUE(boxes.boxes().isEmpty()) << boxes.lastText().toStdString();
+    EXPECT_TRUE(button("Cmd_Print")->isEnabled());
+
+    auto viewers = takeReportViewers();
+    ASSERT_EQ(viewers.size(), 1u);
+    const report::Report* printed = viewers.front()->temp();
+    ASSERT_NE(printed, nullptr);
+    EXPECT_EQ(printed->designName(), QStringLiteral("rpt_COA_Report"));
+    EXPECT_EQ(printed->reportTitle(), QStringLiteral("Chart Of Accounts"));
+    EXPECT_EQ(printed->paperSize(), report::Report::LetterPaper);
+
+    const QStringList lines = printedLines(*printed);
+    EXPECT_EQ(lines.mid(0, 2), (QStringList{"Star Traders", "Chart Of Accounts"}));
+    EXPECT_TRUE(lines.last().startsWith(QStringLiteral("Main Bazar | ")));
+    // Every account, the discontinued one too, in number order.
+    const db::RecordSet accounts = db().query(QStringLiteral("SELECT AccountNo FROM Accounts ORDER BY AccountNo"));
+    QStringList numbers;
+    for (const QString& line : lines) {
+        const QString first = line.section(QStringLiteral(" | "), 0, 0);
+        if (first.size() == 6 && first.toLongLong() > 0)
+            numbers << first;
+    }
+    QStringList expected;
+    for (int r = 0; r < accounts.recordCount(); ++r)
+        expected << accounts.value(r, QStringLiteral("AccountNo")).toString();
+    EXPECT_EQ(numbers, expected);
+    EXPECT_TRUE(lines.contains(QStringLiteral("Total Accounts: %1").arg(accounts.recordCount())));
+    EXPECT_TRUE(lines.filter(QStringLiteral("110005 |")).join(QString()).endsWith(QStringLiteral("| Yes")));
 }
 
 ORVEX_DB_TEST(ChartOfAccountsScreenTest);

@@ -1,4 +1,5 @@
 #include "PostingFixture.h"
+#include "OpenedReports.h"
 #include "ScriptedMessages.h"
 
 #include "accounts/frm_AccOpening.h"
@@ -29,6 +30,13 @@ protected:
             return;
         settings::loadAppSettings(db());
         s = settings::appSettings().gSessionID;
+    }
+
+    void TearDown() override
+    {
+        m_screen.reset();
+        takeReportViewers();
+        PostingTest::TearDown();
     }
 
     template <typename Screen>
@@ -201,6 +209,50 @@ TEST_P(OpeningScreensTest, OneAccountsBalanceIsUpdatedAndAMissingRowCreated)
     boxes.clear();
     click("Cmd_Print");
     EXPECT_TRUE(boxes.boxes().isEmpty()) << boxes.lastText().toStdString();
+}
+
+TEST_P(OpeningScreensTest, PrintedOpeningListBalancesBothSides)
+{
+    setOpening(110001, s, 1500.5);
+    setOpening(290001, s, -1000.25);
+    setOpening(410001, s, -500.25);
+    ScriptedMessages boxes;
+    open<frm_AccountsOpening>();
+    click("cmd_Print");
+    EXPECT_TRUE(boxes.boxes().isEmpty()) << boxes.lastText().toStdString();
+    auto viewers = takeReportViewers();
+    ASSERT_EQ(viewers.size(), 1u);
+    const report::Report& printed = *viewers.front()->temp();
+    EXPECT_EQ(printed.designName(), QStringLiteral("rpt_TrialBalanceReport2"));
+    EXPECT_EQ(printed.reportTitle(),
+              QStringLiteral("Opening Balances Of ") + child<ui::DataCombo>("dbc_Session")->currentText());
+    EXPECT_TRUE(printed.parameter(2).toString().startsWith(QStringLiteral("Dated: ")));
+    EXPECT_EQ(printed.rowCount(), 3) << "only the non-zero balances";
+
+    const QStringList lines = printedLines(printed);
+    // Opening Dr, Opening Cr, Debit, Credit, Closing Dr, Closing Cr.
+    const QList<double> totals = amountsOfLine(lines, QStringLiteral("Total"));
+    ASSERT_EQ(totals.size(), 6) << lines.join(QLatin1Char('\n')).toStdString();
+    EXPECT_DOUBLE_EQ(totals.at(0), 1500.5);
+    EXPECT_DOUBLE_EQ(totals.at(1), 1500.5);
+    EXPECT_DOUBLE_EQ(totals.at(4), totals.at(5));
+    EXPECT_EQ(amountsOfLine(lines, QStringLiteral("290001")), (QList<double>{1000.25, 1000.25}))
+        << "a credit balance prints on the credit side";
+    viewers.clear();
+
+    // The single-account screen prints the same list, by title.
+    m_screen.reset();
+    open<frm_AccOpening>();
+    click("Cmd_Print");
+    viewers = takeReportViewers();
+    ASSERT_EQ(viewers.size(), 1u);
+    const report::Report& single = *viewers.front()->temp();
+    EXPECT_EQ(single.reportTitle(),
+              QStringLiteral("Opening Balances Of ") + settings::appSettings().gSessionTitle.trimmed());
+    EXPECT_TRUE(single.parameter(2).toString().startsWith(QStringLiteral("Dated:")));
+    EXPECT_FALSE(single.parameter(2).toString().startsWith(QStringLiteral("Dated: ")));
+    const QStringList singleLines = printedLines(single);
+    EXPECT_EQ(amountsOfLine(singleLines, QStringLiteral("Total")), totals);
 }
 
 ORVEX_DB_TEST(OpeningScreensTest);
