@@ -1,6 +1,7 @@
 #include "PostingFixture.h"
 #include "OpenedReports.h"
 #include "ScriptedMessages.h"
+#include "ScriptedSearchList.h"
 
 #include "accounts/frm_AccOpening.h"
 #include "accounts/frm_AccountsOpening.h"
@@ -255,7 +256,134 @@ TEST_P(OpeningScreensTest, PrintedOpeningListBalancesBothSides)
     EXPECT_EQ(amountsOfLine(singleLines, QStringLiteral("Total")), totals);
 }
 
+TEST_P(OpeningScreensTest, AnotherSessionIsShownAndPrintedButNotEdited)
+{
+    // Another workstation has made last year's session the current one while
+    // this program still works in its own session: the grid shows that
+    // session, which may be printed but not edited here.
+    const qint64 past = addSession(QStringLiteral("Last Year"), QDate(2020, 1, 1), QDate(2020, 12, 31));
+    db().exec(QStringLiteral("UPDATE SessionInfo SET CurrentSession = 0"));
+    db().exec(QStringLiteral("UPDATE SessionInfo SET CurrentSession = 1 WHERE SessionID = ?"), {past});
+    for (const auto& [account, balance] : {std::pair{110001, 250.0}, std::pair{290001, -250.0}}) {
+        db().exec(QStringLiteral("INSERT INTO SessionBalances (SessionID, AccountNo, OpeningBal, DrAmount, CrAmount)"
+                                 " VALUES (?, ?, ?, ?, ?)"),
+                  {past, account, balance, std::max(balance, 0.0), std::min(balance, 0.0)});
+    }
+    ScriptedMessages boxes;
+    auto* screen = open<frm_AccountsOpening>();
+    ASSERT_EQ(child<ui::DataCombo>("dbc_Session")->boundValue().toLongLong(), past);
+    EXPECT_EQ(grid()->rows(), 3);
+    EXPECT_EQ(box("txt_NetDebit")->text(), QStringLiteral("250"));
+    EXPECT_EQ(box("txt_NetCredit")->text(), QStringLiteral("250"));
+    EXPECT_FALSE(button("cmd_Edit")->isEnabled());
+    click("cmd_Edit");
+    EXPECT_EQ(screen->mode(), frm_AccountsOpening::Browse);
+
+    ASSERT_TRUE(button("cmd_Print")->isEnabled());
+    click("cmd_Print");
+    EXPECT_TRUE(boxes.boxes().isEmpty()) << boxes.lastText().toStdString();
+    auto viewers = takeReportViewers();
+    ASSERT_EQ(viewers.size(), 1u);
+    EXPECT_EQ(viewers.front()->temp()->reportTitle(), QStringLiteral("Opening Balances Of Last Year"));
+    EXPECT_EQ(viewers.front()->temp()->rowCount(), 2);
+    EXPECT_FALSE(button("cmd_Edit")->isEnabled()) << "still not editable after the print";
+}
+
+// Enough detail accounts with opening rows that the grid scrolls.
+class OpeningGridScrollTest : public OpeningScreensTest {
+protected:
+    void SetUp() override
+    {
+        OpeningScreensTest::SetUp();
+        if (IsSkipped())
+            return;
+        for (qint64 n = 110010; n < 110040; ++n) {
+            addAccount(n, 110000);
+            setOpening(n, s, 0);
+        }
+    }
+};
+
+TEST_P(OpeningGridScrollTest, F1FindsTheAccountsRowWhileEditingOnly)
+{
+    ScriptedMessages boxes;
+    ScriptedSearchList lists;
+    open<frm_AccountsOpening>();
+    const int rows = grid()->rows();
+    ASSERT_GT(rows, 21);
+    EXPECT_EQ(grid()->topRow(), rows - 20) << "the last 20 accounts are in view";
+
+    // Browsing: F1 opens no list.
+    grid()->setFocus();
+    QTest::keyClick(grid(), Qt::Key_F1);
+    EXPECT_EQ(lists.shownCount(), 0);
+
+    boxes.answer(true);
+    click("cmd_Edit");
+    grid()->setFocus();
+    const int wanted = grid()->findRow(0, QStringLiteral("110012"));
+    ASSERT_GT(wanted, 0);
+    lists.pick(QStringLiteral("AccountNo"), 110012);
+    QTest::keyClick(grid(), Qt::Key_F1);
+    ASSERT_EQ(lists.shownCount(), 1);
+    EXPECT_FALSE(lists.column(QStringLiteral("AccountNo")).contains(QVariant(qint64(110000))))
+        << "the list offers detail accounts only";
+    EXPECT_EQ(grid()->row(), wanted);
+    EXPECT_EQ(grid()->topRow(), wanted) << "the found row is scrolled to the top";
+    const QList<QTableWidgetSelectionRange> selected = grid()->selectedRanges();
+    ASSERT_EQ(selected.size(), 1);
+    EXPECT_EQ(selected.front().topRow(), wanted - 1);
+    EXPECT_EQ(selected.front().bottomRow(), wanted - 1);
+    EXPECT_EQ(selected.front().columnCount(), grid()->cols()) << "the whole row is selected";
+    EXPECT_FALSE(box("txt_Grid")->isVisible());
+
+    // The found row is in view, ready for its amounts.
+    const QRect debitCell = grid()->visualItemRect(grid()->item(wanted - 1, 3));
+    EXPECT_TRUE(grid()->viewport()->rect().contains(debitCell)) << "in view without scrolling";
+    QLineEdit* editor = editCell(110012, 3);
+    QTest::keyClicks(editor, QStringLiteral("40"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    EXPECT_EQ(grid()->textMatrix(wanted, 3), QStringLiteral("40"));
+
+    // A list closed without a choice brings the last accounts back into view.
+    lists.close();
+    grid()->setFocus();
+    QTest::keyClick(grid(), Qt::Key_F1);
+    EXPECT_EQ(lists.shownCount(), 2);
+    EXPECT_EQ(grid()->topRow(), rows - 20);
+}
+
+TEST_P(OpeningGridScrollTest, AfterUpdateTheGridShowsTheSavedBalancesFromTheEnd)
+{
+    ScriptedMessages boxes;
+    auto* screen = open<frm_AccountsOpening>();
+    const int rows = grid()->rows();
+    boxes.answer(true);
+    click("cmd_Edit");
+    // An account near the top, scrolled into view for the click.
+    QLineEdit* editor = editCell(110010, 3);
+    QTest::keyClicks(editor, QStringLiteral("10.12345"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTest::keyClicks(box("txt_Grid"), QStringLiteral("0"));
+    QTest::keyClick(box("txt_Grid"), Qt::Key_Return);
+    editor = box("txt_Grid");
+    QTest::keyClicks(editor, QStringLiteral("7"));
+    QTest::keyClick(editor, Qt::Key_Escape);   // not written
+    click("cmd_New");
+    ASSERT_TRUE(boxes.boxes().size() == 1) << boxes.lastText().toStdString();
+    EXPECT_EQ(screen->mode(), frm_AccountsOpening::Browse);
+    EXPECT_DOUBLE_EQ(column(110010, "OpeningBal"), 10.123);
+    EXPECT_EQ(grid()->rows(), rows);
+    EXPECT_EQ(grid()->textMatrix(grid()->findRow(0, QStringLiteral("110010")), 3), QStringLiteral("10.123"));
+    EXPECT_EQ(grid()->topRow(), rows - 20) << "reloaded and scrolled to the last accounts";
+    EXPECT_FALSE(box("txt_Grid")->isVisible());
+    EXPECT_EQ(box("txt_NetDebit")->text(), QStringLiteral("10.123"));
+    EXPECT_FALSE(button("cmd_New")->isVisible());
+    EXPECT_TRUE(button("cmd_Edit")->isEnabled());
+}
+
 ORVEX_DB_TEST(OpeningScreensTest);
+ORVEX_DB_TEST(OpeningGridScrollTest);
 
 } // namespace
 } // namespace orvex::test

@@ -151,6 +151,9 @@ void FlexGrid::setTopRow(int row)
 {
     if (row < 1 || rowCount() == 0)
         return;
+    // Rows just added are laid out later; until then the scroll range does
+    // not know them and would cut the value back to the top.
+    executeDelayedItemsLayout();
     verticalScrollBar()->setValue(qMin(row, rowCount()) - 1);
 }
 
