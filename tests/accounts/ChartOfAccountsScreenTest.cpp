@@ -308,6 +308,31 @@ TEST_P(ChartOfAccountsScreenTest, ActionsAreRefusedOnceTheRightIsTakenAway)
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM Accounts WHERE AccountTitle = 'Petty Cash'")).toInt(), 0);
 }
 
+TEST_P(ChartOfAccountsScreenTest, APartyAccountIsNeverEditedOrDeletedHereWhateverTheRights)
+{
+    addAccount(110005, 110000);
+    addAccount(110006, 110000);
+    db().exec(QStringLiteral("UPDATE Accounts SET ThroughSystemOnly = 1 WHERE AccountNo = 110005"));
+    ScriptedMessages boxes;
+    open();
+    clickNode(QStringLiteral("D:110005"));
+    EXPECT_FALSE(button("cmd_Edit")->isEnabled());
+    EXPECT_FALSE(button("cmd_Delete")->isEnabled());
+    EXPECT_TRUE(button("Cmd_Print")->isEnabled());
+    // The print sets the buttons again by the rights: the rule still holds.
+    click("Cmd_Print");
+    takeReportViewers();
+    EXPECT_FALSE(button("cmd_Edit")->isEnabled());
+    EXPECT_FALSE(button("cmd_Delete")->isEnabled());
+
+    clickNode(QStringLiteral("D:110006"));
+    EXPECT_TRUE(button("cmd_Edit")->isEnabled());
+    EXPECT_TRUE(button("cmd_Delete")->isEnabled());
+    clickNode(QStringLiteral("D:110005"));
+    EXPECT_FALSE(button("cmd_Edit")->isEnabled());
+    EXPECT_TRUE(boxes.boxes().isEmpty()) << boxes.lastText().toStdString();
+}
+
 TEST_P(ChartOfAccountsScreenTest, PrintPreviewsEveryAccountOfTheChart)
 {
     addAccount(110005, 110000);
