@@ -41,8 +41,8 @@ std::shared_ptr<const ReportDesign> buildChartOfAccounts()
     ValueFormat plainNumber;
     plainNumber.thousands = false;
     std::vector<ListColumn> columns = {
-        {QStringLiteral("Account No"), 46, b.field(QStringLiteral("AccountNo")), Align::Left, plainNumber, {}, isGeneral},
-        {QStringLiteral("Account Title"), 150, indentedTitle, Align::Left, {}, {}, isGeneral, true},
+        {QStringLiteral("Account No"), 50, b.field(QStringLiteral("AccountNo")), Align::Left, plainNumber, {}, isGeneral},
+        {QStringLiteral("Account Title"), 146, indentedTitle, Align::Left, {}, {}, isGeneral, true},
         {QStringLiteral("Type"), 66, b.field(QStringLiteral("AccountType"))},
         {QStringLiteral("Nature"), 44, nature},
         {QStringLiteral("Parent"), 46, b.field(QStringLiteral("ParentAccount")), Align::Left, plainNumber},
@@ -95,13 +95,13 @@ std::shared_ptr<const ReportDesign> buildTrialBalance2()
 
     std::vector<ListColumn> columns = {
         {QStringLiteral("Account No"), 50, b.field(QStringLiteral("AccountNo")), Align::Left, plainNumber},
-        {QStringLiteral("Account Title"), 155, b.field(QStringLiteral("AccountTitle")), Align::Left, {}, {}, {}, true},
-        {QStringLiteral("Opening Dr"), 53, debitSide(opening), Align::Right, money, debitSide(opening)},
-        {QStringLiteral("Opening Cr"), 53, creditSide(opening), Align::Right, money, creditSide(opening)},
-        {QStringLiteral("Debit"), 53, periodDebit, Align::Right, money, periodDebit},
-        {QStringLiteral("Credit"), 53, periodCredit, Align::Right, money, periodCredit},
-        {QStringLiteral("Closing Dr"), 53, debitSide(closing), Align::Right, money, debitSide(closing)},
-        {QStringLiteral("Closing Cr"), 53, creditSide(closing), Align::Right, money, creditSide(closing)},
+        {QStringLiteral("Account Title"), 140, b.field(QStringLiteral("AccountTitle")), Align::Left, {}, {}, {}, true},
+        {QStringLiteral("Opening Dr"), 55.5, debitSide(opening), Align::Right, money, debitSide(opening)},
+        {QStringLiteral("Opening Cr"), 55.5, creditSide(opening), Align::Right, money, creditSide(opening)},
+        {QStringLiteral("Debit"), 55.5, periodDebit, Align::Right, money, periodDebit},
+        {QStringLiteral("Credit"), 55.5, periodCredit, Align::Right, money, periodCredit},
+        {QStringLiteral("Closing Dr"), 55.5, debitSide(closing), Align::Right, money, debitSide(closing)},
+        {QStringLiteral("Closing Cr"), 55.5, creditSide(closing), Align::Right, money, creditSide(closing)},
     };
     ListTexts texts;
     texts.companyParameter = 1;

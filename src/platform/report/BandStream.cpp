@@ -58,9 +58,15 @@ BandBlock layoutBand(const Band& band, const EvalContext& context, double width)
             if (placed.text.isEmpty())
                 continue;
             if (item.canGrow) {
+                placed.wraps = true;
                 const double needed = textHeight(placed.text, item.style, placed.rect.width());
                 if (needed > placed.rect.height())
                     placed.rect.setHeight(needed);
+            } else {
+                placed.style = fittedStyle(placed.text, item.style, placed.rect.width());
+                // A text set smaller keeps the baseline of its neighbours.
+                if (placed.style.size != item.style.size)
+                    placed.rect.translate(0, textAscent(item.style) - textAscent(placed.style));
             }
             break;
         case ItemKind::Picture:

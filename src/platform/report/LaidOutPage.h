@@ -18,6 +18,7 @@ struct PlacedItem {
     QRectF rect;
     QString text;            // the printed text, or the data of a barcode
     TextStyle style;
+    bool wraps = false;      // a growing text wraps at word boundaries
     double penWidth = 0.5;
     QByteArray picture;      // encoded image
     int barcodeSymbology = 20;

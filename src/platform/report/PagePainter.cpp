@@ -9,6 +9,8 @@
 #include <QPen>
 #include <QTextOption>
 
+#include <algorithm>
+
 namespace orvex::report {
 
 namespace {
@@ -23,17 +25,49 @@ Qt::Alignment alignmentOf(const TextStyle& style)
     return style.urdu ? Qt::AlignRight : Qt::AlignLeft;
 }
 
+// A one-line text is never cut off (a cut amount reads as another amount):
+// its box is widened on the side it would run over, which leaves its place
+// unchanged, and deepened below.
+QRectF unclippedRect(const QRectF& rect, const QTextOption& option)
+{
+    Qt::Alignment alignment = option.alignment();
+    // Right to left, left and right swap unless they are absolute.
+    if (option.textDirection() == Qt::RightToLeft && !(alignment & Qt::AlignAbsolute)) {
+        if (alignment & Qt::AlignLeft)
+            alignment = (alignment & ~Qt::AlignLeft) | Qt::AlignRight;
+        else if (alignment & Qt::AlignRight)
+            alignment = (alignment & ~Qt::AlignRight) | Qt::AlignLeft;
+    }
+    const double room = std::max(rect.width(), 72.0) * 2;
+    QRectF wide = rect.adjusted(0, 0, 0, rect.height());
+    if (alignment & Qt::AlignRight)
+        wide.setLeft(wide.left() - room);
+    else if (alignment & Qt::AlignHCenter)
+        wide.adjust(-room, 0, room, 0);
+    else
+        wide.setRight(wide.right() + room);
+    return wide;
+}
+
 void paintText(QPainter& painter, const PlacedItem& item, double deviceDpi)
 {
     // Fonts are sized in points of the device; the painter already scales
     // points to device dots, so the size is taken back by the same factor.
+    // Font sizes come out rounded to whole units of the painter's
+    // coordinates (7.5 points would be drawn as 8), so the text is drawn ten
+    // times larger on a painter scaled down ten times.
+    constexpr double kFine = 10;
     QFont font = reportFont(item.style);
-    font.setPointSizeF(item.style.size * 72.0 / deviceDpi);
-    painter.setFont(font);
+    font.setPointSizeF(item.style.size * kFine * 72.0 / deviceDpi);
     QTextOption option(alignmentOf(item.style) | Qt::AlignTop);
-    option.setWrapMode(QTextOption::WordWrap);
+    option.setWrapMode(item.wraps ? QTextOption::WordWrap : QTextOption::NoWrap);
     option.setTextDirection(item.style.urdu ? Qt::RightToLeft : Qt::LeftToRight);
-    painter.drawText(item.rect, item.text, option);
+    const QRectF rect = item.wraps ? item.rect : unclippedRect(item.rect, option);
+    painter.save();
+    painter.scale(1 / kFine, 1 / kFine);
+    painter.setFont(font);
+    painter.drawText(QRectF(rect.topLeft() * kFine, rect.size() * kFine), item.text, option);
+    painter.restore();
 }
 
 void paintPicture(QPainter& painter, const PlacedItem& item)

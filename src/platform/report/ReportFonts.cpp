@@ -3,6 +3,13 @@
 #include <QFontMetricsF>
 #include <QImage>
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <map>
+#include <optional>
+#include <tuple>
+
 namespace orvex::report {
 
 namespace {
@@ -20,6 +27,61 @@ const QImage& pointDevice()
     return device;
 }
 
+// Metrics per style, kept: a long report measures many thousands of texts.
+// Reports are laid out on the user-interface thread only. The cache is never
+// destroyed: font metrics must not outlive the application object's fonts.
+const QFontMetricsF& metricsOf(const TextStyle& style)
+{
+    using Key = std::tuple<double, bool, bool, bool, bool>;
+    static auto* cache = new std::map<Key, QFontMetricsF>;
+    const Key key{style.size, style.bold, style.italic, style.underline, style.urdu};
+    auto found = cache->find(key);
+    if (found == cache->end())
+        found = cache->emplace(key, QFontMetricsF(reportFont(style), &pointDevice())).first;
+    return found->second;
+}
+
+// Texts are measured ten times larger: at one dot per point a font's size
+// would be rounded to a whole point and every letter's advance with it.
+constexpr double kMagnification = 10;
+
+const QFontMetricsF& magnifiedMetrics(const TextStyle& style)
+{
+    TextStyle large = style;
+    large.size = style.size * kMagnification;
+    return metricsOf(large);
+}
+
+// A text whose letters' advances add up to this share of a width fits it
+// whatever its kerning.
+constexpr double kRoomForKerning = 0.9;
+
+// The width of a one-line text of printable Latin-1 letters from their own
+// advances, without shaping it; nothing for other texts. Kerning may make the real
+// width a little smaller or larger.
+std::optional<double> letterAdvanceSum(const QString& text, const TextStyle& style)
+{
+    using Key = std::tuple<double, bool, bool, bool, bool>;
+    using Advances = std::array<double, 256>;
+    static auto* cache = new std::map<Key, Advances>;
+    const Key key{style.size, style.bold, style.italic, style.underline, style.urdu};
+    auto found = cache->find(key);
+    if (found == cache->end()) {
+        Advances advances{};
+        const QFontMetricsF& metrics = magnifiedMetrics(style);
+        for (int code = 32; code < 256; ++code)
+            advances[std::size_t(code)] = metrics.horizontalAdvance(QChar(code)) / kMagnification;
+        found = cache->emplace(key, advances).first;
+    }
+    double sum = 0;
+    for (const QChar c : text) {
+        if (c.unicode() < 32 || c.unicode() > 255)
+            return std::nullopt;
+        sum += found->second[c.unicode()];
+    }
+    return sum;
+}
+
 } // namespace
 
 QFont reportFont(const TextStyle& style)
@@ -29,26 +91,61 @@ QFont reportFont(const TextStyle& style)
         font.setFamilies({QStringLiteral("Noto Nastaliq Urdu"), QStringLiteral("Noto Naskh Arabic"),
                           QStringLiteral("DejaVu Sans")});
     else
-        font.setFamilies({QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans"),
+        font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"), QStringLiteral("DejaVu Sans"),
                           QStringLiteral("Noto Sans")});
     font.setPointSizeF(style.size);
     font.setBold(style.bold);
     font.setItalic(style.italic);
     font.setUnderline(style.underline);
     font.setStyleHint(QFont::SansSerif);
+    // Unhinted outlines keep their true widths at every size and zoom, so
+    // that what was measured in points is what is drawn on any device.
+    font.setHintingPreference(QFont::PreferNoHinting);
     return font;
 }
 
 double textHeight(const QString& text, const TextStyle& style, double width)
 {
-    QFontMetricsF metrics(reportFont(style), &pointDevice());
-    const QRectF bounds = metrics.boundingRect(QRectF(0, 0, width, 1e6), Qt::TextWordWrap, text);
-    return std::max(bounds.height(), metrics.height());
+    const QFontMetricsF& metrics = magnifiedMetrics(style);
+    const std::optional<double> quick = letterAdvanceSum(text, style);
+    if (quick && *quick <= width * kRoomForKerning)
+        return metrics.height() / kMagnification;   // one line
+    const QRectF bounds =
+        metrics.boundingRect(QRectF(0, 0, width * kMagnification, 1e7), Qt::TextWordWrap, text);
+    return std::max(bounds.height(), metrics.height()) / kMagnification;
 }
 
 double lineHeight(const TextStyle& style)
 {
-    return QFontMetricsF(reportFont(style), &pointDevice()).height();
+    return magnifiedMetrics(style).height() / kMagnification;
+}
+
+double textAscent(const TextStyle& style)
+{
+    return magnifiedMetrics(style).ascent() / kMagnification;
+}
+
+double textWidth(const QString& text, const TextStyle& style)
+{
+    return magnifiedMetrics(style).horizontalAdvance(text) / kMagnification;
+}
+
+TextStyle fittedStyle(const QString& text, const TextStyle& style, double width)
+{
+    constexpr double kSmallestShare = 0.5;
+    // Screen fonts at small sizes come out a little wider than measured.
+    constexpr double kRoomForHinting = 0.97;
+    // Most texts fit with room to spare: those are not shaped.
+    const std::optional<double> quick = letterAdvanceSum(text, style);
+    if (quick && *quick <= width * kRoomForKerning)
+        return style;
+    const double needed = textWidth(text, style);
+    if (needed <= width || needed <= 0 || width <= 0)
+        return style;
+    TextStyle fitted = style;
+    const double share = width * kRoomForHinting / needed;
+    fitted.size = std::max(style.size * kSmallestShare, std::floor(style.size * share * 10) / 10);
+    return fitted;
 }
 
 } // namespace orvex::report

@@ -196,3 +196,49 @@ TEST(ReportOutput, ScreenPaintingMatchesTheLaidOutPage)
     QImage cell = image.copy(name->rect.toAlignedRect());
     EXPECT_GT(darkPixels(cell), 20);
 }
+
+// An amount wider than its column: set smaller while that helps, never
+// wrapped and never cut, since a cut amount reads as another amount.
+TEST(ReportOutput, AmountsWiderThanTheirColumnAreSetSmallerAndNeverCut)
+{
+    DesignBuilder b(QStringLiteral("test_Amounts"));
+    b.columns({{QStringLiteral("Amount"), ValueKind::Text}});
+    b.detail().height(14).text(QRectF(200, 0, 45, 12), b.field(QStringLiteral("Amount")), plain(8, Align::Right));
+    const auto report = std::make_unique<Report>(b.build());
+    const QStringList amounts{"12.30", "1,461,781,920.85", "123,456,789,012,345,678,901.25"};
+    std::vector<QVariantList> rows;
+    for (const QString& amount : amounts)
+        rows.push_back({amount});
+    report->setDataSource(RecordSet::fromRows({"Amount"}, std::move(rows)));
+    const auto page = layoutReport(*report).front();
+
+    std::vector<const PlacedItem*> cells;
+    for (const QString& amount : amounts) {
+        cells.push_back(page.find(amount));
+        ASSERT_NE(cells.back(), nullptr) << amount.toStdString();
+        EXPECT_FALSE(cells.back()->wraps);
+    }
+    EXPECT_EQ(cells[0]->style.size, 8);
+    EXPECT_LT(cells[1]->style.size, 8);
+    EXPECT_LE(textWidth(amounts[1], cells[1]->style), 45);
+    // On the baseline of its line, not above it.
+    EXPECT_NEAR(cells[1]->rect.top() + textAscent(cells[1]->style),
+                cells[0]->rect.top() + 14 + textAscent(cells[0]->style), 0.01);
+    EXPECT_EQ(cells[2]->style.size, 4);                                      // half size at the least
+
+    QImage image = pointImage(page.size.toSize() * 4);
+    image.setDotsPerMeterX(4 * 2835);
+    image.setDotsPerMeterY(4 * 2835);
+    QPainter painter(&image);
+    usePointCoordinates(painter);
+    paintPage(painter, page);
+    painter.end();
+    const auto inPixels = [](const QRectF& points) {
+        return QRectF(points.topLeft() * 4, points.size() * 4).toAlignedRect();
+    };
+    const QRectF tooLong = cells[2]->rect;
+    const QRectF leftOfTheCell(tooLong.left() - 40, tooLong.top(), 40, tooLong.height());
+    EXPECT_GT(darkPixels(image.copy(inPixels(leftOfTheCell))), 20);   // runs over to the left, uncut
+    const QRectF leftOfTheFitted(cells[1]->rect.left() - 40, cells[1]->rect.top(), 40, cells[1]->rect.height());
+    EXPECT_EQ(darkPixels(image.copy(inPixels(leftOfTheFitted))), 0);
+}
