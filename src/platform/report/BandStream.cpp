@@ -59,7 +59,9 @@ BandBlock layoutBand(const Band& band, const EvalContext& context, double width)
                 continue;
             if (item.canGrow) {
                 placed.wraps = true;
-                const double needed = textHeight(placed.text, item.style, placed.rect.width());
+                placed.hangingIndent = leadingBlankWidth(placed.text, item.style);
+                const double needed =
+                    textHeight(placed.text, item.style, placed.rect.width(), placed.hangingIndent);
                 if (needed > placed.rect.height())
                     placed.rect.setHeight(needed);
             } else {

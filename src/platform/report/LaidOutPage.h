@@ -19,6 +19,7 @@ struct PlacedItem {
     QString text;            // the printed text, or the data of a barcode
     TextStyle style;
     bool wraps = false;      // a growing text wraps at word boundaries
+    double hangingIndent = 0; // points; lines after a wrapping text's first
     double penWidth = 0.5;
     QByteArray picture;      // encoded image
     int barcodeSymbology = 20;

@@ -7,6 +7,7 @@
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPen>
+#include <QTextLayout>
 #include <QTextOption>
 
 #include <algorithm>
@@ -66,7 +67,15 @@ void paintText(QPainter& painter, const PlacedItem& item, double deviceDpi)
     painter.save();
     painter.scale(1 / kFine, 1 / kFine);
     painter.setFont(font);
-    painter.drawText(QRectF(rect.topLeft() * kFine, rect.size() * kFine), item.text, option);
+    const QRectF fineRect(rect.topLeft() * kFine, rect.size() * kFine);
+    if (item.wraps && item.hangingIndent > 0) {
+        QTextLayout layout(item.text, font, painter.device());
+        layout.setTextOption(option);
+        layoutHangingLines(layout, fineRect.width(), item.hangingIndent * kFine);
+        layout.draw(&painter, fineRect.topLeft());
+    } else {
+        painter.drawText(fineRect, item.text, option);
+    }
     painter.restore();
 }
 

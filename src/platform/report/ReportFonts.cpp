@@ -2,6 +2,7 @@
 
 #include <QFontMetricsF>
 #include <QImage>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <array>
@@ -104,15 +105,51 @@ QFont reportFont(const TextStyle& style)
     return font;
 }
 
-double textHeight(const QString& text, const TextStyle& style, double width)
+double textHeight(const QString& text, const TextStyle& style, double width, double hangingIndent)
 {
     const QFontMetricsF& metrics = magnifiedMetrics(style);
     const std::optional<double> quick = letterAdvanceSum(text, style);
     if (quick && *quick <= width * kRoomForKerning)
         return metrics.height() / kMagnification;   // one line
+    if (hangingIndent > 0) {
+        TextStyle large = style;
+        large.size = style.size * kMagnification;
+        QTextLayout layout(text, reportFont(large), &pointDevice());
+        QTextOption option;
+        option.setWrapMode(QTextOption::WordWrap);
+        layout.setTextOption(option);
+        const double height = layoutHangingLines(layout, width * kMagnification, hangingIndent * kMagnification);
+        return std::max(height, metrics.height()) / kMagnification;
+    }
     const QRectF bounds =
         metrics.boundingRect(QRectF(0, 0, width * kMagnification, 1e7), Qt::TextWordWrap, text);
     return std::max(bounds.height(), metrics.height()) / kMagnification;
+}
+
+double leadingBlankWidth(const QString& text, const TextStyle& style)
+{
+    qsizetype blanks = 0;
+    while (blanks < text.size() && text.at(blanks) == QLatin1Char(' '))
+        ++blanks;
+    if (blanks == 0 || blanks == text.size())
+        return 0;
+    return textWidth(text.left(blanks), style);
+}
+
+double layoutHangingLines(QTextLayout& layout, double width, double hangingIndent)
+{
+    double top = 0;
+    bool first = true;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        const double indent = first ? 0 : std::min(hangingIndent, width / 2);
+        line.setLineWidth(width - indent);
+        line.setPosition(QPointF(indent, top));
+        top += line.height();
+        first = false;
+    }
+    layout.endLayout();
+    return top;
 }
 
 double lineHeight(const TextStyle& style)

@@ -7,6 +7,7 @@
 #include <QString>
 
 class QPaintDevice;
+class QTextLayout;
 
 namespace orvex::report {
 
@@ -15,8 +16,16 @@ namespace orvex::report {
 QFont reportFont(const TextStyle& style);
 
 // The height in points that a text needs in a box of that width, wrapped at
-// word boundaries.
-double textHeight(const QString& text, const TextStyle& style, double width);
+// word boundaries, every line after the first indented by `hangingIndent`.
+double textHeight(const QString& text, const TextStyle& style, double width, double hangingIndent = 0);
+
+// The width of the blanks a text begins with: an indented growing text keeps
+// that indent on the lines it wraps onto. 0 for a text of blanks only.
+double leadingBlankWidth(const QString& text, const TextStyle& style);
+
+// Breaks the layout's text into lines of that width (in the layout's own
+// units), the lines after the first indented; returns the height taken.
+double layoutHangingLines(QTextLayout& layout, double width, double hangingIndent);
 // The height in points of one line of the style.
 double lineHeight(const TextStyle& style);
 // The height in points from the top of a line to its baseline.

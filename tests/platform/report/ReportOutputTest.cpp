@@ -242,3 +242,39 @@ TEST(ReportOutput, AmountsWiderThanTheirColumnAreSetSmallerAndNeverCut)
     const QRectF leftOfTheFitted(cells[1]->rect.left() - 40, cells[1]->rect.top(), 40, cells[1]->rect.height());
     EXPECT_EQ(darkPixels(image.copy(inPixels(leftOfTheFitted))), 0);
 }
+
+// An indented title that wraps keeps its indent on the next line.
+TEST(ReportOutput, IndentedGrowingTextKeepsItsIndentWhenItWraps)
+{
+    DesignBuilder b(QStringLiteral("test_Indent"));
+    b.columns({{QStringLiteral("Title"), ValueKind::Text}});
+    b.detail().height(12).growingText(QRectF(0, 0, 120, 11), b.field(QStringLiteral("Title")), plain(8));
+    const auto report = std::make_unique<Report>(b.build());
+    const QString title = QStringLiteral("      Messrs Rehman Brothers General Traders and Commission Agents");
+    report->setDataSource(RecordSet::fromRows({"Title"}, {{title}}));
+    const auto page = layoutReport(*report).front();
+    const PlacedItem* cell = page.find(title);
+    ASSERT_NE(cell, nullptr);
+    const double indent = textWidth(QStringLiteral("      "), plain(8));
+    EXPECT_NEAR(cell->hangingIndent, indent, 0.01);
+    EXPECT_GE(cell->rect.height(), 2 * lineHeight(plain(8)) - 0.01);
+
+    QImage image = pointImage(page.size.toSize() * 4);
+    image.setDotsPerMeterX(4 * 2835);
+    image.setDotsPerMeterY(4 * 2835);
+    QPainter painter(&image);
+    usePointCoordinates(painter);
+    paintPage(painter, page);
+    painter.end();
+    // Every line, the wrapped ones too, starts at the indent.
+    const double line = lineHeight(plain(8));
+    for (double top = cell->rect.top(); top + line <= cell->rect.bottom() + 0.5; top += line) {
+        const QRectF before(cell->rect.left(), top, indent - 0.5, line);
+        const QRectF after(cell->rect.left() + indent, top, 40, line);
+        const auto inPixels = [](const QRectF& points) {
+            return QRectF(points.topLeft() * 4, points.size() * 4).toAlignedRect();
+        };
+        EXPECT_EQ(darkPixels(image.copy(inPixels(before))), 0) << top;
+        EXPECT_GT(darkPixels(image.copy(inPixels(after))), 20) << top;
+    }
+}
