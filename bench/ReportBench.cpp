@@ -83,6 +83,21 @@ void BM_TrialBalanceToPdf(benchmark::State& state)
 // Smaller first: the peak is a high-water mark.
 BENCHMARK(BM_TrialBalanceToPdf)->Arg(100)->Arg(500)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+// What the viewer does when it opens the report (the page count and the first
+// page) and when the user jumps to the last page and back.
+void BM_ViewerOpensAndJumpsToTheLastPage(benchmark::State& state)
+{
+    const Report& report = *gReportsByPages.at(int(state.range(0)));
+    for (auto _ : state) {
+        orvex::report::PageCache pages(report);
+        const int count = pages.pageCount();
+        benchmark::DoNotOptimize(pages.page(0));
+        benchmark::DoNotOptimize(pages.page(count - 1));
+        benchmark::DoNotOptimize(pages.page(0));
+    }
+}
+BENCHMARK(BM_ViewerOpensAndJumpsToTheLastPage)->Arg(500)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 } // namespace
 
 int main(int argc, char** argv)
