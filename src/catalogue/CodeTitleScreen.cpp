@@ -5,6 +5,7 @@
 #include "NumberText.h"
 
 #include "platform/db/Connection.h"
+#include "platform/ui/ScreenParts.h"
 #include "platform/ui/DataCombo.h"
 #include "platform/ui/DateEdit.h"
 #include "platform/ui/FlexGrid.h"
@@ -33,9 +34,7 @@ namespace {
 
 QLabel* label(QWidget* parent, const QString& name, const QString& caption)
 {
-    auto* l = new QLabel(caption, parent);
-    l->setObjectName(name);
-    return l;
+    return ui::namedLabel(parent, name, caption);
 }
 
 } // namespace
@@ -54,15 +53,8 @@ CodeTitleScreen::CodeTitleScreen(db::Connection& connection, CodeTitleScreenConf
     setSource(&m_navigator);
     applyScope();
 
-    auto* heading = label(this, QStringLiteral("lbl_Caption"), m_config.heading);
-    QFont headingFont = heading->font();
-    headingFont.setPointSize(15);
-    headingFont.setBold(true);
-    heading->setFont(headingFont);
-
-    auto* inputs = new QFrame(this);
-    inputs->setObjectName(QStringLiteral("Frame1"));
-    inputs->setFrameShape(QFrame::StyledPanel);
+    auto* heading = ui::screenHeading(this, m_config.heading);
+    auto* inputs = ui::fieldsFrame(this);
     auto* fields = new QGridLayout(inputs);
     int row = 0;
     if (m_config.chooser) {
@@ -121,33 +113,14 @@ CodeTitleScreen::CodeTitleScreen(db::Connection& connection, CodeTitleScreenConf
     ui::selectAllOnFocus(m_title);
     ui::selectAllOnFocus(m_urdu);
 
-    auto* list = new QFrame(this);
-    list->setObjectName(QStringLiteral("Frame3"));
-    m_grid = new ui::FlexGrid(list);
-    m_grid->setObjectName(QStringLiteral("Grid"));
-    auto* listLayout = new QVBoxLayout(list);
-    listLayout->setContentsMargins(0, 0, 0, 0);
-    listLayout->addWidget(m_grid);
     QVariantList header{m_config.gridKeyHeader, 0, 1};
     if (m_config.gridShowsCode)
         header << m_config.gridCodeHeader << m_config.gridCodeWidth << 4;
     header << m_config.gridNameHeader << m_config.gridNameWidth << 1;
-    ui::setGridHeader(*m_grid, header);
-    m_grid->setHeaderHeightFactor(1.5);
-    m_grid->setWordWrap(true);
-    m_grid->setRows(1);
+    const ui::ListPane list = ui::listPane(this, header, 1.5);
+    m_grid = list.grid;
     setGrid(m_grid);
-
-    auto* body = new QHBoxLayout;
-    auto* left = new QVBoxLayout;
-    left->addWidget(inputs, 1);
-    left->addWidget(commandFrame());
-    body->addLayout(left, 3);
-    body->addWidget(list, 2);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(heading);
-    layout->addLayout(body, 1);
-    layout->addWidget(statusBar());
+    arrangeScreen(heading, inputs, list.frame, 3, 2);
 
     QList<QWidget*> order;
     if (m_chooser)

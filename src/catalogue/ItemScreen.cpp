@@ -5,6 +5,7 @@
 #include "frm_SearchWindowSystem.h"
 
 #include "platform/db/Connection.h"
+#include "platform/ui/ScreenParts.h"
 #include "platform/ui/DataCombo.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/FocusMovement.h"
@@ -51,9 +52,7 @@ ui::RecordEntryOptions itemOptions(ItemForm form)
 
 QLabel* label(QWidget* parent, const char* name, const QString& caption)
 {
-    auto* l = new QLabel(caption, parent);
-    l->setObjectName(QString::fromLatin1(name));
-    return l;
+    return ui::namedLabel(parent, QString::fromLatin1(name), caption);
 }
 
 QString text(const QVariant& value) { return value.isNull() ? QString() : value.toString(); }
@@ -82,15 +81,8 @@ ItemScreen::ItemScreen(db::Connection& connection, ItemForm form, QWidget* paren
     setSource(&m_navigator);
     applyScope();
 
-    auto* heading = label(this, "lbl_Caption", QStringLiteral("Item's Information"));
-    QFont headingFont = heading->font();
-    headingFont.setPointSize(15);
-    headingFont.setBold(true);
-    heading->setFont(headingFont);
-
-    auto* inputs = new QFrame(this);
-    inputs->setObjectName(QStringLiteral("Frame1"));
-    inputs->setFrameShape(QFrame::StyledPanel);
+    auto* heading = ui::screenHeading(this, QStringLiteral("Item's Information"));
+    auto* inputs = ui::fieldsFrame(this);
     auto* fields = new QGridLayout(inputs);
 
     m_group = new ui::DataCombo(inputs);
@@ -190,30 +182,11 @@ ItemScreen::ItemScreen(db::Connection& connection, ItemForm form, QWidget* paren
     connect(m_go, &QPushButton::clicked, this, [this] { ui::guarded([this] { findByCode(); }); });
     connect(m_searchButton, &QPushButton::clicked, this, [this] { ui::guarded([this] { openSearch(); }); });
 
-    auto* list = new QFrame(this);
-    list->setObjectName(QStringLiteral("Frame3"));
-    m_grid = new ui::FlexGrid(list);
-    m_grid->setObjectName(QStringLiteral("Grid"));
-    auto* listLayout = new QVBoxLayout(list);
-    listLayout->setContentsMargins(0, 0, 0, 0);
-    listLayout->addWidget(m_grid);
-    ui::setGridHeader(*m_grid, {QStringLiteral("ID"), 0, 1, QStringLiteral("Code"), 1250, 4,
-                                QStringLiteral("Item Name"), 5000, 1});
-    m_grid->setHeaderHeightFactor(1.5);
-    m_grid->setWordWrap(true);
-    m_grid->setRows(1);
+    const ui::ListPane list = ui::listPane(
+        this, {QStringLiteral("ID"), 0, 1, QStringLiteral("Code"), 1250, 4, QStringLiteral("Item Name"), 5000, 1}, 1.5);
+    m_grid = list.grid;
     setGrid(m_grid);
-
-    auto* body = new QHBoxLayout;
-    auto* left = new QVBoxLayout;
-    left->addWidget(inputs, 1);
-    left->addWidget(commandFrame());
-    body->addLayout(left, 1);
-    body->addWidget(list, 1);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(heading);
-    layout->addLayout(body, 1);
-    layout->addWidget(statusBar());
+    arrangeScreen(heading, inputs, list.frame, 1, 1);
 
     QList<QWidget*> order{m_group};
     if (full())

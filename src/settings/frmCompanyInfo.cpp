@@ -6,6 +6,7 @@
 #include "platform/ui/FocusMovement.h"
 #include "platform/ui/FormHelpers.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/ScreenParts.h"
 
 #include <QFile>
 #include <QFrame>
@@ -27,10 +28,7 @@ const QString kPictureFilter = QStringLiteral("Image Files (*.jpg)");
 
 QLineEdit* lineEdit(QWidget* parent, const char* name, int maxLength)
 {
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(QString::fromLatin1(name));
-    box->setMaxLength(maxLength);
-    return box;
+    return ui::namedLineEdit(parent, QString::fromLatin1(name), maxLength);
 }
 
 QPushButton* button(QWidget* parent, const char* name, const QString& caption)

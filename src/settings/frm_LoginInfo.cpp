@@ -2,6 +2,7 @@
 
 #include "NewDatabaseSeed.h"
 #include "platform/db/Connection.h"
+#include "platform/ui/ScreenParts.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/FormHelpers.h"
 #include "platform/ui/Messages.h"
@@ -41,17 +42,12 @@ ui::RecordEntryOptions loginOptions()
 
 QLineEdit* lineEdit(QWidget* parent, const char* name, int maxLength)
 {
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(QString::fromLatin1(name));
-    box->setMaxLength(maxLength);
-    return box;
+    return ui::namedLineEdit(parent, QString::fromLatin1(name), maxLength);
 }
 
 QLabel* label(QWidget* parent, const char* name, const QString& caption)
 {
-    auto* l = new QLabel(caption, parent);
-    l->setObjectName(QString::fromLatin1(name));
-    return l;
+    return ui::namedLabel(parent, QString::fromLatin1(name), caption);
 }
 
 } // namespace
@@ -64,15 +60,8 @@ frm_LoginInfo::frm_LoginInfo(db::Connection& connection, QWidget* parent)
     setWindowTitle(QStringLiteral(" Employees Login Information"));
     setSource(&m_navigator);
 
-    auto* heading = label(this, "lbl_Caption", QStringLiteral("Login Information"));
-    QFont headingFont = heading->font();
-    headingFont.setPointSize(15);
-    headingFont.setBold(true);
-    heading->setFont(headingFont);
-
-    auto* inputs = new QFrame(this);
-    inputs->setObjectName(QStringLiteral("Frame1"));
-    inputs->setFrameShape(QFrame::StyledPanel);
+    auto* heading = ui::screenHeading(this, QStringLiteral("Login Information"));
+    auto* inputs = ui::fieldsFrame(this);
     m_code = lineEdit(inputs, "txt_EmpCode", 10);
     m_code->setEnabled(false);
     m_name = lineEdit(inputs, "txt_EmpName", 50);
@@ -95,31 +84,13 @@ frm_LoginInfo::frm_LoginInfo(db::Connection& connection, QWidget* parent)
     fields->addWidget(m_password, 4, 1);
     fields->setRowStretch(5, 1);
 
-    auto* list = new QFrame(this);
-    list->setObjectName(QStringLiteral("Frame3"));
-    m_grid = new ui::FlexGrid(list);
-    m_grid->setObjectName(QStringLiteral("Grid"));
-    auto* listLayout = new QVBoxLayout(list);
-    listLayout->setContentsMargins(0, 0, 0, 0);
-    listLayout->addWidget(m_grid);
-    ui::setGridHeader(*m_grid, {QStringLiteral("ID"), 0, kLeft, QStringLiteral("Ref. No"), 1000, kCentre,
-                                QStringLiteral("Employee"), 2700, kLeft});
-    m_grid->setHeaderHeightFactor(1.2);
-    m_grid->setWordWrap(true);
-    m_grid->setRows(1);
+    const ui::ListPane list = ui::listPane(this,
+                                           {QStringLiteral("ID"), 0, kLeft, QStringLiteral("Ref. No"), 1000, kCentre,
+                                            QStringLiteral("Employee"), 2700, kLeft},
+                                           1.2);
+    m_grid = list.grid;
     setGrid(m_grid);
-
-    auto* body = new QHBoxLayout;
-    auto* left = new QVBoxLayout;
-    left->addWidget(inputs, 1);
-    left->addWidget(commandFrame());
-    left->addWidget(navigationFrame());
-    body->addLayout(left, 3);
-    body->addWidget(list, 2);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(heading);
-    layout->addLayout(body, 1);
-    layout->addWidget(statusBar());
+    arrangeScreen(heading, inputs, list.frame, 3, 2);
 
     QWidget::setTabOrder(m_code, m_name);
     QWidget::setTabOrder(m_name, m_type);

@@ -1,6 +1,7 @@
 #include "frm_SessionInfo.h"
 
 #include "SessionRules.h"
+#include "platform/ui/ScreenParts.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/FormHelpers.h"
 #include "platform/ui/Messages.h"
@@ -39,17 +40,12 @@ ui::RecordEntryOptions sessionOptions()
 
 QLineEdit* lineEdit(QWidget* parent, const char* name, int maxLength)
 {
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(QString::fromLatin1(name));
-    box->setMaxLength(maxLength);
-    return box;
+    return ui::namedLineEdit(parent, QString::fromLatin1(name), maxLength);
 }
 
 QLabel* label(QWidget* parent, const char* name, const QString& caption)
 {
-    auto* l = new QLabel(caption, parent);
-    l->setObjectName(QString::fromLatin1(name));
-    return l;
+    return ui::namedLabel(parent, QString::fromLatin1(name), caption);
 }
 
 } // namespace
@@ -62,15 +58,8 @@ frm_SessionInfo::frm_SessionInfo(db::Connection& connection, QWidget* parent)
     setWindowTitle(QStringLiteral(" Sessions Information"));
     setSource(&m_navigator);
 
-    auto* heading = label(this, "lbl_Caption", QStringLiteral("Sessions Information"));
-    QFont headingFont = heading->font();
-    headingFont.setPointSize(15);
-    headingFont.setBold(true);
-    heading->setFont(headingFont);
-
-    auto* inputs = new QFrame(this);
-    inputs->setObjectName(QStringLiteral("Frame1"));
-    inputs->setFrameShape(QFrame::StyledPanel);
+    auto* heading = ui::screenHeading(this, QStringLiteral("Sessions Information"));
+    auto* inputs = ui::fieldsFrame(this);
     m_code = lineEdit(inputs, "txt_Code", 5);
     m_code->setEnabled(false);
     m_discontinue = new QCheckBox(QStringLiteral("Discontinue"), inputs);
@@ -87,30 +76,13 @@ frm_SessionInfo::frm_SessionInfo(db::Connection& connection, QWidget* parent)
     fields->addWidget(m_remarks, 2, 1, 1, 2);
     fields->setRowStretch(3, 1);
 
-    auto* list = new QFrame(this);
-    list->setObjectName(QStringLiteral("Frame3"));
-    m_grid = new ui::FlexGrid(list);
-    m_grid->setObjectName(QStringLiteral("Grid"));
-    auto* listLayout = new QVBoxLayout(list);
-    listLayout->setContentsMargins(0, 0, 0, 0);
-    listLayout->addWidget(m_grid);
-    ui::setGridHeader(*m_grid, {QStringLiteral("Session ID "), 0, 1, QStringLiteral("Session Name "), 3650, 1,
-                                QStringLiteral("Remarks "), 0, 1});
-    m_grid->setHeaderHeightFactor(1.5);
-    m_grid->setWordWrap(true);
-    m_grid->setRows(1);
+    const ui::ListPane list = ui::listPane(this,
+                                           {QStringLiteral("Session ID "), 0, 1, QStringLiteral("Session Name "), 3650,
+                                            1, QStringLiteral("Remarks "), 0, 1},
+                                           1.5);
+    m_grid = list.grid;
     setGrid(m_grid);
-
-    auto* body = new QHBoxLayout;
-    auto* left = new QVBoxLayout;
-    left->addWidget(inputs, 1);
-    left->addWidget(commandFrame());
-    body->addLayout(left, 3);
-    body->addWidget(list, 2);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(heading);
-    layout->addLayout(body, 1);
-    layout->addWidget(statusBar());
+    arrangeScreen(heading, inputs, list.frame, 3, 2);
 
     QWidget::setTabOrder(m_code, m_title);
     QWidget::setTabOrder(m_title, m_discontinue);

@@ -90,6 +90,23 @@ RecordEntryScreen::RecordEntryScreen(const RecordEntryTexts& texts, const Record
 
 RecordEntryScreen::~RecordEntryScreen() = default;
 
+void RecordEntryScreen::arrangeScreen(QWidget* heading, QWidget* fields, QWidget* list, int fieldsStretch,
+                                      int listStretch)
+{
+    auto* left = new QVBoxLayout;
+    left->addWidget(fields, 1);
+    left->addWidget(m_commandFrame);
+    if (m_options.navigationButtons)
+        left->addWidget(m_navigationFrame);
+    auto* body = new QHBoxLayout;
+    body->addLayout(left, fieldsStretch);
+    body->addWidget(list, listStretch);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(heading);
+    layout->addLayout(body, 1);
+    layout->addWidget(m_statusBar);
+}
+
 RecordSource& RecordEntryScreen::source() const
 {
     if (!m_source)

@@ -102,6 +102,10 @@ protected:
     QFrame* navigationFrame() const { return m_navigationFrame; }
     QStatusBar* statusBar() const { return m_statusBar; }
     EnterMovesFocus* enterKeys() const { return m_enterKeys; }
+    // The usual arrangement: the heading on top; the fields over the command
+    // buttons (and the navigation buttons, when the screen has them) on the
+    // left, the list on the right; the status bar at the bottom.
+    void arrangeScreen(QWidget* heading, QWidget* fields, QWidget* list, int fieldsStretch, int listStretch);
     const RecordEntryTexts& texts() const { return m_texts; }
 
     // --- hooks ---

@@ -1,0 +1,62 @@
+#include "ScreenParts.h"
+
+#include "FlexGrid.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+namespace orvex::ui {
+
+QLineEdit* namedLineEdit(QWidget* parent, const QString& name, int maxLength)
+{
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(name);
+    box->setMaxLength(maxLength);
+    return box;
+}
+
+QLabel* namedLabel(QWidget* parent, const QString& name, const QString& caption)
+{
+    auto* label = new QLabel(caption, parent);
+    label->setObjectName(name);
+    return label;
+}
+
+QLabel* screenHeading(QWidget* parent, const QString& caption)
+{
+    QLabel* heading = namedLabel(parent, QStringLiteral("lbl_Caption"), caption);
+    QFont font = heading->font();
+    font.setPointSize(15);
+    font.setBold(true);
+    heading->setFont(font);
+    return heading;
+}
+
+QFrame* fieldsFrame(QWidget* parent)
+{
+    auto* frame = new QFrame(parent);
+    frame->setObjectName(QStringLiteral("Frame1"));
+    frame->setFrameShape(QFrame::StyledPanel);
+    return frame;
+}
+
+ListPane listPane(QWidget* parent, const QVariantList& header, double headerHeightFactor)
+{
+    ListPane pane;
+    pane.frame = new QFrame(parent);
+    pane.frame->setObjectName(QStringLiteral("Frame3"));
+    pane.grid = new FlexGrid(pane.frame);
+    pane.grid->setObjectName(QStringLiteral("Grid"));
+    auto* layout = new QVBoxLayout(pane.frame);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(pane.grid);
+    setGridHeader(*pane.grid, header);
+    pane.grid->setHeaderHeightFactor(headerHeightFactor);
+    pane.grid->setWordWrap(true);
+    pane.grid->setRows(1);
+    return pane;
+}
+
+} // namespace orvex::ui

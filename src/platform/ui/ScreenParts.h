@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+#include <QVariantList>
+
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QWidget;
+
+namespace orvex::ui {
+
+class FlexGrid;
+
+// The pieces every record screen is laid out from, each named as the screens
+// name them so that tests and the rights checks find them.
+
+QLineEdit* namedLineEdit(QWidget* parent, const QString& name, int maxLength);
+QLabel* namedLabel(QWidget* parent, const QString& name, const QString& caption);
+// The screen's heading "lbl_Caption" in large bold letters.
+QLabel* screenHeading(QWidget* parent, const QString& caption);
+// The panel "Frame1" that holds the fields.
+QFrame* fieldsFrame(QWidget* parent);
+
+// The panel "Frame3" holding the record list "Grid" with its header (see
+// setGridHeader), one row until it is filled.
+struct ListPane {
+    QFrame* frame = nullptr;
+    FlexGrid* grid = nullptr;
+};
+ListPane listPane(QWidget* parent, const QVariantList& header, double headerHeightFactor);
+
+} // namespace orvex::ui
