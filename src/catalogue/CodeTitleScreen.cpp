@@ -5,12 +5,12 @@
 #include "NumberText.h"
 
 #include "platform/db/Connection.h"
-#include "platform/ui/ScreenParts.h"
 #include "platform/ui/DataCombo.h"
 #include "platform/ui/DateEdit.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/FormHelpers.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/ScreenParts.h"
 #include "platform/ui/UrduLineEdit.h"
 #include "shell/CheckReferences.h"
 #include "shell/UrduKey.h"

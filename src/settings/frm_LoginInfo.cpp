@@ -2,10 +2,10 @@
 
 #include "NewDatabaseSeed.h"
 #include "platform/db/Connection.h"
-#include "platform/ui/ScreenParts.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/FormHelpers.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/ScreenParts.h"
 #include "shell/CheckReferences.h"
 
 #include <QComboBox>

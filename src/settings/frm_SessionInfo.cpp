@@ -1,10 +1,10 @@
 #include "frm_SessionInfo.h"
 
 #include "SessionRules.h"
-#include "platform/ui/ScreenParts.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/FormHelpers.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/ScreenParts.h"
 #include "shell/CheckReferences.h"
 
 #include <QCheckBox>
