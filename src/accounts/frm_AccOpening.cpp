@@ -10,6 +10,7 @@
 #include "platform/ui/FocusMovement.h"
 #include "platform/ui/FormHelpers.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/ScreenParts.h"
 #include "settings/AppSettings.h"
 #include "shell/LookupLists.h"
 
@@ -26,31 +27,12 @@
 
 namespace orvex::accounts {
 
-namespace {
-
-QPushButton* button(QWidget* parent, const char* name, const QString& caption)
-{
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setAutoDefault(false);
-    return b;
-}
-
-QLabel* label(QWidget* parent, const char* name, const QString& caption)
-{
-    auto* l = new QLabel(caption, parent);
-    l->setObjectName(QString::fromLatin1(name));
-    return l;
-}
-
-} // namespace
-
 frm_AccOpening::frm_AccOpening(db::Connection& connection, QWidget* parent) : QWidget(parent), m_connection(connection)
 {
     setObjectName(QStringLiteral("frm_AccOpening"));
     setWindowTitle(QStringLiteral(" Accounts Opening Balances Posting"));
 
-    auto* heading = label(this, "lbl_Caption", QStringLiteral("Accounts Opening Balances Posting"));
+    auto* heading = ui::namedLabel(this, "lbl_Caption", QStringLiteral("Accounts Opening Balances Posting"));
     QFont headingFont = heading->font();
     headingFont.setPointSize(15);
     headingFont.setBold(true);
@@ -62,22 +44,19 @@ frm_AccOpening::frm_AccOpening(db::Connection& connection, QWidget* parent) : QW
     m_accountTitle = new ui::DataCombo(this);
     m_accountTitle->setObjectName(QStringLiteral("dbc_AccountTitle"));
     m_picker = new AccountPicker(connection, m_accountNo, m_accountTitle);
-    m_currentBalance = label(this, "lbl_CurrentBalance", QStringLiteral("Current Balance."));
+    m_currentBalance = ui::namedLabel(this, "lbl_CurrentBalance", QStringLiteral("Current Balance."));
     m_newBalanceBox = new QLineEdit(this);
     m_newBalanceBox->setObjectName(QStringLiteral("txt_Balance"));
     m_newBalanceBox->installEventFilter(this);
     ui::selectAllOnFocus(m_newBalanceBox);
-    m_newBalance = label(this, "lbl_NewBalance", QStringLiteral("New Balance..."));
-    m_update = button(this, "Cmd_Update", QStringLiteral("&Opening Balance Update"));
-    m_print = button(this, "Cmd_Print", QStringLiteral("&Print"));
-    m_close = button(this, "cmd_Close", QStringLiteral("&Close"));
+    m_newBalance = ui::namedLabel(this, "lbl_NewBalance", QStringLiteral("New Balance..."));
+    m_update = ui::namedButton(this, "Cmd_Update", QStringLiteral("&Opening Balance Update"));
+    m_print = ui::namedButton(this, "Cmd_Print", QStringLiteral("&Print"));
+    m_close = ui::namedButton(this, "cmd_Close", QStringLiteral("&Close"));
 
-    m_statusBar = new QStatusBar(this);
-    m_statusBar->setObjectName(QStringLiteral("StatusBar1"));
-    m_statusBar->setSizeGripEnabled(false);
-    m_status = new QLabel(m_statusBar);
-    m_status->setObjectName(QStringLiteral("StatusBar1_Panel1"));
-    m_statusBar->addWidget(m_status, 1);
+    const ui::StatusPane status = ui::statusPane(this);
+    m_statusBar = status.bar;
+    m_status = status.panel;
 
     auto* fields = new QGridLayout;
     fields->addWidget(new QLabel(QStringLiteral("Account No"), this), 0, 0);

@@ -12,6 +12,7 @@
 #include "platform/ui/FocusMovement.h"
 #include "platform/ui/FormHelpers.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/ScreenParts.h"
 #include "settings/AppSettings.h"
 
 #include <QGridLayout>
@@ -27,14 +28,6 @@
 namespace orvex::accounts {
 
 namespace {
-
-QPushButton* button(QWidget* parent, const char* name, const QString& caption)
-{
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setAutoDefault(false);
-    return b;
-}
 
 QLineEdit* numberBox(QWidget* parent, const char* name)
 {
@@ -85,15 +78,12 @@ frm_AccountTransferData::frm_AccountTransferData(db::Connection& connection, QWi
     m_dateTo = new ui::DateEdit(this);
     m_dateTo->setObjectName(QStringLiteral("dtp_To"));
     m_dateTo->setNullable(true);
-    m_transfer = button(this, "cmd_Transfer", QStringLiteral("&Transfer Data"));
-    m_close = button(this, "cmd_Close", QStringLiteral("&Close"));
+    m_transfer = ui::namedButton(this, "cmd_Transfer", QStringLiteral("&Transfer Data"));
+    m_close = ui::namedButton(this, "cmd_Close", QStringLiteral("&Close"));
 
-    m_statusBar = new QStatusBar(this);
-    m_statusBar->setObjectName(QStringLiteral("StatusBar1"));
-    m_statusBar->setSizeGripEnabled(false);
-    m_status = new QLabel(m_statusBar);
-    m_status->setObjectName(QStringLiteral("StatusBar1_Panel1"));
-    m_statusBar->addWidget(m_status, 1);
+    const ui::StatusPane status = ui::statusPane(this);
+    m_statusBar = status.bar;
+    m_status = status.panel;
 
     auto* fields = new QGridLayout;
     fields->addWidget(new QLabel(QStringLiteral("A/c No From :"), this), 0, 0);

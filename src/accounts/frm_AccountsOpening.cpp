@@ -12,6 +12,7 @@
 #include "platform/ui/FocusMovement.h"
 #include "platform/ui/FormHelpers.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/ScreenParts.h"
 #include "settings/AppSettings.h"
 #include "shell/LookupLists.h"
 
@@ -39,14 +40,6 @@ constexpr int kColKey = 0;
 constexpr int kColDebit = 3;
 constexpr int kColCredit = 4;
 constexpr int kVisibleRows = 20;
-
-QPushButton* button(QWidget* parent, const char* name, const QString& caption)
-{
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setAutoDefault(false);
-    return b;
-}
 
 QString amountText(const QVariant& value)
 {
@@ -89,10 +82,10 @@ frm_AccountsOpening::frm_AccountsOpening(db::Connection& connection, QWidget* pa
     m_netDebit->setEnabled(false);
     m_netCredit->setEnabled(false);
 
-    m_edit = button(this, "cmd_Edit", QStringLiteral("&Edit"));
-    m_new = button(this, "cmd_New", QStringLiteral("Ne&w"));
-    m_print = button(this, "cmd_Print", QStringLiteral("&Print"));
-    m_close = button(this, "cmd_Close", QStringLiteral("&Close"));
+    m_edit = ui::namedButton(this, "cmd_Edit", QStringLiteral("&Edit"));
+    m_new = ui::namedButton(this, "cmd_New", QStringLiteral("Ne&w"));
+    m_print = ui::namedButton(this, "cmd_Print", QStringLiteral("&Print"));
+    m_close = ui::namedButton(this, "cmd_Close", QStringLiteral("&Close"));
     m_cellEditor = new GridCellEditor(m_grid, kColDebit, m_new, "txt_Grid");
     connect(m_cellEditor, &GridCellEditor::cellWritten, this, [this] { calcTotals(); });
 

@@ -8,6 +8,7 @@
 #include "platform/ui/DataCombo.h"
 #include "platform/ui/FormHelpers.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/ScreenParts.h"
 #include "settings/AppSettings.h"
 #include "settings/RightsCheck.h"
 
@@ -50,22 +51,6 @@ ui::RecordEntryOptions chartOptions()
     return options;
 }
 
-QLabel* label(QWidget* parent, const char* name, const QString& caption)
-{
-    auto* l = new QLabel(caption, parent);
-    l->setObjectName(QString::fromLatin1(name));
-    return l;
-}
-
-QLineEdit* lineEdit(QWidget* parent, const char* name, int maxLength)
-{
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(QString::fromLatin1(name));
-    box->setMaxLength(maxLength);
-    ui::selectAllOnFocus(box);
-    return box;
-}
-
 } // namespace
 
 frm_HirearichalChartofAccounts::frm_HirearichalChartofAccounts(db::Connection& connection, QWidget* parent)
@@ -78,7 +63,7 @@ frm_HirearichalChartofAccounts::frm_HirearichalChartofAccounts(db::Connection& c
     setSource(&m_navigator);
     printButton()->setObjectName(QStringLiteral("Cmd_Print"));
 
-    auto* heading = label(this, "lbl_Caption", QStringLiteral("CHART OF ACCOUNTS"));
+    auto* heading = ui::namedLabel(this, "lbl_Caption", QStringLiteral("CHART OF ACCOUNTS"));
     QFont headingFont = heading->font();
     headingFont.setPointSize(15);
     headingFont.setBold(true);
@@ -93,11 +78,11 @@ frm_HirearichalChartofAccounts::frm_HirearichalChartofAccounts(db::Connection& c
     auto* fields = new QFrame(this);
     fields->setObjectName(QStringLiteral("Frame1"));
     fields->setFrameShape(QFrame::StyledPanel);
-    m_accountNo = lineEdit(fields, "txt_AccountNo", 6);
+    m_accountNo = ui::namedLineEdit(fields, "txt_AccountNo", 6);
     m_accountNo->installEventFilter(this);
     m_discontinue = new QCheckBox(QStringLiteral("Discontinue"), fields);
     m_discontinue->setObjectName(QStringLiteral("chk_Discontinoue"));
-    m_title = lineEdit(fields, "txt_Title", 100);
+    m_title = ui::namedLineEdit(fields, "txt_Title", 100);
     m_type = new QComboBox(fields);
     m_type->setObjectName(QStringLiteral("Cbo_Type"));
     m_type->addItems({QStringLiteral("CAPITAL"), QStringLiteral("LIABILITIES"), QStringLiteral("ASSESTS"),
@@ -109,24 +94,24 @@ frm_HirearichalChartofAccounts::frm_HirearichalChartofAccounts(db::Connection& c
     m_nature->setCurrentIndex(-1);
     m_parent = new ui::DataCombo(fields);
     m_parent->setObjectName(QStringLiteral("dbc_Parent"));
-    m_remarks = lineEdit(fields, "txt_Remarks", 100);
+    m_remarks = ui::namedLineEdit(fields, "txt_Remarks", 100);
     for (QWidget* never : {static_cast<QWidget*>(m_discontinue), static_cast<QWidget*>(m_type),
                            static_cast<QWidget*>(m_nature), static_cast<QWidget*>(m_parent)})
         never->setEnabled(false);
 
     auto* grid = new QGridLayout(fields);
-    grid->addWidget(label(fields, "Label4", QStringLiteral("Account No :")), 0, 0);
+    grid->addWidget(ui::namedLabel(fields, "Label4", QStringLiteral("Account No :")), 0, 0);
     grid->addWidget(m_accountNo, 0, 1);
     grid->addWidget(m_discontinue, 0, 2);
-    grid->addWidget(label(fields, "Label3", QStringLiteral("Account Title :")), 1, 0);
+    grid->addWidget(ui::namedLabel(fields, "Label3", QStringLiteral("Account Title :")), 1, 0);
     grid->addWidget(m_title, 1, 1, 1, 2);
-    grid->addWidget(label(fields, "lbl_TerminalName", QStringLiteral("Account Type :")), 2, 0);
+    grid->addWidget(ui::namedLabel(fields, "lbl_TerminalName", QStringLiteral("Account Type :")), 2, 0);
     grid->addWidget(m_type, 2, 1, 1, 2);
-    grid->addWidget(label(fields, "Label1", QStringLiteral("Account Nature :")), 3, 0);
+    grid->addWidget(ui::namedLabel(fields, "Label1", QStringLiteral("Account Nature :")), 3, 0);
     grid->addWidget(m_nature, 3, 1, 1, 2);
-    grid->addWidget(label(fields, "lbl_TerminalCode", QStringLiteral("Parent Account :")), 4, 0);
+    grid->addWidget(ui::namedLabel(fields, "lbl_TerminalCode", QStringLiteral("Parent Account :")), 4, 0);
     grid->addWidget(m_parent, 4, 1, 1, 2);
-    grid->addWidget(label(fields, "Label5", QStringLiteral("Remakrs :")), 5, 0);
+    grid->addWidget(ui::namedLabel(fields, "Label5", QStringLiteral("Remakrs :")), 5, 0);
     grid->addWidget(m_remarks, 5, 1, 1, 2);
     grid->setRowStretch(6, 1);
 

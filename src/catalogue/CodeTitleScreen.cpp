@@ -30,15 +30,6 @@
 
 namespace orvex::catalogue {
 
-namespace {
-
-QLabel* label(QWidget* parent, const QString& name, const QString& caption)
-{
-    return ui::namedLabel(parent, name, caption);
-}
-
-} // namespace
-
 CodeTitleScreen::CodeTitleScreen(db::Connection& connection, CodeTitleScreenConfig config, QWidget* parent)
     : RecordEntryScreen(config.texts, [&] {
           ui::RecordEntryOptions options = config.options;
@@ -61,7 +52,7 @@ CodeTitleScreen::CodeTitleScreen(db::Connection& connection, CodeTitleScreenConf
         m_chooser = new ui::DataCombo(inputs);
         m_chooser->setObjectName(m_config.chooser->comboName);
         clearWhenLeftUnchosen(m_chooser);
-        fields->addWidget(label(inputs, m_config.chooser->labelName, m_config.chooser->labelCaption), row, 0);
+        fields->addWidget(ui::namedLabel(inputs, m_config.chooser->labelName, m_config.chooser->labelCaption), row, 0);
         fields->addWidget(m_chooser, row++, 1, 1, 2);
         connect(m_chooser, &ui::DataCombo::choiceChanged, this, [this] { ui::guarded([this] { rescope(); }); });
     }
@@ -83,27 +74,27 @@ CodeTitleScreen::CodeTitleScreen(db::Connection& connection, CodeTitleScreenConf
     m_urdu->setMaxLength(m_config.urduMaxLength);
     for (const ExtraBox& extra : m_config.extraBoxes)
         m_extras << makeExtraBox(inputs, extra);
-    fields->addWidget(label(inputs, m_config.codeLabelName, m_config.codeLabel), row, 0);
+    fields->addWidget(ui::namedLabel(inputs, m_config.codeLabelName, m_config.codeLabel), row, 0);
     auto* codeRow = new QHBoxLayout;
     codeRow->addWidget(m_code);
     for (int i = 0; i < m_extras.size(); ++i) {
         const ExtraBox& extra = m_config.extraBoxes[i];
         if (!extra.besideCode)
             continue;
-        codeRow->addWidget(label(inputs, extra.labelName, extra.caption));
+        codeRow->addWidget(ui::namedLabel(inputs, extra.labelName, extra.caption));
         codeRow->addWidget(m_extras[i]);
     }
     codeRow->addWidget(m_flag);
     fields->addLayout(codeRow, row++, 1, 1, 2);
-    fields->addWidget(label(inputs, m_config.titleLabelName, m_config.titleLabel), row, 0);
+    fields->addWidget(ui::namedLabel(inputs, m_config.titleLabelName, m_config.titleLabel), row, 0);
     fields->addWidget(m_title, row++, 1, 1, 2);
-    fields->addWidget(label(inputs, m_config.urduLabelName, m_config.urduLabel), row, 0);
+    fields->addWidget(ui::namedLabel(inputs, m_config.urduLabelName, m_config.urduLabel), row, 0);
     fields->addWidget(m_urdu, row++, 1, 1, 2);
     for (int i = 0; i < m_extras.size(); ++i) {
         const ExtraBox& extra = m_config.extraBoxes[i];
         if (extra.besideCode)
             continue;
-        fields->addWidget(label(inputs, extra.labelName, extra.caption), row, 0);
+        fields->addWidget(ui::namedLabel(inputs, extra.labelName, extra.caption), row, 0);
         fields->addWidget(m_extras[i], row++, 1, 1, 2);
     }
     fields->setRowStretch(row, 1);

@@ -50,11 +50,6 @@ ui::RecordEntryOptions itemOptions(ItemForm form)
     return options;
 }
 
-QLabel* label(QWidget* parent, const char* name, const QString& caption)
-{
-    return ui::namedLabel(parent, QString::fromLatin1(name), caption);
-}
-
 QString text(const QVariant& value) { return value.isNull() ? QString() : value.toString(); }
 
 QString numberText(const QVariant& value) { return value.isNull() ? QString() : plainNumberText(value.toDouble()); }
@@ -114,7 +109,7 @@ ItemScreen::ItemScreen(db::Connection& connection, ItemForm form, QWidget* paren
     ui::selectAllOnFocus(m_urdu);
 
     int row = 0;
-    fields->addWidget(label(inputs, "lbl_TerminalName", QStringLiteral("Group Name :")), row, 0);
+    fields->addWidget(ui::namedLabel(inputs, "lbl_TerminalName", QStringLiteral("Group Name :")), row, 0);
     fields->addWidget(m_discontinue, row++, 2);
     fields->addWidget(m_group, row++, 0, 1, 4);
     if (full()) {
@@ -128,12 +123,12 @@ ItemScreen::ItemScreen(db::Connection& connection, ItemForm form, QWidget* paren
                 [this] { m_company->setBoundValue(shell::searchCompany(m_connection)); });
         connect(m_rack, &ui::DataCombo::lookupRequested, this,
                 [this] { m_rack->setBoundValue(shell::searchRack(m_connection)); });
-        fields->addWidget(label(inputs, "lbl_Company", QStringLiteral("Company Name :")), row, 0);
+        fields->addWidget(ui::namedLabel(inputs, "lbl_Company", QStringLiteral("Company Name :")), row, 0);
         fields->addWidget(m_company, row++, 1, 1, 3);
-        fields->addWidget(label(inputs, "lbl_Rack", QStringLiteral("Rack Name :")), row, 0);
+        fields->addWidget(ui::namedLabel(inputs, "lbl_Rack", QStringLiteral("Rack Name :")), row, 0);
         fields->addWidget(m_rack, row++, 1, 1, 3);
     }
-    fields->addWidget(label(inputs, "Label5", QStringLiteral("Item Code :")), row, 0);
+    fields->addWidget(ui::namedLabel(inputs, "Label5", QStringLiteral("Item Code :")), row, 0);
     fields->addWidget(m_code, row, 1);
     fields->addWidget(m_go, row, 2);
     fields->addWidget(m_searchButton, row++, 3);
@@ -142,18 +137,18 @@ ItemScreen::ItemScreen(db::Connection& connection, ItemForm form, QWidget* paren
         m_barCode->setObjectName(QStringLiteral("txt_BarCode"));
         m_barCode->setMaxLength(30);
         ui::selectAllOnFocus(m_barCode);
-        fields->addWidget(label(inputs, "lbl_BarCode", QStringLiteral("Item Bar Code :")), row, 0);
+        fields->addWidget(ui::namedLabel(inputs, "lbl_BarCode", QStringLiteral("Item Bar Code :")), row, 0);
         fields->addWidget(m_barCode, row++, 1, 1, 3);
     }
-    fields->addWidget(label(inputs, "lbl_TerminalCode", QStringLiteral("Item Title :")), row, 0);
+    fields->addWidget(ui::namedLabel(inputs, "lbl_TerminalCode", QStringLiteral("Item Title :")), row, 0);
     fields->addWidget(m_title, row++, 1, 1, 3);
-    fields->addWidget(label(inputs, "Label4", QStringLiteral("Title In Urdu :")), row, 0);
+    fields->addWidget(ui::namedLabel(inputs, "Label4", QStringLiteral("Title In Urdu :")), row, 0);
     fields->addWidget(m_urdu, row++, 1, 1, 3);
-    fields->addWidget(label(inputs, "Label2", QStringLiteral("Pack Size :")), row, 0);
-    fields->addWidget(label(inputs, "Label1", full() ? QStringLiteral("Pack Purchase Rate :")
+    fields->addWidget(ui::namedLabel(inputs, "Label2", QStringLiteral("Pack Size :")), row, 0);
+    fields->addWidget(ui::namedLabel(inputs, "Label1", full() ? QStringLiteral("Pack Purchase Rate :")
                                                       : QStringLiteral("Purchase Rate :")),
                       row, 1);
-    fields->addWidget(label(inputs, "Label3", full() ? QStringLiteral("Pack Sale Rate :") : QStringLiteral("Sale Rate :")),
+    fields->addWidget(ui::namedLabel(inputs, "Label3", full() ? QStringLiteral("Pack Sale Rate :") : QStringLiteral("Sale Rate :")),
                       row++, 2);
     fields->addWidget(m_inUnit, row, 0);
     fields->addWidget(m_pRate, row, 1);
@@ -162,9 +157,9 @@ ItemScreen::ItemScreen(db::Connection& connection, ItemForm form, QWidget* paren
         m_reOrder = numberBox(inputs, "txt_ReOrder", 10);
         m_pRate2 = numberBox(inputs, "txt_PRate2", 9);
         m_sRate2 = numberBox(inputs, "txt_SRate2", 9);
-        fields->addWidget(label(inputs, "lbl_ReOrder", QStringLiteral("Re-Order QTY (in Loose)")), row, 0);
-        fields->addWidget(label(inputs, "lbl_PRate2", QStringLiteral("Loose Purchase Rate :")), row, 1);
-        fields->addWidget(label(inputs, "lbl_SRate2", QStringLiteral("Lose Sale Rate :")), row++, 2);
+        fields->addWidget(ui::namedLabel(inputs, "lbl_ReOrder", QStringLiteral("Re-Order QTY (in Loose)")), row, 0);
+        fields->addWidget(ui::namedLabel(inputs, "lbl_PRate2", QStringLiteral("Loose Purchase Rate :")), row, 1);
+        fields->addWidget(ui::namedLabel(inputs, "lbl_SRate2", QStringLiteral("Lose Sale Rate :")), row++, 2);
         fields->addWidget(m_reOrder, row, 0);
         fields->addWidget(m_pRate2, row, 1);
         fields->addWidget(m_sRate2, row++, 2);

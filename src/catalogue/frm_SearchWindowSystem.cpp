@@ -8,6 +8,7 @@
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/FocusMovement.h"
 #include "platform/ui/FormHelpers.h"
+#include "platform/ui/ScreenParts.h"
 #include "shell/LookupLists.h"
 
 #include <QCloseEvent>
@@ -27,14 +28,6 @@ namespace orvex::catalogue {
 namespace {
 
 const QString kCaption = QStringLiteral("Search Window - Items Informations");
-
-QPushButton* button(QWidget* parent, const char* name, const QString& caption)
-{
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setAutoDefault(false);
-    return b;
-}
 
 ui::DataCombo* chooser(QWidget* parent, const char* name)
 {
@@ -78,9 +71,9 @@ frm_SearchWindowSystem::frm_SearchWindowSystem(db::Connection& connection, QWidg
     m_code->setObjectName(QStringLiteral("txt_ItemCode"));
     m_item = chooser(this, "dbc_Item");
     m_item->setLookupEnabled(true);
-    m_show = button(this, "cmd_Show", QStringLiteral("Sho&w"));
-    m_clear = button(this, "cmd_Clear", QStringLiteral("C&lear"));
-    m_cancel = button(this, "Cmd_Cancel", QStringLiteral("&Cancel"));
+    m_show = ui::namedButton(this, "cmd_Show", QStringLiteral("Sho&w"));
+    m_clear = ui::namedButton(this, "cmd_Clear", QStringLiteral("C&lear"));
+    m_cancel = ui::namedButton(this, "Cmd_Cancel", QStringLiteral("&Cancel"));
 
     auto* filters = new QGridLayout;
     filters->addWidget(new QLabel(QStringLiteral("Group "), this), 0, 0);

@@ -26,18 +26,6 @@ const QString kMenuKey = QStringLiteral("mnuCompanyInfo");
 const QString kPictureTitle = QStringLiteral("Open Image File....");
 const QString kPictureFilter = QStringLiteral("Image Files (*.jpg)");
 
-QLineEdit* lineEdit(QWidget* parent, const char* name, int maxLength)
-{
-    return ui::namedLineEdit(parent, QString::fromLatin1(name), maxLength);
-}
-
-QPushButton* button(QWidget* parent, const char* name, const QString& caption)
-{
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    return b;
-}
-
 QLabel* pictureBox(QWidget* parent, const char* name)
 {
     auto* box = new QLabel(parent);
@@ -66,11 +54,11 @@ frmCompanyInfo::frmCompanyInfo(db::Connection& connection, QWidget* parent)
     auto* fields = new QFrame(this);
     fields->setObjectName(QStringLiteral("Frame1"));
     fields->setFrameShape(QFrame::StyledPanel);
-    m_companyName = lineEdit(fields, "txt_CompanyName", 100);
-    m_contactPerson = lineEdit(fields, "txt_ContactPerson", 50);
-    m_reportFooter = lineEdit(fields, "txt_ReportFooter", 150);
-    m_stnNo = lineEdit(fields, "txt_STNNo", 20);
-    m_ntnNo = lineEdit(fields, "txt_NTNNo", 20);
+    m_companyName = ui::namedLineEdit(fields, "txt_CompanyName", 100);
+    m_contactPerson = ui::namedLineEdit(fields, "txt_ContactPerson", 50);
+    m_reportFooter = ui::namedLineEdit(fields, "txt_ReportFooter", 150);
+    m_stnNo = ui::namedLineEdit(fields, "txt_STNNo", 20);
+    m_ntnNo = ui::namedLineEdit(fields, "txt_NTNNo", 20);
     auto* grid = new QGridLayout(fields);
     const auto addRow = [&](int row, const QString& caption, QWidget* box) {
         auto* label = new QLabel(caption, fields);
@@ -88,9 +76,9 @@ frmCompanyInfo::frmCompanyInfo(db::Connection& connection, QWidget* parent)
     pictures->setObjectName(QStringLiteral("Frame2"));
     m_logo = pictureBox(pictures, "Pic_Logo");
     m_header = pictureBox(pictures, "Pic_Header");
-    m_browseLogo = button(pictures, "cmd_BrowseLogo", QStringLiteral("L  O   G   O   "));
+    m_browseLogo = ui::namedButton(pictures, "cmd_BrowseLogo", QStringLiteral("L  O   G   O   "));
     m_browseHeader =
-        button(pictures, "cmd_BrowseHeader", QStringLiteral("H     E      A      D      E       R           "));
+        ui::namedButton(pictures, "cmd_BrowseHeader", QStringLiteral("H     E      A      D      E       R           "));
     auto* pictureLayout = new QGridLayout(pictures);
     pictureLayout->addWidget(m_logo, 0, 0);
     pictureLayout->addWidget(m_browseLogo, 1, 0);
@@ -99,9 +87,9 @@ frmCompanyInfo::frmCompanyInfo(db::Connection& connection, QWidget* parent)
 
     auto* commands = new QFrame(this);
     commands->setObjectName(QStringLiteral("fm_Control"));
-    m_save = button(commands, "cmd_New", QStringLiteral("&Save"));
-    m_edit = button(commands, "cmd_Edit", QStringLiteral("&Edit"));
-    m_close = button(commands, "cmd_Close", QStringLiteral("&Close"));
+    m_save = ui::namedButton(commands, "cmd_New", QStringLiteral("&Save"));
+    m_edit = ui::namedButton(commands, "cmd_Edit", QStringLiteral("&Edit"));
+    m_close = ui::namedButton(commands, "cmd_Close", QStringLiteral("&Close"));
     auto* commandLayout = new QHBoxLayout(commands);
     commandLayout->addStretch(1);
     commandLayout->addWidget(m_save);

@@ -40,16 +40,6 @@ ui::RecordEntryOptions loginOptions()
     return options;
 }
 
-QLineEdit* lineEdit(QWidget* parent, const char* name, int maxLength)
-{
-    return ui::namedLineEdit(parent, QString::fromLatin1(name), maxLength);
-}
-
-QLabel* label(QWidget* parent, const char* name, const QString& caption)
-{
-    return ui::namedLabel(parent, QString::fromLatin1(name), caption);
-}
-
 } // namespace
 
 frm_LoginInfo::frm_LoginInfo(db::Connection& connection, QWidget* parent)
@@ -62,25 +52,25 @@ frm_LoginInfo::frm_LoginInfo(db::Connection& connection, QWidget* parent)
 
     auto* heading = ui::screenHeading(this, QStringLiteral("Login Information"));
     auto* inputs = ui::fieldsFrame(this);
-    m_code = lineEdit(inputs, "txt_EmpCode", 10);
+    m_code = ui::namedLineEdit(inputs, "txt_EmpCode", 10);
     m_code->setEnabled(false);
-    m_name = lineEdit(inputs, "txt_EmpName", 50);
+    m_name = ui::namedLineEdit(inputs, "txt_EmpName", 50);
     m_type = new QComboBox(inputs);
     m_type->setObjectName(QStringLiteral("Cbo_LoginType"));
-    m_loginName = lineEdit(inputs, "txt_LoginName", LoginTextLength);
+    m_loginName = ui::namedLineEdit(inputs, "txt_LoginName", LoginTextLength);
     // The whole password counts: it is kept only as a hash.
-    m_password = lineEdit(inputs, "txt_Password", 150);
+    m_password = ui::namedLineEdit(inputs, "txt_Password", 150);
     m_password->setEchoMode(QLineEdit::Password);
     auto* fields = new QGridLayout(inputs);
-    fields->addWidget(label(inputs, "Label1", QStringLiteral("Emp. Code :")), 0, 0);
+    fields->addWidget(ui::namedLabel(inputs, "Label1", QStringLiteral("Emp. Code :")), 0, 0);
     fields->addWidget(m_code, 0, 1);
-    fields->addWidget(label(inputs, "Label2", QStringLiteral("Emp. Name :")), 1, 0);
+    fields->addWidget(ui::namedLabel(inputs, "Label2", QStringLiteral("Emp. Name :")), 1, 0);
     fields->addWidget(m_name, 1, 1);
-    fields->addWidget(label(inputs, "Label3", QStringLiteral("Login Type :")), 2, 0);
+    fields->addWidget(ui::namedLabel(inputs, "Label3", QStringLiteral("Login Type :")), 2, 0);
     fields->addWidget(m_type, 2, 1);
-    fields->addWidget(label(inputs, "Label4", QStringLiteral("Login Name :")), 3, 0);
+    fields->addWidget(ui::namedLabel(inputs, "Label4", QStringLiteral("Login Name :")), 3, 0);
     fields->addWidget(m_loginName, 3, 1);
-    fields->addWidget(label(inputs, "Label5", QStringLiteral("Password :")), 4, 0);
+    fields->addWidget(ui::namedLabel(inputs, "Label5", QStringLiteral("Password :")), 4, 0);
     fields->addWidget(m_password, 4, 1);
     fields->setRowStretch(5, 1);
 

@@ -38,16 +38,6 @@ ui::RecordEntryOptions sessionOptions()
     return options;
 }
 
-QLineEdit* lineEdit(QWidget* parent, const char* name, int maxLength)
-{
-    return ui::namedLineEdit(parent, QString::fromLatin1(name), maxLength);
-}
-
-QLabel* label(QWidget* parent, const char* name, const QString& caption)
-{
-    return ui::namedLabel(parent, QString::fromLatin1(name), caption);
-}
-
 } // namespace
 
 frm_SessionInfo::frm_SessionInfo(db::Connection& connection, QWidget* parent)
@@ -60,19 +50,19 @@ frm_SessionInfo::frm_SessionInfo(db::Connection& connection, QWidget* parent)
 
     auto* heading = ui::screenHeading(this, QStringLiteral("Sessions Information"));
     auto* inputs = ui::fieldsFrame(this);
-    m_code = lineEdit(inputs, "txt_Code", 5);
+    m_code = ui::namedLineEdit(inputs, "txt_Code", 5);
     m_code->setEnabled(false);
     m_discontinue = new QCheckBox(QStringLiteral("Discontinue"), inputs);
     m_discontinue->setObjectName(QStringLiteral("chk_Discontinoue"));
-    m_title = lineEdit(inputs, "txt_Title", 50);
-    m_remarks = lineEdit(inputs, "txt_Remarks", 150);
+    m_title = ui::namedLineEdit(inputs, "txt_Title", 50);
+    m_remarks = ui::namedLineEdit(inputs, "txt_Remarks", 150);
     auto* fields = new QGridLayout(inputs);
-    fields->addWidget(label(inputs, "Label2", QStringLiteral("Code :")), 0, 0);
+    fields->addWidget(ui::namedLabel(inputs, "Label2", QStringLiteral("Code :")), 0, 0);
     fields->addWidget(m_code, 0, 1);
     fields->addWidget(m_discontinue, 0, 2);
-    fields->addWidget(label(inputs, "lbl_Title", QStringLiteral("Title :")), 1, 0);
+    fields->addWidget(ui::namedLabel(inputs, "lbl_Title", QStringLiteral("Title :")), 1, 0);
     fields->addWidget(m_title, 1, 1, 1, 2);
-    fields->addWidget(label(inputs, "lbl_Remarks", QStringLiteral("Remarks :")), 2, 0);
+    fields->addWidget(ui::namedLabel(inputs, "lbl_Remarks", QStringLiteral("Remarks :")), 2, 0);
     fields->addWidget(m_remarks, 2, 1, 1, 2);
     fields->setRowStretch(3, 1);
 

@@ -5,6 +5,8 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QStatusBar>
 #include <QVBoxLayout>
 
 namespace orvex::ui {
@@ -22,6 +24,13 @@ QLabel* namedLabel(QWidget* parent, const QString& name, const QString& caption)
     auto* label = new QLabel(caption, parent);
     label->setObjectName(name);
     return label;
+}
+
+QPushButton* namedButton(QWidget* parent, const QString& name, const QString& caption)
+{
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    return button;
 }
 
 QLabel* screenHeading(QWidget* parent, const QString& caption)
@@ -56,6 +65,18 @@ ListPane listPane(QWidget* parent, const QVariantList& header, double headerHeig
     pane.grid->setHeaderHeightFactor(headerHeightFactor);
     pane.grid->setWordWrap(true);
     pane.grid->setRows(1);
+    return pane;
+}
+
+StatusPane statusPane(QWidget* parent)
+{
+    StatusPane pane;
+    pane.bar = new QStatusBar(parent);
+    pane.bar->setObjectName(QStringLiteral("StatusBar1"));
+    pane.bar->setSizeGripEnabled(false);
+    pane.panel = new QLabel(pane.bar);
+    pane.panel->setObjectName(QStringLiteral("StatusBar1_Panel1"));
+    pane.bar->addWidget(pane.panel, 1);
     return pane;
 }
 

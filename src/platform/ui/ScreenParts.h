@@ -6,6 +6,8 @@
 class QFrame;
 class QLabel;
 class QLineEdit;
+class QPushButton;
+class QStatusBar;
 class QWidget;
 
 namespace orvex::ui {
@@ -17,6 +19,7 @@ class FlexGrid;
 
 QLineEdit* namedLineEdit(QWidget* parent, const QString& name, int maxLength);
 QLabel* namedLabel(QWidget* parent, const QString& name, const QString& caption);
+QPushButton* namedButton(QWidget* parent, const QString& name, const QString& caption);
 // The screen's heading "lbl_Caption" in large bold letters.
 QLabel* screenHeading(QWidget* parent, const QString& caption);
 // The panel "Frame1" that holds the fields.
@@ -29,5 +32,12 @@ struct ListPane {
     FlexGrid* grid = nullptr;
 };
 ListPane listPane(QWidget* parent, const QVariantList& header, double headerHeightFactor);
+
+// The status bar "StatusBar1" with its one text panel "StatusBar1_Panel1".
+struct StatusPane {
+    QStatusBar* bar = nullptr;
+    QLabel* panel = nullptr;
+};
+StatusPane statusPane(QWidget* parent);
 
 } // namespace orvex::ui
