@@ -91,7 +91,6 @@ protected:
 
 TEST_P(CompanyInfoScreenTest, FirstUseAddsTheOnlyRowWithItsPictures)
 {
-    ORVEX_SKIP_WITHOUT_POSTGRES(backend());
     db().exec(QStringLiteral("DELETE FROM CompanyInfo"));
     open();
     EXPECT_EQ(m_screen->state(), frmCompanyInfo::State::EmptyTable);
@@ -129,7 +128,6 @@ TEST_P(CompanyInfoScreenTest, FirstUseAddsTheOnlyRowWithItsPictures)
 
 TEST_P(CompanyInfoScreenTest, AnEditKeepsThePicturesNotChosenAgain)
 {
-    ORVEX_SKIP_WITHOUT_POSTGRES(backend());
     const QByteArray logo = writePicture(QStringLiteral("logo.jpg"), Qt::red);
     settings::CompanyRecord texts;
     texts.companyName = QStringLiteral("Old");
@@ -160,7 +158,6 @@ TEST_P(CompanyInfoScreenTest, AnEditKeepsThePicturesNotChosenAgain)
 
 TEST_P(CompanyInfoScreenTest, AFileThatIsNoPictureIsRefused)
 {
-    ORVEX_SKIP_WITHOUT_POSTGRES(backend());
     const QByteArray logo = writePicture(QStringLiteral("logo.jpg"), Qt::green);
     writeFile(QStringLiteral("fake.jpg"), QByteArray("this is a text file, not a picture"));
     open();
@@ -182,7 +179,6 @@ TEST_P(CompanyInfoScreenTest, AFileThatIsNoPictureIsRefused)
 
 TEST_P(CompanyInfoScreenTest, NameAndFooterAreRequired)
 {
-    ORVEX_SKIP_WITHOUT_POSTGRES(backend());
     open();
     click("cmd_Edit");
     const struct {
@@ -206,7 +202,6 @@ TEST_P(CompanyInfoScreenTest, NameAndFooterAreRequired)
 
 TEST_P(CompanyInfoScreenTest, ClosingDuringAnEditKeepsTheStoredRecord)
 {
-    ORVEX_SKIP_WITHOUT_POSTGRES(backend());
     open();
     click("cmd_Edit");
     box("txt_CompanyName")->setText(QStringLiteral("Changed"));

@@ -9,7 +9,6 @@ class ConfigRulesTest : public test::DbTest {};
 
 TEST_P(ConfigRulesTest, DecimalPlacesAndAccountNumbersAreChecked)
 {
-    ORVEX_SKIP_WITHOUT_POSTGRES(backend());
     const struct {
         const char* column;
         QVariant value;
@@ -34,7 +33,6 @@ TEST_P(ConfigRulesTest, DecimalPlacesAndAccountNumbersAreChecked)
 
 TEST_P(ConfigRulesTest, SavingWritesOnlyTheChangedColumns)
 {
-    ORVEX_SKIP_WITHOUT_POSTGRES(backend());
     auto other = openSecondConnection();
     other->exec(QStringLiteral("UPDATE AppConfig SET Warranty = ?"), {QStringLiteral("one year")});
     saveConfig(db(), {{QStringLiteral("SaleAccount"), 420001}, {QStringLiteral("SMSFooter"), QVariant()}});
@@ -48,7 +46,6 @@ TEST_P(ConfigRulesTest, SavingWritesOnlyTheChangedColumns)
 
 TEST_P(ConfigRulesTest, SavingWithoutARowAddsTheOnlyRow)
 {
-    ORVEX_SKIP_WITHOUT_POSTGRES(backend());
     db().exec(QStringLiteral("DELETE FROM AppConfig"));
     EXPECT_FALSE(readConfigRow(db()).exists);
     saveConfig(db(), {{QStringLiteral("Decimal"), 3}, {QStringLiteral("DefaultSaleVoucher"), -1}});

@@ -64,7 +64,6 @@ protected:
 
 TEST_P(ConfigurationScreenTest, OpensOnTheStoredRowWithApplyDisabled)
 {
-    ORVEX_SKIP_WITHOUT_POSTGRES(backend());
     open();
     EXPECT_EQ(m_screen->windowTitle(), QStringLiteral(" Application Configuration"));
     EXPECT_EQ(child<QTabWidget>("SSTab1")->currentIndex(), 0);
@@ -91,7 +90,6 @@ TEST_P(ConfigurationScreenTest, OpensOnTheStoredRowWithApplyDisabled)
 
 TEST_P(ConfigurationScreenTest, EmptyingOneBoxKeepsTheOtherPendingEdits)
 {
-    ORVEX_SKIP_WITHOUT_POSTGRES(backend());
     db().exec(QStringLiteral("UPDATE AppConfig SET Warranty = ?"), {QStringLiteral("ایک سال")});
     open();
     list("Cbo_DefaultSalePrintStyle")->setCurrentIndex(5);   // "Warranty Print B"
@@ -121,7 +119,6 @@ TEST_P(ConfigurationScreenTest, EmptyingOneBoxKeepsTheOtherPendingEdits)
 
 TEST_P(ConfigurationScreenTest, ApplyStaysOpenAndOnlyWritesWhatChanged)
 {
-    ORVEX_SKIP_WITHOUT_POSTGRES(backend());
     open();
     box("txt_SMSFooter")->setText(QStringLiteral("  Thank you  "));
     // Another workstation changes a field this screen leaves alone.
@@ -145,7 +142,6 @@ TEST_P(ConfigurationScreenTest, ApplyStaysOpenAndOnlyWritesWhatChanged)
 
 TEST_P(ConfigurationScreenTest, InvalidValuesAreRefusedAndNothingIsWritten)
 {
-    ORVEX_SKIP_WITHOUT_POSTGRES(backend());
     const struct {
         const char* box;
         const char* text;
@@ -174,7 +170,6 @@ TEST_P(ConfigurationScreenTest, InvalidValuesAreRefusedAndNothingIsWritten)
 
 TEST_P(ConfigurationScreenTest, NumberBoxesTakeDigitsAndOneDecimalPoint)
 {
-    ORVEX_SKIP_WITHOUT_POSTGRES(backend());
     open();
     QLineEdit* addLess = box("txt_AddLess");
     addLess->setFocus();
@@ -190,7 +185,6 @@ TEST_P(ConfigurationScreenTest, NumberBoxesTakeDigitsAndOneDecimalPoint)
 
 TEST_P(ConfigurationScreenTest, WithoutARowTheFirstSaveAddsIt)
 {
-    ORVEX_SKIP_WITHOUT_POSTGRES(backend());
     db().exec(QStringLiteral("DELETE FROM AppConfig"));
     open();
     EXPECT_FALSE(applyEnabled());
@@ -213,7 +207,6 @@ TEST_P(ConfigurationScreenTest, WithoutARowTheFirstSaveAddsIt)
 
 TEST_P(ConfigurationScreenTest, TheBackupPasswordIsSetConfirmedAndRemoved)
 {
-    ORVEX_SKIP_WITHOUT_POSTGRES(backend());
     EXPECT_FALSE(settings::hasBackupPassword(db()));
     open();
     box("txt_BackupPassword")->setText(QStringLiteral("open sesame"));

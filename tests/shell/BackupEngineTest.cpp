@@ -37,7 +37,6 @@ protected:
 
 TEST_P(BackupEngineTest, ARestoreGivesBackTheBackedUpData)
 {
-    ORVEX_SKIP_WITHOUT_POSTGRES(backend());
     const qint64 document = addDocument(QStringLiteral("SI-1"), 1500);
     const QStringList backedUp = snapshot();
     const QString file = m_folder.filePath(QStringLiteral("plain.bak"));
@@ -59,7 +58,6 @@ TEST_P(BackupEngineTest, ARestoreGivesBackTheBackedUpData)
 
 TEST_P(BackupEngineTest, AnEncryptedBackupNeedsItsPassword)
 {
-    ORVEX_SKIP_WITHOUT_POSTGRES(backend());
     const qint64 document = addDocument(QStringLiteral("SI-1"), 1500);
     const QStringList backedUp = snapshot();
     const QString file = m_folder.filePath(QStringLiteral("secret.bak"));
@@ -80,7 +78,6 @@ TEST_P(BackupEngineTest, AnEncryptedBackupNeedsItsPassword)
 
 TEST_P(BackupEngineTest, FilesThatAreNoUsableBackupChangeNothing)
 {
-    ORVEX_SKIP_WITHOUT_POSTGRES(backend());
     addDocument(QStringLiteral("SI-1"), 1500);
     const QString encrypted = m_folder.filePath(QStringLiteral("secret.bak"));
     shell::backupDatabase(database().settings(), encrypted, QStringLiteral("pw"));
@@ -121,7 +118,6 @@ TEST_P(BackupEngineTest, FilesThatAreNoUsableBackupChangeNothing)
 
 TEST_P(BackupEngineTest, ABackupFromANewerProgramIsRefusedBeforeAnythingChanges)
 {
-    ORVEX_SKIP_WITHOUT_POSTGRES(backend());
     const qint64 document = addDocument(QStringLiteral("SI-1"), 1500);
     const int newest = db().scalar(QStringLiteral("SELECT MAX(Version) FROM SchemaVersion")).toInt();
     // The backup records one step more than this program knows.
@@ -146,7 +142,6 @@ TEST_P(BackupEngineTest, ABackupFromANewerProgramIsRefusedBeforeAnythingChanges)
 
 TEST_P(BackupEngineTest, ABackupOfTheOtherKindOfDatabaseIsRefused)
 {
-    ORVEX_SKIP_WITHOUT_POSTGRES(backend());
     // The other backend's backup: a scratch database of the other kind.
     const db::Backend other = backend() == db::Backend::Sqlite ? db::Backend::Postgres : db::Backend::Sqlite;
     if (other == db::Backend::Postgres && !postgresAvailable())

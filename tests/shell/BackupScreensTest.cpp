@@ -93,7 +93,6 @@ protected:
 
 TEST_P(BackupScreensTest, BackUpAndRestoreThroughTheScreens)
 {
-    ORVEX_SKIP_WITHOUT_POSTGRES(backend());
     setBackupFolder(m_folder.filePath(QStringLiteral("backups")));
     const qint64 document = addDocument(QStringLiteral("SI-1"), 1500);
     const QStringList backedUp = snapshot();
@@ -119,7 +118,6 @@ TEST_P(BackupScreensTest, BackUpAndRestoreThroughTheScreens)
 
 TEST_P(BackupScreensTest, TheBackupPasswordProtectsTheFile)
 {
-    ORVEX_SKIP_WITHOUT_POSTGRES(backend());
     setBackupFolder(m_folder.path());
     settings::setBackupPassword(db(), QStringLiteral("open sesame"));
     const qint64 document = addDocument(QStringLiteral("SI-1"), 1500);
@@ -151,7 +149,6 @@ TEST_P(BackupScreensTest, TheBackupPasswordProtectsTheFile)
 
 TEST_P(BackupScreensTest, NothingHappensWithoutAFolderOrAFile)
 {
-    ORVEX_SKIP_WITHOUT_POSTGRES(backend());
     setBackupFolder(QVariant());
     {
         shell::frm_BackUpDB screen(db());
@@ -174,7 +171,6 @@ TEST_P(BackupScreensTest, NothingHappensWithoutAFolderOrAFile)
 
 TEST_P(BackupScreensTest, TheFileListFollowsThePattern)
 {
-    ORVEX_SKIP_WITHOUT_POSTGRES(backend());
     for (const char* name : {"a.bak", "b.BAK", "c.bak1", "d.txt"}) {
         QFile f(m_folder.filePath(QString::fromLatin1(name)));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));

@@ -4,7 +4,6 @@ namespace orvex::test {
 
 void DbTest::SetUp()
 {
-    ORVEX_SKIP_WITHOUT_POSTGRES(backend());
     m_database = ScratchDatabase::prepared(backend());
     m_connection = m_database->connect();
 }
@@ -13,6 +12,13 @@ void DbTest::TearDown()
 {
     m_connection.reset();
     m_database.reset();
+}
+
+std::vector<db::Backend> testBackends()
+{
+    if (postgresAvailable())
+        return {db::Backend::Sqlite, db::Backend::Postgres};
+    return {db::Backend::Sqlite};
 }
 
 std::string backendParamName(const ::testing::TestParamInfo<db::Backend>& info)

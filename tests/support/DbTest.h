@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 namespace orvex::test {
 
@@ -33,17 +34,13 @@ private:
 };
 
 std::string backendParamName(const ::testing::TestParamInfo<db::Backend>& info);
+// SQLite, and PostgreSQL when a test server runs: without one the PostgreSQL
+// cases are not made at all, so no fixture's own set-up runs without a database.
+std::vector<db::Backend> testBackends();
 
 } // namespace orvex::test
 
 #define ORVEX_DB_TEST(Suite)                                                                       \
     INSTANTIATE_TEST_SUITE_P(Db, Suite,                                                            \
-                             ::testing::Values(orvex::db::Backend::Sqlite, orvex::db::Backend::Postgres), \
+                             ::testing::ValuesIn(orvex::test::testBackends()),                       \
                              orvex::test::backendParamName)
-
-// Skips the current test on PostgreSQL when no test server runs.
-#define ORVEX_SKIP_WITHOUT_POSTGRES(backend)                                                       \
-    do {                                                                                           \
-        if ((backend) == orvex::db::Backend::Postgres && !orvex::test::postgresAvailable())        \
-            GTEST_SKIP() << orvex::test::postgresSkipReason().toStdString();                      \
-    } while (0)

@@ -28,7 +28,6 @@ class MigrationTest : public ::testing::TestWithParam<Backend> {
 protected:
     void SetUp() override
     {
-        ORVEX_SKIP_WITHOUT_POSTGRES(GetParam());
         m_scratch = ScratchDatabase::empty(GetParam());
         m_db = m_scratch->connect();
     }
@@ -119,7 +118,7 @@ TEST_P(MigrationTest, AStepAddedBetweenAppliedOnesStillRuns)
     EXPECT_TRUE(db().tableExists(QStringLiteral("Beta")));
 }
 
-INSTANTIATE_TEST_SUITE_P(Db, MigrationTest, ::testing::Values(Backend::Sqlite, Backend::Postgres),
+INSTANTIATE_TEST_SUITE_P(Db, MigrationTest, ::testing::ValuesIn(orvex::test::testBackends()),
                          orvex::test::backendParamName);
 
 // Opening files that are not ours.
