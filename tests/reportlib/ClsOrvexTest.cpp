@@ -1,4 +1,5 @@
 #include "reportlib/Cls_Orvex.h"
+#include "PdfText.h"
 
 #include "platform/report/Paginator.h"
 #include "platform/report/ReportError.h"
@@ -15,6 +16,8 @@
 using namespace orvex::reportlib;
 using namespace orvex::report;
 using orvex::db::RecordSet;
+
+using orvex::test::pdfText;
 
 namespace {
 
@@ -183,10 +186,7 @@ TEST(ClsOrvex, PdfOfTheOpeningBalancesHoldsTheExpectedLines)
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("opening.pdf"));
     exportToPdf(*openingBalancesPrint(openingRows()), path);
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
-    ASSERT_TRUE(process.waitForFinished(30000));
-    const QString text = QString::fromUtf8(process.readAllStandardOutput()).simplified();
+    const QString text = pdfText(path).simplified();
     EXPECT_TRUE(text.contains("Opening Balances Of Session 2025")) << text.toStdString();
     EXPECT_TRUE(text.contains("110001 Account 1 1,500.50 1,500.50"));
     EXPECT_TRUE(text.contains("Total 1,500.50 1,500.50 0.00 0.00 1,500.50 1,500.50"));

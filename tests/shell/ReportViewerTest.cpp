@@ -1,4 +1,5 @@
 #include "shell/frm_Main.h"
+#include "PdfText.h"
 #include "shell/frm_ReportViewer.h"
 
 #include "platform/db/RecordSet.h"
@@ -29,6 +30,8 @@
 
 using namespace orvex;
 using namespace orvex::report;
+
+using orvex::test::pdfText;
 
 namespace {
 
@@ -77,15 +80,6 @@ void processDeletes()
 QImage shownImage(report::ReportViewerControl* control)
 {
     return control->preview()->widget()->grab().toImage();
-}
-
-QString pdfText(const QString& path)
-{
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
-    if (!process.waitForFinished(30000))
-        return {};
-    return QString::fromUtf8(process.readAllStandardOutput());
 }
 
 // Points "print on the default printer" at a folder for the test's length.

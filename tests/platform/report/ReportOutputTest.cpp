@@ -1,4 +1,5 @@
 #include "platform/report/BarcodePainter.h"
+#include "PdfText.h"
 #include "platform/report/DesignBuilder.h"
 #include "platform/report/PagePainter.h"
 #include "platform/report/Paginator.h"
@@ -23,6 +24,8 @@
 
 using namespace orvex::report;
 using orvex::db::RecordSet;
+
+using orvex::test::pdfText;
 
 namespace {
 
@@ -53,15 +56,6 @@ std::unique_ptr<Report> itemReport(int rows = 2)
     return report;
 }
 
-QString pdfText(const QString& path)
-{
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
-    if (!process.waitForFinished(30000))
-        return {};
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
 // An image of 72 dots per inch: one pixel per point.
 QImage pointImage(QSize size)
 {
@@ -69,6 +63,19 @@ QImage pointImage(QSize size)
     image.setDotsPerMeterX(2835);
     image.setDotsPerMeterY(2835);
     image.fill(Qt::white);
+    return image;
+}
+
+// The page painted at four pixels a point, to look at its ink.
+QImage paintedFourTimesLarger(const LaidOutPage& page)
+{
+    QImage image = pointImage(page.size.toSize() * 4);
+    image.setDotsPerMeterX(4 * 2835);
+    image.setDotsPerMeterY(4 * 2835);
+    QPainter painter(&image);
+    usePointCoordinates(painter);
+    paintPage(painter, page);
+    painter.end();
     return image;
 }
 
@@ -226,13 +233,7 @@ TEST(ReportOutput, AmountsWiderThanTheirColumnAreSetSmallerAndNeverCut)
                 cells[0]->rect.top() + 14 + textAscent(cells[0]->style), 0.01);
     EXPECT_EQ(cells[2]->style.size, 4);                                      // half size at the least
 
-    QImage image = pointImage(page.size.toSize() * 4);
-    image.setDotsPerMeterX(4 * 2835);
-    image.setDotsPerMeterY(4 * 2835);
-    QPainter painter(&image);
-    usePointCoordinates(painter);
-    paintPage(painter, page);
-    painter.end();
+    const QImage image = paintedFourTimesLarger(page);
     const auto inPixels = [](const QRectF& points) {
         return QRectF(points.topLeft() * 4, points.size() * 4).toAlignedRect();
     };
@@ -259,13 +260,7 @@ TEST(ReportOutput, IndentedGrowingTextKeepsItsIndentWhenItWraps)
     EXPECT_NEAR(cell->hangingIndent, indent, 0.01);
     EXPECT_GE(cell->rect.height(), 2 * lineHeight(plain(8)) - 0.01);
 
-    QImage image = pointImage(page.size.toSize() * 4);
-    image.setDotsPerMeterX(4 * 2835);
-    image.setDotsPerMeterY(4 * 2835);
-    QPainter painter(&image);
-    usePointCoordinates(painter);
-    paintPage(painter, page);
-    painter.end();
+    const QImage image = paintedFourTimesLarger(page);
     // Every line, the wrapped ones too, starts at the indent.
     const double line = lineHeight(plain(8));
     for (double top = cell->rect.top(); top + line <= cell->rect.bottom() + 0.5; top += line) {
