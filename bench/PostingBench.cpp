@@ -36,7 +36,8 @@ struct Target {
     db::ConnectionSettings settings;
     std::unique_ptr<db::Connection> connection;
     bench::BusinessData data;
-    qint64 party = 0;
+    qint64 party = 0;           // whose balance is read
+    qint64 buyer = 0;           // whom the saved invoices are written for
     qint64 item = 0;
     QDate midYear;
     QString label;
@@ -70,10 +71,10 @@ accounts::NewDocument tenLineInvoice(const Target& t)
         doc.lines.push_back(line);
     }
     accounts::PostingLine party;
-    party.accountNo = t.party;
+    party.accountNo = t.buyer;
     party.amount = -total;
     doc.lines.push_back(party);
-    doc.header.columns = {{QStringLiteral("BankAccountID"), t.party}, {QStringLiteral("NetAmount"), total}};
+    doc.header.columns = {{QStringLiteral("BankAccountID"), t.buyer}, {QStringLiteral("NetAmount"), total}};
     return doc;
 }
 
@@ -115,7 +116,7 @@ void rawInsert(benchmark::State& state, Target* t)
         header.bindValue(1, QStringLiteral("XX-%1").arg(++number));
         header.bindValue(2, doc.header.sessionId);
         header.bindValue(3, doc.header.remarks);
-        header.bindValue(4, t->party);
+        header.bindValue(4, t->buyer);
         header.bindValue(5, doc.header.columns.back().second);
         check(header, header.exec() && header.next());
         const qint64 id = header.value(0).toLongLong();
@@ -327,6 +328,9 @@ void addTarget(db::Backend backend, qint64 size, const QString& dataDir, bool re
         t->data = bench::describeBusiness(*t->connection);
     }
     t->party = t->data.customers.at(t->data.customers.size() / 2);
+    // The saves go to another customer, so that a kept database measured
+    // again still reads a customer of the generated size.
+    t->buyer = t->data.customers.back();
     t->item = t->data.items.at(t->data.items.size() / 2);
     t->midYear = t->data.currentFrom.addDays(180);
 
