@@ -216,14 +216,19 @@ QStringList planOf(db::Connection& c, const accounts::Statement& s)
     return lines;
 }
 
-// A plan reads the tables that grow with the postings only through an index.
-bool servedByIndex(const QStringList& plan)
+// A plan reads the tables that grow with the postings through an index: the
+// lines table always. On a small database PostgreSQL may hash-join a full
+// read of the documents table instead of looking each document up (cheaper
+// there); on the large one the documents must be looked up too.
+bool servedByIndex(const QStringList& plan, bool large)
 {
-    static const QRegularExpression fullScan(
-        QStringLiteral("(^|\\s)(SCAN (Voucher|VoucherDetails)\\b|Seq Scan on (voucher|voucherdetails)\\b)"),
+    static const QRegularExpression linesScan(
+        QStringLiteral("(^|\\s)(SCAN VoucherDetails\\b|Seq Scan on voucherdetails\\b)"),
         QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression documentsScan(QStringLiteral("(^|\\s)(SCAN Voucher\\b|Seq Scan on voucher\\b)"),
+                                                  QRegularExpression::CaseInsensitiveOption);
     for (const QString& line : plan) {
-        if (fullScan.match(line).hasMatch())
+        if (linesScan.match(line).hasMatch() || (large && documentsScan.match(line).hasMatch()))
             return false;
     }
     return true;
@@ -293,7 +298,7 @@ void printSummary()
         std::printf("  query plans:\n");
         for (const auto& [caption, statement] : statements) {
             const QStringList plan = planOf(*t->connection, statement);
-            const bool indexed = servedByIndex(plan);
+            const bool indexed = servedByIndex(plan, t->data.lines >= 1000000);
             allMet &= indexed;
             std::printf("    %-36s index: %s\n", caption, indexed ? "yes" : "NO (full scan)");
             for (const QString& line : plan)
