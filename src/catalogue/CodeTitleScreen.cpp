@@ -177,11 +177,7 @@ void CodeTitleScreen::loadRecords()
     } else if (m_config.chooser->countQuery.isEmpty()) {
         // No parent to choose: the rows of every parent.
         applyScope();
-        m_navigator.navigate(0);
-        setMode(Browse);
-        refillGrid();
-        showRecord();
-        setFieldsEditable(false);
+        showLatestRecord();
     }
     focusNewButton();
 }
@@ -191,11 +187,7 @@ void CodeTitleScreen::rescope()
     if (mode() != Browse || !m_chooser || !m_chooser->hasChoice())
         return;
     applyScope();
-    m_navigator.navigate(0);
-    setMode(Browse);
-    refillGrid();
-    showRecord();
-    setFieldsEditable(false);
+    showLatestRecord();
 }
 
 void CodeTitleScreen::modeChanged(Mode mode)

@@ -247,11 +247,7 @@ void ItemScreen::groupChanged()
     if (mode() != Browse || !m_group->hasChoice())
         return;
     applyScope();
-    m_navigator.navigate(0);
-    setMode(Browse);
-    refillGrid();
-    showRecord();
-    setFieldsEditable(false);
+    showLatestRecord();
 }
 
 void ItemScreen::modeChanged(Mode mode)

@@ -250,6 +250,15 @@ void RecordEntryScreen::loadRecords()
     focusNewButton();
 }
 
+void RecordEntryScreen::showLatestRecord()
+{
+    source().navigate(0);
+    setMode(Browse);
+    refillGrid();
+    showRecord();
+    setFieldsEditable(false);
+}
+
 void RecordEntryScreen::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);

@@ -148,6 +148,9 @@ protected:
     // replaces it.
     virtual void loadRecords();
     void showRecord();
+    // After the source's scope changed (another parent chosen): its latest
+    // record, browse mode, the grid refilled, the fields locked.
+    void showLatestRecord();
     void navigateTo(qint64 direction);
     void setMode(Mode mode);
     void refillGrid();
