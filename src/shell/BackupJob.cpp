@@ -1,6 +1,7 @@
 #include "BackupJob.h"
 
 #include <QPointer>
+#include <QProgressBar>
 #include <QThread>
 
 namespace orvex::shell {
@@ -51,6 +52,15 @@ void BackupJob::done(const QString& error)
     delete m_thread;
     m_thread = nullptr;
     emit finished(error);
+}
+
+void resetJobProgress(QProgressBar& bar, bool running, bool postgres)
+{
+    if (running && postgres)
+        bar.setRange(0, 0);
+    else
+        bar.setRange(0, 100);
+    bar.setValue(0);
 }
 
 } // namespace orvex::shell

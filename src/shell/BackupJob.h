@@ -7,6 +7,7 @@
 
 #include <functional>
 
+class QProgressBar;
 class QThread;
 
 namespace orvex::shell {
@@ -36,5 +37,10 @@ private:
 
     QThread* m_thread = nullptr;
 };
+
+// Sets a job's progress bar back to 0; while the job runs on PostgreSQL the
+// bar only shows that work goes on, as pg_dump and pg_restore tell nothing of
+// their progress.
+void resetJobProgress(QProgressBar& bar, bool running, bool postgres);
 
 } // namespace orvex::shell

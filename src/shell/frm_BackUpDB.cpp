@@ -161,12 +161,7 @@ void frm_BackUpDB::setBusy(bool busy)
     m_ok->setEnabled(!busy);
     m_cancel->setEnabled(!busy);
     m_password->setEnabled(!busy && m_passwordSet);
-    // pg_dump tells nothing of its progress: the bar just shows that work goes on.
-    if (busy && m_connection.isPostgres())
-        m_progress->setRange(0, 0);
-    else
-        m_progress->setRange(0, 100);
-    m_progress->setValue(0);
+    resetJobProgress(*m_progress, busy, m_connection.isPostgres());
 }
 
 void frm_BackUpDB::onFinished(const QString& error)

@@ -192,11 +192,7 @@ void frm_RestoreDB::setBusy(bool busy)
     if (frm_Main* main = frm_Main::instance())
         main->setEnabled(!busy);
     setEnabled(!busy);
-    if (busy && m_connection.isPostgres())
-        m_progress->setRange(0, 0);
-    else
-        m_progress->setRange(0, 100);
-    m_progress->setValue(0);
+    resetJobProgress(*m_progress, busy, m_connection.isPostgres());
 }
 
 void frm_RestoreDB::onFinished(const QString& error)
