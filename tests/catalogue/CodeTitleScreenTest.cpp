@@ -253,10 +253,10 @@ TEST_P(CodeTitleScreenTest, SaveRetakesTheCodeAndRechecksTheName)
     auto other = openSecondConnection();
     const catalogue::CodeTitleTable table = catalogue::regionScreen().table;
     const qint64 offered = catalogue::nextCode(db(), table);
-    catalogue::CodeTitleRecord theirs{0, catalogue::nextCode(*other, table), QStringLiteral("North"), {}, false};
+    catalogue::CodeTitleRecord theirs{0, catalogue::nextCode(*other, table), QStringLiteral("North"), {}, false, {}};
     ASSERT_EQ(catalogue::insertRecord(*other, table, theirs).problem, catalogue::CodeTitleProblem::None);
 
-    catalogue::CodeTitleRecord mine{0, offered, QStringLiteral("South"), {}, false};
+    catalogue::CodeTitleRecord mine{0, offered, QStringLiteral("South"), {}, false, {}};
     const catalogue::CodeTitleSave saved = catalogue::insertRecord(db(), table, mine);
     EXPECT_EQ(saved.problem, catalogue::CodeTitleProblem::None);
     EXPECT_EQ(saved.code, 2);
@@ -298,9 +298,9 @@ TEST_P(CodeTitleScreenTest, ServesAPartyListOfAccounts)
     };
     config.gridNameHeader = QStringLiteral("Customer Name");
     config.extraBoxes = {{QStringLiteral("CellNo"), QStringLiteral("txt_CellNo"), QStringLiteral("lbl_CellNo"),
-                          QStringLiteral("Cell No :"), 25},
+                          QStringLiteral("Cell No :"), 25, catalogue::ExtraBox::Text, false, {}, 0},
                          {QStringLiteral("Remarks"), QStringLiteral("txt_Remarks"), QStringLiteral("lbl_Remarks"),
-                          QStringLiteral("Address :"), 150}};
+                          QStringLiteral("Address :"), 150, catalogue::ExtraBox::Text, false, {}, 0}};
     ScriptedMessages boxes;
     open(config);
 

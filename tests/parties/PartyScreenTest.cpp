@@ -104,8 +104,9 @@ TEST_P(PartyScreenTest, AddEditAndDeleteEachKind)
         open(c.kind);
         EXPECT_EQ(m_screen->objectName(), QString::fromLatin1(c.screen));
         const bool hasArea = parties::partyHasArea(c.kind);
-        if (hasArea)
+        if (hasArea) {
             EXPECT_EQ(areas()->currentText(), QStringLiteral("Market"));
+        }
 
         m_ui.click("cmd_New");
         EXPECT_EQ(box("txt_AccountNo")->text(), QString::number(c.firstNumber));
@@ -115,8 +116,9 @@ TEST_P(PartyScreenTest, AddEditAndDeleteEachKind)
         m_ui.type(box("txt_Remarks"), QStringLiteral("  Mall Road "));
         if (c.kind == PartyKind::Salesman)
             m_ui.type(box("txt_ComPercent"), QStringLiteral("2.5"));
-        if (c.kind == PartyKind::Customer)
+        if (c.kind == PartyKind::Customer) {
             EXPECT_EQ(box("txt_LiscNo")->text(), QStringLiteral("."));
+        }
         m_ui.click("cmd_New");
         EXPECT_TRUE(boxes.boxes().isEmpty()) << boxes.lastText().toStdString();
         EXPECT_EQ(m_screen->mode(), RecordEntryScreen::Browse);

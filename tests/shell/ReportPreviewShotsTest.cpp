@@ -1,6 +1,6 @@
 // Pictures of the viewer showing the library's reports, for a person to look
 // at after a layout change. Disabled by default; run with
-//   ORVEX_PREVIEW_SHOTS=<folder> test_shell --gtest_also_run_disabled_tests \
+//   ORVEX_PREVIEW_SHOTS=<folder> test_shell --gtest_also_run_disabled_tests
 //       --gtest_filter='*PreviewShots*'
 #include "shell/frm_ReportViewer.h"
 

@@ -12,8 +12,9 @@ namespace orvex::test {
 // start does: administration screens then let the test act.
 inline void signInAdministrator(db::Connection& connection)
 {
-    if (appshell::needsAdministratorPassword(connection))
+    if (appshell::needsAdministratorPassword(connection)) {
         ASSERT_TRUE(appshell::setAdministratorPassword(connection, QStringLiteral("admin"), QStringLiteral("secret")));
+    }
     const qint64 code =
         connection.scalar(QStringLiteral("SELECT MIN(EmployeeCode) FROM LoginInfo WHERE Password IS NOT NULL"))
             .toLongLong();
