@@ -1,4 +1,5 @@
 #include "PostingFixture.h"
+#include "ScreenDriver.h"
 #include "OpenedReports.h"
 #include "ScriptedMessages.h"
 #include "SignedInLogin.h"
@@ -21,8 +22,10 @@ namespace {
 
 using accounts::frm_HirearichalChartofAccounts;
 
-class ChartOfAccountsScreenTest : public PostingTest {
+class ChartOfAccountsScreenTest : public PostingTest, protected ScreenDriver {
 protected:
+    ChartOfAccountsScreenTest() : ScreenDriver([this] { return m_screen.get(); }) {}
+
     void SetUp() override
     {
         PostingTest::SetUp();
@@ -47,16 +50,6 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(m_screen.get()));
     }
 
-    template <typename W>
-    W* child(const char* name) const
-    {
-        W* w = m_screen->findChild<W*>(QString::fromLatin1(name));
-        EXPECT_NE(w, nullptr) << name;
-        return w;
-    }
-    QLineEdit* box(const char* name) const { return child<QLineEdit>(name); }
-    QPushButton* button(const char* name) const { return child<QPushButton>(name); }
-    void click(const char* name) { QTest::mouseClick(button(name), Qt::LeftButton); }
 
     void clickNode(const QString& key)
     {
@@ -72,13 +65,6 @@ protected:
         tree->scrollToItem(found);
         QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(found).center());
         ASSERT_EQ(tree->currentItem(), found);
-    }
-
-    void type(QLineEdit* edit, const QString& text)
-    {
-        edit->setFocus();
-        edit->selectAll();
-        QTest::keyClicks(edit, text);
     }
 
     QVariant column(qint64 accountNo, const char* name)

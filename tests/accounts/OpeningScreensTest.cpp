@@ -1,4 +1,5 @@
 #include "PostingFixture.h"
+#include "ScreenDriver.h"
 #include "OpenedReports.h"
 #include "ScriptedMessages.h"
 #include "ScriptedSearchList.h"
@@ -22,8 +23,10 @@ namespace {
 using accounts::frm_AccOpening;
 using accounts::frm_AccountsOpening;
 
-class OpeningScreensTest : public PostingTest {
+class OpeningScreensTest : public PostingTest, protected ScreenDriver {
 protected:
+    OpeningScreensTest() : ScreenDriver([this] { return m_screen.get(); }) {}
+
     void SetUp() override
     {
         PostingTest::SetUp();
@@ -52,17 +55,6 @@ protected:
         return raw;
     }
 
-    template <typename W>
-    W* child(const char* name) const
-    {
-        W* w = m_screen->findChild<W*>(QString::fromLatin1(name));
-        EXPECT_NE(w, nullptr) << name;
-        return w;
-    }
-    QLineEdit* box(const char* name) const { return child<QLineEdit>(name); }
-    QPushButton* button(const char* name) const { return child<QPushButton>(name); }
-    void click(const char* name) { QTest::mouseClick(button(name), Qt::LeftButton); }
-    ui::FlexGrid* grid() const { return child<ui::FlexGrid>("Grid"); }
 
     // Opens the cell editor on an account's Debit (col 3) or Credit (col 4) cell.
     QLineEdit* editCell(qint64 account, int col)

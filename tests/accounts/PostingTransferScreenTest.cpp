@@ -1,4 +1,5 @@
 #include "PostingFixture.h"
+#include "ScreenDriver.h"
 #include "ScriptedMessages.h"
 #include "SignedInLogin.h"
 
@@ -22,8 +23,10 @@ namespace {
 constexpr qint64 kFrom = 130005;
 constexpr qint64 kTo = 130006;
 
-class PostingTransferScreenTest : public PostingTest {
+class PostingTransferScreenTest : public PostingTest, protected ScreenDriver {
 protected:
+    PostingTransferScreenTest() : ScreenDriver([this] { return m_screen.get(); }) {}
+
     void SetUp() override
     {
         PostingTest::SetUp();
@@ -49,13 +52,6 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(m_screen.get()));
     }
 
-    template <typename W>
-    W* child(const char* name) const
-    {
-        W* w = m_screen->findChild<W*>(QString::fromLatin1(name));
-        EXPECT_NE(w, nullptr) << name;
-        return w;
-    }
     void typeNumber(const char* name, qint64 number)
     {
         QLineEdit* box = child<QLineEdit>(name);

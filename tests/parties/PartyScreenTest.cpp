@@ -1,6 +1,6 @@
 #include "DbTest.h"
 #include "ScriptedMessages.h"
-#include "../catalogue/ScreenDriver.h"
+#include "ScreenDriver.h"
 
 #include "catalogue/CodeTitleRules.h"
 #include "parties/PartyScreens.h"

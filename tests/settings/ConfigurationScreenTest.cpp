@@ -1,4 +1,5 @@
 #include "DbTest.h"
+#include "ScreenDriver.h"
 #include "SignedInAdministrator.h"
 #include "ScriptedMessages.h"
 
@@ -19,8 +20,10 @@ namespace {
 
 using settings::frm_ApplicationConfiguration;
 
-class ConfigurationScreenTest : public DbTest {
+class ConfigurationScreenTest : public DbTest, protected ScreenDriver {
 protected:
+    ConfigurationScreenTest() : ScreenDriver([this] { return m_screen.get(); }) {}
+
     void SetUp() override
     {
         DbTest::SetUp();
@@ -41,16 +44,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(m_screen.get()));
     }
 
-    template <typename W>
-    W* child(const char* name) const
-    {
-        W* w = m_screen->findChild<W*>(QString::fromLatin1(name));
-        EXPECT_NE(w, nullptr) << name;
-        return w;
-    }
-    QLineEdit* box(const char* name) const { return child<QLineEdit>(name); }
     QComboBox* list(const char* name) const { return child<QComboBox>(name); }
-    QPushButton* button(const char* name) const { return child<QPushButton>(name); }
     bool applyEnabled() const { return button("cmd_Apply")->isEnabled(); }
 
     QVariant stored(const char* column)

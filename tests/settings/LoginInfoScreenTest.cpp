@@ -1,4 +1,5 @@
 #include "DbTest.h"
+#include "ScreenDriver.h"
 #include "ScriptedMessages.h"
 
 #include "platform/appshell/PasswordHash.h"
@@ -23,8 +24,10 @@ namespace {
 using appshell::scramblePad;
 using appshell::unscramble;
 
-class LoginInfoScreenTest : public DbTest {
+class LoginInfoScreenTest : public DbTest, protected ScreenDriver {
 protected:
+    LoginInfoScreenTest() : ScreenDriver([this] { return m_screen.get(); }) {}
+
     void SetUp() override
     {
         DbTest::SetUp();
@@ -61,24 +64,9 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(m_screen.get()));
     }
 
-    template <typename W>
-    W* child(const char* name) const
-    {
-        W* w = m_screen->findChild<W*>(QString::fromLatin1(name));
-        EXPECT_NE(w, nullptr) << name;
-        return w;
-    }
-    QLineEdit* box(const char* name) const { return child<QLineEdit>(name); }
     QComboBox* types() const { return child<QComboBox>("Cbo_LoginType"); }
-    QPushButton* button(const char* name) const { return child<QPushButton>(name); }
-    void click(const char* name) { QTest::mouseClick(button(name), Qt::LeftButton); }
-    void type(const char* name, const QString& text)
-    {
-        QLineEdit* b = box(name);
-        b->setFocus();
-        b->selectAll();
-        QTest::keyClicks(b, text);
-    }
+    using ScreenDriver::type;
+    void type(const char* name, const QString& text) { type(box(name), text); }
 
     qint64 employees() { return db().scalar(QStringLiteral("SELECT COUNT(*) FROM Employees")).toLongLong(); }
     QString loginColumn(qint64 code, const char* column)

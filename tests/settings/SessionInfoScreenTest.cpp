@@ -1,4 +1,5 @@
 #include "DbTest.h"
+#include "ScreenDriver.h"
 #include "ScriptedMessages.h"
 
 #include "platform/ui/FlexGrid.h"
@@ -21,8 +22,10 @@ namespace {
 
 using settings::frm_SessionInfo;
 
-class SessionInfoScreenTest : public DbTest {
+class SessionInfoScreenTest : public DbTest, protected ScreenDriver {
 protected:
+    SessionInfoScreenTest() : ScreenDriver([this] { return m_screen.get(); }) {}
+
     void open()
     {
         m_screen = std::make_unique<frm_SessionInfo>(db());
@@ -31,30 +34,13 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(m_screen.get()));
     }
 
-    template <typename W>
-    W* child(const char* name) const
-    {
-        W* w = m_screen->findChild<W*>(QString::fromLatin1(name));
-        EXPECT_NE(w, nullptr) << name;
-        return w;
-    }
 
     QLineEdit* code() const { return child<QLineEdit>("txt_Code"); }
     QLineEdit* title() const { return child<QLineEdit>("txt_Title"); }
     QLineEdit* remarks() const { return child<QLineEdit>("txt_Remarks"); }
     QCheckBox* discontinue() const { return child<QCheckBox>("chk_Discontinoue"); }
-    QPushButton* button(const char* name) const { return child<QPushButton>(name); }
-    ui::FlexGrid* grid() const { return child<ui::FlexGrid>("Grid"); }
     QString status() const { return m_screen->statusText(); }
 
-    void click(const char* name) { QTest::mouseClick(button(name), Qt::LeftButton); }
-
-    void type(QLineEdit* box, const QString& text)
-    {
-        box->setFocus();
-        box->selectAll();
-        QTest::keyClicks(box, text);
-    }
 
     void clickGridRow(const QString& sessionTitle)
     {

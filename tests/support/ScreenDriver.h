@@ -10,18 +10,25 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace orvex::test {
 
 // Finds a screen's controls by their names and works them as the user does.
 class ScreenDriver {
 public:
-    explicit ScreenDriver(QWidget* screen = nullptr) : m_screen(screen) {}
-    void setScreen(QWidget* screen) { m_screen = screen; }
+    explicit ScreenDriver(QWidget* screen = nullptr) { setScreen(screen); }
+    // For a fixture that makes its screen anew: asks for the screen each time.
+    explicit ScreenDriver(std::function<QWidget*()> screen) : m_screen(std::move(screen)) {}
+    void setScreen(QWidget* screen)
+    {
+        m_screen = [screen] { return screen; };
+    }
 
     template <typename W>
     W* child(const QString& name) const
     {
-        W* w = m_screen->findChild<W*>(name);
+        W* w = m_screen()->findChild<W*>(name);
         EXPECT_NE(w, nullptr) << name.toStdString();
         return w;
     }
@@ -56,7 +63,7 @@ public:
     }
 
 private:
-    QWidget* m_screen;
+    std::function<QWidget*()> m_screen;
 };
 
 } // namespace orvex::test
