@@ -19,7 +19,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTimer>
@@ -209,10 +208,7 @@ bool frm_AccOpening::eventFilter(QObject* watched, QEvent* event)
 
 void frm_AccOpening::closeScreen()
 {
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        sub->close();
-    else
-        close();
+    ui::closeScreen(this);
 }
 
 } // namespace orvex::accounts

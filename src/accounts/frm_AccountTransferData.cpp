@@ -253,10 +253,7 @@ void frm_AccountTransferData::transfer()
 
 void frm_AccountTransferData::closeScreen()
 {
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        sub->close();
-    else
-        close();
+    ui::closeScreen(this);
 }
 
 } // namespace orvex::accounts

@@ -23,7 +23,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QShortcut>
 #include <QStatusBar>
@@ -407,10 +406,7 @@ void frm_AccountsOpening::closeEvent(QCloseEvent* event)
 
 void frm_AccountsOpening::closeScreen()
 {
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        sub->close();
-    else
-        close();
+    ui::closeScreen(this);
 }
 
 } // namespace orvex::accounts

@@ -21,11 +21,9 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QStatusBar>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace orvex::catalogue {
@@ -202,16 +200,6 @@ void CodeTitleScreen::modeChanged(Mode mode)
 QWidget* CodeTitleScreen::focusAfterCancel() const
 {
     return m_config.cancelFocusesNew ? nullptr : m_chooser;
-}
-
-void CodeTitleScreen::closeLater()
-{
-    QTimer::singleShot(0, this, [this] {
-        if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-            sub->close();
-        else
-            close();
-    });
 }
 
 void CodeTitleScreen::setFieldsEditable(bool editable)

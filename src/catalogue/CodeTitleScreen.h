@@ -152,7 +152,6 @@ private:
     // Points the table's scope at the chosen parent and the navigator at it.
     void applyScope();
     void rescope();
-    void closeLater();
     QWidget* makeExtraBox(QWidget* parent, const ExtraBox& extra);
     void showExtra(int index, const QVariant& value);
     QVariant extraValue(int index) const;

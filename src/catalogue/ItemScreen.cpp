@@ -22,11 +22,9 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QStatusBar>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace orvex::catalogue {
@@ -260,16 +258,6 @@ void ItemScreen::modeChanged(Mode mode)
 }
 
 QWidget* ItemScreen::focusAfterCancel() const { return m_group; }
-
-void ItemScreen::closeLater()
-{
-    QTimer::singleShot(0, this, [this] {
-        if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-            sub->close();
-        else
-            close();
-    });
-}
 
 void ItemScreen::setFieldsEditable(bool editable)
 {

@@ -69,7 +69,6 @@ private:
     void findByCode();
     void openSearch();
     void recalcLooseRates(QLineEdit* typedIn);
-    void closeLater();
 
     db::Connection& m_connection;
     ItemForm m_form;

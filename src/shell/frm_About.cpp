@@ -1,7 +1,6 @@
 #include "frm_About.h"
 
 #include "AppInfo.h"
-#include "ScreenClose.h"
 #include "frm_Main.h"
 
 #include "platform/ui/FormHelpers.h"
@@ -41,7 +40,7 @@ frm_About::frm_About(QWidget* parent) : QWidget(parent)
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setObjectName(QStringLiteral("cmdOK"));
     ok->setDefault(true);
-    connect(ok, &QPushButton::clicked, this, [this] { closeScreen(this); });
+    connect(ok, &QPushButton::clicked, this, [this] { ui::closeScreen(this); });
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();

@@ -1,6 +1,5 @@
 #include "frm_RegistryConfigration.h"
 
-#include "ScreenClose.h"
 #include "frm_Main.h"
 
 #include "platform/db/ProcessConnection.h"
@@ -46,7 +45,7 @@ frm_RegistryConfigration::frm_RegistryConfigration(QWidget* parent)
     auto* close = new QPushButton(QStringLiteral("&Close"), frame);
     close->setObjectName(QStringLiteral("cmd_Close"));
     connect(update, &QPushButton::clicked, this, [this] { ui::guarded([this] { save(); }); });
-    connect(close, &QPushButton::clicked, this, [this] { closeScreen(this); });
+    connect(close, &QPushButton::clicked, this, [this] { ui::closeScreen(this); });
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -99,7 +98,7 @@ void frm_RegistryConfigration::save()
         settings::loadAppSettings(db::processConnection());
     QCoreApplication::processEvents();
     ui::messages().info(QStringLiteral("Registry Configurations Saved Successfully"));
-    closeScreen(this);
+    ui::closeScreen(this);
 }
 
 } // namespace orvex::shell

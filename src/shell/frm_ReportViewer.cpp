@@ -83,10 +83,7 @@ void frm_ReportViewer::keyPressEvent(QKeyEvent* event)
 
 void frm_ReportViewer::closeViewer()
 {
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        sub->close();
-    else
-        close();
+    ui::closeScreen(this);
 }
 
 frm_ReportViewer* openReportViewer(std::unique_ptr<report::Report> report, int zoom)

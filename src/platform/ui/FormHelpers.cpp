@@ -97,4 +97,12 @@ void selectAllText(QWidget* widget)
         rich->selectAll();
 }
 
+void closeScreen(QWidget* screen)
+{
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(screen->parentWidget()))
+        sub->close();
+    else
+        screen->close();
+}
+
 } // namespace orvex::ui

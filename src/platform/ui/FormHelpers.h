@@ -31,6 +31,10 @@ bool guarded(const std::function<void()>& work);
 // or mouse, so that typing replaces the value.
 void selectAllOnFocus(QWidget* textBox);
 
+// Closes a screen: its sub-window when it sits in the main window, the
+// screen itself otherwise.
+void closeScreen(QWidget* screen);
+
 // Selects the whole text when the widget is a text box; any other control is
 // left alone.
 void selectAllText(QWidget* widget);

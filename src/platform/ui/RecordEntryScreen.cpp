@@ -250,6 +250,11 @@ void RecordEntryScreen::loadRecords()
     focusNewButton();
 }
 
+void RecordEntryScreen::closeLater()
+{
+    QTimer::singleShot(0, this, [this] { ui::closeScreen(this); });
+}
+
 void RecordEntryScreen::showLatestRecord()
 {
     source().navigate(0);
@@ -286,10 +291,7 @@ void RecordEntryScreen::closeEvent(QCloseEvent* event)
 
 void RecordEntryScreen::closeScreen()
 {
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        sub->close();
-    else
-        close();
+    ui::closeScreen(this);
 }
 
 void RecordEntryScreen::onNew()

@@ -151,6 +151,9 @@ protected:
     // After the source's scope changed (another parent chosen): its latest
     // record, browse mode, the grid refilled, the fields locked.
     void showLatestRecord();
+    // Closes the screen once the event in hand is done (a screen that finds
+    // on loading that it cannot work).
+    void closeLater();
     void navigateTo(qint64 direction);
     void setMode(Mode mode);
     void refillGrid();
