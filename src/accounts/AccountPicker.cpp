@@ -1,12 +1,12 @@
 #include "AccountPicker.h"
 
 #include "AccountNumbers.h"
-#include "NumberText.h"
+#include "platform/ui/NumberText.h"
 #include "OpeningBalances.h"
 #include "platform/db/Connection.h"
 #include "platform/ui/DataCombo.h"
 #include "platform/ui/FormHelpers.h"
-#include "shell/LookupLists.h"
+#include "common/LookupLists.h"
 
 #include <QEvent>
 #include <QKeyEvent>
@@ -25,7 +25,7 @@ AccountPicker::AccountPicker(db::Connection& connection, QLineEdit* numberBox, u
     });
     connect(m_title, &ui::DataCombo::choiceChanged, this, [this] { ui::guarded([this] { choiceChanged(); }); });
     connect(m_title, &ui::DataCombo::lookupRequested, this, [this] {
-        ui::guarded([this] { m_title->setBoundValue(shell::searchAccountByTitle(m_connection, 0)); });
+        ui::guarded([this] { m_title->setBoundValue(common::searchAccountByTitle(m_connection, 0)); });
     });
 }
 
@@ -53,7 +53,7 @@ void AccountPicker::numberEdited(const QString& text)
         m_title->clearChoice();
         return;
     }
-    const qint64 number = accountNoValue(m_connection, QString::number(static_cast<qint64>(leadingNumber(text))));
+    const qint64 number = accountNoValue(m_connection, QString::number(static_cast<qint64>(ui::leadingNumber(text))));
     m_title->setBoundValue(number);
 }
 

@@ -5,7 +5,7 @@
 #include "platform/ui/Messages.h"
 #include "reportlib/Cls_Orvex.h"
 #include "settings/AppSettings.h"
-#include "shell/frm_ReportViewer.h"
+#include "platform/report/ShowInViewer.h"
 
 #include <QLocale>
 
@@ -60,7 +60,7 @@ void previewReport(std::unique_ptr<report::Report> report, int widePercent)
         ui::messages().info(QStringLiteral("No Data Found To Preview Report...."), QStringLiteral("Preview Report"));
         return;
     }
-    shell::openReportViewer(std::move(report), shell::previewZoomForScreen(widePercent));
+    report::showInViewer(std::move(report), report::previewZoomForScreen(widePercent));
 }
 
 QString datedCaption(const settings::AppSettings& s, bool blankAfterColon)

@@ -2,7 +2,7 @@
 
 #include "AccountsError.h"
 #include "Balances.h"
-#include "NumberText.h"
+#include "platform/ui/NumberText.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Transaction.h"
 
@@ -65,7 +65,7 @@ db::RecordSet openingGridRows(db::Connection& connection, std::optional<qint64> 
 std::optional<OpeningEntry> entryWithBothSides(const QList<OpeningEntry>& entries)
 {
     for (const OpeningEntry& entry : entries) {
-        if (roundHalfEven(entry.debit, 3) != 0.0 && roundHalfEven(entry.credit, 3) != 0.0)
+        if (ui::roundHalfEven(entry.debit, 3) != 0.0 && ui::roundHalfEven(entry.credit, 3) != 0.0)
             return entry;
     }
     return std::nullopt;
@@ -84,8 +84,8 @@ void saveOpeningEntries(db::Connection& connection, qint64 sessionId, const QLis
         throw AccountsError(bothSidesMessage(*both));
     db::Transaction transaction(connection);
     for (const OpeningEntry& entry : entries) {
-        const double debit = roundHalfEven(entry.debit, 3);
-        const double credit = roundHalfEven(-entry.credit, 3);
+        const double debit = ui::roundHalfEven(entry.debit, 3);
+        const double credit = ui::roundHalfEven(-entry.credit, 3);
         writeOpeningRow(connection, sessionId, entry.accountNo, debit != 0.0 ? debit : credit, debit, credit);
     }
     transaction.commit();

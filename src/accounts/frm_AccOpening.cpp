@@ -2,7 +2,7 @@
 
 #include "AccountPicker.h"
 #include "AccountsReports.h"
-#include "NumberText.h"
+#include "platform/ui/NumberText.h"
 #include "OpeningBalances.h"
 #include "ScreenStartChecks.h"
 #include "platform/db/Connection.h"
@@ -12,7 +12,7 @@
 #include "platform/ui/Messages.h"
 #include "platform/ui/ScreenParts.h"
 #include "settings/AppSettings.h"
-#include "shell/LookupLists.h"
+#include "common/LookupLists.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -88,7 +88,7 @@ frm_AccOpening::frm_AccOpening(db::Connection& connection, QWidget* parent) : QW
     });
     ui::onKey(m_accountNo, Qt::Key_F1, [this] {
         ui::guarded([this] {
-            const QVariant chosen = shell::searchAccountByNo(m_connection, 0);
+            const QVariant chosen = common::searchAccountByNo(m_connection, 0);
             m_accountNo->setText(chosen.isNull() ? QString() : chosen.toString());
         });
     });
@@ -140,8 +140,8 @@ void frm_AccOpening::showChosenAccount()
     if (m_picker->hasAccount()) {
         m_balance = openingBalanceOf(m_connection, settings::appSettings().gSessionID, m_picker->accountNo())
                         .value_or(0.0);
-        m_currentBalance->setText(plainNumber(m_balance));
-        m_newBalanceBox->setText(plainNumber(m_balance));
+        m_currentBalance->setText(ui::plainNumber(m_balance));
+        m_newBalanceBox->setText(ui::plainNumber(m_balance));
     } else {
         m_currentBalance->clear();
         if (!m_accountNo->hasFocus())
@@ -162,7 +162,7 @@ void frm_AccOpening::updateOpeningBalance()
     // An account without a row in the session gets one: the update never
     // reports a change it did not make.
     setOpeningBalance(m_connection, settings::appSettings().gSessionID, m_picker->accountNo(),
-                      leadingNumber(m_newBalanceBox->text()));
+                      ui::leadingNumber(m_newBalanceBox->text()));
     ui::messages().info(QStringLiteral("This Selected Account Opening Balances has been successfully updated...."),
                         QString());
     clearEntry();
@@ -201,7 +201,7 @@ bool frm_AccOpening::eventFilter(QObject* watched, QEvent* event)
         if (typed == QStringLiteral("-"))
             return false;
         static const QString refused = QStringLiteral(" $+,");
-        return refused.contains(typed.at(0)) || !isNumberText(m_newBalanceBox->text() + typed);
+        return refused.contains(typed.at(0)) || !ui::isNumberText(m_newBalanceBox->text() + typed);
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -2,7 +2,7 @@
 
 #include "AccountPicker.h"
 #include "AccountsError.h"
-#include "NumberText.h"
+#include "platform/ui/NumberText.h"
 #include "OpeningBalances.h"
 #include "PostingTransfer.h"
 #include "ScreenStartChecks.h"
@@ -46,7 +46,7 @@ ui::DataCombo* chooser(QWidget* parent, const char* name)
 
 QString accountText(const QLineEdit* number, const AccountPicker* picker)
 {
-    return QStringLiteral(" [ ") + QString::number(static_cast<qint64>(leadingNumber(number->text()))) +
+    return QStringLiteral(" [ ") + QString::number(static_cast<qint64>(ui::leadingNumber(number->text()))) +
            QStringLiteral("  -  ") + picker->title() + QStringLiteral(" ] ");
 }
 

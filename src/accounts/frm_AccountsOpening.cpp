@@ -2,8 +2,8 @@
 
 #include "AccountsError.h"
 #include "AccountsReports.h"
-#include "GridCellEditor.h"
-#include "NumberText.h"
+#include "platform/ui/GridCellEditor.h"
+#include "platform/ui/NumberText.h"
 #include "OpeningBalances.h"
 #include "ScreenStartChecks.h"
 #include "platform/db/Connection.h"
@@ -14,7 +14,7 @@
 #include "platform/ui/Messages.h"
 #include "platform/ui/ScreenParts.h"
 #include "settings/AppSettings.h"
-#include "shell/LookupLists.h"
+#include "common/LookupLists.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -42,7 +42,7 @@ constexpr int kVisibleRows = 20;
 
 QString amountText(const QVariant& value)
 {
-    return value.isNull() ? QString() : plainNumber(std::fabs(value.toDouble()));
+    return value.isNull() ? QString() : ui::plainNumber(std::fabs(value.toDouble()));
 }
 
 } // namespace
@@ -85,8 +85,8 @@ frm_AccountsOpening::frm_AccountsOpening(db::Connection& connection, QWidget* pa
     m_new = ui::namedButton(this, "cmd_New", QStringLiteral("Ne&w"));
     m_print = ui::namedButton(this, "cmd_Print", QStringLiteral("&Print"));
     m_close = ui::namedButton(this, "cmd_Close", QStringLiteral("&Close"));
-    m_cellEditor = new GridCellEditor(m_grid, kColDebit, m_new, "txt_Grid");
-    connect(m_cellEditor, &GridCellEditor::cellWritten, this, [this] { calcTotals(); });
+    m_cellEditor = new ui::GridCellEditor(m_grid, kColDebit, m_new, "txt_Grid");
+    connect(m_cellEditor, &ui::GridCellEditor::cellWritten, this, [this] { calcTotals(); });
 
     m_statusBar = new QStatusBar(this);
     m_statusBar->setObjectName(QStringLiteral("stb_Message"));
@@ -260,11 +260,11 @@ void frm_AccountsOpening::calcTotals()
     double debit = 0;
     double credit = 0;
     for (int r = 1; r < m_grid->rows(); ++r) {
-        debit = roundHalfEven(debit + leadingNumber(m_grid->textMatrix(r, kColDebit)), 3);
-        credit = roundHalfEven(credit + leadingNumber(m_grid->textMatrix(r, kColCredit)), 3);
+        debit = ui::roundHalfEven(debit + ui::leadingNumber(m_grid->textMatrix(r, kColDebit)), 3);
+        credit = ui::roundHalfEven(credit + ui::leadingNumber(m_grid->textMatrix(r, kColCredit)), 3);
     }
-    m_netDebit->setText(plainNumber(debit));
-    m_netCredit->setText(plainNumber(credit));
+    m_netDebit->setText(ui::plainNumber(debit));
+    m_netCredit->setText(ui::plainNumber(credit));
 }
 
 void frm_AccountsOpening::setControls(int state)
@@ -324,9 +324,9 @@ void frm_AccountsOpening::updateBalances()
         return;
     QList<OpeningEntry> entries;
     for (int r = 1; r < m_grid->rows(); ++r) {
-        entries.append({static_cast<qint64>(leadingNumber(m_grid->textMatrix(r, kColKey))),
-                        leadingNumber(m_grid->textMatrix(r, kColDebit)),
-                        leadingNumber(m_grid->textMatrix(r, kColCredit))});
+        entries.append({static_cast<qint64>(ui::leadingNumber(m_grid->textMatrix(r, kColKey))),
+                        ui::leadingNumber(m_grid->textMatrix(r, kColDebit)),
+                        ui::leadingNumber(m_grid->textMatrix(r, kColCredit))});
     }
     if (const auto both = entryWithBothSides(entries)) {
         ui::messages().critical(bothSidesMessage(*both), QStringLiteral("Save Validation"));
@@ -362,10 +362,10 @@ void frm_AccountsOpening::printBalances()
 
 void frm_AccountsOpening::lookupAccount()
 {
-    const QVariant chosen = shell::searchAccountByTitle(m_connection, 0);
+    const QVariant chosen = common::searchAccountByTitle(m_connection, 0);
     const qint64 number = chosen.toLongLong();
     for (int r = 1; r < m_grid->rows(); ++r) {
-        if (static_cast<qint64>(leadingNumber(m_grid->textMatrix(r, kColKey))) == number && number != 0) {
+        if (static_cast<qint64>(ui::leadingNumber(m_grid->textMatrix(r, kColKey))) == number && number != 0) {
             m_grid->setCurrentCell(r - 1, kColKey);
             m_grid->selectRow(r - 1);
             m_grid->setTopRow(r);

@@ -17,11 +17,12 @@ class Connection;
 namespace orvex::ui {
 class DataCombo;
 class FlexGrid;
+class GridCellEditor;
 }
 
 namespace orvex::accounts {
 
-class GridCellEditor;
+
 
 // The opening balances of a session in a grid: every detail account with its
 // opening debit and credit. The current session's figures are typed into
@@ -65,7 +66,7 @@ private:
     ui::DataCombo* m_session = nullptr;
     QCheckBox* m_orderBy = nullptr;
     ui::FlexGrid* m_grid = nullptr;
-    GridCellEditor* m_cellEditor = nullptr;
+    ui::GridCellEditor* m_cellEditor = nullptr;
     QLineEdit* m_netDebit = nullptr;
     QLineEdit* m_netCredit = nullptr;
     QPushButton* m_edit = nullptr;

@@ -3,7 +3,7 @@
 #include "AccountsError.h"
 #include "AccountsReports.h"
 #include "ChartOfAccounts.h"
-#include "NumberText.h"
+#include "platform/ui/NumberText.h"
 #include "platform/db/Connection.h"
 #include "platform/ui/DataCombo.h"
 #include "platform/ui/FormHelpers.h"
@@ -376,7 +376,7 @@ bool frm_HirearichalChartofAccounts::eventFilter(QObject* watched, QEvent* event
             typed.isEmpty() || !typed.at(0).isPrint())
             return false;
         static const QString refused = QStringLiteral(" +,-$");
-        if (refused.contains(typed.at(0)) || !isNumberText(m_accountNo->text() + typed))
+        if (refused.contains(typed.at(0)) || !ui::isNumberText(m_accountNo->text() + typed))
             return true;
     }
     return RecordEntryScreen::eventFilter(watched, event);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/ui/RecordEntryScreen.h"
-#include "shell/RecordNavigator.h"
+#include "platform/ui/RecordNavigator.h"
 
 class QCheckBox;
 class QComboBox;
@@ -59,7 +59,7 @@ private:
     ChartAccount enteredAccount() const;
 
     db::Connection& m_connection;
-    shell::RecordNavigator m_navigator;
+    ui::RecordNavigator m_navigator;
     QTreeWidget* m_tree = nullptr;
     QLineEdit* m_accountNo = nullptr;
     QCheckBox* m_discontinue = nullptr;

@@ -2,7 +2,7 @@
 
 #include "ChooserFocus.h"
 
-#include "NumberText.h"
+#include "platform/ui/NumberText.h"
 
 #include "platform/db/Connection.h"
 #include "platform/ui/DataCombo.h"
@@ -12,8 +12,8 @@
 #include "platform/ui/Messages.h"
 #include "platform/ui/ScreenParts.h"
 #include "platform/ui/UrduLineEdit.h"
-#include "shell/CheckReferences.h"
-#include "shell/UrduKey.h"
+#include "common/CheckReferences.h"
+#include "platform/ui/UrduKey.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -67,7 +67,7 @@ CodeTitleScreen::CodeTitleScreen(db::Connection& connection, CodeTitleScreenConf
     titleFont.setPointSize(18);
     titleFont.setBold(true);
     m_title->setFont(titleFont);
-    m_urdu = new ui::UrduLineEdit(inputs, [](char32_t typed) { return shell::urduKey(typed); });
+    m_urdu = new ui::UrduLineEdit(inputs, [](char32_t typed) { return ui::urduKey(typed); });
     m_urdu->setObjectName(m_config.urduBoxName);
     m_urdu->setMaxLength(m_config.urduMaxLength);
     for (const ExtraBox& extra : m_config.extraBoxes)
@@ -307,7 +307,7 @@ void CodeTitleScreen::showExtra(int index, const QVariant& value)
     if (value.isNull())
         box->clear();
     else if (extra.kind == ExtraBox::Number)
-        box->setText(plainNumberText(value.toDouble()));
+        box->setText(ui::plainNumber(value.toDouble()));
     else
         box->setText(value.toString());
 }
@@ -319,7 +319,7 @@ QVariant CodeTitleScreen::extraValue(int index) const
         return static_cast<ui::DateEdit*>(m_extras[index])->value();
     const QString text = static_cast<QLineEdit*>(m_extras[index])->text();
     if (extra.kind == ExtraBox::Number)
-        return leadingNumber(text);
+        return ui::leadingNumber(text);
     return text;
 }
 
@@ -403,7 +403,7 @@ bool CodeTitleScreen::deleteRefused()
     if (m_config.deleteGuard &&
         m_config.deleteGuard(m_connection, m_navigator.currentKey(), cleanTitle(m_title->text())))
         return true;
-    return shell::checkReferences(m_connection, m_config.table.table, m_config.table.key, m_navigator.currentKey());
+    return common::checkReferences(m_connection, m_config.table.table, m_config.table.key, m_navigator.currentKey());
 }
 
 bool CodeTitleScreen::editRefused()

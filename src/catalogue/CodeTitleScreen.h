@@ -4,7 +4,7 @@
 #include "CodeTitleTable.h"
 
 #include "platform/ui/RecordEntryScreen.h"
-#include "shell/RecordNavigator.h"
+#include "platform/ui/RecordNavigator.h"
 
 #include <functional>
 #include <optional>
@@ -159,7 +159,7 @@ private:
 
     db::Connection& m_connection;
     CodeTitleScreenConfig m_config;
-    shell::RecordNavigator m_navigator;
+    ui::RecordNavigator m_navigator;
     QLineEdit* m_code = nullptr;
     QLineEdit* m_title = nullptr;
     ui::UrduLineEdit* m_urdu = nullptr;

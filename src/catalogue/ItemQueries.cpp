@@ -1,6 +1,6 @@
 #include "ItemQueries.h"
 
-#include "NumberText.h"
+#include "platform/ui/NumberText.h"
 
 #include "platform/db/Connection.h"
 #include "settings/AppSettings.h"
@@ -97,7 +97,7 @@ QString lastSaleRate(db::Connection& connection, qint64 itemId, qint64 partyAcco
 {
     const QVariant rate =
         latestLineValue(connection, QStringLiteral("Rate"), QStringLiteral("SI-"), itemId, partyAccount, true);
-    return rate.isNull() ? QString() : plainNumberText(rate.toDouble());
+    return rate.isNull() ? QString() : ui::plainNumber(rate.toDouble());
 }
 
 double lastDiscount(db::Connection& connection, qint64 itemId, qint64 partyAccount)
@@ -158,16 +158,16 @@ QString stockBalanceText(db::Connection& connection, const StockSettings& settin
         return QStringLiteral("0");
     if (settings.packsAndUnits)
         return packsAndUnits(b.balance, b.inUnit);
-    return plainNumberText(b.balance);
+    return ui::plainNumber(b.balance);
 }
 
 QString packsAndUnits(double quantity, double packSize)
 {
     if (packSize == 0 || !std::isfinite(packSize))
-        return plainNumberText(quantity);
+        return ui::plainNumber(quantity);
     const double ratio = quantity / packSize;
     const double packs = std::floor(ratio);
-    const double loose = roundHalfEven((ratio - packs) * packSize, 0);
+    const double loose = ui::roundHalfEven((ratio - packs) * packSize, 0);
     return QString::number(static_cast<qint64>(packs)) + QLatin1Char('-') +
            QString::number(static_cast<qint64>(loose));
 }

@@ -1,6 +1,6 @@
 #include "ItemRules.h"
 
-#include "NumberText.h"
+#include "platform/ui/NumberText.h"
 
 #include "platform/db/Connection.h"
 #include "platform/db/Transaction.h"
@@ -116,11 +116,11 @@ qint64 nextItemCode(db::Connection& connection)
 LooseRates calcLooseRates(const QString& inUnit, const QString& pRate, const QString& sRate,
                           const QString& currentPRate2, const QString& currentSRate2)
 {
-    const double size = leadingNumber(inUnit);
+    const double size = ui::leadingNumber(inUnit);
     const auto loose = [size](const QString& packRate, const QString& current) {
-        const double rate = leadingNumber(packRate);
+        const double rate = ui::leadingNumber(packRate);
         if (size > 0 && rate > 0)
-            return plainNumberText(roundHalfEven(rate / size, 4));
+            return ui::plainNumber(ui::roundHalfEven(rate / size, 4));
         return current;
     };
     return {loose(pRate, currentPRate2), loose(sRate, currentSRate2)};
@@ -136,23 +136,23 @@ ItemProblem validateItem(const ItemEntry& entry, ItemForm form)
         return fail(ItemField::Company);
     if (full && !entry.rackId)
         return fail(ItemField::Rack);
-    if (positiveWholeNumber(entry.code) == 0)
+    if (ui::positiveWholeNumber(entry.code) == 0)
         return fail(ItemField::Code);
     if (full && clean(entry.barCode).isEmpty())
         return fail(ItemField::BarCode);
     if (clean(entry.name).isEmpty())
         return fail(ItemField::Name);
-    if (clean(entry.inUnit).isEmpty() || leadingNumber(entry.inUnit) <= 0)
+    if (clean(entry.inUnit).isEmpty() || ui::leadingNumber(entry.inUnit) <= 0)
         return fail(ItemField::InUnit);
-    if (leadingNumber(entry.pRate) <= 0)
+    if (ui::leadingNumber(entry.pRate) <= 0)
         return fail(ItemField::PRate);
-    if (leadingNumber(entry.sRate) <= 0)
+    if (ui::leadingNumber(entry.sRate) <= 0)
         return fail(ItemField::SRate);
-    if (full && leadingNumber(entry.reOrder) <= 0)
+    if (full && ui::leadingNumber(entry.reOrder) <= 0)
         return fail(ItemField::ReOrder);
-    if (full && leadingNumber(entry.pRate2) <= 0)
+    if (full && ui::leadingNumber(entry.pRate2) <= 0)
         return fail(ItemField::PRate2);
-    if (full && leadingNumber(entry.sRate2) <= 0)
+    if (full && ui::leadingNumber(entry.sRate2) <= 0)
         return fail(ItemField::SRate2);
     return {};
 }
@@ -177,21 +177,21 @@ void itemValues(const ItemEntry& entry, ItemForm form, qint64 code, QStringList&
     add("ItemCode", code);
     add("ItemName", clean(entry.name));
     add("ItemNameUrdu", clean(entry.urduName));
-    add("InUnit", leadingNumber(entry.inUnit));
-    add("PRate", leadingNumber(entry.pRate));
-    add("SRate", leadingNumber(entry.sRate));
+    add("InUnit", ui::leadingNumber(entry.inUnit));
+    add("PRate", ui::leadingNumber(entry.pRate));
+    add("SRate", ui::leadingNumber(entry.sRate));
     if (form == ItemForm::Full) {
         add("BarCode", clean(entry.barCode));
-        add("ReOrder", leadingNumber(entry.reOrder));
-        add("PRate2", leadingNumber(entry.pRate2));
-        add("SRate2", leadingNumber(entry.sRate2));
+        add("ReOrder", ui::leadingNumber(entry.reOrder));
+        add("PRate2", ui::leadingNumber(entry.pRate2));
+        add("SRate2", ui::leadingNumber(entry.sRate2));
         add("CompanyID", idOrNull(entry.companyId));
         add("RackID", idOrNull(entry.rackId));
     } else {
         // The simple screen has no loose-rate boxes: they follow the pack rates.
         const LooseRates loose = calcLooseRates(entry.inUnit, entry.pRate, entry.sRate, entry.pRate, entry.sRate);
-        add("PRate2", leadingNumber(loose.pRate2));
-        add("SRate2", leadingNumber(loose.sRate2));
+        add("PRate2", ui::leadingNumber(loose.pRate2));
+        add("SRate2", ui::leadingNumber(loose.sRate2));
     }
     add("GroupID", idOrNull(entry.groupId));
     add("Discontinue", entry.discontinue ? 1 : 0);
@@ -211,7 +211,7 @@ ItemSave insertItem(db::Connection& connection, const ItemEntry& entry, ItemForm
     result.problem = uniqueness(connection, entry, form);
     if (result.problem.refused())
         return result;
-    result.code = positiveWholeNumber(entry.code);
+    result.code = ui::positiveWholeNumber(entry.code);
     if (codeUsed(connection, result.code, 0)) {
         result.code = nextItemCode(connection);
         if (codeUsed(connection, result.code, 0)) {
@@ -243,7 +243,7 @@ ItemSave updateItem(db::Connection& connection, const ItemEntry& entry, ItemForm
 
     db::Transaction transaction(connection);
     transaction.lock(kItemLock);
-    result.code = positiveWholeNumber(entry.code);
+    result.code = ui::positiveWholeNumber(entry.code);
     result.problem = codeUsed(connection, result.code, entry.id) ? codeTaken() : uniqueness(connection, entry, form);
     if (result.problem.refused())
         return result;

@@ -1,7 +1,7 @@
 #include "ItemScreen.h"
 
 #include "ChooserFocus.h"
-#include "NumberText.h"
+#include "platform/ui/NumberText.h"
 #include "frm_SearchWindowSystem.h"
 
 #include "platform/db/Connection.h"
@@ -12,9 +12,9 @@
 #include "platform/ui/Messages.h"
 #include "platform/ui/ScreenParts.h"
 #include "platform/ui/UrduLineEdit.h"
-#include "shell/CheckReferences.h"
-#include "shell/LookupLists.h"
-#include "shell/UrduKey.h"
+#include "common/CheckReferences.h"
+#include "common/LookupLists.h"
+#include "platform/ui/UrduKey.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -50,7 +50,7 @@ ui::RecordEntryOptions itemOptions(ItemForm form)
 
 QString text(const QVariant& value) { return value.isNull() ? QString() : value.toString(); }
 
-QString numberText(const QVariant& value) { return value.isNull() ? QString() : plainNumberText(value.toDouble()); }
+QString numberText(const QVariant& value) { return value.isNull() ? QString() : ui::plainNumber(value.toDouble()); }
 
 } // namespace
 
@@ -92,7 +92,7 @@ ItemScreen::ItemScreen(db::Connection& connection, ItemForm form, QWidget* paren
     m_title = new QLineEdit(inputs);
     m_title->setObjectName(QStringLiteral("txt_Title"));
     m_title->setMaxLength(full() ? 75 : 30);
-    m_urdu = new ui::UrduLineEdit(inputs, [](char32_t typed) { return shell::urduKey(typed); });
+    m_urdu = new ui::UrduLineEdit(inputs, [](char32_t typed) { return ui::urduKey(typed); });
     m_urdu->setObjectName(QStringLiteral("txt_TitleUrdu"));
     m_urdu->setMaxLength(full() ? 75 : 25);
     m_inUnit = full() ? numberBox(inputs, "txt_InUnit", 10) : new QLineEdit(inputs);
@@ -118,9 +118,9 @@ ItemScreen::ItemScreen(db::Connection& connection, ItemForm form, QWidget* paren
         for (ui::DataCombo* chooser : {m_company, m_rack})
             chooser->setLookupEnabled(true);
         connect(m_company, &ui::DataCombo::lookupRequested, this,
-                [this] { m_company->setBoundValue(shell::searchCompany(m_connection)); });
+                [this] { m_company->setBoundValue(common::searchCompany(m_connection)); });
         connect(m_rack, &ui::DataCombo::lookupRequested, this,
-                [this] { m_rack->setBoundValue(shell::searchRack(m_connection)); });
+                [this] { m_rack->setBoundValue(common::searchRack(m_connection)); });
         fields->addWidget(ui::namedLabel(inputs, "lbl_Company", QStringLiteral("Company Name :")), row, 0);
         fields->addWidget(m_company, row++, 1, 1, 3);
         fields->addWidget(ui::namedLabel(inputs, "lbl_Rack", QStringLiteral("Rack Name :")), row, 0);
@@ -403,7 +403,7 @@ void ItemScreen::deleteRecord() { deleteItem(m_connection, m_navigator.currentKe
 
 bool ItemScreen::deleteRefused()
 {
-    return shell::checkReferences(m_connection, QStringLiteral("Items"), QStringLiteral("ItemID"),
+    return common::checkReferences(m_connection, QStringLiteral("Items"), QStringLiteral("ItemID"),
                                   m_navigator.currentKey());
 }
 
@@ -421,7 +421,7 @@ void ItemScreen::findByCode()
 {
     if (mode() != Browse)
         return;
-    const qint64 code = positiveWholeNumber(m_code->text());
+    const qint64 code = ui::positiveWholeNumber(m_code->text());
     if (code == 0) {
         ui::messages().info(QStringLiteral("Invalid Item Code..."));
         m_code->setFocus(Qt::OtherFocusReason);

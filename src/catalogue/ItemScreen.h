@@ -3,7 +3,7 @@
 #include "ItemRules.h"
 
 #include "platform/ui/RecordEntryScreen.h"
-#include "shell/RecordNavigator.h"
+#include "platform/ui/RecordNavigator.h"
 
 #include <QPointer>
 
@@ -72,7 +72,7 @@ private:
 
     db::Connection& m_connection;
     ItemForm m_form;
-    shell::RecordNavigator m_navigator;
+    ui::RecordNavigator m_navigator;
     ui::DataCombo* m_group = nullptr;
     ui::DataCombo* m_company = nullptr;
     ui::DataCombo* m_rack = nullptr;

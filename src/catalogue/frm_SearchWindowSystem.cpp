@@ -9,7 +9,7 @@
 #include "platform/ui/FocusMovement.h"
 #include "platform/ui/FormHelpers.h"
 #include "platform/ui/ScreenParts.h"
-#include "shell/LookupLists.h"
+#include "common/LookupLists.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -127,11 +127,11 @@ frm_SearchWindowSystem::frm_SearchWindowSystem(db::Connection& connection, QWidg
     });
     connect(m_item, &ui::DataCombo::lookupRequested, this, [this] {
         ui::guarded([this] {
-            shell::ItemFilter filter;
+            common::ItemFilter filter;
             filter.groupIds = chosenKeys(m_group);
             filter.companyIds = chosenKeys(m_company);
             filter.rackIds = chosenKeys(m_rack);
-            m_item->setBoundValue(shell::searchItemByName(m_connection, filter));
+            m_item->setBoundValue(common::searchItemByName(m_connection, filter));
         });
     });
     connect(m_code, &QLineEdit::textEdited, this, [this] { ui::guarded([this] { codeTyped(); }); });
@@ -139,7 +139,7 @@ frm_SearchWindowSystem::frm_SearchWindowSystem(db::Connection& connection, QWidg
         if (!m_code->text().trimmed().isEmpty())
             return;
         ui::guarded([this] {
-            const QVariant code = shell::searchItemByCode(m_connection);
+            const QVariant code = common::searchItemByCode(m_connection);
             m_code->setText(code.isNull() ? QString() : code.toString());
             codeTyped();
             if (m_show->isEnabled())

@@ -3,7 +3,7 @@
 #include "platform/appshell/TextScrambler.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Transaction.h"
-#include "shell/MenuTable.h"
+#include "common/MenuTable.h"
 
 #include <optional>
 
@@ -22,7 +22,7 @@ void writeObjects(db::Connection& connection)
     connection.exec(QStringLiteral("DELETE FROM sec_RightsObjects"));
     connection.exec(QStringLiteral("DELETE FROM RightsObjects"));
     int position = 1;
-    for (const shell::MenuEntry& entry : shell::menuTable()) {
+    for (const common::MenuEntry& entry : common::menuTable()) {
         const QString caption = entry.captionText().left(kNameLength);
         const QString key = entry.keyText().left(kNameLength);
         connection.exec(QStringLiteral("INSERT INTO sec_RightsObjects (ObjectId, ObjectName, ObjectType, MenuName,"

@@ -8,8 +8,8 @@
 #include "platform/ui/FormHelpers.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/UrduLineEdit.h"
-#include "shell/LookupLists.h"
-#include "shell/UrduKey.h"
+#include "common/LookupLists.h"
+#include "platform/ui/UrduKey.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -127,7 +127,7 @@ QWidget* frm_ApplicationConfiguration::makeControl(const ConfigField& field, QWi
     } else {
         QLineEdit* box = nullptr;
         if (name == QLatin1String("txt_Warranty")) {
-            box = new ui::UrduLineEdit(parent, [](char32_t typed) { return shell::urduKey(typed); });
+            box = new ui::UrduLineEdit(parent, [](char32_t typed) { return ui::urduKey(typed); });
         } else {
             box = new QLineEdit(parent);
         }
@@ -206,7 +206,7 @@ void frm_ApplicationConfiguration::buildAccountsTab(QWidget* page)
                 // Parents and the equity account are group accounts; the others detail accounts.
                 const QString column = QLatin1String(field.column);
                 const bool group = column.contains(QLatin1String("Parent")) || column == QLatin1String("EquityAccount");
-                const QVariant chosen = shell::searchAccountByNo(m_connection, group ? 1 : 0);
+                const QVariant chosen = common::searchAccountByNo(m_connection, group ? 1 : 0);
                 if (chosen.isValid() && !chosen.isNull())
                     qobject_cast<QLineEdit*>(control(field))->setText(chosen.toString());
             });

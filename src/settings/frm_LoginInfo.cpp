@@ -6,7 +6,7 @@
 #include "platform/ui/FormHelpers.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/ScreenParts.h"
-#include "shell/CheckReferences.h"
+#include "common/CheckReferences.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -235,7 +235,7 @@ bool frm_LoginInfo::deleteRefused()
                             QStringLiteral("Delete Validation"));
         return true;
     }
-    return shell::checkReferences(m_connection, QStringLiteral("Employees"), QStringLiteral("EmployeeID"),
+    return common::checkReferences(m_connection, QStringLiteral("Employees"), QStringLiteral("EmployeeID"),
                                   m_navigator.currentKey());
 }
 

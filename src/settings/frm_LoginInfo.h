@@ -2,7 +2,7 @@
 
 #include "EmployeeLogins.h"
 #include "platform/ui/RecordEntryScreen.h"
-#include "shell/RecordNavigator.h"
+#include "platform/ui/RecordNavigator.h"
 
 class QComboBox;
 class QLineEdit;
@@ -47,7 +47,7 @@ private:
     bool refuse(LoginProblem problem);
 
     db::Connection& m_connection;
-    shell::RecordNavigator m_navigator;
+    ui::RecordNavigator m_navigator;
     QLineEdit* m_code = nullptr;
     QLineEdit* m_name = nullptr;
     QComboBox* m_type = nullptr;

@@ -5,7 +5,7 @@
 #include "platform/ui/FormHelpers.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/ScreenParts.h"
-#include "shell/CheckReferences.h"
+#include "common/CheckReferences.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -173,7 +173,7 @@ void frm_SessionInfo::deleteRecord() { deleteSession(m_connection, m_navigator.c
 
 bool frm_SessionInfo::deleteRefused()
 {
-    return shell::checkReferences(m_connection, QStringLiteral("SessionInfo"), QStringLiteral("SessionID"),
+    return common::checkReferences(m_connection, QStringLiteral("SessionInfo"), QStringLiteral("SessionID"),
                                   m_navigator.currentKey());
 }
 

@@ -2,7 +2,7 @@
 
 #include "SessionRules.h"
 #include "platform/ui/RecordEntryScreen.h"
-#include "shell/RecordNavigator.h"
+#include "platform/ui/RecordNavigator.h"
 
 class QCheckBox;
 class QLabel;
@@ -42,7 +42,7 @@ private:
     bool refuse(SessionProblem problem);
 
     db::Connection& m_connection;
-    shell::RecordNavigator m_navigator;
+    ui::RecordNavigator m_navigator;
     QLineEdit* m_code = nullptr;
     QLineEdit* m_title = nullptr;
     QLineEdit* m_remarks = nullptr;

@@ -1,6 +1,6 @@
 #include "MainMenu.h"
 
-#include "MenuTable.h"
+#include "common/MenuTable.h"
 #include "ToolbarTable.h"
 
 #include <QAction>
@@ -27,17 +27,17 @@ QHash<QString, QAction*> buildSmartMenu(QMenuBar* menuBar)
 {
     QHash<QString, QAction*> actions;
     QMenu* menus[3] = {nullptr, nullptr, nullptr};  // the open menu at each level
-    for (const MenuEntry& entry : menuTable()) {
+    for (const common::MenuEntry& entry : common::menuTable()) {
         const QString key = entry.keyText();
         QAction* action = nullptr;
-        if (entry.kind == MenuKind::TopLevel) {
+        if (entry.kind == common::MenuKind::TopLevel) {
             menus[1] = menuBar->addMenu(entry.captionText());
             menus[1]->setObjectName(key);
             action = menus[1]->menuAction();
         } else {
             QMenu* parent = menus[entry.level];
             Q_ASSERT(parent);
-            if (entry.kind == MenuKind::Submenu) {
+            if (entry.kind == common::MenuKind::Submenu) {
                 menus[2] = parent->addMenu(entry.captionText());
                 menus[2]->setObjectName(key);
                 action = menus[2]->menuAction();

@@ -1,6 +1,6 @@
 #include "ScreenVariants.h"
 
-#include "MenuTable.h"
+#include "common/MenuTable.h"
 #include "settings/AppSettings.h"
 
 #include <QStringList>
@@ -69,8 +69,8 @@ QString screenKeyFor(const QString& menuKey, const settings::AppSettings& s)
     if (menuKey == u"mnuAccOpeningBal")
         return kOpeningScreens.at(s.gDefaultOpeiningPrintStyle == u"Style-2" ? 1 : 0);
 
-    const MenuEntry* entry = findMenuEntry(menuKey);
-    return entry && entry->kind == MenuKind::Item && *entry->screen ? menuKey : QString();
+    const common::MenuEntry* entry = common::findMenuEntry(menuKey);
+    return entry && entry->kind == common::MenuKind::Item && *entry->screen ? menuKey : QString();
 }
 
 } // namespace orvex::shell

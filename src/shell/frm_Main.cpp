@@ -2,7 +2,7 @@
 
 #include "AppInfo.h"
 #include "MainMenu.h"
-#include "MenuTable.h"
+#include "common/MenuTable.h"
 #include "PrinterSetup.h"
 #include "ScreenVariants.h"
 #include "TempFiles.h"
@@ -124,8 +124,8 @@ frm_Main::frm_Main(QWidget* parent)
     m_menu->setObjectName(QStringLiteral("SmartMenu"));
     setMenuBar(m_menu);
     m_menuActions = buildSmartMenu(m_menu);
-    for (const MenuEntry& entry : menuTable()) {
-        if (entry.kind != MenuKind::Item)
+    for (const common::MenuEntry& entry : common::menuTable()) {
+        if (entry.kind != common::MenuKind::Item)
             continue;
         const QString key = entry.keyText();
         connect(m_menuActions.value(key), &QAction::triggered, this, [this, key] { runMenuCommand(key); });
@@ -247,8 +247,8 @@ void frm_Main::updateCommandStates()
         const QString screen = screenKeyFor(key, settings);
         return !screen.isEmpty() && registry.has(screen);
     };
-    for (const MenuEntry& entry : menuTable()) {
-        if (entry.kind == MenuKind::Item)
+    for (const common::MenuEntry& entry : common::menuTable()) {
+        if (entry.kind == common::MenuKind::Item)
             m_menuActions.value(entry.keyText())->setEnabled(runnable(entry.keyText()));
     }
     for (const ToolbarButton& button : toolbarButtons())
@@ -257,9 +257,9 @@ void frm_Main::updateCommandStates()
 
 void frm_Main::runMenuCommand(const QString& key)
 {
-    const MenuEntry* entry = findMenuEntry(key);
+    const common::MenuEntry* entry = common::findMenuEntry(key);
     // Before the first login the window is hidden and runs nothing.
-    if (!entry || entry->kind != MenuKind::Item || !isVisible())
+    if (!entry || entry->kind != common::MenuKind::Item || !isVisible())
         return;
     if (key == u"mnuGeneral_Logoff")
         logOff();

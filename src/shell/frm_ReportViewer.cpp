@@ -108,11 +108,4 @@ void installReportViewer()
         [](std::unique_ptr<report::Report> report, int zoom) { openReportViewer(std::move(report), zoom); });
 }
 
-int previewZoomForScreen(int widePercent)
-{
-    const QScreen* screen = QApplication::primaryScreen();
-    const int widthTwips = screen ? screen->size().width() * 15 : 0;
-    return widthTwips <= 15000 ? 1 : widePercent;
-}
-
 } // namespace orvex::shell

@@ -49,8 +49,4 @@ frm_ReportViewer* openReportViewer(std::unique_ptr<report::Report> report, int z
 // to (called once at start).
 void installReportViewer();
 
-// The zoom the print procedures set: the page width on a screen at most 15000
-// twips wide, else the percentage given.
-int previewZoomForScreen(int widePercent);
-
 } // namespace orvex::shell

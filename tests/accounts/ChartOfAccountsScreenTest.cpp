@@ -32,13 +32,14 @@ protected:
         if (IsSkipped())
             return;
         settings::loadAppSettings(db());
+        captureShownReports();
         signInAsAdministrator(db());
     }
 
     void TearDown() override
     {
         m_screen.reset();
-        takeReportViewers();
+        takeShownReports();
         PostingTest::TearDown();
     }
 
@@ -307,7 +308,7 @@ TEST_P(ChartOfAccountsScreenTest, APartyAccountIsNeverEditedOrDeletedHereWhateve
     EXPECT_TRUE(button("Cmd_Print")->isEnabled());
     // The print sets the buttons again by the rights: the rule still holds.
     click("Cmd_Print");
-    takeReportViewers();
+    takeShownReports();
     EXPECT_FALSE(button("cmd_Edit")->isEnabled());
     EXPECT_FALSE(button("cmd_Delete")->isEnabled());
 
@@ -334,9 +335,9 @@ TEST_P(ChartOfAccountsScreenTest, PrintPreviewsEveryAccountOfTheChart)
     EXPECT_TRUE(boxes.boxes().isEmpty()) << boxes.lastText().toStdString();
     EXPECT_TRUE(button("Cmd_Print")->isEnabled());
 
-    auto viewers = takeReportViewers();
+    auto viewers = takeShownReports();
     ASSERT_EQ(viewers.size(), 1u);
-    const report::Report* printed = viewers.front()->temp();
+    const report::Report* printed = viewers.front().report.get();
     ASSERT_NE(printed, nullptr);
     EXPECT_EQ(printed->designName(), QStringLiteral("rpt_COA_Report"));
     EXPECT_EQ(printed->reportTitle(), QStringLiteral("Chart Of Accounts"));

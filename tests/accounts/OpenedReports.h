@@ -2,9 +2,8 @@
 
 #include "platform/report/Paginator.h"
 #include "platform/report/Report.h"
-#include "shell/frm_ReportViewer.h"
+#include "ShownReports.h"
 
-#include <QApplication>
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -12,18 +11,6 @@
 #include <vector>
 
 namespace orvex::test {
-
-// The report viewer windows the screens opened (without a main window each
-// is a window of its own), taken over by the caller.
-inline std::vector<std::unique_ptr<shell::frm_ReportViewer>> takeReportViewers()
-{
-    std::vector<std::unique_ptr<shell::frm_ReportViewer>> viewers;
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (auto* viewer = qobject_cast<shell::frm_ReportViewer*>(widget))
-            viewers.emplace_back(viewer);
-    }
-    return viewers;
-}
 
 // Every printed line of the report, page after page, its texts joined by " | ".
 inline QStringList printedLines(const report::Report& report)

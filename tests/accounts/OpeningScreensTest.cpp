@@ -33,13 +33,14 @@ protected:
         if (IsSkipped())
             return;
         settings::loadAppSettings(db());
+        captureShownReports();
         s = settings::appSettings().gSessionID;
     }
 
     void TearDown() override
     {
         m_screen.reset();
-        takeReportViewers();
+        takeShownReports();
         PostingTest::TearDown();
     }
 
@@ -213,9 +214,9 @@ TEST_P(OpeningScreensTest, PrintedOpeningListBalancesBothSides)
     open<frm_AccountsOpening>();
     click("cmd_Print");
     EXPECT_TRUE(boxes.boxes().isEmpty()) << boxes.lastText().toStdString();
-    auto viewers = takeReportViewers();
+    auto viewers = takeShownReports();
     ASSERT_EQ(viewers.size(), 1u);
-    const report::Report& printed = *viewers.front()->temp();
+    const report::Report& printed = *viewers.front().report;
     EXPECT_EQ(printed.designName(), QStringLiteral("rpt_TrialBalanceReport2"));
     EXPECT_EQ(printed.reportTitle(),
               QStringLiteral("Opening Balances Of ") + child<ui::DataCombo>("dbc_Session")->currentText());
@@ -237,9 +238,9 @@ TEST_P(OpeningScreensTest, PrintedOpeningListBalancesBothSides)
     m_screen.reset();
     open<frm_AccOpening>();
     click("Cmd_Print");
-    viewers = takeReportViewers();
+    viewers = takeShownReports();
     ASSERT_EQ(viewers.size(), 1u);
-    const report::Report& single = *viewers.front()->temp();
+    const report::Report& single = *viewers.front().report;
     EXPECT_EQ(single.reportTitle(),
               QStringLiteral("Opening Balances Of ") + settings::appSettings().gSessionTitle.trimmed());
     EXPECT_TRUE(single.parameter(2).toString().startsWith(QStringLiteral("Dated:")));
@@ -274,10 +275,10 @@ TEST_P(OpeningScreensTest, AnotherSessionIsShownAndPrintedButNotEdited)
     ASSERT_TRUE(button("cmd_Print")->isEnabled());
     click("cmd_Print");
     EXPECT_TRUE(boxes.boxes().isEmpty()) << boxes.lastText().toStdString();
-    auto viewers = takeReportViewers();
+    auto viewers = takeShownReports();
     ASSERT_EQ(viewers.size(), 1u);
-    EXPECT_EQ(viewers.front()->temp()->reportTitle(), QStringLiteral("Opening Balances Of Last Year"));
-    EXPECT_EQ(viewers.front()->temp()->rowCount(), 2);
+    EXPECT_EQ(viewers.front()->reportTitle(), QStringLiteral("Opening Balances Of Last Year"));
+    EXPECT_EQ(viewers.front()->rowCount(), 2);
     EXPECT_FALSE(button("cmd_Edit")->isEnabled()) << "still not editable after the print";
 }
 

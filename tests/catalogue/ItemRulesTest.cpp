@@ -1,7 +1,6 @@
 #include "DbTest.h"
 
 #include "catalogue/ItemRules.h"
-#include "catalogue/NumberText.h"
 
 namespace orvex::test {
 namespace {
@@ -32,24 +31,6 @@ TEST(LooseRates, FollowThePackRatesWhenBothAreAboveZero)
         EXPECT_EQ(loose.pRate2, QString::fromLatin1(c.pRate2)) << c.inUnit << " " << c.pRate;
         EXPECT_EQ(loose.sRate2, QString::fromLatin1(c.sRate2)) << c.inUnit << " " << c.sRate;
     }
-}
-
-TEST(NumberText, ReadsTheLeadingNumberAndWritesPlainText)
-{
-    EXPECT_EQ(leadingNumber(QStringLiteral("  12.5kg")), 12.5);
-    EXPECT_EQ(leadingNumber(QStringLiteral("abc")), 0);
-    EXPECT_EQ(leadingNumber(QString()), 0);
-    EXPECT_EQ(positiveWholeNumber(QStringLiteral(" 17 ")), 17);
-    for (const char* bad : {"0", "-3", "1.5", "abc", "", "12a"})
-        EXPECT_EQ(positiveWholeNumber(QString::fromLatin1(bad)), 0) << bad;
-    EXPECT_EQ(plainNumberText(12), QStringLiteral("12"));
-    EXPECT_EQ(plainNumberText(7.5), QStringLiteral("7.5"));
-    EXPECT_EQ(plainNumberText(-3), QStringLiteral("-3"));
-    EXPECT_EQ(plainNumberText(125.5), QStringLiteral("125.5"));
-    EXPECT_EQ(roundHalfEven(2.5, 0), 2);
-    EXPECT_EQ(roundHalfEven(1.5, 0), 2);
-    EXPECT_EQ(roundHalfEven(0.125, 2), 0.12);
-    EXPECT_EQ(roundHalfEven(0.375, 2), 0.38);
 }
 
 ItemEntry validFull()

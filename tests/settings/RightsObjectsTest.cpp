@@ -4,7 +4,7 @@
 #include "settings/EmployeeLogins.h"
 #include "settings/Rights.h"
 #include "settings/RightsObjects.h"
-#include "shell/MenuTable.h"
+#include "common/MenuTable.h"
 
 namespace orvex::test {
 namespace {
@@ -24,16 +24,16 @@ protected:
 // A new database holds one object per menu row, numbered in menu order.
 TEST_P(RightsObjectsTest, NewDatabaseHasAnObjectForEveryMenuRowAtItsPosition)
 {
-    const auto menu = shell::menuTable();
+    const auto menu = common::menuTable();
     const db::RecordSet scrambled = objects("sec_RightsObjects");
     const db::RecordSet plain = objects("RightsObjects");
     ASSERT_EQ(scrambled.recordCount(), int(menu.size()));
     ASSERT_EQ(plain.recordCount(), int(menu.size()));
     for (int r = 0; r < scrambled.recordCount(); ++r) {
-        const shell::MenuEntry& entry = menu[size_t(r)];
+        const common::MenuEntry& entry = menu[size_t(r)];
         SCOPED_TRACE(entry.key);
         const auto text = [&](const char* column) { return scrambled.value(r, QString::fromLatin1(column)).toString(); };
-        EXPECT_EQ(scrambled.value(r, QStringLiteral("ObjectId")).toInt(), shell::menuPosition(entry.keyText()));
+        EXPECT_EQ(scrambled.value(r, QStringLiteral("ObjectId")).toInt(), common::menuPosition(entry.keyText()));
         EXPECT_EQ(unscramble(text("MenuName")), entry.keyText());
         EXPECT_NE(text("MenuName"), entry.keyText());
         EXPECT_EQ(unscramble(text("ObjectName")), entry.captionText().left(40));
@@ -87,7 +87,7 @@ TEST_P(RightsObjectsTest, SeededTypesGiveTheirRightsOnEveryMenuKey)
         qint64 code = 0;
         ASSERT_EQ(settings::insertEmployeeLogin(db(), r, &code), settings::LoginProblem::None);
         for (const char* key : {"mnuGeneralCOA", "mnuSaleInvoice", "mnuSecurityEmployeeInfo", "mnuAccCRV"}) {
-            ASSERT_NE(shell::menuPosition(QString::fromLatin1(key)), 0) << key;
+            ASSERT_NE(common::menuPosition(QString::fromLatin1(key)), 0) << key;
             EXPECT_EQ(settings::getRights(db(), QString::fromLatin1(key), code), QString::fromLatin1(l.rights))
                 << l.login << " " << key;
         }

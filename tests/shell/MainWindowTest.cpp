@@ -10,7 +10,7 @@
 #include "settings/AppSettings.h"
 #include "shell/AllScreens.h"
 #include "shell/AppInfo.h"
-#include "shell/MenuTable.h"
+#include "common/MenuTable.h"
 #include "shell/PrinterSetup.h"
 #include "shell/Startup.h"
 #include "shell/frmSplash.h"
@@ -228,7 +228,7 @@ TEST_P(MainWindowTest, UnreachableDatabaseEndsTheStart)
 TEST_P(MainWindowTest, MenuIsBuiltFromTheTable)
 {
     int items = 0;
-    for (const shell::MenuEntry& e : shell::menuTable()) {
+    for (const common::MenuEntry& e : common::menuTable()) {
         SCOPED_TRACE(e.key);
         QAction* action = m_main->menuAction(e.keyText());
         ASSERT_NE(action, nullptr);

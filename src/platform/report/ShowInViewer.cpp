@@ -3,6 +3,9 @@
 #include "Report.h"
 #include "ReportError.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+
 namespace orvex::report {
 
 namespace {
@@ -28,6 +31,13 @@ void showInViewer(std::unique_ptr<Report> report, int zoom)
         throw ReportError(QStringLiteral("No report viewer is available to show the report %1.")
                               .arg(report->designName()));
     registeredOpener()(std::move(report), zoom);
+}
+
+int previewZoomForScreen(int widePercent)
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const int widthTwips = screen ? screen->size().width() * 15 : 0;
+    return widthTwips <= 15000 ? 1 : widePercent;
 }
 
 } // namespace orvex::report

@@ -19,4 +19,8 @@ void setReportViewerOpener(ReportViewerOpener opener);
 // viewer is registered; the report is then released.
 void showInViewer(std::unique_ptr<Report> report, int zoom = 1);
 
+// The zoom the print procedures set: the page width on a screen at most 15000
+// twips wide, else the percentage given.
+int previewZoomForScreen(int widePercent);
+
 } // namespace orvex::report

@@ -4,7 +4,7 @@
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/FormHelpers.h"
 #include "platform/ui/UrduLineEdit.h"
-#include "shell/UrduKey.h"
+#include "platform/ui/UrduKey.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -232,7 +232,7 @@ TEST(CenterFormTest, CentresASubWindowInTheWorkArea)
 
 TEST(UrduLineEditTest, TypesUrduLettersFromLatinKeys)
 {
-    ui::UrduLineEdit box(nullptr, &shell::urduKey);
+    ui::UrduLineEdit box(nullptr, &ui::urduKey);
     box.show();
     box.setFocus();
     EXPECT_EQ(box.layoutDirection(), Qt::RightToLeft);

@@ -1,4 +1,4 @@
-#include "shell/UrduKey.h"
+#include "platform/ui/UrduKey.h"
 
 #include <gtest/gtest.h>
 
@@ -26,19 +26,19 @@ TEST(UrduKeyTest, MapsEveryKeyOfTheTable)
     };
     for (const auto& [key, letter] : expected) {
         SCOPED_TRACE(std::string(1, key));
-        EXPECT_EQ(shell::urduKey(char32_t(key)), letter);
+        EXPECT_EQ(ui::urduKey(char32_t(key)), letter);
     }
     // The table holds exactly these keys, each once.
-    EXPECT_EQ(shell::urduKeyTable().size(), std::size(expected));
+    EXPECT_EQ(ui::urduKeyTable().size(), std::size(expected));
     std::set<char> keys;
-    for (const shell::UrduKeyEntry& entry : shell::urduKeyTable())
+    for (const ui::UrduKeyEntry& entry : ui::urduKeyTable())
         EXPECT_TRUE(keys.insert(entry.key).second) << entry.key;
 }
 
 TEST(UrduKeyTest, KeepsKeysOutsideTheTable)
 {
     for (char32_t key : {U'0', U'7', U' ', U'\r', U'\b', U'.', U',', U'/', U'?', U'!', U'\u0628'})
-        EXPECT_EQ(shell::urduKey(key), key);
+        EXPECT_EQ(ui::urduKey(key), key);
 }
 
 } // namespace

@@ -1,14 +1,14 @@
 #include "DbTest.h"
 #include "ScriptedMessages.h"
 
-#include "shell/RecordNavigator.h"
+#include "platform/ui/RecordNavigator.h"
 
 #include <vector>
 
 namespace orvex::test {
 namespace {
 
-using shell::NavigationState;
+using ui::NavigationState;
 
 // --- FindWhereClause ---
 
@@ -37,7 +37,7 @@ TEST(FindWhereClauseTest, TakesTheFirstTopLevelWhere)
     for (const WhereCase& c : cases) {
         SCOPED_TRACE(c.sql);
         QString where = QStringLiteral("kept");
-        EXPECT_EQ(shell::findWhereClause(QString::fromUtf8(c.sql), where), c.found);
+        EXPECT_EQ(ui::findWhereClause(QString::fromUtf8(c.sql), where), c.found);
         EXPECT_EQ(where, QString::fromUtf8(c.where));
     }
 }
@@ -73,7 +73,7 @@ protected:
 
     bool navigate(NavigationState& state, qint64 direction)
     {
-        return shell::navigateRecord(db(), QStringLiteral("Rack"), QStringLiteral("RackID"), state, direction);
+        return ui::navigateRecord(db(), QStringLiteral("Rack"), QStringLiteral("RackID"), state, direction);
     }
 
     std::vector<qint64> m_keys;
@@ -266,7 +266,7 @@ TEST_P(RecordNavigatorTest, RefusesNamesThatAreNotNames)
 {
     NavigationState state;
     state.baseSql = QString::fromUtf8(kAllRacks);
-    EXPECT_THROW(shell::navigateRecord(db(), QStringLiteral("Rack; DELETE FROM Rack"), QStringLiteral("RackID"), state, 0),
+    EXPECT_THROW(ui::navigateRecord(db(), QStringLiteral("Rack; DELETE FROM Rack"), QStringLiteral("RackID"), state, 0),
                  db::DbError);
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM Rack")).toLongLong(), 5);
 }

@@ -1,14 +1,14 @@
 #include "DbTest.h"
 #include "ScriptedSearchList.h"
 
-#include "shell/LookupLists.h"
+#include "common/LookupLists.h"
 
 #include <functional>
 
 namespace orvex::test {
 namespace {
 
-using shell::ItemFilter;
+using common::ItemFilter;
 
 QStringList texts(const QVariantList& values)
 {
@@ -149,7 +149,7 @@ TEST_P(LookupListsTest, AccountListsShowDetailAccountsInUseWithTheirArea)
 {
     ScriptedSearchList user;
     user.pick(QStringLiteral("AccountNo"), 130002);
-    EXPECT_EQ(shell::searchAccountByNo(db(), 0, {}, {130000}).toLongLong(), 130002);
+    EXPECT_EQ(common::searchAccountByNo(db(), 0, {}, {130000}).toLongLong(), 130002);
     expectShape(user.last().list, {"Account No Search List ...",
                                    {{"AccountNo", 1600}, {"AccountTitle", 8500}, {"AccountType", 3800}},
                                    "AccountNo", "AccountNo", "AccountNo", 14});
@@ -159,7 +159,7 @@ TEST_P(LookupListsTest, AccountListsShowDetailAccountsInUseWithTheirArea)
                            QStringLiteral("Zafar Store"), QStringLiteral("Lost Area Mart ")}));
 
     user.pick(QStringLiteral("AccountTitle"), QStringLiteral("Zafar Store"));
-    EXPECT_EQ(shell::searchAccountByTitle(db(), 0, {}, {130000}).toLongLong(), 130003);
+    EXPECT_EQ(common::searchAccountByTitle(db(), 0, {}, {130000}).toLongLong(), 130003);
     expectShape(user.last().list, {"Account No Search List ...",
                                    {{"AccountTitle", 8500}, {"AccountType", 3800}, {"AccountNo", 1600}},
                                    "AccountNo", "AccountTitle", "AccountTitle", 14});
@@ -168,15 +168,15 @@ TEST_P(LookupListsTest, AccountListsShowDetailAccountsInUseWithTheirArea)
 
     // Group accounts for nature 1; types with a quote are values, not SQL.
     user.close();
-    shell::searchAccountByNo(db(), 1);
+    common::searchAccountByNo(db(), 1);
     EXPECT_TRUE(numbers(user.column(QStringLiteral("AccountNo"))).contains(130000));
     EXPECT_FALSE(numbers(user.column(QStringLiteral("AccountNo"))).contains(130002));
     user.pick(QStringLiteral("AccountNo"), 230002);
-    EXPECT_EQ(shell::searchAccountByTitle(db(), 0, {QStringLiteral("SUPPLIER'S")}).toLongLong(), 230002);
+    EXPECT_EQ(common::searchAccountByTitle(db(), 0, {QStringLiteral("SUPPLIER'S")}).toLongLong(), 230002);
     EXPECT_EQ(user.last().rows.recordCount(), 1);
     // Without parents every detail account in use is listed.
     user.close();
-    shell::searchAccountByNo(db());
+    common::searchAccountByNo(db());
     EXPECT_TRUE(numbers(user.column(QStringLiteral("AccountNo"))).contains(230002));
     EXPECT_FALSE(numbers(user.column(QStringLiteral("AccountNo"))).contains(130005));
 }
@@ -185,7 +185,7 @@ TEST_P(LookupListsTest, ItemListsSearchCodeNameAndBarcode)
 {
     ScriptedSearchList user;
     user.pick(QStringLiteral("Code"), 1002);
-    EXPECT_EQ(shell::searchItemByCode(db(), ItemFilter{1, {}, {}, {}}).toLongLong(), 1002);
+    EXPECT_EQ(common::searchItemByCode(db(), ItemFilter{1, {}, {}, {}}).toLongLong(), 1002);
     expectShape(user.last().list,
                 {"Items Codes Search List ...",
                  {{"ItemID", 0}, {"Code", 1000}, {"ItemName", 6000}, {"SRate", 1400}, {"PRate", 0}, {"Groups", 2000},
@@ -202,7 +202,7 @@ TEST_P(LookupListsTest, ItemListsSearchCodeNameAndBarcode)
     EXPECT_EQ(texts(user.column(QStringLiteral("Groups"))).first(), QStringLiteral("Soaps"));
 
     user.pick(QStringLiteral("ItemName"), QStringLiteral("Tallow"));
-    EXPECT_EQ(shell::searchItemByName(db()).toLongLong(), m_rawItem);
+    EXPECT_EQ(common::searchItemByName(db()).toLongLong(), m_rawItem);
     expectShape(user.last().list,
                 {"Items Name Search List ...",
                  {{"ItemName", 6000}, {"ItemID", 0}, {"SRate", 1400}, {"PRate", 0}, {"Code", 1000}, {"Groups", 2000},
@@ -234,7 +234,7 @@ TEST_P(LookupListsTest, ItemFiltersNarrowByGroupCompanyAndRack)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         user.close();
-        EXPECT_FALSE(shell::searchItemByCode(db(), c.filter).isValid());
+        EXPECT_FALSE(common::searchItemByCode(db(), c.filter).isValid());
         EXPECT_EQ(numbers(user.column(QStringLiteral("Code"))), c.expectCodes);
     }
 }
@@ -251,27 +251,27 @@ TEST_P(LookupListsTest, SmallListsShowRowsInUse)
         QStringList expectShown;   // the first column, in order
     };
     const std::vector<Case> cases = {
-        {"companies", [&] { return shell::searchCompany(db()); },
+        {"companies", [&] { return common::searchCompany(db()); },
          {"Companies Name Search List ...", {{"CompanyName", 9500}, {"CompanyID", 0}, {"CompanyCode", 2500}},
           "CompanyID", "CompanyName", "CompanyName", 14},
          "CompanyName", QStringLiteral("Lever"), [&] { return QVariant(m_company); }, {QStringLiteral("Lever")}},
-        {"racks", [&] { return shell::searchRack(db()); },
+        {"racks", [&] { return common::searchRack(db()); },
          {"Racks Search List ...", {{"RackName", 9500}, {"RackID", 0}, {"RackCode", 2500}}, "RackID", "RackName",
           "RackName", 14},
          "RackName", QStringLiteral("Front"), [&] { return QVariant(m_rack); }, {QStringLiteral("Front")}},
-        {"categories of type 0", [&] { return shell::searchCombo(db(), {0}); },
+        {"categories of type 0", [&] { return common::searchCombo(db(), {0}); },
          {"Combos Search List ...", {{"ComboName", 9500}, {"ComboID", 0}, {"ComboCode", 2500}}, "ComboID",
           "ComboName", "ComboName", 14},
          "ComboName", QStringLiteral("Retail"),
          [&] { return db().scalar(QStringLiteral("SELECT ComboID FROM Combos WHERE ComboName = 'Retail'")); },
          {QStringLiteral("Retail")}},
-        {"categories of every type", [&] { return shell::searchCombo(db()); },
+        {"categories of every type", [&] { return common::searchCombo(db()); },
          {"Combos Search List ...", {{"ComboName", 9500}, {"ComboID", 0}, {"ComboCode", 2500}}, "ComboID",
           "ComboName", "ComboName", 14},
          "ComboName", QStringLiteral("Export"),
          [&] { return db().scalar(QStringLiteral("SELECT ComboID FROM Combos WHERE ComboName = 'Export'")); },
          {QStringLiteral("Export"), QStringLiteral("Retail")}},
-        {"networks", [&] { provideMobileSeries(); return shell::searchNetwork(db()); },
+        {"networks", [&] { provideMobileSeries(); return common::searchNetwork(db()); },
          {"Network Search List ...", {{"Network", 6000}}, "Network", "Network", "Network", 0}, "Network",
          QStringLiteral("Zong"), [] { return QVariant(QStringLiteral("Zong")); },
          {QStringLiteral("Jazz"), QStringLiteral("Zong")}},
@@ -294,7 +294,7 @@ TEST_P(LookupListsTest, BatchListShowsTheBatchesOfTheChosenItem)
         GTEST_SKIP() << "vw_BatchWiseStock exists: its rows come from documents, covered with the view.";
     ScriptedSearchList user;
     user.pick(QStringLiteral("BatchNo"), QStringLiteral("B-2"));
-    EXPECT_EQ(shell::searchBatchStock(db(), {m_soap}).toString(), QStringLiteral("B-2"));
+    EXPECT_EQ(common::searchBatchStock(db(), {m_soap}).toString(), QStringLiteral("B-2"));
     expectShape(user.last().list,
                 {"Items Name Search List ...",
                  {{"ItemName", 6000}, {"ItemID", 0}, {"BatchNo", 2500}, {"StockQty", 1500}, {"ItemCode", 1500},
@@ -303,7 +303,7 @@ TEST_P(LookupListsTest, BatchListShowsTheBatchesOfTheChosenItem)
     EXPECT_EQ(user.last().rows.recordCount(), 2);
     // Without an item: the batches of every item.
     user.close();
-    shell::searchBatchStock(db(), shell::idList(QString()));
+    common::searchBatchStock(db(), common::idList(QString()));
     EXPECT_EQ(user.last().rows.recordCount(), 3);
 }
 
@@ -313,26 +313,26 @@ TEST_P(LookupListsTest, NoChoiceGivesAnEmptyValue)
 {
     ScriptedSearchList user;
     user.pick(QStringLiteral("RackName"), QStringLiteral("Front"));
-    EXPECT_EQ(shell::searchRack(db()).toLongLong(), m_rack);
+    EXPECT_EQ(common::searchRack(db()).toLongLong(), m_rack);
     user.close();
-    const QVariant closed = shell::searchRack(db());
+    const QVariant closed = common::searchRack(db());
     EXPECT_FALSE(closed.isValid());
     EXPECT_EQ(closed.toDouble(), 0.0);
 
     user.pick(QStringLiteral("RackName"), QStringLiteral("Front"));
-    EXPECT_EQ(shell::searchRack(db()).toLongLong(), m_rack);
+    EXPECT_EQ(common::searchRack(db()).toLongLong(), m_rack);
     db().exec(QStringLiteral("DROP VIEW vw_Items"));
     user.pick(QStringLiteral("Code"), 1001);
-    EXPECT_FALSE(shell::searchItemByCode(db()).isValid());
+    EXPECT_FALSE(common::searchItemByCode(db()).isValid());
     EXPECT_EQ(user.shownCount(), 3) << "a failing list is never shown";
 }
 
 TEST(LookupIdListTest, ReadsWholeNumbersOnly)
 {
-    EXPECT_EQ(shell::idList(QStringLiteral("12")), (QList<qint64>{12}));
-    EXPECT_EQ(shell::idList(QStringLiteral(" 3, 7 ,9")), (QList<qint64>{3, 7, 9}));
-    EXPECT_EQ(shell::idList(QStringLiteral("1) OR (1=1")), (QList<qint64>{}));
-    EXPECT_EQ(shell::idList(QString()), (QList<qint64>{}));
+    EXPECT_EQ(common::idList(QStringLiteral("12")), (QList<qint64>{12}));
+    EXPECT_EQ(common::idList(QStringLiteral(" 3, 7 ,9")), (QList<qint64>{3, 7, 9}));
+    EXPECT_EQ(common::idList(QStringLiteral("1) OR (1=1")), (QList<qint64>{}));
+    EXPECT_EQ(common::idList(QString()), (QList<qint64>{}));
 }
 
 ORVEX_DB_TEST(LookupListsTest);

@@ -5,7 +5,7 @@
 
 #include <QRegularExpression>
 
-namespace orvex::shell {
+namespace orvex::ui {
 
 namespace {
 
@@ -172,4 +172,4 @@ bool RecordNavigator::navigate(qint64 direction)
     return navigateRecord(m_connection, m_table, m_keyField, m_state, direction);
 }
 
-} // namespace orvex::shell
+} // namespace orvex::ui

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
-namespace orvex::shell {
+namespace orvex::common {
 
 namespace {
 
@@ -215,4 +215,4 @@ int menuPosition(QStringView key)
     return entry ? int(entry - std::begin(kMenu)) + 1 : 0;
 }
 
-} // namespace orvex::shell
+} // namespace orvex::common

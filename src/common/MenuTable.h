@@ -5,7 +5,7 @@
 
 #include <span>
 
-namespace orvex::shell {
+namespace orvex::common {
 
 enum class MenuKind {
     TopLevel,   // a menu of the menu bar
@@ -47,4 +47,4 @@ const MenuEntry* findMenuEntry(QStringView key);
 // or 0 when no row has the key.
 int menuPosition(QStringView key);
 
-} // namespace orvex::shell
+} // namespace orvex::common

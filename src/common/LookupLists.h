@@ -14,7 +14,7 @@ namespace orvex::ui {
 class SearchList;
 }
 
-namespace orvex::shell {
+namespace orvex::common {
 
 // The pop-up lookup lists that F1 in a code box (or F1, or Enter with nothing
 // chosen, in a chooser) opens. Each shows its list modally and hands back the
@@ -57,4 +57,4 @@ QVariant searchNetwork(db::Connection& connection);
 // numbers separated by commas; anything else is left out.
 QList<qint64> idList(const QString& text);
 
-} // namespace orvex::shell
+} // namespace orvex::common

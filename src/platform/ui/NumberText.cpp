@@ -1,10 +1,11 @@
-#include "NumberText.h"
+#include "platform/ui/NumberText.h"
 
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cmath>
 
-namespace orvex::accounts {
+namespace orvex::ui {
 
 double leadingNumber(const QString& text)
 {
@@ -17,6 +18,19 @@ bool isNumberText(const QString& text)
 {
     static const QRegularExpression number(QStringLiteral("^\\s*[+-]?(\\d*\\.?\\d*)\\s*$"));
     return number.match(text).hasMatch();
+}
+
+qint64 positiveWholeNumber(const QString& text)
+{
+    const QString t = text.trimmed();
+    if (t.isEmpty() || t.size() > 18)
+        return 0;
+    for (const QChar c : t) {
+        if (c.unicode() < '0' || c.unicode() > '9')
+            return 0;
+    }
+    const qint64 value = t.toLongLong();
+    return value > 0 ? value : 0;
 }
 
 double roundHalfEven(double value, int places)
@@ -39,9 +53,19 @@ double roundHalfEven(double value, int places)
 
 QString plainNumber(double value)
 {
-    if (value == 0.0)
+    if (value == 0)
         return QStringLiteral("0");
-    return QString::number(value, 'g', 15);
+    if (std::fabs(value) < 1e15 && value == std::floor(value))
+        return QString::number(static_cast<qint64>(value));
+    const int digitsBefore = std::max(0, int(std::floor(std::log10(std::fabs(value)))) + 1);
+    QString text = QString::number(value, 'f', std::max(0, 15 - digitsBefore));
+    if (text.contains(QLatin1Char('.'))) {
+        while (text.endsWith(QLatin1Char('0')))
+            text.chop(1);
+        if (text.endsWith(QLatin1Char('.')))
+            text.chop(1);
+    }
+    return text;
 }
 
-} // namespace orvex::accounts
+} // namespace orvex::ui

@@ -5,7 +5,7 @@
 
 #include <QRegularExpression>
 
-namespace orvex::shell {
+namespace orvex::common {
 
 namespace {
 
@@ -81,4 +81,4 @@ bool checkReferences(db::Connection& connection, const QString& table, const QSt
     return found;
 }
 
-} // namespace orvex::shell
+} // namespace orvex::common

@@ -1,4 +1,4 @@
-#include "shell/MenuTable.h"
+#include "common/MenuTable.h"
 
 #include <QKeySequence>
 #include <QSet>
@@ -8,22 +8,22 @@
 namespace orvex::test {
 namespace {
 
-using shell::MenuEntry;
-using shell::MenuKind;
+using common::MenuEntry;
+using common::MenuKind;
 
 TEST(MenuTableTest, HoldsEveryRightsObjectInMenuOrder)
 {
-    const auto table = shell::menuTable();
+    const auto table = common::menuTable();
     ASSERT_EQ(table.size(), 151u);
     EXPECT_STREQ(table.front().key, "mnu_General");
     EXPECT_STREQ(table.front().caption, "&General");
-    EXPECT_EQ(shell::menuPosition(u"mnu_General"), 1);
-    EXPECT_EQ(shell::menuPosition(u"mnuGeneralCOA"), 2);
-    EXPECT_EQ(shell::menuPosition(u"mnuWinLine2"), 151);
-    EXPECT_EQ(shell::menuPosition(u"mnuInvSystem"), 22);
-    EXPECT_EQ(shell::menuPosition(u"nothing"), 0);
+    EXPECT_EQ(common::menuPosition(u"mnu_General"), 1);
+    EXPECT_EQ(common::menuPosition(u"mnuGeneralCOA"), 2);
+    EXPECT_EQ(common::menuPosition(u"mnuWinLine2"), 151);
+    EXPECT_EQ(common::menuPosition(u"mnuInvSystem"), 22);
+    EXPECT_EQ(common::menuPosition(u"nothing"), 0);
     // Keys match exactly, letter case included.
-    EXPECT_EQ(shell::findMenuEntry(u"MNUGENERALCOA"), nullptr);
+    EXPECT_EQ(common::findMenuEntry(u"MNUGENERALCOA"), nullptr);
 
     QStringList topLevel;
     for (const MenuEntry& e : table) {
@@ -38,7 +38,7 @@ TEST(MenuTableTest, IsAWellFormedTree)
 {
     QSet<QString> keys;
     int parentLevel = -1;  // level of the nearest menu or submenu above
-    for (const MenuEntry& e : shell::menuTable()) {
+    for (const MenuEntry& e : common::menuTable()) {
         SCOPED_TRACE(e.key);
         EXPECT_FALSE(keys.contains(e.keyText())) << "duplicate key";
         keys.insert(e.keyText());
@@ -64,7 +64,7 @@ TEST(MenuTableTest, ShortcutsAreValidAndUnique)
 {
     QSet<QKeySequence> seen;
     int count = 0;
-    for (const MenuEntry& e : shell::menuTable()) {
+    for (const MenuEntry& e : common::menuTable()) {
         if (e.shortcutText().isEmpty())
             continue;
         SCOPED_TRACE(e.key);
@@ -76,7 +76,7 @@ TEST(MenuTableTest, ShortcutsAreValidAndUnique)
     }
     EXPECT_EQ(count, 30);
 
-    const auto shortcutOf = [](const char16_t* key) { return shell::findMenuEntry(key)->shortcutText(); };
+    const auto shortcutOf = [](const char16_t* key) { return common::findMenuEntry(key)->shortcutText(); };
     EXPECT_EQ(shortcutOf(u"mnuRptCustomerlist"), "Ctrl+Shift+R");
     EXPECT_EQ(shortcutOf(u"mnuRegionPrint"), "");
     EXPECT_EQ(shortcutOf(u"mnuSaleReturn"), "Shift+F6");

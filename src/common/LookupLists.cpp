@@ -4,7 +4,7 @@
 
 #include <QRegularExpression>
 
-namespace orvex::shell {
+namespace orvex::common {
 
 namespace {
 
@@ -215,4 +215,4 @@ QList<qint64> idList(const QString& text)
     return ids;
 }
 
-} // namespace orvex::shell
+} // namespace orvex::common

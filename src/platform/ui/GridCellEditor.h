@@ -7,10 +7,8 @@ class QLineEdit;
 class QWidget;
 
 namespace orvex::ui {
-class FlexGrid;
-}
 
-namespace orvex::accounts {
+class FlexGrid;
 
 // A text box laid over one amount cell of a grid at a time: it takes the
 // cell's text, accepts digits and one decimal point only, and writes back on
@@ -22,7 +20,7 @@ class GridCellEditor final : public QObject {
     Q_OBJECT
 public:
     // Amount columns are `firstColumn` and the one after it.
-    GridCellEditor(ui::FlexGrid* grid, int firstColumn, QWidget* actionButton, const char* objectName);
+    GridCellEditor(FlexGrid* grid, int firstColumn, QWidget* actionButton, const char* objectName);
 
     QLineEdit* editor() const { return m_editor; }
     // Shows the editor over the cell when it is an amount cell of a data row.
@@ -41,7 +39,7 @@ private:
     void commit();
     void moveNext(int dRow, int dCol);
 
-    ui::FlexGrid* m_grid;
+    FlexGrid* m_grid;
     int m_first;
     QPointer<QWidget> m_action;
     QLineEdit* m_editor;
@@ -49,4 +47,4 @@ private:
     int m_col = 0;
 };
 
-} // namespace orvex::accounts
+} // namespace orvex::ui

@@ -1,7 +1,7 @@
 #include "DbTest.h"
 #include "ScriptedMessages.h"
 
-#include "shell/CheckReferences.h"
+#include "common/CheckReferences.h"
 
 #include <QDate>
 
@@ -65,7 +65,7 @@ TEST_P(CheckReferencesTest, ReportsEveryReferringTableInRelationshipOrder)
 
         ScriptedMessages boxes;
         QString message = QStringLiteral("before");
-        EXPECT_EQ(shell::checkReferences(db(), QStringLiteral("SessionInfo"), QStringLiteral("SessionID"), session,
+        EXPECT_EQ(common::checkReferences(db(), QStringLiteral("SessionInfo"), QStringLiteral("SessionID"), session,
                                          &message),
                   c.expectFound);
         EXPECT_EQ(message, QString::fromUtf8(c.expectMessage));
@@ -84,18 +84,18 @@ TEST_P(CheckReferencesTest, MatchesTableAndKeyInAnyLetterCase)
     const qint64 session = addSession(QStringLiteral("Old year"));
     addOpeningRow(session);
     ScriptedMessages boxes;
-    EXPECT_TRUE(shell::checkReferences(db(), QStringLiteral("sessioninfo"), QStringLiteral("sessionId"), session));
+    EXPECT_TRUE(common::checkReferences(db(), QStringLiteral("sessioninfo"), QStringLiteral("sessionId"), session));
 }
 
 TEST_P(CheckReferencesTest, LetsEverythingThroughWithoutRelationshipRows)
 {
     db().exec(QStringLiteral("INSERT INTO Employees (EmployeeCode, EmployeeName) VALUES (7, 'Ali')"));
     ScriptedMessages boxes;
-    EXPECT_FALSE(shell::checkReferences(db(), QStringLiteral("Employees"), QStringLiteral("EmployeeID"), 1));
+    EXPECT_FALSE(common::checkReferences(db(), QStringLiteral("Employees"), QStringLiteral("EmployeeID"), 1));
     db().exec(QStringLiteral("DELETE FROM TableRelationships"));
     const qint64 current =
         db().scalar(QStringLiteral("SELECT SessionID FROM SessionInfo WHERE CurrentSession = 1")).toLongLong();
-    EXPECT_FALSE(shell::checkReferences(db(), QStringLiteral("SessionInfo"), QStringLiteral("SessionID"), current));
+    EXPECT_FALSE(common::checkReferences(db(), QStringLiteral("SessionInfo"), QStringLiteral("SessionID"), current));
     EXPECT_TRUE(boxes.boxes().isEmpty());
 }
 
@@ -121,7 +121,7 @@ TEST_P(CheckReferencesTest, RefusesNamesTheDatabaseDoesNotHave)
         db().exec(QStringLiteral("DELETE FROM TableRelationships WHERE TableName = 'RACK'"));
         addRelationship(QString::fromUtf8(c.table), QString::fromUtf8(c.column));
         ScriptedMessages boxes;
-        EXPECT_THROW(shell::checkReferences(db(), QStringLiteral("Rack"), QStringLiteral("RackID"), rack), db::DbError);
+        EXPECT_THROW(common::checkReferences(db(), QStringLiteral("Rack"), QStringLiteral("RackID"), rack), db::DbError);
         EXPECT_TRUE(boxes.boxes().isEmpty());
     }
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM Rack")).toLongLong(), 1);
@@ -129,10 +129,10 @@ TEST_P(CheckReferencesTest, RefusesNamesTheDatabaseDoesNotHave)
 
 TEST_P(CheckReferencesTest, KnowsTablesAndColumnsInAnyLetterCase)
 {
-    EXPECT_FALSE(shell::knownTable(db(), QStringLiteral("voucher")).isEmpty());
-    EXPECT_FALSE(shell::knownColumn(db(), QStringLiteral("VOUCHER"), QStringLiteral("sessionid")).isEmpty());
-    EXPECT_TRUE(shell::knownTable(db(), QStringLiteral("NoSuchTable")).isEmpty());
-    EXPECT_TRUE(shell::knownColumn(db(), QStringLiteral("Voucher"), QStringLiteral("NoSuchColumn")).isEmpty());
+    EXPECT_FALSE(common::knownTable(db(), QStringLiteral("voucher")).isEmpty());
+    EXPECT_FALSE(common::knownColumn(db(), QStringLiteral("VOUCHER"), QStringLiteral("sessionid")).isEmpty());
+    EXPECT_TRUE(common::knownTable(db(), QStringLiteral("NoSuchTable")).isEmpty());
+    EXPECT_TRUE(common::knownColumn(db(), QStringLiteral("Voucher"), QStringLiteral("NoSuchColumn")).isEmpty());
 }
 
 ORVEX_DB_TEST(CheckReferencesTest);

@@ -1,6 +1,6 @@
 #include "UrduKey.h"
 
-namespace orvex::shell {
+namespace orvex::ui {
 
 const std::vector<UrduKeyEntry>& urduKeyTable()
 {
@@ -80,4 +80,4 @@ char32_t urduKey(char32_t typed)
     return typed;
 }
 
-} // namespace orvex::shell
+} // namespace orvex::ui

@@ -7,7 +7,7 @@ namespace orvex::db {
 class Connection;
 }
 
-namespace orvex::shell {
+namespace orvex::common {
 
 // The delete guard. Reads the TableRelationships rows of the table and key
 // column (both compared in capitals) and counts, for each, the rows of the
@@ -28,4 +28,4 @@ QString knownTable(db::Connection& connection, const QString& table);
 // The name of a column of a known table as the database knows it, or empty.
 QString knownColumn(db::Connection& connection, const QString& table, const QString& column);
 
-} // namespace orvex::shell
+} // namespace orvex::common

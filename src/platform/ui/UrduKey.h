@@ -2,7 +2,7 @@
 
 #include <vector>
 
-namespace orvex::shell {
+namespace orvex::ui {
 
 // One key of the phonetic Urdu keyboard: the Latin key typed and the Unicode
 // character it gives; 0 means the key press is dropped.
@@ -19,4 +19,4 @@ const std::vector<UrduKeyEntry>& urduKeyTable();
 // character itself when its key is not in the table, or 0 to drop the key.
 char32_t urduKey(char32_t typed);
 
-} // namespace orvex::shell
+} // namespace orvex::ui

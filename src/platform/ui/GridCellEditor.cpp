@@ -1,13 +1,13 @@
-#include "GridCellEditor.h"
+#include "platform/ui/GridCellEditor.h"
 
-#include "NumberText.h"
+#include "platform/ui/NumberText.h"
 #include "platform/ui/FlexGrid.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QScrollBar>
 
-namespace orvex::accounts {
+namespace orvex::ui {
 
 GridCellEditor::GridCellEditor(ui::FlexGrid* grid, int firstColumn, QWidget* actionButton, const char* objectName)
     : QObject(grid), m_grid(grid), m_first(firstColumn), m_action(actionButton)
@@ -140,4 +140,4 @@ bool GridCellEditor::eventFilter(QObject* watched, QEvent* event)
     return refused.contains(typed.at(0)) || !isNumberText(after);
 }
 
-} // namespace orvex::accounts
+} // namespace orvex::ui

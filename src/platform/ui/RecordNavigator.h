@@ -10,7 +10,7 @@ namespace orvex::db {
 class Connection;
 }
 
-namespace orvex::shell {
+namespace orvex::ui {
 
 // Direction codes of navigateRecord; any other value goes to that key.
 enum NavigateDirection : qint64 {
@@ -85,4 +85,4 @@ private:
     NavigationState m_state;
 };
 
-} // namespace orvex::shell
+} // namespace orvex::ui
