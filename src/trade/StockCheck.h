@@ -1,0 +1,40 @@
+#pragma once
+
+#include "TradeLine.h"
+
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+namespace orvex::trade {
+
+// What the stock test says of a line.
+struct StockVerdict {
+    enum Kind { Pass, Ask, Refuse } kind = Pass;
+    QString text;   // the question or the refusal
+};
+
+// The quantity a line takes from stock: what it sells and what it gives free.
+inline double stockNeeded(const TradeLine& line) { return line.qty + line.bonus; }
+
+// The answer of the CheckStockQTY setting for a line that needs `needed`
+// where `available` is left: 1 asks whether to sell into negative stock,
+// 2 refuses, anything else passes.
+StockVerdict stockVerdict(int checkStockQty, double available, double needed, const QString& itemTitle);
+
+// The quantity the other grid rows of the item already take (the row at
+// `exceptRow` left out; -1 for none).
+double takenByOtherRows(const std::vector<TradeLine>& grid, qint64 itemId, int exceptRow = -1);
+
+// Every row whose item the stock cannot cover once the rows above it of the
+// same item have taken theirs. `available` gives the item's stock without any
+// line of this document. Rows in grid order, each with its verdict.
+struct RowVerdict {
+    int row;
+    StockVerdict verdict;
+};
+std::vector<RowVerdict> checkAllRows(const std::vector<TradeLine>& grid, int checkStockQty,
+                                     const std::function<double(qint64 itemId)>& available);
+
+} // namespace orvex::trade
