@@ -1,0 +1,120 @@
+#pragma once
+
+#include "DocKind.h"
+#include "DocumentValue.h"
+#include "LineModels.h"
+
+#include <QString>
+#include <QVariant>
+
+#include <optional>
+
+namespace orvex::db {
+class Connection;
+}
+
+namespace orvex::trade {
+
+// The optional Voucher columns a screen writes, beyond date, number,
+// remarks, session, party and entry model.
+struct HeaderColumns {
+    bool billNo = false;
+    bool people = false;          // BookedByID, DeliveredByID
+    bool trans = false;           // TransID
+    bool names = false;           // CustomerName, FatherName
+    bool refNo = false;           // CustomerName holds the stock voucher's reference
+    bool sourceNo = false;        // SVoucherNo
+    bool amounts = true;          // Amount, Expense, SaleTax, TotalAmount, Discount, InvDiscount, NetAmount, Cash
+    bool stockAmounts = false;    // Expense and Discount only
+    bool invDiscPercent = false;
+    bool addLess = false;
+    bool prvBalance = true;
+};
+
+// How a new document changes the items' purchase rates.
+enum class RatePolicy { None, UnitRate, PackAndLoose };
+
+// What the store needs of a screen's configuration.
+struct StoreConfig {
+    const DocKind* kind = nullptr;
+    LineModel model = LineModel::Standard13;
+    EntryModel entryModel = EntryModel::SaleStd;
+    HeaderColumns columns;
+    bool forcedRemarks = false;   // walk-in screens write "SI.No. n" whatever was shown
+    QString cashPairRemark;       // empty: the kind's own
+    RatePolicy rates = RatePolicy::None;
+    bool codeIsBarcode = false;   // lines show the item's barcode in the code column
+};
+
+// The settings a save runs under, taken from the settings state by the screen.
+struct SaveContext {
+    KindAccounts accounts;
+    qint64 sessionId = 0;
+    int nextVNo = 0;
+    QDate workDate;
+    int decimals = 0;
+};
+
+struct SavedTradeDocument {
+    qint64 id = 0;
+    QString number;      // "27"
+};
+
+// A saved document read back: the header row as stored and its item lines.
+struct LoadedDocument {
+    qint64 id = 0;
+    QString number;                  // the running number ("27")
+    EntryModel entryModel = EntryModel::SaleStd;   // inferred for rows saved before it was kept
+    bool readOnly = false;
+    DocumentHeaderValue header;
+    Totals totals;                   // the stored header amounts
+    double invDiscPercent = 0;
+    double prvBalance = 0;
+    std::vector<TradeLine> lines;
+};
+
+// Reads and writes the trade documents of one screen. Every write is one
+// transaction that takes the number inside it, computes the party's previous
+// balance there, and posts the lines; nothing of a failed write remains.
+class DocumentStore {
+public:
+    DocumentStore(db::Connection& connection, StoreConfig config);
+
+    // Throws accounts::DocumentSaveError (rolled back) on failure.
+    SavedTradeDocument saveNew(const DocumentValue& document, const SaveContext& context);
+    // Throws accounts::DocumentGoneError when the document was deleted meanwhile.
+    void update(qint64 id, const DocumentValue& document, const SaveContext& context);
+    void remove(qint64 id);
+
+    // The document, or none when it is gone.
+    std::optional<LoadedDocument> load(qint64 id) const;
+
+    // The base query of the screen's navigator (every document of the prefix,
+    // in every session) and its bound value.
+    QString navigatorSql() const;
+    QVariantList navigatorParams() const;
+
+    // The id of the document with this running number: the current session's
+    // first, else the latest; 0 when none.
+    qint64 findByNumber(qint64 number, qint64 currentSession) const;
+
+    // The party's balance over every date of the session, this document's own
+    // lines left out (0 for a new one).
+    double previousBalance(qint64 party, const SaveContext& context, qint64 excludedId = 0) const;
+
+    // True when the account is a detail account in use.
+    bool isDetailAccount(qint64 account) const;
+
+    const StoreConfig& config() const { return m_config; }
+
+private:
+    db::Connection& m_connection;
+    StoreConfig m_config;
+};
+
+// The family of a stored document whose EntryModel column is empty, from the
+// columns it filled.
+EntryModel inferEntryModel(const QVariant& stored, bool packColumns, bool fatColumns, bool walkInColumns,
+                           MoneySet money, bool stock);
+
+} // namespace orvex::trade
