@@ -5,6 +5,7 @@
 #include "frm_SearchWindowSystem.h"
 
 #include "platform/db/Connection.h"
+#include "platform/ui/ChildWindows.h"
 #include "platform/ui/DataCombo.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/FocusMovement.h"
@@ -452,7 +453,7 @@ void ItemScreen::openSearch()
         ui::guarded([&] { showPickedItem(itemId, groupId); });
     });
     m_search = window;
-    window->show();
+    ui::showChildWindow(window);
 }
 
 void ItemScreen::showPickedItem(qint64 itemId, qint64 groupId)

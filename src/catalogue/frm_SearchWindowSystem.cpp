@@ -17,6 +17,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QShortcut>
 #include <QStatusBar>
@@ -48,14 +49,20 @@ QList<qint64> chosenKeys(const ui::DataCombo* c)
 } // namespace
 
 frm_SearchWindowSystem::frm_SearchWindowSystem(db::Connection& connection, QWidget* callingObject, PickHandler onPick)
-    : QWidget(nullptr, Qt::Window), m_connection(connection), m_callingObject(callingObject),
-      m_onPick(std::move(onPick))
+    : QWidget(nullptr), m_connection(connection), m_callingObject(callingObject), m_onPick(std::move(onPick))
 {
     setObjectName(QStringLiteral("frm_SearchWindowSystem"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(kCaption);
-    if (m_callingObject)
+    if (m_callingObject) {
         m_callingObject->setEnabled(false);
+        // Its close box, a log off or a restore may take the caller away
+        // while the window is open: the window goes with it.
+        connect(m_callingObject, &QObject::destroyed, this, &frm_SearchWindowSystem::closeWindow);
+        m_callingObject->installEventFilter(this);
+        if (auto* frame = qobject_cast<QMdiSubWindow*>(m_callingObject->parentWidget()))
+            frame->installEventFilter(this);
+    }
 
     auto* heading = new QLabel(kCaption, this);
     heading->setObjectName(QStringLiteral("lbl_Caption"));
@@ -151,21 +158,24 @@ frm_SearchWindowSystem::frm_SearchWindowSystem(db::Connection& connection, QWidg
         m_grid->setFocus(Qt::OtherFocusReason);
     });
     connect(m_clear, &QPushButton::clicked, this, &frm_SearchWindowSystem::clearAll);
-    connect(m_cancel, &QPushButton::clicked, this, &QWidget::close);
+    connect(m_cancel, &QPushButton::clicked, this, &frm_SearchWindowSystem::closeWindow);
     connect(m_grid, &QTableWidget::cellClicked, this, [this](int row, int) { chooseItem(row + 1); });
 
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     escape->setContext(Qt::WidgetWithChildrenShortcut);
     connect(escape, &QShortcut::activated, m_cancel, &QPushButton::click);
-    ui::EnterMovesFocus* enter = ui::EnterMovesFocus::install(this);
-    enter->setHandler(m_code, [this] {
+    m_enter = ui::EnterMovesFocus::install(this);
+    m_show->setDefault(true);
+    m_enter->setDefaultButton(m_show);
+    m_grid->installEventFilter(this);
+    m_enter->setHandler(m_code, [this] {
         if (m_item->hasChoice())
             m_show->setFocus(Qt::OtherFocusReason);
         else
             m_item->setFocus(Qt::OtherFocusReason);
         return true;
     });
-    enter->setHandler(m_grid, [this] {
+    m_enter->setHandler(m_grid, [this] {
         chooseItem(m_grid->row());
         return true;
     });
@@ -178,10 +188,45 @@ frm_SearchWindowSystem::~frm_SearchWindowSystem() { releaseCaller(); }
 
 QString frm_SearchWindowSystem::statusText() const { return m_status->text(); }
 
+bool frm_SearchWindowSystem::showIsDefault() const { return m_enter->defaultButton() == m_show; }
+
 void frm_SearchWindowSystem::releaseCaller()
 {
     if (m_callingObject)
         m_callingObject->setEnabled(true);
+}
+
+void frm_SearchWindowSystem::closeWindow() { ui::closeScreen(this); }
+
+// Open: not closed nor deleted. A caller in a minimized child window is
+// hidden by that window yet still open.
+bool frm_SearchWindowSystem::callerIsOpen() const
+{
+    if (!m_callingObject)
+        return false;
+    QWidget* frame = m_callingObject;
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(m_callingObject->parentWidget()))
+        frame = sub;
+    return !frame->isHidden();
+}
+
+bool frm_SearchWindowSystem::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Hide && m_callingObject
+        && (watched == m_callingObject || watched == m_callingObject->parentWidget())) {
+        // After the hide has run its course: a minimized caller stays open.
+        QTimer::singleShot(0, this, [this] {
+            if (!callerIsOpen())
+                closeWindow();
+        });
+    }
+    // Once the grid has had the focus, Enter in the fields moves on instead
+    // of running Show, for the rest of the window's life.
+    if (watched == m_grid && event->type() == QEvent::FocusIn && showIsDefault()) {
+        m_enter->setDefaultButton(nullptr);
+        m_show->setDefault(false);
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void frm_SearchWindowSystem::showEvent(QShowEvent* event)
@@ -313,9 +358,10 @@ void frm_SearchWindowSystem::chooseItem(int row)
         return;
     m_selectedId = itemId;
     const qint64 groupId = m_grid->textMatrix(row, 3).toLongLong();
-    PickHandler onPick = m_onPick;
-    close();
-    if (onPick)
+    const bool callerOpen = callerIsOpen();
+    const PickHandler onPick = m_onPick;
+    closeWindow();
+    if (onPick && callerOpen)
         onPick(itemId, groupId);
 }
 

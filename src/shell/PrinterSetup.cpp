@@ -1,5 +1,7 @@
 #include "PrinterSetup.h"
 
+#include "platform/report/PrinterChoice.h"
+
 #include <QPrintDialog>
 #include <QPrinter>
 
@@ -7,15 +9,24 @@ namespace orvex::shell {
 
 namespace {
 
-QString& chosenPrinter()
+std::optional<QString> systemDialog(const QString& current, QWidget* parent)
 {
-    static QString name;
-    return name;
+    std::unique_ptr<QPrinter> printer = report::openPrinter(current);
+    if (!printer)
+        printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    QPrintDialog dialog(printer.get(), parent);
+    dialog.setWindowTitle(QStringLiteral("Printer Setup"));
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    // "Print to file" names no printer: nothing to remember.
+    if (printer->outputFormat() != QPrinter::NativeFormat || printer->printerName().isEmpty())
+        return std::nullopt;
+    return printer->printerName();
 }
 
-std::function<void()>& replacement()
+PrinterSetupDialog& replacement()
 {
-    static std::function<void()> dialog;
+    static PrinterSetupDialog dialog;
     return dialog;
 }
 
@@ -23,25 +34,17 @@ std::function<void()>& replacement()
 
 void ShowPrinterSetup(QWidget* parent)
 {
-    if (replacement()) {
-        replacement()();
-        return;
-    }
     try {
-        QPrinter printer;
-        if (!chosenPrinter().isEmpty())
-            printer.setPrinterName(chosenPrinter());
-        QPrintDialog dialog(&printer, parent);
-        dialog.setWindowTitle(QStringLiteral("Printer Setup"));
-        if (dialog.exec() == QDialog::Accepted)
-            chosenPrinter() = printer.printerName();
+        const QString current = report::chosenPrinterName();
+        const std::optional<QString> chosen =
+            replacement() ? replacement()(current, parent) : systemDialog(current, parent);
+        if (chosen)
+            report::setChosenPrinterName(*chosen);
     } catch (...) {
         // The dialog's failure changes nothing.
     }
 }
 
-QString runPrinterName() { return chosenPrinter(); }
-
-void setPrinterSetupDialog(std::function<void()> dialog) { replacement() = std::move(dialog); }
+void setPrinterSetupDialog(PrinterSetupDialog dialog) { replacement() = std::move(dialog); }
 
 } // namespace orvex::shell

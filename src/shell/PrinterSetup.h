@@ -3,20 +3,21 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class QWidget;
 
 namespace orvex::shell {
 
-// The printer set-up dialog; the printer chosen there is the one the run
-// prints on. Cancelling or a failure of the dialog changes nothing and shows
-// nothing.
+// The printer set-up dialog; the printer chosen there is the one every print
+// of the run goes to (report::chosenPrinterName). Cancelling or a failure of
+// the dialog changes nothing and shows nothing.
 void ShowPrinterSetup(QWidget* parent = nullptr);
 
-// The printer chosen in the set-up dialog, empty for the system's default.
-QString runPrinterName();
-
-// Replaces the dialog (tests): the function is run instead of it.
-void setPrinterSetupDialog(std::function<void()> dialog);
+// The dialog itself: opens on the printer `current` (empty for the system's
+// default) and answers the printer chosen, or nothing when cancelled.
+// Replaceable (tests); an empty function restores the system's dialog.
+using PrinterSetupDialog = std::function<std::optional<QString>(const QString& current, QWidget* parent)>;
+void setPrinterSetupDialog(PrinterSetupDialog dialog);
 
 } // namespace orvex::shell

@@ -12,6 +12,7 @@
 #include "platform/appshell/AppShell.h"
 #include "platform/db/Connection.h"
 #include "platform/db/ProcessConnection.h"
+#include "platform/ui/ChildWindows.h"
 #include "platform/ui/FormHelpers.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/ScreenRegistry.h"
@@ -117,6 +118,7 @@ frm_Main::frm_Main(QWidget* parent)
     m_endRun = [] { QCoreApplication::exit(0); };
 
     m_mdi->setObjectName(QStringLiteral("MDIArea"));
+    ui::setChildWindowArea(m_mdi);
     m_mdi->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_mdi->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(m_mdi);

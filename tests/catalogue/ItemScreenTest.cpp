@@ -4,10 +4,14 @@
 
 #include "catalogue/ItemScreen.h"
 #include "catalogue/frm_SearchWindowSystem.h"
+#include "platform/ui/ChildWindows.h"
 #include "platform/ui/DataCombo.h"
+#include "platform/ui/FormHelpers.h"
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 
 namespace orvex::test {
 namespace {
@@ -283,6 +287,147 @@ TEST_P(ItemScreenTest, SearchWindowFilters)
     QApplication::processEvents();
     EXPECT_TRUE(caller.isEnabled());
     EXPECT_FALSE(picked);
+    EXPECT_TRUE(boxes.boxes().isEmpty()) << boxes.lastText().toStdString();
+}
+
+// Opened from an item screen of the main window's work area, the search
+// window is a child window of that area, centred in it; a pick comes back to
+// the item screen; the window closes with the item screen.
+TEST_P(ItemScreenTest, SearchWindowIsAChildWindowThatClosesWithItsCaller)
+{
+    item(m_soaps, 3, QStringLiteral("Rose"));
+    item(m_oils, 7, QStringLiteral("Olive"));
+    ScriptedMessages boxes;
+    QMdiArea area;
+    area.resize(1400, 900);
+    area.show();
+    ui::setChildWindowArea(&area);
+    auto* screen = new ItemScreen(db(), ItemForm::Full);
+    QMdiSubWindow* screenWindow = area.addSubWindow(screen);
+    screenWindow->setAttribute(Qt::WA_DeleteOnClose);
+    screenWindow->show();
+    ScreenDriver(screen).click("cmd_Search");
+
+    QPointer<catalogue::frm_SearchWindowSystem> window = screen->searchWindow();
+    ASSERT_TRUE(window);
+    auto* searchWindow = qobject_cast<QMdiSubWindow*>(window->parentWidget());
+    ASSERT_NE(searchWindow, nullptr);
+    EXPECT_EQ(searchWindow->mdiArea(), &area);
+    EXPECT_TRUE(searchWindow->isVisible());
+    const QSize client = area.viewport()->size();
+    EXPECT_EQ(searchWindow->pos(), QPoint((client.width() - searchWindow->width()) / 2,
+                                          (client.height() - searchWindow->height()) / 2));
+    EXPECT_FALSE(screen->isEnabled());
+    ScreenDriver(window.data()).click("cmd_Show");
+    ScreenDriver(window.data()).clickGridRow(2, QStringLiteral("Rose"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(window);
+    EXPECT_EQ(area.subWindowList().size(), 1);
+    EXPECT_TRUE(screen->isEnabled());
+    EXPECT_EQ(ScreenDriver(screen).box("txt_Title")->text(), QStringLiteral("Rose")) << "the pick came back";
+
+    ScreenDriver(screen).click("cmd_Search");
+    window = screen->searchWindow();
+    ASSERT_TRUE(window);
+    ScreenDriver(window.data()).click("cmd_Show");
+    screenWindow->close();   // the item screen's close box
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(window) << "the search window went with its caller";
+    EXPECT_TRUE(area.subWindowList().isEmpty());
+    EXPECT_TRUE(boxes.boxes().isEmpty()) << boxes.lastText().toStdString();
+    ui::setChildWindowArea(nullptr);
+}
+
+// However the caller goes (closed in its child window, closed on its own,
+// deleted), a row picked afterwards is handed to nobody, and the window
+// closes.
+TEST_P(ItemScreenTest, SearchWindowDropsThePickOfAGoneCaller)
+{
+    item(m_soaps, 3, QStringLiteral("Rose"));
+    ScriptedMessages boxes;
+    const std::pair<const char*, std::function<void(QWidget*)>> ways[] = {
+        {"its child window closed", [](QWidget* caller) { caller->parentWidget()->close(); }},
+        {"closed on its own", [](QWidget* caller) { ui::closeScreen(caller); }},
+        {"deleted", [](QWidget* caller) { delete caller->parentWidget(); }},
+    };
+    for (const auto& [what, goAway] : ways) {
+        SCOPED_TRACE(what);
+        QMdiArea area;
+        area.resize(1400, 900);
+        area.show();
+        ui::setChildWindowArea(&area);
+        auto* caller = new QWidget;
+        area.addSubWindow(caller)->setAttribute(Qt::WA_DeleteOnClose);
+        caller->parentWidget()->show();
+        int picks = 0;
+        auto* opened = new catalogue::frm_SearchWindowSystem(db(), caller, [&](qint64, qint64) { ++picks; });
+        QPointer<catalogue::frm_SearchWindowSystem> window(opened);
+        ui::showChildWindow(opened);
+        ScreenDriver search(opened);
+        search.click("cmd_Show");
+        ASSERT_EQ(search.grid()->rows(), 2);
+
+        goAway(caller);
+        if (window) {   // pick at once, before anything else runs
+            search.grid()->setCurrentCell(0, 2);
+            QTest::keyClick(search.grid(), Qt::Key_Space);
+            EXPECT_EQ(window->selectedId().has_value(), true);
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(picks, 0);
+        EXPECT_FALSE(window);
+        ui::setChildWindowArea(nullptr);
+    }
+    EXPECT_TRUE(boxes.boxes().isEmpty()) << boxes.lastText().toStdString();
+}
+
+// Show is the default button: Enter in a field runs it, until the grid has
+// had the focus; from then on Enter moves the focus on. Enter on another
+// button clicks that button.
+TEST_P(ItemScreenTest, ShowStopsBeingTheDefaultButtonOnceTheGridHadTheFocus)
+{
+    item(m_soaps, 3, QStringLiteral("Rose"));
+    item(m_oils, 7, QStringLiteral("Olive"));
+    ScriptedMessages boxes;
+    QWidget caller;
+    caller.show();
+    auto* window = new catalogue::frm_SearchWindowSystem(db(), &caller, {});
+    QPointer<catalogue::frm_SearchWindowSystem> alive(window);
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    ScreenDriver search(window);
+    auto* group = search.child<ui::DataCombo>("dbc_Group");
+    EXPECT_TRUE(window->showIsDefault());
+    EXPECT_TRUE(search.button("cmd_Show")->isDefault());
+
+    search.button("cmd_Clear")->setFocus();
+    QTest::keyClick(search.button("cmd_Clear"), Qt::Key_Return);
+    EXPECT_EQ(window->statusText(), QStringLiteral("Ready...")) << "the focused button, not Show";
+
+    group->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(window->statusText(), QStringLiteral("2 Items Found."));
+    EXPECT_EQ(QApplication::focusWidget(), search.grid());
+    EXPECT_FALSE(window->showIsDefault());
+    EXPECT_FALSE(search.button("cmd_Show")->isDefault());
+
+    search.click("cmd_Clear");
+    group->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(window->statusText(), QStringLiteral("Ready...")) << "Show did not run";
+    EXPECT_EQ(QApplication::focusWidget(), search.child<ui::DataCombo>("dbc_Company"));
+    search.box("txt_ItemCode")->setFocus();
+    QTest::keyClick(search.box("txt_ItemCode"), Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), search.child<ui::DataCombo>("dbc_Item")) << "nothing chosen";
+    EXPECT_EQ(window->statusText(), QStringLiteral("Ready..."));
+    window->close();
+    QApplication::processEvents();
+    EXPECT_TRUE(caller.isEnabled());
     EXPECT_TRUE(boxes.boxes().isEmpty()) << boxes.lastText().toStdString();
 }
 

@@ -1,4 +1,6 @@
 #include "DbTest.h"
+#include "PaperPrinters.h"
+#include "PdfText.h"
 #include "ScriptedMessages.h"
 
 #include "platform/appshell/AppShell.h"
@@ -6,6 +8,12 @@
 #include "platform/appshell/TextScrambler.h"
 #include "platform/appshell/frm_Login.h"
 #include "platform/db/ProcessConnection.h"
+#include "platform/db/RecordSet.h"
+#include "platform/report/DesignBuilder.h"
+#include "platform/report/Report.h"
+#include "platform/report/ReportViewerControl.h"
+#include "platform/report/ShowInViewer.h"
+#include "platform/ui/ChildWindows.h"
 #include "platform/ui/ScreenRegistry.h"
 #include "settings/AppSettings.h"
 #include "shell/AllScreens.h"
@@ -15,7 +23,9 @@
 #include "shell/Startup.h"
 #include "shell/frmSplash.h"
 #include "shell/frm_Main.h"
+#include "shell/frm_ReportViewer.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -28,6 +38,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QPrinter>
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -87,7 +98,10 @@ protected:
         m_shell->setOpener([this] { return database().connect(); });
         m_main = std::make_unique<frm_Main>();
         m_splash = std::make_unique<shell::frmSplash>();
-        shell::setPrinterSetupDialog([this] { ++m_printerDialogs; });
+        shell::setPrinterSetupDialog([this](const QString& current, QWidget*) {
+            m_dialogOpenedOn << current;
+            return m_printerAnswer;
+        });
     }
 
     void TearDown() override
@@ -162,14 +176,27 @@ protected:
     std::unique_ptr<shell::frmSplash> m_splash;
     QStringList m_registered;
     int m_endRuns = 0;
-    int m_printerDialogs = 0;
+    QStringList m_dialogOpenedOn;                  // the printer each set-up dialog opened on
+    std::optional<QString> m_printerAnswer;        // what the dialog answers: a printer, or cancelled
 };
+
+// A one-page report whose text can be found in the printed file.
+std::unique_ptr<report::Report> noticeReport(const QString& text)
+{
+    report::DesignBuilder b(QStringLiteral("test_Notice"));
+    b.columns({{QStringLiteral("Line"), report::ValueKind::Text}});
+    b.detail().height(20).text(QRectF(0, 0, 300, 14), b.field(QStringLiteral("Line")));
+    auto notice = std::make_unique<report::Report>(b.build());
+    notice->setDataSource(db::RecordSet::fromRows({"Line"}, {{text}}));
+    return notice;
+}
 
 TEST_P(MainWindowTest, FirstStartSetsThePasswordThenLogsIn)
 {
     ASSERT_TRUE(start());
     EXPECT_FALSE(m_main->isVisible());
     EXPECT_TRUE(db::hasProcessConnection());
+    EXPECT_EQ(ui::childWindowArea(), m_main->mdiArea()) << "windows that screens open go there";
     QWidget* first = topDialog("frm_SetAdminPassword");
     ASSERT_NE(first, nullptr);
 
@@ -400,13 +427,48 @@ TEST_P(MainWindowTest, FailingScreenIsReportedAndTheWindowGoesOn)
     EXPECT_EQ(openCount(), 1);
 }
 
-TEST_P(MainWindowTest, PrinterSetupFromMenuAndToolbar)
+// The printer chosen in printer set-up is the one every print goes to:
+// printing at once and Print in the report viewer. Cancelling keeps it.
+TEST_P(MainWindowTest, PrinterSetupChoosesThePrinterOfEveryPrint)
 {
+    test::PaperPrinters paper;
     startAndLogIn();
+    shell::installReportViewer();
+
+    m_printerAnswer = QStringLiteral("Office Laser");
     m_main->runMenuCommand(QStringLiteral("mnuSysDefaultPrinter"));
+    m_printerAnswer = std::nullopt;   // cancelled: the choice stays
     m_main->runToolbarCommand(QStringLiteral("DP"));
-    EXPECT_EQ(m_printerDialogs, 2);
+    EXPECT_EQ(m_dialogOpenedOn, (QStringList{QString(), QStringLiteral("Office Laser")}));
     EXPECT_TRUE(m_messages.boxes().isEmpty());
+
+    EXPECT_EQ(noticeReport(QStringLiteral("Printed at once"))->printOut(), QString());
+    ASSERT_EQ(paper.asked(), QStringList{QStringLiteral("Office Laser")});
+    EXPECT_TRUE(pdfText(paper.opened().at(0)).contains(QStringLiteral("Printed at once")));
+
+    report::showInViewer(noticeReport(QStringLiteral("Printed from the viewer")));
+    const QList<QMdiSubWindow*> windows = m_main->mdiArea()->subWindowList();
+    ASSERT_EQ(windows.size(), 1);
+    auto* viewer = qobject_cast<shell::frm_ReportViewer*>(windows.at(0)->widget());
+    ASSERT_NE(viewer, nullptr);
+    QString dialogPrinter;
+    viewer->CRViewer()->setPrintDialog([&](QPrinter& printer, int, QWidget*) {
+        dialogPrinter = printer.outputFileName();
+        return true;
+    });
+    QTest::mouseClick(child<QAbstractButton>(viewer, "cmd_Print"), Qt::LeftButton);
+    ASSERT_EQ(paper.asked().size(), 2);
+    EXPECT_EQ(paper.asked().at(1), QStringLiteral("Office Laser"));
+    EXPECT_EQ(dialogPrinter, paper.opened().at(1)) << "the dialog opens on the chosen printer";
+    EXPECT_TRUE(pdfText(paper.opened().at(1)).contains(QStringLiteral("Printed from the viewer")));
+
+    // Another choice holds for the prints after it.
+    m_printerAnswer = QStringLiteral("Back Office");
+    m_main->runToolbarCommand(QStringLiteral("DP"));
+    noticeReport(QStringLiteral("Third"))->printOut();
+    EXPECT_EQ(paper.asked().last(), QStringLiteral("Back Office"));
+    EXPECT_TRUE(m_messages.boxes().isEmpty()) << m_messages.lastText().toStdString();
+    report::setReportViewerOpener({});
 }
 
 TEST_P(MainWindowTest, ExitQuestionAnsweredBothWays)

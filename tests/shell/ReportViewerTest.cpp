@@ -1,9 +1,11 @@
 #include "shell/frm_Main.h"
+#include "PaperPrinters.h"
 #include "PdfText.h"
 #include "shell/frm_ReportViewer.h"
 
 #include "platform/db/RecordSet.h"
 #include "platform/report/DesignBuilder.h"
+#include "platform/report/PrinterChoice.h"
 #include "platform/report/ReportError.h"
 #include "platform/report/ReportPreview.h"
 #include "platform/report/ReportViewerControl.h"
@@ -22,6 +24,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QPrinter>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -261,6 +264,50 @@ TEST(ReportViewer, ExportAndPrintWriteThePagesAsPdf)
     ASSERT_EQ(printed.size(), 1);
     EXPECT_EQ(pdfText(folder.filePath(printed.at(0))), text);
     EXPECT_EQ(messages.boxes().size(), 1);
+}
+
+// Print opens the print dialog on the printer chosen for the run and prints
+// the pages picked there; a cancelled dialog prints nothing; a chosen
+// printer removed since leaves the dialog on the system's default.
+TEST(ReportViewer, PrintOpensTheDialogOnTheChosenPrinter)
+{
+    test::ScriptedMessages messages;
+    test::PaperPrinters paper({QString(), QStringLiteral("Counter Printer")});
+    shell::frm_ReportViewer viewer;
+    viewer.setTemp(numberedLines(60, QStringLiteral("Stock Report")));
+    viewer.show();
+    const int pages = viewer.CRViewer()->pageCount();
+    ASSERT_GT(pages, 2);
+    QString dialogPrinter;
+    bool accept = false;
+    viewer.CRViewer()->setPrintDialog([&](QPrinter& printer, int pageCount, QWidget*) {
+        dialogPrinter = printer.outputFileName();
+        EXPECT_EQ(pageCount, pages);
+        printer.setPrintRange(QPrinter::PageRange);
+        printer.setFromTo(2, 2);
+        return accept;
+    });
+
+    setChosenPrinterName(QStringLiteral("Counter Printer"));
+    click(&viewer, "cmd_Print");   // cancelled
+    EXPECT_EQ(paper.asked(), QStringList{QStringLiteral("Counter Printer")});
+    EXPECT_EQ(dialogPrinter, paper.opened().at(0));
+    EXPECT_TRUE(paper.printed().isEmpty());
+
+    accept = true;
+    click(&viewer, "cmd_Print");
+    ASSERT_EQ(paper.asked().size(), 2);
+    EXPECT_EQ(paper.asked().at(1), QStringLiteral("Counter Printer"));
+    EXPECT_EQ(dialogPrinter, paper.opened().at(1));
+    const QString printed = pdfText(paper.opened().at(1));
+    EXPECT_TRUE(printed.contains(QStringLiteral("Page 2 of %1").arg(pages))) << printed.toStdString();
+    EXPECT_FALSE(printed.contains(QStringLiteral("Page 1 of"))) << "only the pages picked";
+
+    setChosenPrinterName(QStringLiteral("Removed Printer"));
+    click(&viewer, "cmd_Print");
+    EXPECT_EQ(paper.asked().mid(2), (QStringList{QStringLiteral("Removed Printer"), QString()}));
+    EXPECT_EQ(dialogPrinter, paper.opened().last());
+    EXPECT_TRUE(messages.boxes().isEmpty()) << messages.lastText().toStdString();
 }
 
 TEST(ReportViewer, WithoutTempTheWindowShowsNothingAndStaysUsable)

@@ -2,6 +2,7 @@
 
 #include "PagePainter.h"
 #include "Paginator.h"
+#include "PrinterChoice.h"
 #include "Report.h"
 #include "ReportError.h"
 
@@ -12,7 +13,6 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
-#include <QPrinterInfo>
 #include <QSettings>
 
 namespace orvex::report {
@@ -20,11 +20,6 @@ namespace orvex::report {
 namespace {
 
 const char* const kFolderVariable = "ORVEX_PRINT_TO_PDF_DIR";
-
-QSettings optionSettings()
-{
-    return QSettings(QStringLiteral("Orvex"), QStringLiteral("Orvex"));
-}
 
 const QString kFolderKey = QStringLiteral("Options/PrintToPdfFolder");
 
@@ -79,12 +74,12 @@ QString printToPdfFolder()
     const QString fromEnvironment = qEnvironmentVariable(kFolderVariable).trimmed();
     if (!fromEnvironment.isEmpty())
         return fromEnvironment;
-    return optionSettings().value(kFolderKey).toString().trimmed();
+    return QSettings().value(kFolderKey).toString().trimmed();
 }
 
 void setPrintToPdfFolder(const QString& folder)
 {
-    QSettings settings = optionSettings();
+    QSettings settings;
     if (folder.trimmed().isEmpty())
         settings.remove(kFolderKey);
     else
@@ -116,11 +111,13 @@ QString printOnDefaultPrinter(const Report& report)
         exportToPdf(report, path);
         return path;
     }
-    const QPrinterInfo printerInfo = QPrinterInfo::defaultPrinter();
-    if (printerInfo.isNull())
-        throw ReportError(QStringLiteral("No default printer is installed."));
-    QPrinter printer(printerInfo, QPrinter::HighResolution);
-    printOnPrinter(report, printer);
+    const QString name = chosenPrinterName();
+    const std::unique_ptr<QPrinter> printer = openPrinter(name);
+    if (!printer) {
+        throw ReportError(name.isEmpty() ? QStringLiteral("No default printer is installed.")
+                                         : QStringLiteral("The printer %1 is not installed.").arg(name));
+    }
+    printOnPrinter(report, *printer);
     return {};
 }
 

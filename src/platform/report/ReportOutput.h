@@ -9,8 +9,7 @@ namespace orvex::report {
 
 class Report;
 
-// The folder into which "print on the default printer" writes PDF files
-// instead: the environment variable ORVEX_PRINT_TO_PDF_DIR when it is set,
+// The folder into which printing writes PDF files instead of paper: the environment variable ORVEX_PRINT_TO_PDF_DIR when it is set,
 // else the setting Options/PrintToPdfFolder; empty means print on paper.
 QString printToPdfFolder();
 void setPrintToPdfFolder(const QString& folder);
@@ -19,9 +18,10 @@ void setPrintToPdfFolder(const QString& folder);
 // when the file cannot be written.
 void exportToPdf(const Report& report, const QString& filePath);
 
-// Prints at once, without a dialog, on the default printer, or into a new PDF
-// file of the print-to-PDF folder when one is set; returns that file's path
-// (empty after a paper print). Throws ReportError when there is no printer.
+// Prints at once, without a dialog, on the run's printer (the one chosen in
+// printer set-up, else the system's default), or into a new PDF file of the
+// print-to-PDF folder when one is set; returns that file's path (empty after
+// a paper print). Throws ReportError when that printer is not installed.
 QString printOnDefaultPrinter(const Report& report);
 
 // Prints on a printer the caller has set up (page range and copies included).

@@ -1,5 +1,6 @@
 #include "ReportViewerControl.h"
 
+#include "PrinterChoice.h"
 #include "Report.h"
 #include "ReportOutput.h"
 #include "ReportPreview.h"
@@ -29,10 +30,18 @@ QToolButton* makeButton(QWidget* parent, const QString& name, const QString& tex
     return button;
 }
 
+bool runPrintDialog(QPrinter& printer, int pageCount, QWidget* parent)
+{
+    QPrintDialog dialog(&printer, parent);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange);
+    dialog.setMinMax(1, pageCount);
+    return dialog.exec() == QDialog::Accepted;
+}
+
 } // namespace
 
 ReportViewerControl::ReportViewerControl(QWidget* parent)
-    : QWidget(parent), m_preview(new ReportPreview(this))
+    : QWidget(parent), m_preview(new ReportPreview(this)), m_printDialog(runPrintDialog)
 {
     setObjectName(QStringLiteral("CRViewer"));
     auto* bar = new QWidget(this);
@@ -154,14 +163,17 @@ bool ReportViewerControl::printReport()
         printOnDefaultPrinter(*m_preview->report());
         return true;
     }
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setFromTo(1, pageCount());
-    QPrintDialog dialog(&printer, this);
-    dialog.setOption(QAbstractPrintDialog::PrintPageRange);
-    dialog.setMinMax(1, pageCount());
-    if (dialog.exec() != QDialog::Accepted)
+    // A chosen printer that has gone since leaves the dialog on the default
+    // one, where the user sees it and can pick another.
+    std::unique_ptr<QPrinter> printer = openPrinter(chosenPrinterName());
+    if (!printer && !chosenPrinterName().isEmpty())
+        printer = openPrinter(QString());
+    if (!printer)
+        printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setFromTo(1, pageCount());
+    if (!m_printDialog || !m_printDialog(*printer, pageCount(), this))
         return false;
-    printOnPrinter(*m_preview->report(), printer);
+    printOnPrinter(*m_preview->report(), *printer);
     return true;
 }
 

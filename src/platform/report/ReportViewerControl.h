@@ -2,8 +2,11 @@
 
 #include <QWidget>
 
+#include <functional>
+
 class QComboBox;
 class QLabel;
+class QPrinter;
 class QToolButton;
 
 namespace orvex::report {
@@ -35,8 +38,13 @@ public:
     int pageCount() const;
 
     // Print: straight into the PDF folder when that setting is on, else
-    // through the print dialog. Returns false when the user cancelled.
+    // through the print dialog, which opens on the run's printer (the one
+    // chosen in printer set-up). Returns false when the user cancelled.
     bool printReport();
+    // The print dialog: sets up the printer for pages 1 to the page count and
+    // answers false when cancelled. Replaceable (tests).
+    using PrintDialog = std::function<bool(QPrinter& printer, int pageCount, QWidget* parent)>;
+    void setPrintDialog(PrintDialog dialog) { m_printDialog = std::move(dialog); }
     // Writes the report to a PDF file (asks for the name when it is empty).
     // Returns the file written, empty when cancelled.
     QString exportReport(const QString& filePath = {});
@@ -56,6 +64,7 @@ private:
     QComboBox* m_zoomBox;
     QToolButton* m_print;
     QToolButton* m_export;
+    PrintDialog m_printDialog;
 };
 
 } // namespace orvex::report

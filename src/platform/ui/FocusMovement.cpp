@@ -135,6 +135,13 @@ void EnterMovesFocus::setHandler(QWidget* control, std::function<bool()> handler
     connect(control, &QObject::destroyed, this, [this, control] { m_handlers.remove(control); });
 }
 
+void EnterMovesFocus::setDefaultButton(QAbstractButton* button)
+{
+    m_defaultButton = button;
+}
+
+QAbstractButton* EnterMovesFocus::defaultButton() const { return m_defaultButton.data(); }
+
 bool EnterMovesFocus::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() != QEvent::KeyPress || !m_screen)
@@ -151,16 +158,20 @@ bool EnterMovesFocus::eventFilter(QObject* watched, QEvent* event)
         return false;
 
     QWidget* control = controlOf(widget);
+    auto* button = qobject_cast<QAbstractButton*>(control);
+    // A check box moves on like any field; a command button is clicked.
+    const bool commandButton = button && (button->inherits("QPushButton") || button->inherits("QToolButton"));
+    if (!commandButton && m_defaultButton && m_defaultButton->isEnabled() && m_defaultButton->isVisible()) {
+        m_defaultButton->click();
+        return true;
+    }
     if (const auto handler = m_handlers.constFind(control); handler != m_handlers.constEnd()) {
         if ((*handler)())
             return true;
     }
-    if (auto* button = qobject_cast<QAbstractButton*>(control); button && !qobject_cast<QLineEdit*>(control)) {
-        // A check box moves on like any field; a command button is clicked.
-        if (button->inherits("QPushButton") || button->inherits("QToolButton")) {
-            button->click();
-            return true;
-        }
+    if (commandButton) {
+        button->click();
+        return true;
     }
     if (auto* combo = qobject_cast<DataCombo*>(control); combo && combo->takesEnter()) {
         combo->requestLookup();

@@ -6,6 +6,7 @@
 
 #include <functional>
 
+class QAbstractButton;
 class QWidget;
 
 namespace orvex::ui {
@@ -32,6 +33,8 @@ void moveFocusByTab(QWidget* screen, QWidget* activeControl, bool backward = fal
 // Enter moves the focus, the system's data-entry habit. Installed on a screen,
 // it sees Enter in any of the screen's controls before the control does:
 //  - on a button, Enter clicks the button;
+//  - while the screen has a default button (enabled and shown), Enter in any
+//    other control clicks the default button;
 //  - in a chooser (DataCombo) with nothing chosen and a lookup list, Enter
 //    opens the list;
 //  - a control may have its own Enter handler, run first; it returns true
@@ -45,6 +48,9 @@ public:
     static EnterMovesFocus* install(QWidget* screen);
 
     void setHandler(QWidget* control, std::function<bool()> handler);
+    // nullptr: no default button, Enter moves the focus again.
+    void setDefaultButton(QAbstractButton* button);
+    QAbstractButton* defaultButton() const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -53,6 +59,7 @@ private:
     explicit EnterMovesFocus(QWidget* screen);
 
     QPointer<QWidget> m_screen;
+    QPointer<QAbstractButton> m_defaultButton;
     QHash<QWidget*, std::function<bool()>> m_handlers;
 };
 

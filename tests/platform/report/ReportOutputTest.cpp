@@ -1,8 +1,10 @@
 #include "platform/report/BarcodePainter.h"
+#include "PaperPrinters.h"
 #include "PdfText.h"
 #include "platform/report/DesignBuilder.h"
 #include "platform/report/PagePainter.h"
 #include "platform/report/Paginator.h"
+#include "platform/report/PrinterChoice.h"
 #include "platform/report/Report.h"
 #include "platform/report/ReportError.h"
 #include "platform/report/ReportFonts.h"
@@ -154,6 +156,60 @@ TEST(ReportOutput, PrintToPdfSettingIsUsedWithoutTheEnvironmentVariable)
     if (QPrinterInfo::defaultPrinter().isNull()) {
         EXPECT_THROW(itemReport()->printOut(), ReportError);
     }
+}
+
+// Printing at once goes to the printer chosen for the run, else to the
+// system's default; a chosen printer that is not installed is an error, not
+// a print on another printer.
+TEST(ReportOutput, PrintingAtOnceUsesTheChosenPrinter)
+{
+    struct Case {
+        const char* what;
+        QString chosen;
+        QStringList installed;   // empty: any printer
+        bool prints;
+    };
+    const Case cases[] = {
+        {"nothing chosen: the system's default", QString(), {}, true},
+        {"a chosen printer", QStringLiteral("Counter Printer"), {}, true},
+        {"a chosen printer since removed", QStringLiteral("Counter Printer"), {QString()}, false},
+        {"no printer at all", QString(), {QStringLiteral("Counter Printer")}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        orvex::test::PaperPrinters paper(c.installed);
+        setChosenPrinterName(c.chosen);
+        const auto report = itemReport();
+        if (c.prints) {
+            EXPECT_EQ(report->printOut(), QString());
+            EXPECT_TRUE(pdfText(paper.opened().value(0)).contains(QStringLiteral("Basmati Rice 1")));
+        } else {
+            try {
+                report->printOut();
+                ADD_FAILURE() << "printed";
+            } catch (const ReportError& error) {
+                const QString expected = c.chosen.isEmpty()
+                    ? QStringLiteral("No default printer is installed.")
+                    : QStringLiteral("The printer Counter Printer is not installed.");
+                EXPECT_EQ(QString::fromUtf8(error.what()), expected);
+            }
+            EXPECT_TRUE(paper.printed().isEmpty());
+        }
+        EXPECT_EQ(paper.asked(), QStringList{c.chosen});
+    }
+}
+
+// The print-to-PDF folder wins over any printer, chosen or not.
+TEST(ReportOutput, PrintFolderWinsOverTheChosenPrinter)
+{
+    orvex::test::PaperPrinters paper;
+    QTemporaryDir dir;
+    setChosenPrinterName(QStringLiteral("Counter Printer"));
+    qputenv("ORVEX_PRINT_TO_PDF_DIR", dir.path().toUtf8());
+    const QString path = itemReport()->printOut();
+    qunsetenv("ORVEX_PRINT_TO_PDF_DIR");
+    EXPECT_TRUE(path.startsWith(dir.path()));
+    EXPECT_TRUE(paper.asked().isEmpty());
 }
 
 TEST(ReportOutput, UrduTextUsesANastaliqFaceAndIsDrawn)
