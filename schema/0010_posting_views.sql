@@ -6,6 +6,7 @@
 -- move stock: an item line's quantity with its bonus (free goods move too),
 -- in on the debit side, out on the credit side. Remarks is the line's
 -- narration, or the document's when the line has none.
+-- Made again, unchanged, by 0075_item_name_lengths.sql.
 CREATE VIEW vw_VouchersDetail AS
 SELECT VoucherDetails.VoucherDetailID, VoucherDetails.VoucherID,
        Voucher.VoucherNo, Voucher.VoucherDate, Voucher.SessionID,

@@ -2,6 +2,7 @@
 -- (with the bonus) of the item lines on the configured purchase and sale
 -- accounts, in on the debit side and out on the credit side. Batches whose
 -- stock has run out are left out.
+-- Made again, unchanged, by 0075_item_name_lengths.sql.
 CREATE VIEW vw_BatchWiseStock AS
 SELECT Items.ItemName, Items.ItemID, VoucherDetails.BatchNo,
        SUM(CASE WHEN VoucherDetails.DrOrCr = 'Dr' THEN VoucherDetails.Qty + VoucherDetails.Bonus

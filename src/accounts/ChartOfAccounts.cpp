@@ -2,6 +2,7 @@
 
 #include "AccountNumbers.h"
 #include "AccountsError.h"
+#include "common/CheckReferences.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Transaction.h"
 #include "settings/AppSettings.h"
@@ -13,28 +14,13 @@ namespace orvex::accounts {
 
 namespace {
 
-struct Reference {
-    const char* table;
-    const char* column;
-};
-
-// Where other rows name an account by its number (its own opening rows
-// aside, which go with it).
-constexpr Reference kAccountReferences[] = {
-    {"VoucherDetails", "AccountNo"}, {"Voucher", "BankAccountID"}, {"Voucher", "BookedByID"},
-    {"Voucher", "DeliveredByID"},    {"Orders", "PartyID"},        {"Orders", "BookedByID"},
-    {"Accounts", "ParentAccount"},
-};
-
-bool referenced(db::Connection& connection, qint64 accountNo)
+// Every row elsewhere that names an account by its number (postings, the
+// parties and people of document headers and orders, accounts under it), as
+// the delete guard's relationship rows list them. Its own opening rows go
+// with it and are not among them.
+QString referencesTo(db::Connection& connection, qint64 accountNo)
 {
-    for (const Reference& ref : kAccountReferences) {
-        const QString sql = QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ? LIMIT 1")
-                                .arg(QString::fromLatin1(ref.table), QString::fromLatin1(ref.column));
-        if (!connection.scalar(sql, {accountNo}).isNull())
-            return true;
-    }
-    return false;
+    return common::referencesText(connection, QStringLiteral("Accounts"), QStringLiteral("AccountNo"), accountNo);
 }
 
 QVariant parentValue(const ChartAccount& account)
@@ -121,7 +107,7 @@ QString renumberRefusal(db::Connection& connection, qint64 oldNo, qint64 newNo, 
         return {};
     if (accountNoTaken(connection, newNo))
         return QStringLiteral("Account No Already Exists");
-    if (referenced(connection, oldNo) || isConfiguredAccount(settings, oldNo))
+    if (!referencesTo(connection, oldNo).isEmpty() || isConfiguredAccount(settings, oldNo))
         return QStringLiteral("This Account No is in use. Its Number Can't Be Changed...");
     return {};
 }
@@ -209,6 +195,10 @@ QString deleteRefusal(db::Connection& connection, qint64 accountNo, const QStrin
         if (hasChild || topReadOnly)
             return readOnly;
     }
+    // Documents that name the account in their header (party, booked or
+    // delivered by, transporter) and sale orders would lose it.
+    if (const QString references = referencesTo(connection, accountNo); !references.isEmpty())
+        return references;
     // The documents post to the configured accounts by number.
     if (isConfiguredAccount(settings, accountNo))
         return QStringLiteral("This Account No is Used in the Configuration. So! It Cannot Be Deleted...");

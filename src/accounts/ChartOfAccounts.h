@@ -77,8 +77,11 @@ QString renumberRefusal(db::Connection& connection, qint64 oldNo, qint64 newNo, 
 void updateChartAccount(db::Connection& connection, qint64 oldNo, const ChartAccount& account, qint64 sessionId,
                         const settings::AppSettings& settings);
 
-// The delete guards, in order; the refusal text, or empty when the account
-// may be deleted.
+// The delete guards, in order: postings, a non-zero opening balance, a group
+// account with accounts under it or a read-only top account, any other row
+// that names the account (the delete guard's relationship rows: document
+// headers, sale orders), a configured account. The refusal text, or empty
+// when the account may be deleted.
 QString deleteRefusal(db::Connection& connection, qint64 accountNo, const QString& title, const QString& nature,
                       const settings::AppSettings& settings);
 // Deletes the account and all its opening rows, in one transaction.

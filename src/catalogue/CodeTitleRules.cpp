@@ -89,6 +89,8 @@ qint64 count(db::Connection& connection, const QString& sql, const QVariantList&
 
 bool nameTaken(db::Connection& connection, const CodeTitleTable& table, const CodeTitleRecord& record)
 {
+    if (!table.uniqueNames)
+        return false;
     QVariantList params{cleanTitle(record.name), record.id};
     const QString sql = QStringLiteral("SELECT COUNT(*) FROM ") + table.table + QStringLiteral(" WHERE UPPER(") +
                         table.name + QStringLiteral(") = UPPER(?) AND ") + table.key + QStringLiteral(" <> ?") +

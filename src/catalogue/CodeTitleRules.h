@@ -52,7 +52,8 @@ qint64 nextCode(db::Connection& connection, const CodeTitleTable& table);
 
 // The checks a screen makes before it writes: a code above 0, a title, the
 // scope chosen when the table needs one, and the name (blanks at the ends and
-// letter case ignored) and, on update, the code not used by another row.
+// letter case ignored; where the table keeps names unique) and, on update,
+// the code not used by another row.
 CodeTitleProblem checkRecord(db::Connection& connection, const CodeTitleTable& table, const CodeTitleRecord& record);
 
 struct CodeTitleSave {

@@ -25,7 +25,8 @@ struct ScopeTerm {
 };
 
 // One code-and-title table: a database key, a code the program numbers, a
-// name unique among the rows worked on, an Urdu name and one flag. Names come
+// name (unique among the rows worked on unless told otherwise), an Urdu name
+// and one flag. Names come
 // from program constants only.
 struct CodeTitleTable {
     QString table;
@@ -38,6 +39,9 @@ struct CodeTitleTable {
     QList<ScopeTerm> scope;
     // Further values written only into new rows (a new category's type).
     QList<ScopeTerm> insertValues;
+    // Save refuses a name another row worked on has (all but the parties,
+    // where two accounts may share a title).
+    bool uniqueNames = true;
     // Update refuses a code another row has (all but areas, whose code
     // counts within the region and follows the area into another region).
     bool checkCodeOnUpdate = true;

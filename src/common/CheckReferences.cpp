@@ -46,8 +46,7 @@ QString knownColumn(db::Connection& connection, const QString& table, const QStr
     return name.isNull() ? QString() : name.toString();
 }
 
-bool checkReferences(db::Connection& connection, const QString& table, const QString& keyColumn, qint64 keyValue,
-                     QString* message)
+QString referencesText(db::Connection& connection, const QString& table, const QString& keyColumn, qint64 keyValue)
 {
     const db::RecordSet relations = connection.query(
         QStringLiteral("SELECT ForeignTableName, ForeignKey, ErrorMessage FROM TableRelationships"
@@ -55,7 +54,6 @@ bool checkReferences(db::Connection& connection, const QString& table, const QSt
         {table.toUpper(), keyColumn.toUpper()});
 
     QString text;
-    bool found = false;
     for (int r = 0; r < relations.recordCount(); ++r) {
         const QString foreignTable = relations.value(r, QStringLiteral("ForeignTableName")).toString().trimmed();
         const QString foreignKey = relations.value(r, QStringLiteral("ForeignKey")).toString().trimmed();
@@ -69,16 +67,22 @@ bool checkReferences(db::Connection& connection, const QString& table, const QSt
             connection
                 .scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = ?").arg(tableName, columnName), {keyValue})
                 .toLongLong();
-        if (referring > 0) {
+        if (referring > 0)
             text += QStringLiteral("\r\n") + relations.value(r, QStringLiteral("ErrorMessage")).toString();
-            found = true;
-        }
     }
+    return text;
+}
+
+bool checkReferences(db::Connection& connection, const QString& table, const QString& keyColumn, qint64 keyValue,
+                     QString* message)
+{
+    const QString text = referencesText(connection, table, keyColumn, keyValue);
     if (message)
         *message = text;
-    if (found)
-        ui::messages().critical(text);
-    return found;
+    if (text.isEmpty())
+        return false;
+    ui::messages().critical(text);
+    return true;
 }
 
 } // namespace orvex::common

@@ -22,6 +22,10 @@ namespace orvex::common {
 bool checkReferences(db::Connection& connection, const QString& table, const QString& keyColumn, qint64 keyValue,
                      QString* message = nullptr);
 
+// The same guard for rules that report a refusal themselves: the text that
+// checkReferences would show, or an empty text when nothing refers to the key.
+QString referencesText(db::Connection& connection, const QString& table, const QString& keyColumn, qint64 keyValue);
+
 // The name of a table as the database knows it, or an empty text when there
 // is no such table (or view).
 QString knownTable(db::Connection& connection, const QString& table);

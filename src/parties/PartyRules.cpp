@@ -96,6 +96,7 @@ catalogue::CodeTitleTable partyTable(PartyKind kind, qint64 parent, qint64 sessi
     table.flag = QStringLiteral("Discontinue");
     table.setNoun(QStringLiteral("Account"));
     table.keyIsCode = true;
+    table.uniqueNames = false;
     table.gridByName = false;
     table.extraColumns = partyColumns(kind);
     table.scope = {{QStringLiteral("ParentAccount"), parent}};

@@ -31,8 +31,8 @@ QStringList partyColumns(PartyKind kind);
 // transaction; a new account is a level-3 detail account kept by the system,
 // with a zero opening row in `sessionId`; an update gives an account without
 // any opening row one in `sessionId`; a delete removes its opening rows.
-// Titles are unique among the parent's accounts of the same area. The fixed
-// cash parties are refused inside every write.
+// No title is compared: two parties may have the same title. The fixed cash
+// parties are refused inside every write.
 catalogue::CodeTitleTable partyTable(PartyKind kind, qint64 parent, qint64 sessionId);
 
 // The cash-sale customer and the cash-purchase party: the documents rely on

@@ -197,6 +197,24 @@ TEST_P(ChartOfAccountsScreenTest, NewEditAndDeleteGuards)
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM SessionBalances WHERE AccountNo = 110009")).toInt(), 0);
 }
 
+// An account named only by a document's header is kept, with the guard's
+// message in a critical box and no delete question.
+TEST_P(ChartOfAccountsScreenTest, DeleteRefusesAnAccountADocumentHeaderNames)
+{
+    addAccount(110005, 110000);
+    db().exec(QStringLiteral("INSERT INTO Voucher (VoucherDate, VoucherNo, SessionID, DeliveredByID) VALUES (?, 'SI-1', ?, 110005)"),
+              {QDate::currentDate(), settings::appSettings().gSessionID});
+    ScriptedMessages boxes;
+    open();
+    clickNode(QStringLiteral("D:110005"));
+    boxes.answer(true);
+    click("cmd_Delete");
+    ASSERT_EQ(boxes.boxes().size(), 1);
+    EXPECT_EQ(boxes.boxes().last().kind, ScriptedMessages::Kind::Critical);
+    EXPECT_EQ(boxes.lastText(), QStringLiteral("\r\nThis account has delivered documents."));
+    EXPECT_TRUE(column(110005, "AccountNo").isValid());
+}
+
 TEST_P(ChartOfAccountsScreenTest, CommandsFollowTheLoginsRightsForTheChart)
 {
     struct Buttons {

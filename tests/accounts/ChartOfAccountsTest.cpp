@@ -174,6 +174,45 @@ TEST_P(ChartOfAccountsTest, DeleteGuards)
     EXPECT_TRUE(deleteRefusal(db(), 140000, QStringLiteral("Bank Accounts"), kNatureGeneral, settings).isEmpty());
 }
 
+// An account that a document header or a sale order names, without any
+// posting line of its own, is neither deleted nor renumbered.
+TEST_P(ChartOfAccountsTest, DeleteGuardRefusesAnAccountADocumentNames)
+{
+    addAccount(110006, 110000);
+    struct Case {
+        const char* table;
+        const char* column;
+        const char* refusal;
+    };
+    const Case cases[] = {
+        {"Voucher", "BankAccountID", "This account is the party of documents."},
+        {"Voucher", "TransID", "This account is the transporter of documents."},
+        {"Voucher", "BookedByID", "This account has booked documents."},
+        {"Voucher", "DeliveredByID", "This account has delivered documents."},
+        {"Orders", "PartyID", "This account is the party of sale orders."},
+        {"Orders", "BookedByID", "This account has booked sale orders."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.table) + "." + c.column);
+        const QString column = QString::fromLatin1(c.column);
+        if (QLatin1String(c.table) == QLatin1String("Voucher"))
+            db().exec(QStringLiteral("INSERT INTO Voucher (VoucherDate, VoucherNo, SessionID, %1) VALUES (?, 'SI-1', ?, ?)")
+                          .arg(column),
+                      {QDate::currentDate(), s, 110006});
+        else
+            db().exec(QStringLiteral("INSERT INTO Orders (OrderDate, OrderNo, SessionID, %1) VALUES (?, 'SO-1', ?, ?)")
+                          .arg(column),
+                      {QDate::currentDate(), s, 110006});
+        EXPECT_EQ(deleteRefusal(db(), 110006, QStringLiteral("Till"), kNatureDetail, settings),
+                  QStringLiteral("\r\n") + QString::fromLatin1(c.refusal));
+        EXPECT_FALSE(renumberRefusal(db(), 110006, 110009, settings).isEmpty());
+
+        db().exec(QStringLiteral("DELETE FROM %1").arg(QString::fromLatin1(c.table)));
+        EXPECT_EQ(deleteRefusal(db(), 110006, QStringLiteral("Till"), kNatureDetail, settings), QString());
+        EXPECT_EQ(renumberRefusal(db(), 110006, 110009, settings), QString());
+    }
+}
+
 TEST_P(ChartOfAccountsTest, TreePlacesEveryAccountOnce)
 {
     addAccount(100005, 100000);                                   // detail straight under a top account

@@ -174,6 +174,45 @@ TEST_P(ItemScreenTest, FullFormKeepsItems)
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM Items")).toInt(), 1);
 }
 
+// The full form takes names of 75 characters, Latin and Urdu; the row holds
+// them whole on either database, on insert and on update.
+TEST_P(ItemScreenTest, FullLengthNamesAreStoredWhole)
+{
+    ScriptedMessages boxes;
+    open(ItemForm::Full);
+    group()->setBoundValue(m_soaps);
+    m_ui.click("cmd_New");
+    m_ui.child<ui::DataCombo>("dbc_Company")->setBoundValue(m_brand);
+    m_ui.child<ui::DataCombo>("dbc_Rack")->setBoundValue(m_shelf);
+    const QString typed = QStringLiteral("Antibacterial Family Soap 0123456789").repeated(3);   // 108 characters
+    m_ui.type(box("txt_Title"), typed);
+    const QString name = typed.left(75);
+    ASSERT_EQ(box("txt_Title")->text(), name);
+    m_ui.type(box("txt_TitleUrdu"), QStringLiteral("sabun").repeated(20));
+    const QString urdu = box("txt_TitleUrdu")->text();
+    ASSERT_EQ(urdu.size(), 75);
+    ASSERT_EQ(urdu.at(0), QChar(0x0633)) << "typed through the Urdu keyboard";
+    m_ui.click("cmd_New");
+    ASSERT_EQ(m_screen->mode(), RecordEntryScreen::Browse) << boxes.lastText().toStdString();
+
+    const auto stored = [&] {
+        return db().query(QStringLiteral("SELECT ItemName, ItemNameUrdu FROM Items WHERE GroupID = ?"), {m_soaps});
+    };
+    db::RecordSet row = stored();
+    ASSERT_EQ(row.recordCount(), 1);
+    EXPECT_EQ(row.field(QStringLiteral("ItemName")).toString(), name);
+    EXPECT_EQ(row.field(QStringLiteral("ItemNameUrdu")).toString(), urdu);
+
+    m_ui.click("cmd_Edit");
+    const QString renamed = QStringLiteral("Z").repeated(75);
+    m_ui.type(box("txt_Title"), renamed);
+    m_ui.click("cmd_New");
+    ASSERT_EQ(m_screen->mode(), RecordEntryScreen::Browse) << boxes.lastText().toStdString();
+    row = stored();
+    EXPECT_EQ(row.field(QStringLiteral("ItemName")).toString(), renamed);
+    EXPECT_EQ(row.field(QStringLiteral("ItemNameUrdu")).toString(), renamed) << "the title is copied while typed";
+}
+
 TEST_P(ItemScreenTest, SimpleFormAsksBeforeEditing)
 {
     item(m_soaps, 3, QStringLiteral("Rose"));

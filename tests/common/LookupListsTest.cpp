@@ -3,6 +3,8 @@
 
 #include "common/LookupLists.h"
 
+#include <QMap>
+
 #include <functional>
 
 namespace orvex::test {
@@ -83,20 +85,46 @@ protected:
             {code, barcode, QString::fromUtf8(name), group, company, rack, discontinue}, QStringLiteral("ItemID"));
     }
 
-    // The batch view comes with the stock work; until then a stand-in table
-    // with the view's columns serves this list's query.
-    bool provideBatchStock()
+    // Batch stock as documents leave it: item lines of the current session
+    // on the configured purchase (in) and sale (out) accounts. A batch sold
+    // out, a line of an earlier session and one on another account show no
+    // stock.
+    void postBatchStock()
     {
-        if (db().tableExists(QStringLiteral("vw_BatchWiseStock")))
-            return false;
-        db().exec(QStringLiteral("CREATE TABLE vw_BatchWiseStock (ItemName VARCHAR(30), ItemID INTEGER,"
-                                 " BatchNo VARCHAR(20), StockQty DOUBLE PRECISION, ItemCode INTEGER,"
-                                 " GroupName VARCHAR(25))"));
-        const QString insert = QStringLiteral("INSERT INTO vw_BatchWiseStock VALUES (?, ?, ?, ?, ?, 'Soaps')");
-        db().exec(insert, {QStringLiteral("Lux Soap"), m_soap, QStringLiteral("B-1"), 12, 1001});
-        db().exec(insert, {QStringLiteral("Lux Soap"), m_soap, QStringLiteral("B-2"), 3, 1001});
-        db().exec(insert, {QStringLiteral("Safeguard"), m_noBarcode, QStringLiteral("S-1"), 7, 1002});
-        return true;
+        const db::RecordSet config = db().query(QStringLiteral("SELECT PurchaseAccount, SaleAccount FROM AppConfig"));
+        const qint64 purchases = config.field(QStringLiteral("PurchaseAccount")).toLongLong();
+        const qint64 sales = config.field(QStringLiteral("SaleAccount")).toLongLong();
+        ASSERT_NE(purchases, 0);
+        ASSERT_NE(sales, 0);
+        const qint64 current =
+            db().scalar(QStringLiteral("SELECT SessionID FROM SessionInfo WHERE CurrentSession = 1")).toLongLong();
+        const qint64 earlier = db().insertReturningId(
+            QStringLiteral("INSERT INTO SessionInfo (SessionCode, SessionTitle, CurrentSession) VALUES (9, 'Old', 0)"),
+            {}, QStringLiteral("SessionID"));
+        const qint64 bought = document("PI-1", current);
+        line(bought, purchases, "Dr", m_soap, "B-1", 15);
+        line(bought, purchases, "Dr", m_soap, "B-2", 3);
+        line(bought, purchases, "Dr", m_noBarcode, "S-1", 7);
+        line(bought, purchases, "Dr", m_soap, "B-0", 4);
+        const qint64 sold = document("SI-1", current);
+        line(sold, sales, "Cr", m_soap, "B-1", 3);
+        line(sold, sales, "Cr", m_soap, "B-0", 4);
+        line(document("JV-1", current), 999999, "Dr", m_soap, "B-9", 50);
+        line(document("PI-1", earlier), purchases, "Dr", m_soap, "B-8", 20);
+    }
+
+    qint64 document(const char* number, qint64 session)
+    {
+        return db().insertReturningId(
+            QStringLiteral("INSERT INTO Voucher (VoucherDate, VoucherNo, SessionID) VALUES (?, ?, ?)"),
+            {QDate(2024, 3, 1), QString::fromLatin1(number), session}, QStringLiteral("VoucherID"));
+    }
+
+    void line(qint64 voucher, qint64 account, const char* side, qint64 item, const char* batch, double qty)
+    {
+        db().exec(QStringLiteral("INSERT INTO VoucherDetails (VoucherID, AccountNo, Amount, DrOrCr, ItemID, BatchNo,"
+                                 " Qty) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+                  {voucher, account, qty * 10, QString::fromLatin1(side), item, QString::fromLatin1(batch), qty});
     }
 
     // The series table belongs to the SMS work; a stand-in until it exists.
@@ -290,8 +318,7 @@ TEST_P(LookupListsTest, SmallListsShowRowsInUse)
 
 TEST_P(LookupListsTest, BatchListShowsTheBatchesOfTheChosenItem)
 {
-    if (!provideBatchStock())
-        GTEST_SKIP() << "vw_BatchWiseStock exists: its rows come from documents, covered with the view.";
+    postBatchStock();
     ScriptedSearchList user;
     user.pick(QStringLiteral("BatchNo"), QStringLiteral("B-2"));
     EXPECT_EQ(common::searchBatchStock(db(), {m_soap}).toString(), QStringLiteral("B-2"));
@@ -300,7 +327,18 @@ TEST_P(LookupListsTest, BatchListShowsTheBatchesOfTheChosenItem)
                  {{"ItemName", 6000}, {"ItemID", 0}, {"BatchNo", 2500}, {"StockQty", 1500}, {"ItemCode", 1500},
                   {"GroupName", 2000}},
                  "BatchNo", "ItemName", "ItemName", 14});
-    EXPECT_EQ(user.last().rows.recordCount(), 2);
+    const db::RecordSet& soap = user.last().rows;
+    ASSERT_EQ(soap.recordCount(), 2);
+    QMap<QString, double> stock;
+    for (int r = 0; r < soap.recordCount(); ++r) {
+        EXPECT_EQ(soap.value(r, QStringLiteral("ItemName")).toString(), QStringLiteral("Lux Soap"));
+        EXPECT_EQ(soap.value(r, QStringLiteral("ItemCode")).toInt(), 1001);
+        EXPECT_EQ(soap.value(r, QStringLiteral("GroupName")).toString(), QStringLiteral("Soaps"));
+        stock.insert(soap.value(r, QStringLiteral("BatchNo")).toString(),
+                     soap.value(r, QStringLiteral("StockQty")).toDouble());
+    }
+    EXPECT_EQ(stock, (QMap<QString, double>{{QStringLiteral("B-1"), 12}, {QStringLiteral("B-2"), 3}}));
+
     // Without an item: the batches of every item.
     user.close();
     common::searchBatchStock(db(), common::idList(QString()));

@@ -184,45 +184,32 @@ TEST_P(PartyScreenTest, AddEditAndDeleteEachKind)
     }
 }
 
-// Titles are unique among the parent's accounts of an area; the same title
-// under another parent or in another area is another party.
-TEST_P(PartyScreenTest, DuplicateTitleRefused)
+// No title is compared: two customers of the same title, in one area and
+// in any letter case, are both saved, and a renamed party may take another's
+// title.
+TEST_P(PartyScreenTest, SameTitleSavedTwice)
 {
-    const qint64 market = area(QStringLiteral("Market"));
-    const qint64 bazaar = area(QStringLiteral("Bazaar"));
+    area(QStringLiteral("Market"));
     ScriptedMessages boxes;
     open(PartyKind::Customer);
-    EXPECT_EQ(areas()->currentText(), QStringLiteral("Bazaar"));
     add(QStringLiteral("Hamid Store"));
     add(QStringLiteral(" hamid STORE "));
-    EXPECT_EQ(boxes.lastText(), QStringLiteral("Account Name or Title Already Exists"));
-    EXPECT_EQ(boxes.boxes().last().title, QStringLiteral("Repetation Discouraged"));
-    EXPECT_EQ(m_screen->mode(), RecordEntryScreen::Add);
-    boxes.answer(true);
-    m_ui.click("cmd_Close");
-    EXPECT_EQ(box("txt_AccountTitle")->text(), QStringLiteral("Hamid Store")) << "cancel shows the party shown before";
-
-    areas()->setBoundValue(market);
+    EXPECT_EQ(m_screen->mode(), RecordEntryScreen::Browse) << boxes.lastText().toStdString();
     add(QStringLiteral("Hamid Store"));
-    EXPECT_EQ(boxes.boxes().size(), 2) << boxes.lastText().toStdString();  // the refusal and the cancel question
-    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM Accounts WHERE AccountTitle = 'Hamid Store'")).toInt(), 2);
-    EXPECT_EQ(db().scalar(QStringLiteral("SELECT AreaID FROM Accounts WHERE AccountNo = 130003")).toLongLong(), market);
-    EXPECT_EQ(m_ui.grid()->rows(), 2) << "the list follows the area";
+    EXPECT_TRUE(boxes.boxes().isEmpty()) << boxes.lastText().toStdString();
+    EXPECT_EQ(account(130002).field(QStringLiteral("AccountTitle")).toString(), QStringLiteral("Hamid Store"));
+    EXPECT_EQ(account(130003).field(QStringLiteral("AccountTitle")).toString(), QStringLiteral("hamid STORE"));
+    EXPECT_EQ(account(130004).field(QStringLiteral("AccountTitle")).toString(), QStringLiteral("Hamid Store"));
+    EXPECT_EQ(m_ui.grid()->rows(), 4);
 
-    // A renamed party may not take another's title either.
     add(QStringLiteral("Rafiq Traders"));
     boxes.answer(true);
     m_ui.click("cmd_Edit");
-    m_ui.type(box("txt_AccountTitle"), QStringLiteral("HAMID STORE"));
+    m_ui.type(box("txt_AccountTitle"), QStringLiteral("Hamid Store"));
     m_ui.click("cmd_New");
-    EXPECT_EQ(boxes.lastText(), QStringLiteral("Account Name or Title Already Exists"));
-    EXPECT_EQ(m_screen->mode(), RecordEntryScreen::Edit);
-
-    m_screen.reset();
-    open(PartyKind::Supplier);
-    add(QStringLiteral("Hamid Store"));
-    EXPECT_EQ(m_screen->mode(), RecordEntryScreen::Browse) << "a supplier of the same title is another party";
-    Q_UNUSED(bazaar);
+    EXPECT_EQ(m_screen->mode(), RecordEntryScreen::Browse) << boxes.lastText().toStdString();
+    EXPECT_EQ(account(130005).field(QStringLiteral("AccountTitle")).toString(), QStringLiteral("Hamid Store"));
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM Accounts WHERE AccountTitle = 'Hamid Store'")).toInt(), 3);
 }
 
 // A party with postings or an opening balance in any session is not deleted.

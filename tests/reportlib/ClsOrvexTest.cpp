@@ -66,18 +66,48 @@ std::unique_ptr<Report> openingBalancesPrint(const RecordSet& rows, int decimals
 
 } // namespace
 
+// The program binds to the library by the place of each method, so the order
+// is part of the contract. The list is the library's published method order,
+// kept here as its own copy.
 TEST(ClsOrvex, MethodsKeepTheLibraryOrder)
 {
+    const QStringList published = {
+        "rpt_COA_Report",          "rpt_AccPrint",              "rpt_CPV_Stlyle1_Report",
+        "rpt_CPV_Stlyle2_Report",  "rpt_JV_Stlyle1_Report",     "rpt_AccountLedgerReport",
+        "rpt_BalanceSheetReport5", "rpt_BalanceSheetReport6",   "rpt_CashBookReport",
+        "rpt_CashBookReportA",     "rpt_CashBookReportB",       "rpt_DailyVouchersReports",
+        "rpt_DailyVoucherReport",  "rpt_DailyVoucherReport3",   "rpt_DailyVoucherReport4",
+        "rpt_ProfitAndLossReport2", "rpt_ProfitAndLossReport3", "rpt_TransactionBookReport",
+        "rpt_TrialBalanceDetail",  "rpt_TrialBalanceReport2",   "rpt_ProductLedger",
+        "rpt_ProductSummary",      "rpt_ItemCost",              "rpt_ItemList",
+        "rpt_SlipA",               "rpt_SlipB",                 "rpt_SaleA",
+        "rpt_SaleB",               "rpt_InvoiceA",              "rpt_InvoiceAA",
+        "rpt_InvoiceB",            "rpt_InvoiceC",              "rpt_InvoiceD",
+        "rpt_InvoiceE",            "rpt_InvoiceF",              "rpt_CustomerList",
+        "rpt_CustomerListA",       "rpt_InvoiceG",              "rpt_AccountLedgerReportB",
+        "rpt_AreaWiseDetail",      "rpt_AreaWiseSummarize",     "rpt_SaleC",
+        "rpt_InvoiceH",            "rpt_InvoiceI",              "rpt_InvoiceJ",
+        "rpt_AreaWiseSummarizeA",  "rpt_AreaWiseSummarizeB",    "rpt_SaleD",
+        "rpt_InvoiceAAA",          "rpt_SaleSlipH",             "rpt_InvoiceAAASlip",
+        "rpt_BarCode",             "rpt_BarCodeA",              "rpt_BarCodeB",
+        "rpt_BarCodeC",            "rpt_BarCodeD",
+    };
+    ASSERT_EQ(published.size(), 56);
     const QStringList& names = designNames();
-    ASSERT_EQ(names.size(), 56);
-    EXPECT_EQ(names.first(), "rpt_COA_Report");
-    EXPECT_EQ(names.at(3), "rpt_CPV_Stlyle2_Report");
-    EXPECT_EQ(names.at(19), "rpt_TrialBalanceReport2");
-    EXPECT_EQ(names.at(26), "rpt_SaleA");
-    EXPECT_EQ(names.at(51), "rpt_BarCode");
-    EXPECT_EQ(names.last(), "rpt_BarCodeD");
-    QStringList unique = names;
-    EXPECT_EQ(unique.removeDuplicates(), 0);
+    ASSERT_EQ(names.size(), published.size());
+    for (qsizetype i = 0; i < published.size(); ++i)
+        EXPECT_EQ(names.at(i), published.at(i)) << "method " << i + 1;
+
+    // Every name is a design the library knows, built or not yet.
+    const Cls_Orvex library;
+    for (const QString& name : published) {
+        try {
+            library.make(name);
+        } catch (const ReportDesignMissing&) {
+        } catch (const ReportError& error) {
+            ADD_FAILURE() << name.toStdString() << ": " << error.message().toStdString();
+        }
+    }
 }
 
 TEST(ClsOrvex, DesignsNotBuiltYetFailWithATypedError)

@@ -1,7 +1,5 @@
 #include "Connection.h"
 
-#include "SqlScript.h"
-
 #include <QAtomicInt>
 #include <QDateTime>
 #include <QDir>
@@ -287,7 +285,7 @@ qint64 Connection::insertReturningIdRepeated(const QString& insertSql, const QVa
 void Connection::execScript(const QString& script)
 {
     m_kept.clear();
-    for (const QString& statement : splitSqlScript(m_dialect.apply(script)))
+    for (const QString& statement : m_dialect.statements(script))
         exec(statement);
 }
 

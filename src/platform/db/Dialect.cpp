@@ -1,6 +1,15 @@
 #include "Dialect.h"
 
+#include "SqlScript.h"
+
 namespace orvex::db {
+
+namespace {
+
+const QLatin1String kPostgresOnly("{{POSTGRES ONLY}}");
+const QLatin1String kSqliteOnly("{{SQLITE ONLY}}");
+
+} // namespace
 
 QString Dialect::apply(QString sql) const
 {
@@ -16,6 +25,23 @@ QString Dialect::apply(QString sql) const
     sql.replace(QLatin1String("{{DATE}}"), pg ? QLatin1String("DATE") : QLatin1String("TEXT"));
     sql.replace(QLatin1String("{{DATETIME}}"), pg ? QLatin1String("TIMESTAMP") : QLatin1String("TEXT"));
     return sql;
+}
+
+QStringList Dialect::statements(const QString& script) const
+{
+    const bool pg = m_backend == Backend::Postgres;
+    const QLatin1String mine = pg ? kPostgresOnly : kSqliteOnly;
+    const QLatin1String other = pg ? kSqliteOnly : kPostgresOnly;
+    QStringList out;
+    // The markers hold no quote, comment or semicolon, so the script splits
+    // the same before the words are filled.
+    for (QString statement : splitSqlScript(script)) {
+        if (statement.contains(other))
+            continue;
+        statement.remove(mine);
+        out << apply(statement).trimmed();
+    }
+    return out;
 }
 
 } // namespace orvex::db

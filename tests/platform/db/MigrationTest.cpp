@@ -118,6 +118,31 @@ TEST_P(MigrationTest, AStepAddedBetweenAppliedOnesStillRuns)
     EXPECT_TRUE(db().tableExists(QStringLiteral("Beta")));
 }
 
+// A database made before item names were widened gets the change with its
+// items and views intact, and then holds a name of 75 characters.
+TEST_P(MigrationTest, AnOlderDatabaseTakesLongItemNames)
+{
+    std::vector<MigrationStep> older;
+    for (MigrationStep& step : orvex::settings::databaseSteps()) {
+        if (step.name != QStringLiteral("item_name_lengths"))
+            older.push_back(std::move(step));
+    }
+    ASSERT_EQ(older.size() + 1, orvex::settings::databaseSteps().size());
+    orvex::db::migrate(db(), older);
+    db().exec(QStringLiteral("INSERT INTO Items (ItemCode, ItemName, ItemNameUrdu) VALUES (1, 'Soap', 'Soap')"));
+
+    orvex::settings::prepareDatabase(db());
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT ItemName FROM vw_Items WHERE ItemCode = 1")).toString(),
+              QStringLiteral("Soap"));
+    const QString name(75, QLatin1Char('N'));
+    const QString urdu(75, QChar(0x0633));
+    db().exec(QStringLiteral("UPDATE Items SET ItemName = ?, ItemNameUrdu = ? WHERE ItemCode = 1"), {name, urdu});
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT ItemName FROM vw_Items WHERE ItemCode = 1")).toString(), name);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT ItemNameUrdu FROM Items WHERE ItemCode = 1")).toString(), urdu);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM vw_BatchWiseStock")).toInt(), 0);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM vw_VouchersDetail")).toInt(), 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Db, MigrationTest, ::testing::ValuesIn(orvex::test::testBackends()),
                          orvex::test::backendParamName);
 
