@@ -64,7 +64,9 @@ QList<ExtraBox> partyFields(PartyKind kind)
         expiry.newDateDays = 365;
         fields << licence << expiry;
     }
-    fields << field(ExtraBox::Text, "Remarks", "txt_Remarks", "Label1", "Address :", 150);
+    ExtraBox address = field(ExtraBox::Text, "Remarks", "txt_Remarks", "Label1", "Address :", 150);
+    address.multiLine = true;
+    fields << address;
     return fields;
 }
 
@@ -109,6 +111,8 @@ catalogue::CodeTitleScreenConfig partyScreen(PartyKind kind, qint64 parent, qint
     config.urduLabel = noun + QStringLiteral(" Name In Urdu :");
     config.titleMaxLength = 150;
     config.urduMaxLength = 150;
+    config.titleMultiLine = true;
+    config.urduMultiLine = true;
     config.extraBoxes = partyFields(kind);
 
     config.gridKeyHeader = QStringLiteral("Code");

@@ -2,6 +2,7 @@
 
 #include "DataCombo.h"
 #include "FormHelpers.h"
+#include "MultiLineEdit.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -151,6 +152,9 @@ bool EnterMovesFocus::eventFilter(QObject* watched, QEvent* event)
         return false;
 
     QWidget* control = controlOf(widget);
+    // Shift+Enter puts a line break into a box of several lines.
+    if (qobject_cast<MultiLineEdit*>(control) && MultiLineEdit::isLineBreakKey(key))
+        return false;
     if (const auto handler = m_handlers.constFind(control); handler != m_handlers.constEnd()) {
         if ((*handler)())
             return true;
