@@ -6,6 +6,7 @@
 
 #include "platform/db/Connection.h"
 #include "platform/ui/DataCombo.h"
+#include "platform/ui/DesktopPictures.h"
 #include "platform/ui/DateEdit.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/FormHelpers.h"
@@ -66,6 +67,7 @@ CodeTitleScreen::CodeTitleScreen(db::Connection& connection, CodeTitleScreenConf
 {
     setObjectName(m_config.screenName);
     setWindowTitle(m_config.windowCaption);
+    ui::setBackgroundPicture(this, m_config.backgroundKey);
     setSource(&m_navigator);
     applyScope();
 

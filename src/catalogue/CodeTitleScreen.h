@@ -69,6 +69,8 @@ struct CodeTitleScreenConfig {
     QString screenName;          // "frm_RegionInfo"
     QString windowCaption;       // " Regions Information"
     QString heading;             // "Regions Information"
+    // The picture of the main window's picture list behind the controls.
+    QString backgroundKey = QStringLiteral("reportGraphics");
     CodeTitleTable table;
 
     QString flagBoxName = QStringLiteral("chk_Discontinoue");

@@ -99,6 +99,7 @@ catalogue::CodeTitleScreenConfig partyScreen(PartyKind kind, qint64 parent, qint
     config.screenName = QString::fromLatin1(t.screen);
     config.heading = QString::fromLatin1(t.heading);
     config.windowCaption = QLatin1Char(' ') + config.heading;
+    config.backgroundKey = QStringLiteral("formGraphicsLarge2");
     config.table = partyTable(kind, parent, sessionId);
 
     config.codeBoxName = QStringLiteral("txt_AccountNo");

@@ -2,6 +2,7 @@
 
 #include "AppSettings.h"
 #include "RightsCheck.h"
+#include "platform/ui/DesktopPictures.h"
 #include "platform/ui/FileChooser.h"
 #include "platform/ui/FocusMovement.h"
 #include "platform/ui/FormHelpers.h"
@@ -54,6 +55,7 @@ frmCompanyInfo::frmCompanyInfo(db::Connection& connection, QWidget* parent)
 {
     setObjectName(QStringLiteral("frmCompanyInfo"));
     setWindowTitle(QStringLiteral(" Company Profiles / Company Information "));
+    ui::setBackgroundPicture(this, QStringLiteral("formGraphicsMedium"));
 
     auto* heading = new QLabel(QStringLiteral("COMPANY PROFILES "), this);
     heading->setObjectName(QStringLiteral("lbl_Caption"));

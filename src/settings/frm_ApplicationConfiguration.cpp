@@ -4,6 +4,7 @@
 #include "BackupPassword.h"
 #include "RightsCheck.h"
 #include "ConfigFields.h"
+#include "platform/ui/DesktopPictures.h"
 #include "platform/ui/FocusMovement.h"
 #include "platform/ui/FormHelpers.h"
 #include "platform/ui/Messages.h"
@@ -53,6 +54,7 @@ frm_ApplicationConfiguration::frm_ApplicationConfiguration(db::Connection& conne
 {
     setObjectName(QStringLiteral("frm_ApplicationConfiguration"));
     setWindowTitle(QStringLiteral(" Application Configuration"));
+    ui::setBackgroundPicture(this, QStringLiteral("reportGraphics"));
 
     auto* heading = new QLabel(QStringLiteral("Application Configuration"), this);
     heading->setObjectName(QStringLiteral("lbl_Caption"));
