@@ -153,7 +153,8 @@ bool EnterMovesFocus::eventFilter(QObject* watched, QEvent* event)
 
     QWidget* control = controlOf(widget);
     // Shift+Enter puts a line break into a box of several lines.
-    if (qobject_cast<MultiLineEdit*>(control) && MultiLineEdit::isLineBreakKey(key))
+    if (auto* lines = qobject_cast<MultiLineEdit*>(control);
+        lines && lines->acceptsLineBreaks() && MultiLineEdit::isLineBreakKey(key))
         return false;
     if (const auto handler = m_handlers.constFind(control); handler != m_handlers.constEnd()) {
         if ((*handler)())
