@@ -2,6 +2,7 @@
 
 #include "AccountPicker.h"
 #include "AccountsReports.h"
+#include "platform/ui/DesktopPictures.h"
 #include "platform/ui/NumberText.h"
 #include "OpeningBalances.h"
 #include "ScreenStartChecks.h"
@@ -30,6 +31,7 @@ frm_AccOpening::frm_AccOpening(db::Connection& connection, QWidget* parent) : QW
 {
     setObjectName(QStringLiteral("frm_AccOpening"));
     setWindowTitle(QStringLiteral(" Accounts Opening Balances Posting"));
+    ui::setBackgroundPicture(this, QStringLiteral("formGraphicsLarge"));
 
     auto* heading = ui::namedLabel(this, "lbl_Caption", QStringLiteral("Accounts Opening Balances Posting"));
     QFont headingFont = heading->font();

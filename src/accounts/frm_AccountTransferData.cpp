@@ -2,6 +2,7 @@
 
 #include "AccountPicker.h"
 #include "AccountsError.h"
+#include "platform/ui/DesktopPictures.h"
 #include "platform/ui/NumberText.h"
 #include "OpeningBalances.h"
 #include "PostingTransfer.h"
@@ -57,6 +58,7 @@ frm_AccountTransferData::frm_AccountTransferData(db::Connection& connection, QWi
 {
     setObjectName(QStringLiteral("frm_AccountTransferData"));
     setWindowTitle(QStringLiteral(" Transfer Account Data"));
+    ui::setBackgroundPicture(this, QStringLiteral("formGraphicsMedium"));
 
     auto* heading = new QLabel(QStringLiteral("Transfer Account Data"), this);
     heading->setObjectName(QStringLiteral("lbl_Caption"));

@@ -2,6 +2,7 @@
 
 #include "AccountsError.h"
 #include "AccountsReports.h"
+#include "platform/ui/DesktopPictures.h"
 #include "platform/ui/GridCellEditor.h"
 #include "platform/ui/NumberText.h"
 #include "OpeningBalances.h"
@@ -68,6 +69,7 @@ frm_AccountsOpening::frm_AccountsOpening(db::Connection& connection, QWidget* pa
 {
     setObjectName(QStringLiteral("frm_AccountsOpening"));
     setWindowTitle(QString(60, QLatin1Char(' ')) + QStringLiteral("Accounts Opening Balances"));
+    ui::setBackgroundPicture(this, QStringLiteral("reportGraphics"));
 
     auto* heading = new QLabel(QStringLiteral("Accounts Opening Balances"), this);
     heading->setObjectName(QStringLiteral("lbl_Caption"));

@@ -3,6 +3,7 @@
 #include "AccountsError.h"
 #include "AccountsReports.h"
 #include "ChartOfAccounts.h"
+#include "platform/ui/DesktopPictures.h"
 #include "platform/ui/NumberText.h"
 #include "platform/db/Connection.h"
 #include "platform/ui/DataCombo.h"
@@ -60,6 +61,7 @@ frm_HirearichalChartofAccounts::frm_HirearichalChartofAccounts(db::Connection& c
 {
     setObjectName(QStringLiteral("frm_HirearichalChartofAccounts"));
     setWindowTitle(QStringLiteral(" CHART OF ACCOUNTS"));
+    ui::setBackgroundPicture(this, QStringLiteral("reportGraphics"));
     setSource(&m_navigator);
     printButton()->setObjectName(QStringLiteral("Cmd_Print"));
 

@@ -112,10 +112,15 @@ QString keyAndCode(const CodeTitleTable& table)
     return table.key == table.code ? table.key : table.key + QStringLiteral(", ") + table.code;
 }
 
-QVariant extraValue(const CodeTitleRecord& record, const QString& column)
+QVariant extraValue(const CodeTitleTable& table, const CodeTitleRecord& record, const QString& column)
 {
     const QVariant value = record.extras.value(column);
-    return value.typeId() == QMetaType::QString ? QVariant(cleanTitle(value.toString())) : value;
+    if (value.typeId() != QMetaType::QString)
+        return value;
+    // An address keeps the lines it was typed in.
+    if (table.multiLineColumns.contains(column, Qt::CaseInsensitive))
+        return QVariant(value.toString().trimmed());
+    return QVariant(cleanTitle(value.toString()));
 }
 
 QString lockName(const CodeTitleTable& table) { return QStringLiteral("catalogue:") + table.table; }
@@ -225,7 +230,7 @@ CodeTitleSave insertRecord(db::Connection& connection, const CodeTitleTable& tab
             continue;   // left to the database's default, or as it is
         columns += QStringLiteral(", ") + column;
         marks += QStringLiteral(", ?");
-        values.append(extraValue(record, column));
+        values.append(extraValue(table, record, column));
     }
     for (const QList<ScopeTerm>* terms : {&table.scope, &table.insertValues}) {
         for (const ScopeTerm& term : *terms) {
@@ -283,7 +288,7 @@ CodeTitleSave updateRecord(db::Connection& connection, const CodeTitleTable& tab
         if (!record.extras.contains(column))
             continue;   // left to the database's default, or as it is
         assignments += QStringLiteral(", ") + column + QStringLiteral(" = ?");
-        values.append(extraValue(record, column));
+        values.append(extraValue(table, record, column));
     }
     for (const ScopeTerm& term : table.scope) {
         if (term.value.isNull() && !term.writeNull)

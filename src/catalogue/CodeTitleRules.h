@@ -21,7 +21,8 @@ struct CodeTitleRecord {
     QString name;
     QString urduName;
     bool flag = false;  // the value stored in the flag column
-    // The table's extra columns, by name: a text is stored trimmed, any other
+    // The table's extra columns, by name: a text is stored trimmed (and on
+    // one line unless the table keeps the column's line breaks), any other
     // value (a number, a date, a null date) as it is; a column left out is not
     // written (a new row takes the database's default).
     QVariantMap extras;

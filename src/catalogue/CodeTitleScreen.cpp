@@ -6,10 +6,12 @@
 
 #include "platform/db/Connection.h"
 #include "platform/ui/DataCombo.h"
+#include "platform/ui/DesktopPictures.h"
 #include "platform/ui/DateEdit.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/FormHelpers.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/MultiLineEdit.h"
 #include "platform/ui/ScreenParts.h"
 #include "platform/ui/UrduLineEdit.h"
 #include "common/CheckReferences.h"
@@ -28,6 +30,32 @@
 
 namespace orvex::catalogue {
 
+namespace {
+
+// The one-line box or the box of several lines of a text field; an Urdu box
+// takes the Urdu keyboard.
+QWidget* makeTextBox(QWidget* parent, const QString& name, int maxLength, bool multiLine, bool urdu,
+                     bool lineBreaks = false)
+{
+    const auto urduKeys = [](char32_t typed) { return ui::urduKey(typed); };
+    if (multiLine) {
+        auto* box = new ui::MultiLineEdit(parent);
+        box->setObjectName(name);
+        box->setMaxLength(maxLength);
+        if (urdu)
+            box->setUrdu(urduKeys);
+        // A name wraps over the lines but stays one line of text.
+        box->setAcceptsLineBreaks(lineBreaks);
+        return box;
+    }
+    QLineEdit* box = urdu ? new ui::UrduLineEdit(parent, urduKeys) : new QLineEdit(parent);
+    box->setObjectName(name);
+    box->setMaxLength(maxLength);
+    return box;
+}
+
+} // namespace
+
 CodeTitleScreen::CodeTitleScreen(db::Connection& connection, CodeTitleScreenConfig config, QWidget* parent)
     : RecordEntryScreen(config.texts, [&] {
           ui::RecordEntryOptions options = config.options;
@@ -39,6 +67,7 @@ CodeTitleScreen::CodeTitleScreen(db::Connection& connection, CodeTitleScreenConf
 {
     setObjectName(m_config.screenName);
     setWindowTitle(m_config.windowCaption);
+    ui::setBackgroundPicture(this, m_config.backgroundKey);
     setSource(&m_navigator);
     applyScope();
 
@@ -60,16 +89,16 @@ CodeTitleScreen::CodeTitleScreen(db::Connection& connection, CodeTitleScreenConf
     m_code->setEnabled(false);
     m_flag = new QCheckBox(m_config.flagCaption, inputs);
     m_flag->setObjectName(m_config.flagBoxName);
-    m_title = new QLineEdit(inputs);
-    m_title->setObjectName(m_config.titleBoxName);
-    m_title->setMaxLength(m_config.titleMaxLength);
+    m_title = makeTextBox(inputs, m_config.titleBoxName, m_config.titleMaxLength, m_config.titleMultiLine, false);
     QFont titleFont = m_title->font();
     titleFont.setPointSize(18);
     titleFont.setBold(true);
     m_title->setFont(titleFont);
-    m_urdu = new ui::UrduLineEdit(inputs, [](char32_t typed) { return ui::urduKey(typed); });
-    m_urdu->setObjectName(m_config.urduBoxName);
-    m_urdu->setMaxLength(m_config.urduMaxLength);
+    if (auto* lines = qobject_cast<ui::MultiLineEdit*>(m_title))
+        lines->setVisibleLines(2);
+    if (auto* lines = qobject_cast<ui::MultiLineEdit*>(m_urdu))
+        lines->setVisibleLines(2);
+    m_urdu = makeTextBox(inputs, m_config.urduBoxName, m_config.urduMaxLength, m_config.urduMultiLine, true);
     for (const ExtraBox& extra : m_config.extraBoxes)
         m_extras << makeExtraBox(inputs, extra);
     fields->addWidget(ui::namedLabel(inputs, m_config.codeLabelName, m_config.codeLabel), row, 0);
@@ -98,7 +127,11 @@ CodeTitleScreen::CodeTitleScreen(db::Connection& connection, CodeTitleScreenConf
     fields->setRowStretch(row, 1);
 
     // Typing the title starts the Urdu title as the same text.
-    connect(m_title, &QLineEdit::textEdited, m_urdu, &QLineEdit::setText);
+    const auto copyToUrdu = [this](const QString& text) { ui::setBoxText(m_urdu, text); };
+    if (auto* line = qobject_cast<QLineEdit*>(m_title))
+        connect(line, &QLineEdit::textEdited, this, copyToUrdu);
+    else
+        connect(static_cast<ui::MultiLineEdit*>(m_title), &ui::MultiLineEdit::textEdited, this, copyToUrdu);
     ui::selectAllOnFocus(m_title);
     ui::selectAllOnFocus(m_urdu);
 
@@ -217,8 +250,8 @@ void CodeTitleScreen::setFieldsEditable(bool editable)
 void CodeTitleScreen::clearFields()
 {
     m_code->clear();
-    m_title->clear();
-    m_urdu->clear();
+    ui::setBoxText(m_title, QString());
+    ui::setBoxText(m_urdu, QString());
     for (int i = 0; i < m_extras.size(); ++i)
         showExtra(i, QVariant());
     m_flag->setChecked(false);
@@ -231,8 +264,8 @@ void CodeTitleScreen::fillFields()
         return value.isNull() ? QString() : value.toString();
     };
     m_code->setText(text(m_config.table.code));
-    m_title->setText(text(m_config.table.name));
-    m_urdu->setText(text(m_config.table.urduName));
+    ui::setBoxText(m_title, text(m_config.table.name));
+    ui::setBoxText(m_urdu, text(m_config.table.urduName));
     for (int i = 0; i < m_extras.size(); ++i)
         showExtra(i, m_navigator.field(m_config.extraBoxes[i].column));
     const bool stored = m_navigator.field(m_config.table.flag).toInt() != 0;
@@ -281,6 +314,12 @@ QWidget* CodeTitleScreen::makeExtraBox(QWidget* parent, const ExtraBox& extra)
         date->setNullable(true);
         return date;
     }
+    if (extra.multiLine) {
+        QWidget* box = makeTextBox(parent, extra.boxName, extra.maxLength, true, false, true);
+        static_cast<ui::MultiLineEdit*>(box)->setVisibleLines(3);
+        ui::selectAllOnFocus(box);
+        return box;
+    }
     auto* box = new QLineEdit(parent);
     box->setObjectName(extra.boxName);
     box->setMaxLength(extra.maxLength);
@@ -303,13 +342,13 @@ void CodeTitleScreen::showExtra(int index, const QVariant& value)
         static_cast<ui::DateEdit*>(m_extras[index])->setValue(date);
         return;
     }
-    auto* box = static_cast<QLineEdit*>(m_extras[index]);
+    QWidget* box = m_extras[index];
     if (value.isNull())
-        box->clear();
+        ui::setBoxText(box, QString());
     else if (extra.kind == ExtraBox::Number)
-        box->setText(ui::plainNumber(value.toDouble()));
+        ui::setBoxText(box, ui::plainNumber(value.toDouble()));
     else
-        box->setText(value.toString());
+        ui::setBoxText(box, value.toString());
 }
 
 QVariant CodeTitleScreen::extraValue(int index) const
@@ -317,7 +356,7 @@ QVariant CodeTitleScreen::extraValue(int index) const
     const ExtraBox& extra = m_config.extraBoxes[index];
     if (extra.kind == ExtraBox::Date)
         return static_cast<ui::DateEdit*>(m_extras[index])->value();
-    const QString text = static_cast<QLineEdit*>(m_extras[index])->text();
+    const QString text = ui::boxText(m_extras[index]);
     if (extra.kind == ExtraBox::Number)
         return ui::leadingNumber(text);
     return text;
@@ -327,8 +366,8 @@ CodeTitleRecord CodeTitleScreen::enteredRecord() const
 {
     CodeTitleRecord record;
     record.code = m_code->text().trimmed().toLongLong();
-    record.name = m_title->text();
-    record.urduName = m_urdu->text();
+    record.name = ui::boxText(m_title);
+    record.urduName = ui::boxText(m_urdu);
     record.flag = m_config.flagTickedMeansZero ? !m_flag->isChecked() : m_flag->isChecked();
     for (int i = 0; i < m_extras.size(); ++i)
         record.extras.insert(m_config.extraBoxes[i].column, extraValue(i));
@@ -401,7 +440,7 @@ bool CodeTitleScreen::deleteRefused()
         return true;
     }
     if (m_config.deleteGuard &&
-        m_config.deleteGuard(m_connection, m_navigator.currentKey(), cleanTitle(m_title->text())))
+        m_config.deleteGuard(m_connection, m_navigator.currentKey(), cleanTitle(ui::boxText(m_title))))
         return true;
     return common::checkReferences(m_connection, m_config.table.table, m_config.table.key, m_navigator.currentKey());
 }

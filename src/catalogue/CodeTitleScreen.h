@@ -20,7 +20,6 @@ class Connection;
 namespace orvex::ui {
 class DataCombo;
 class FlexGrid;
-class UrduLineEdit;
 } // namespace orvex::ui
 
 namespace orvex::catalogue {
@@ -61,6 +60,8 @@ struct ExtraBox {
     // A new record's text; a date box gets today plus newDateDays.
     QString newText;
     int newDateDays = 0;
+    // A text box of several lines (an address).
+    bool multiLine = false;
 };
 
 // Everything that makes one code-and-title screen out of the design.
@@ -68,6 +69,8 @@ struct CodeTitleScreenConfig {
     QString screenName;          // "frm_RegionInfo"
     QString windowCaption;       // " Regions Information"
     QString heading;             // "Regions Information"
+    // The picture of the main window's picture list behind the controls.
+    QString backgroundKey = QStringLiteral("reportGraphics");
     CodeTitleTable table;
 
     QString flagBoxName = QStringLiteral("chk_Discontinoue");
@@ -91,6 +94,9 @@ struct CodeTitleScreenConfig {
     QString urduLabel = QStringLiteral("Title In Urdu :");
     int titleMaxLength = 25;
     int urduMaxLength = 25;
+    // The title and the Urdu title in boxes of several lines.
+    bool titleMultiLine = false;
+    bool urduMultiLine = false;
 
     QString gridKeyHeader = QStringLiteral("PID ");
     QString gridCodeHeader = QStringLiteral("Code");
@@ -161,8 +167,8 @@ private:
     CodeTitleScreenConfig m_config;
     ui::RecordNavigator m_navigator;
     QLineEdit* m_code = nullptr;
-    QLineEdit* m_title = nullptr;
-    ui::UrduLineEdit* m_urdu = nullptr;
+    QWidget* m_title = nullptr;   // a one-line box or a box of several lines
+    QWidget* m_urdu = nullptr;
     QList<QWidget*> m_extras;   // in the order of m_config.extraBoxes
     QCheckBox* m_flag = nullptr;
     ui::DataCombo* m_chooser = nullptr;

@@ -49,6 +49,9 @@ struct CodeTitleTable {
     bool gridByName = true;
     // Further text columns kept with the row (a party's phone and address).
     QStringList extraColumns;
+    // Those of them that keep their line breaks (an address); the others,
+    // like the name, are stored on one line.
+    QStringList multiLineColumns;
     // The code is the key itself (a party's account number): the program
     // writes it and it never changes.
     bool keyIsCode = false;

@@ -1,6 +1,7 @@
 #include "ItemScreen.h"
 
 #include "ChooserFocus.h"
+#include "platform/ui/DesktopPictures.h"
 #include "platform/ui/NumberText.h"
 #include "frm_SearchWindowSystem.h"
 
@@ -72,6 +73,7 @@ ItemScreen::ItemScreen(db::Connection& connection, ItemForm form, QWidget* paren
 {
     setObjectName(full() ? QStringLiteral("frm_ItemsInfo2") : QStringLiteral("frm_ItemsInfo"));
     setWindowTitle(full() ? QStringLiteral(" Item's Information (2)") : QStringLiteral(" Item's Information"));
+    ui::setBackgroundPicture(this, QStringLiteral("reportGraphics"));
     setSource(&m_navigator);
     applyScope();
 

@@ -4,6 +4,7 @@
 #include "ItemQueries.h"
 
 #include "platform/db/Connection.h"
+#include "platform/ui/DesktopPictures.h"
 #include "platform/ui/DataCombo.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/FocusMovement.h"
@@ -54,6 +55,7 @@ frm_SearchWindowSystem::frm_SearchWindowSystem(db::Connection& connection, QWidg
     setObjectName(QStringLiteral("frm_SearchWindowSystem"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(kCaption);
+    ui::setBackgroundPicture(this, QStringLiteral("reportGraphics"));
     if (m_callingObject) {
         m_callingObject->setEnabled(false);
         // Its close box, a log off or a restore may take the caller away

@@ -99,6 +99,7 @@ catalogue::CodeTitleTable partyTable(PartyKind kind, qint64 parent, qint64 sessi
     table.uniqueNames = false;
     table.gridByName = false;
     table.extraColumns = partyColumns(kind);
+    table.multiLineColumns = {QStringLiteral("Remarks")};
     table.scope = {{QStringLiteral("ParentAccount"), parent}};
     if (partyHasArea(kind))
         table.scope.append({QStringLiteral("AreaID"), QVariant(), true});

@@ -64,7 +64,9 @@ QList<ExtraBox> partyFields(PartyKind kind)
         expiry.newDateDays = 365;
         fields << licence << expiry;
     }
-    fields << field(ExtraBox::Text, "Remarks", "txt_Remarks", "Label1", "Address :", 150);
+    ExtraBox address = field(ExtraBox::Text, "Remarks", "txt_Remarks", "Label1", "Address :", 150);
+    address.multiLine = true;
+    fields << address;
     return fields;
 }
 
@@ -97,6 +99,7 @@ catalogue::CodeTitleScreenConfig partyScreen(PartyKind kind, qint64 parent, qint
     config.screenName = QString::fromLatin1(t.screen);
     config.heading = QString::fromLatin1(t.heading);
     config.windowCaption = QLatin1Char(' ') + config.heading;
+    config.backgroundKey = QStringLiteral("formGraphicsLarge2");
     config.table = partyTable(kind, parent, sessionId);
 
     config.codeBoxName = QStringLiteral("txt_AccountNo");
@@ -109,6 +112,8 @@ catalogue::CodeTitleScreenConfig partyScreen(PartyKind kind, qint64 parent, qint
     config.urduLabel = noun + QStringLiteral(" Name In Urdu :");
     config.titleMaxLength = 150;
     config.urduMaxLength = 150;
+    config.titleMultiLine = true;
+    config.urduMultiLine = true;
     config.extraBoxes = partyFields(kind);
 
     config.gridKeyHeader = QStringLiteral("Code");

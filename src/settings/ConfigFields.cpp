@@ -51,6 +51,14 @@ ConfigField text(const char* column, QString S::*member, const char* whenNoRow, 
     return {column, ConfigKind::Text, member, QVariant(t(whenNoRow)), control, t(caption), {}, maxLength, nullptr};
 }
 
+ConfigField multiLineText(const char* column, QString S::*member, const char* whenNoRow, const char* control,
+                          const char* caption, int maxLength)
+{
+    ConfigField field = text(column, member, whenNoRow, control, caption, maxLength);
+    field.multiLine = true;
+    return field;
+}
+
 ConfigField number(const char* column, qint32 S::*member, const char* control, const char* caption)
 {
     return {column, ConfigKind::Number, member, QVariant(0), control, t(caption), {}, 20, nullptr};
@@ -139,9 +147,9 @@ std::vector<ConfigField> buildFields()
                  list({"A4", "Letter"})),
         position("NextVNo", &S::gNextVNo, "Cbo_NextVNo", "Next Voucher No ", list({"Yearly", "Monthly", "Daily"})),
 
-        text("SMSHeader", &S::gSMSHeader, "Alert!", "txt_SMSHeader", "SMS Header", 150),
-        text("SMSFooter", &S::gSMSFooter, "", "txt_SMSFooter", "SMS Footer", 150),
-        text("Warranty", &S::gWarranty, "", "txt_Warranty", "Warranty Text :", 786),
+        multiLineText("SMSHeader", &S::gSMSHeader, "Alert!", "txt_SMSHeader", "SMS Header", 150),
+        multiLineText("SMSFooter", &S::gSMSFooter, "", "txt_SMSFooter", "SMS Footer", 150),
+        multiLineText("Warranty", &S::gWarranty, "", "txt_Warranty", "Warranty Text :", 786),
         // No screen writes the barcode setting; it is loaded only.
         text("BarCode", &S::gBarCode, "", nullptr, {}, 20),
 

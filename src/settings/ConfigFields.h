@@ -40,6 +40,7 @@ struct ConfigField {
     QStringList choices;        // list entries, by position
     int maxLength = 0;          // longest text of a box
     const char* button = nullptr;   // account rows: the picture button beside the box
+    bool multiLine = false;         // a text box of several lines
 
     bool loaded() const { return !std::holds_alternative<std::monostate>(member); }
     bool shown() const { return control != nullptr; }

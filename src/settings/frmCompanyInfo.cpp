@@ -2,10 +2,12 @@
 
 #include "AppSettings.h"
 #include "RightsCheck.h"
+#include "platform/ui/DesktopPictures.h"
 #include "platform/ui/FileChooser.h"
 #include "platform/ui/FocusMovement.h"
 #include "platform/ui/FormHelpers.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/MultiLineEdit.h"
 #include "platform/ui/ScreenParts.h"
 
 #include <QFile>
@@ -36,6 +38,16 @@ QLabel* pictureBox(QWidget* parent, const char* name)
     return box;
 }
 
+// A box of several lines, `lines` of them in sight.
+ui::MultiLineEdit* multiLineBox(QWidget* parent, const char* name, int maxLength, int lines)
+{
+    auto* box = new ui::MultiLineEdit(parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setMaxLength(maxLength);
+    box->setVisibleLines(lines);
+    return box;
+}
+
 } // namespace
 
 frmCompanyInfo::frmCompanyInfo(db::Connection& connection, QWidget* parent)
@@ -43,6 +55,7 @@ frmCompanyInfo::frmCompanyInfo(db::Connection& connection, QWidget* parent)
 {
     setObjectName(QStringLiteral("frmCompanyInfo"));
     setWindowTitle(QStringLiteral(" Company Profiles / Company Information "));
+    ui::setBackgroundPicture(this, QStringLiteral("formGraphicsMedium"));
 
     auto* heading = new QLabel(QStringLiteral("COMPANY PROFILES "), this);
     heading->setObjectName(QStringLiteral("lbl_Caption"));
@@ -54,9 +67,9 @@ frmCompanyInfo::frmCompanyInfo(db::Connection& connection, QWidget* parent)
     auto* fields = new QFrame(this);
     fields->setObjectName(QStringLiteral("Frame1"));
     fields->setFrameShape(QFrame::StyledPanel);
-    m_companyName = ui::namedLineEdit(fields, "txt_CompanyName", 100);
+    m_companyName = multiLineBox(fields, "txt_CompanyName", 100, 2);
     m_contactPerson = ui::namedLineEdit(fields, "txt_ContactPerson", 50);
-    m_reportFooter = ui::namedLineEdit(fields, "txt_ReportFooter", 150);
+    m_reportFooter = multiLineBox(fields, "txt_ReportFooter", 150, 3);
     m_stnNo = ui::namedLineEdit(fields, "txt_STNNo", 20);
     m_ntnNo = ui::namedLineEdit(fields, "txt_NTNNo", 20);
     auto* grid = new QGridLayout(fields);
@@ -113,7 +126,7 @@ frmCompanyInfo::frmCompanyInfo(db::Connection& connection, QWidget* parent)
     QWidget::setTabOrder(m_save, m_edit);
     QWidget::setTabOrder(m_edit, m_close);
     ui::EnterMovesFocus::install(this);
-    for (QLineEdit* box : {m_companyName, m_contactPerson, m_reportFooter})
+    for (QWidget* box : std::initializer_list<QWidget*>{m_companyName, m_contactPerson, m_reportFooter})
         ui::selectAllOnFocus(box);
 
     connect(m_save, &QPushButton::clicked, this, [this] { onSave(); });

@@ -14,6 +14,10 @@ namespace orvex::db {
 class Connection;
 }
 
+namespace orvex::ui {
+class MultiLineEdit;
+}
+
 namespace orvex::settings {
 
 // The business's own company record: name, contact, report footer, the two
@@ -51,9 +55,9 @@ private:
     std::optional<QByteArray> m_chosenLogo;
     std::optional<QByteArray> m_chosenHeader;
 
-    QLineEdit* m_companyName = nullptr;
+    ui::MultiLineEdit* m_companyName = nullptr;
     QLineEdit* m_contactPerson = nullptr;
-    QLineEdit* m_reportFooter = nullptr;
+    ui::MultiLineEdit* m_reportFooter = nullptr;
     QLineEdit* m_stnNo = nullptr;
     QLineEdit* m_ntnNo = nullptr;
     QLabel* m_logo = nullptr;

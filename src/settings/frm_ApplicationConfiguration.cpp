@@ -4,10 +4,11 @@
 #include "BackupPassword.h"
 #include "RightsCheck.h"
 #include "ConfigFields.h"
+#include "platform/ui/DesktopPictures.h"
 #include "platform/ui/FocusMovement.h"
 #include "platform/ui/FormHelpers.h"
 #include "platform/ui/Messages.h"
-#include "platform/ui/UrduLineEdit.h"
+#include "platform/ui/MultiLineEdit.h"
 #include "common/LookupLists.h"
 #include "platform/ui/UrduKey.h"
 
@@ -53,6 +54,7 @@ frm_ApplicationConfiguration::frm_ApplicationConfiguration(db::Connection& conne
 {
     setObjectName(QStringLiteral("frm_ApplicationConfiguration"));
     setWindowTitle(QStringLiteral(" Application Configuration"));
+    ui::setBackgroundPicture(this, QStringLiteral("reportGraphics"));
 
     auto* heading = new QLabel(QStringLiteral("Application Configuration"), this);
     heading->setObjectName(QStringLiteral("lbl_Caption"));
@@ -124,13 +126,18 @@ QWidget* frm_ApplicationConfiguration::makeControl(const ConfigField& field, QWi
         auto* check = new QCheckBox(field.caption, parent);
         connect(check, &QCheckBox::toggled, this, [this] { updateApply(); });
         made = check;
+    } else if (field.multiLine) {
+        auto* box = new ui::MultiLineEdit(parent);
+        box->setMaxLength(field.maxLength);
+        // The warranty text is typed in Urdu.
+        if (name == QLatin1String("txt_Warranty"))
+            box->setUrdu([](char32_t typed) { return ui::urduKey(typed); });
+        box->setVisibleLines(2);
+        ui::selectAllOnFocus(box);
+        connect(box, &QPlainTextEdit::textChanged, this, [this] { updateApply(); });
+        made = box;
     } else {
-        QLineEdit* box = nullptr;
-        if (name == QLatin1String("txt_Warranty")) {
-            box = new ui::UrduLineEdit(parent, [](char32_t typed) { return ui::urduKey(typed); });
-        } else {
-            box = new QLineEdit(parent);
-        }
+        auto* box = new QLineEdit(parent);
         box->setMaxLength(field.maxLength);
         if (field.kind == ConfigKind::Number || field.kind == ConfigKind::Account)
             box->setValidator(numberValidator(box));
@@ -390,7 +397,7 @@ void frm_ApplicationConfiguration::setControlValue(const ConfigField& field, con
             lookUpTitle(field);
         break;
     case ConfigKind::Text:
-        qobject_cast<QLineEdit*>(w)->setText(stored.isNull() ? QString() : stored.toString());
+        ui::setBoxText(w, stored.isNull() ? QString() : stored.toString());
         break;
     }
 }
@@ -414,7 +421,7 @@ QVariant frm_ApplicationConfiguration::controlValue(const ConfigField& field) co
         return number > 0 ? QVariant(qint64(number)) : QVariant();
     }
     case ConfigKind::Text: {
-        const QString text = qobject_cast<QLineEdit*>(w)->text().trimmed();
+        const QString text = ui::boxText(w).trimmed();
         return text.isEmpty() ? QVariant() : QVariant(text);
     }
     }

@@ -2,6 +2,7 @@
 
 #include "NewDatabaseSeed.h"
 #include "platform/db/Connection.h"
+#include "platform/ui/DesktopPictures.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/FormHelpers.h"
 #include "platform/ui/Messages.h"
@@ -48,6 +49,7 @@ frm_LoginInfo::frm_LoginInfo(db::Connection& connection, QWidget* parent)
 {
     setObjectName(QStringLiteral("frm_LoginInfo"));
     setWindowTitle(QStringLiteral(" Employees Login Information"));
+    ui::setBackgroundPicture(this, QStringLiteral("formGraphicsMedium3"));
     setSource(&m_navigator);
 
     auto* heading = ui::screenHeading(this, QStringLiteral("Login Information"));

@@ -1,6 +1,7 @@
 #include "frm_SessionInfo.h"
 
 #include "SessionRules.h"
+#include "platform/ui/DesktopPictures.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/FormHelpers.h"
 #include "platform/ui/Messages.h"
@@ -46,6 +47,7 @@ frm_SessionInfo::frm_SessionInfo(db::Connection& connection, QWidget* parent)
 {
     setObjectName(QStringLiteral("frm_SessionInfo"));
     setWindowTitle(QStringLiteral(" Sessions Information"));
+    ui::setBackgroundPicture(this, QStringLiteral("formGraphicsMedium3"));
     setSource(&m_navigator);
 
     auto* heading = ui::screenHeading(this, QStringLiteral("Sessions Information"));

@@ -3,6 +3,7 @@
 #include "AppInfo.h"
 #include "frm_Main.h"
 
+#include "platform/ui/DesktopPictures.h"
 #include "platform/ui/FormHelpers.h"
 #include "settings/AppSettings.h"
 
@@ -17,6 +18,7 @@ frm_About::frm_About(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("frm_About"));
     setWindowTitle(QStringLiteral("About ") + kAppTitle);
+    ui::setBackgroundPicture(this, QStringLiteral("formGraphicsMedium"));
     setFixedSize(420, 240);
 
     const settings::AppSettings& s = settings::appSettings();

@@ -3,6 +3,7 @@
 #include "AppInfo.h"
 #include "BackupEngine.h"
 #include "platform/db/Connection.h"
+#include "platform/ui/DesktopPictures.h"
 #include "platform/ui/FormHelpers.h"
 #include "platform/ui/Messages.h"
 #include "settings/BackupPassword.h"
@@ -42,6 +43,7 @@ frm_BackUpDB::frm_BackUpDB(db::Connection& connection, QWidget* parent) : QWidge
 {
     setObjectName(QStringLiteral("frm_BackUpDB"));
     setWindowTitle(QStringLiteral(" Back Up DataBase"));
+    ui::setBackgroundPicture(this, QStringLiteral("formGraphicsSmall"));
 
     auto* heading = new QLabel(QStringLiteral("Back Up DataBase"), this);
     heading->setObjectName(QStringLiteral("lbl_Caption"));

@@ -1,6 +1,7 @@
 #include "frm_Main.h"
 
 #include "AppInfo.h"
+#include "LockKeyPanels.h"
 #include "MainMenu.h"
 #include "common/MenuTable.h"
 #include "PrinterSetup.h"
@@ -136,6 +137,12 @@ frm_Main::frm_Main(QWidget* parent)
         connect(menu, &QMenu::aboutToShow, this, &frm_Main::updateCommandStates);
     connect(&settings::appSettingsSignals(), &settings::AppSettingsSignals::loaded, this,
             &frm_Main::updateCommandStates);
+    // Settings loaded again (after a save, a restore or a new login) redraw
+    // the caption once the window has been shown.
+    connect(&settings::appSettingsSignals(), &settings::AppSettingsSignals::loaded, this, [this] {
+        if (m_activated)
+            setWindowTitle(captionText());
+    });
 
     m_toolbar->setObjectName(QStringLiteral("Toolbar1"));
     m_toolbar->setMovable(false);
@@ -152,10 +159,8 @@ frm_Main::frm_Main(QWidget* parent)
     QStatusBar* status = statusBar();
     status->setObjectName(QStringLiteral("sbStatusBar"));
     status->setSizeGripEnabled(false);
-    const QStringList keyPanels{QString(), QString(), QString(), QStringLiteral("CAPS"), QStringLiteral("NUM"),
-                                QStringLiteral("INS"), QStringLiteral("SCRL")};
     for (int i = 0; i < 7; ++i) {
-        auto* panel = new QLabel(keyPanels.at(i), this);
+        auto* panel = new QLabel(this);
         panel->setObjectName(QStringLiteral("Panel%1").arg(i + 1));
         panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         panel->setMargin(2);
@@ -165,8 +170,12 @@ frm_Main::frm_Main(QWidget* parent)
             status->addPermanentWidget(panel);
         m_panels << panel;
     }
+    m_lockKeys = new LockKeyPanels(m_panels.at(3), m_panels.at(4), m_panels.at(5), m_panels.at(6), this);
     auto* clock = new QTimer(this);
     connect(clock, &QTimer::timeout, this, &frm_Main::refreshClock);
+    // A lock key changed while another program had the keyboard shows
+    // within a second.
+    connect(clock, &QTimer::timeout, m_lockKeys, &LockKeyPanels::refresh);
     clock->start(1000);
     refreshClock();
     updateCommandStates();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ui/DesktopPictures.h"
+
 #include <QHash>
 #include <QMainWindow>
 #include <QPointer>
@@ -14,6 +16,8 @@ class QMenuBar;
 class QToolBar;
 
 namespace orvex::shell {
+
+class LockKeyPanels;
 
 // The main window: the MDI frame in which every screen opens as a sub-window
 // (one instance per screen), with the menu SmartMenu, the toolbar Toolbar1,
@@ -33,6 +37,10 @@ public:
     QAction* menuAction(const QString& key) const { return m_menuActions.value(key); }
     QAction* toolbarAction(const QString& key) const { return m_toolbarActions.value(key); }
     QLabel* statusPanel(int number) const;   // 1 to 7
+    // The picture list img_Desktop from which screens take their backgrounds.
+    static const ui::PictureList& imgDesktop() { return ui::desktopPictures(); }
+    // Panels 4 to 7, the lock keys.
+    LockKeyPanels* lockKeyPanels() const { return m_lockKeys; }
 
     // The load step: takes the shell's connection, fills the status bar and
     // shows main.jpg from `appFolder` when it is a readable picture.
@@ -85,6 +93,7 @@ private:
     QMenuBar* m_menu;
     QToolBar* m_toolbar;
     QList<QLabel*> m_panels;
+    LockKeyPanels* m_lockKeys = nullptr;
     QHash<QString, QAction*> m_menuActions;
     QHash<QString, QAction*> m_toolbarActions;
     QHash<QString, QPointer<QMdiSubWindow>> m_screens;

@@ -3,6 +3,7 @@
 #include "frm_Main.h"
 
 #include "platform/db/ProcessConnection.h"
+#include "platform/ui/DesktopPictures.h"
 #include "platform/ui/FormHelpers.h"
 #include "platform/ui/Messages.h"
 #include "settings/AppSettings.h"
@@ -26,6 +27,7 @@ frm_RegistryConfigration::frm_RegistryConfigration(QWidget* parent)
 {
     setObjectName(QStringLiteral("frm_RegistryConfigration"));
     setWindowTitle(QStringLiteral(" Change Transactions Date"));
+    ui::setBackgroundPicture(this, QStringLiteral("formGraphicsMedium"));
     setFixedSize(380, 230);
 
     auto* heading = new QLabel(QStringLiteral("Registry Configurations"), this);

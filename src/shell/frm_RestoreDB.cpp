@@ -4,6 +4,7 @@
 #include "frm_Main.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Migrations.h"
+#include "platform/ui/DesktopPictures.h"
 #include "platform/ui/FormHelpers.h"
 #include "platform/ui/Messages.h"
 #include "settings/AppSettings.h"
@@ -55,6 +56,7 @@ frm_RestoreDB::frm_RestoreDB(db::Connection& connection, QWidget* parent) : QWid
 {
     setObjectName(QStringLiteral("frm_RestoreDB"));
     setWindowTitle(QStringLiteral("* Restore Database Utility *"));
+    ui::setBackgroundPicture(this, QStringLiteral("formGraphicsLarge"));
 
     m_drive = new QComboBox(this);
     m_drive->setObjectName(QStringLiteral("Drive"));

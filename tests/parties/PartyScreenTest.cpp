@@ -8,7 +8,11 @@
 #include "platform/ui/DateEdit.h"
 #include "settings/AppSettings.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QPushButton>
+#include <QTextDocument>
 
 namespace orvex::test {
 namespace {
@@ -60,12 +64,13 @@ protected:
     }
 
     QLineEdit* box(const char* name) const { return m_ui.box(name); }
+    ui::MultiLineEdit* memo(const char* name) const { return m_ui.memo(name); }
     ui::DataCombo* areas() const { return m_ui.child<ui::DataCombo>("dbc_Area"); }
 
     void add(const QString& title)
     {
         m_ui.click("cmd_New");
-        m_ui.type(box("txt_AccountTitle"), title);
+        m_ui.type(memo("txt_AccountTitle"), title);
         m_ui.click("cmd_New");
     }
 
@@ -110,10 +115,10 @@ TEST_P(PartyScreenTest, AddEditAndDeleteEachKind)
 
         m_ui.click("cmd_New");
         EXPECT_EQ(box("txt_AccountNo")->text(), QString::number(c.firstNumber));
-        m_ui.type(box("txt_AccountTitle"), QStringLiteral("Akbar & Sons"));
+        m_ui.type(memo("txt_AccountTitle"), QStringLiteral("Akbar & Sons"));
         m_ui.type(box("txt_CellNo"), QStringLiteral("0300.12x"));
         m_ui.type(box("txt_Phone"), QStringLiteral("042 7"));
-        m_ui.type(box("txt_Remarks"), QStringLiteral("  Mall Road "));
+        m_ui.type(memo("txt_Remarks"), QStringLiteral("  Mall Road "));
         if (c.kind == PartyKind::Salesman)
             m_ui.type(box("txt_ComPercent"), QStringLiteral("2.5"));
         if (c.kind == PartyKind::Customer) {
@@ -164,7 +169,7 @@ TEST_P(PartyScreenTest, AddEditAndDeleteEachKind)
         boxes.answer(true);
         m_ui.click("cmd_Edit");
         ASSERT_EQ(m_screen->mode(), RecordEntryScreen::Edit);
-        m_ui.type(box("txt_AccountTitle"), QStringLiteral("Akbar Brothers"));
+        m_ui.type(memo("txt_AccountTitle"), QStringLiteral("Akbar Brothers"));
         m_ui.child<QCheckBox>("chk_Discontinoue")->setChecked(true);
         m_ui.click("cmd_New");
         EXPECT_EQ(m_screen->mode(), RecordEntryScreen::Browse) << boxes.lastText().toStdString();
@@ -205,7 +210,7 @@ TEST_P(PartyScreenTest, SameTitleSavedTwice)
     add(QStringLiteral("Rafiq Traders"));
     boxes.answer(true);
     m_ui.click("cmd_Edit");
-    m_ui.type(box("txt_AccountTitle"), QStringLiteral("Hamid Store"));
+    m_ui.type(memo("txt_AccountTitle"), QStringLiteral("Hamid Store"));
     m_ui.click("cmd_New");
     EXPECT_EQ(m_screen->mode(), RecordEntryScreen::Browse) << boxes.lastText().toStdString();
     EXPECT_EQ(account(130005).field(QStringLiteral("AccountTitle")).toString(), QStringLiteral("Hamid Store"));
@@ -324,7 +329,7 @@ TEST_P(PartyScreenTest, AccountNumberTakenInsideTheSave)
     EXPECT_EQ(saved.id, 240001);
     other.reset();
 
-    m_ui.type(box("txt_AccountTitle"), QStringLiteral("Nadeem"));
+    m_ui.type(memo("txt_AccountTitle"), QStringLiteral("Nadeem"));
     m_ui.click("cmd_New");
     EXPECT_EQ(m_screen->mode(), RecordEntryScreen::Browse) << boxes.lastText().toStdString();
     EXPECT_EQ(account(240002).field(QStringLiteral("AccountTitle")).toString(), QStringLiteral("Nadeem"));
@@ -332,6 +337,44 @@ TEST_P(PartyScreenTest, AccountNumberTakenInsideTheSave)
     EXPECT_EQ(openingRows(240002), 1);
     EXPECT_EQ(box("txt_AccountNo")->text(), QStringLiteral("240002"));
     EXPECT_DOUBLE_EQ(account(240002).field(QStringLiteral("ComPercent")).toDouble(), 0.0) << "an empty box gives 0";
+}
+
+// The name and the address are boxes of several lines. The address keeps
+// the line breaks put in with Ctrl+Enter; the name wraps but stays one line
+// of text. Enter moves on from both and puts nothing in.
+TEST_P(PartyScreenTest, AddressKeepsItsLinesAndTheNameStaysOnOne)
+{
+    ScriptedMessages boxes;
+    open(PartyKind::Transporter);
+    m_ui.click("cmd_New");
+    ui::MultiLineEdit* title = memo("txt_AccountTitle");
+    ui::MultiLineEdit* address = memo("txt_Remarks");
+
+    m_ui.type(title, QStringLiteral("Malik\nCarriers"));
+    EXPECT_EQ(title->text(), QStringLiteral("MalikCarriers")) << "Ctrl+Enter puts no break in a name";
+    title->selectAll();
+    QApplication::clipboard()->setText(QStringLiteral("Malik\r\nCarriers"));
+    title->paste();
+    EXPECT_EQ(title->text(), QStringLiteral("Malik Carriers")) << "a pasted break becomes a blank";
+    QTest::keyClick(title, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), memo("txt_AccountTitleUrdu")) << "Enter moves on";
+    EXPECT_EQ(title->text(), QStringLiteral("Malik Carriers"));
+
+    m_ui.type(address, QStringLiteral("Shop 4, Main Bazaar\nLahore"));
+    QTest::keyClick(address, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), m_ui.button("cmd_New")) << "Enter leads from the address to the button";
+    EXPECT_EQ(address->text(), QStringLiteral("Shop 4, Main Bazaar\nLahore"));
+    m_ui.click("cmd_New");
+    ASSERT_EQ(m_screen->mode(), RecordEntryScreen::Browse) << boxes.lastText().toStdString();
+
+    const db::RecordSet row = account(250001);
+    EXPECT_EQ(row.field(QStringLiteral("AccountTitle")).toString(), QStringLiteral("Malik Carriers"));
+    EXPECT_EQ(row.field(QStringLiteral("Remarks")).toString(), QStringLiteral("Shop 4, Main Bazaar\nLahore"));
+
+    // Shown again from the row, on a screen opened afresh.
+    open(PartyKind::Transporter);
+    EXPECT_EQ(memo("txt_Remarks")->text(), QStringLiteral("Shop 4, Main Bazaar\nLahore"));
+    EXPECT_EQ(memo("txt_Remarks")->document()->blockCount(), 2);
 }
 
 ORVEX_DB_TEST(PartyScreenTest);

@@ -2,6 +2,7 @@
 #include "PdfText.h"
 
 #include "platform/report/Paginator.h"
+#include "platform/report/ReportFonts.h"
 #include "platform/report/ReportError.h"
 #include "platform/report/ReportOutput.h"
 
@@ -221,4 +222,50 @@ TEST(ClsOrvex, PdfOfTheOpeningBalancesHoldsTheExpectedLines)
     EXPECT_TRUE(text.contains("110001 Account 1 1,500.50 1,500.50"));
     EXPECT_TRUE(text.contains("Total 1,500.50 1,500.50 0.00 0.00 1,500.50 1,500.50"));
     EXPECT_TRUE(text.contains("Page 1 of 1"));
+}
+
+// A company name and a report footer typed on two lines print on two lines:
+// the heading under the name moves down to make room, and the footer keeps
+// clear of the last row.
+TEST(ClsOrvex, CompanyNameAndFooterOfTwoLinesPrintOnTwoLines)
+{
+    auto report = gReports().rpt_COA_Report();
+    report->setDataSource(chartRows());
+    report->discardSavedData();
+    report->setReportTitle(QStringLiteral("Chart Of Accounts"));
+    report->setParameter(1, QStringLiteral("Ali Traders\n& Sons"));
+    report->setParameter(2, QStringLiteral("Main Bazar\nLahore"));
+    report->setPrintDate(QDate(2025, 1, 5));
+
+    const auto pages = layoutReport(*report);
+    ASSERT_EQ(pages.size(), 1u);
+    const LaidOutPage& page = pages.front();
+    const PlacedItem* name = page.find(QStringLiteral("Ali Traders\n& Sons"));
+    const PlacedItem* title = page.find(QStringLiteral("Chart Of Accounts"));
+    const PlacedItem* footer = page.find(QStringLiteral("Main Bazar\nLahore"));
+    ASSERT_TRUE(name && title && footer);
+    EXPECT_GE(name->rect.height(), 2 * lineHeight(name->style) - 0.01);
+    EXPECT_GE(title->rect.top(), name->rect.bottom()) << "the heading moves below the second line";
+    EXPECT_GE(footer->rect.height(), 2 * lineHeight(footer->style) - 0.01);
+    EXPECT_LE(footer->rect.bottom(), page.size.height());
+    for (const PlacedItem& item : page.items) {
+        if (item.rect.top() < footer->rect.top() - 10) {
+            EXPECT_LE(item.rect.bottom(), footer->rect.top()) << item.text.toStdString();
+        }
+    }
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("chart.pdf"));
+    exportToPdf(*report, path);
+    QStringList printed;
+    for (const QString& line : pdfText(path).split(QLatin1Char('\n'))) {
+        if (!line.trimmed().isEmpty())
+            printed << line.simplified();
+    }
+    ASSERT_GE(printed.size(), 3) << printed.join('\n').toStdString();
+    EXPECT_EQ(printed.mid(0, 3), (QStringList{"Ali Traders", "& Sons", "Chart Of Accounts"}))
+        << printed.join('\n').toStdString();
+    const qsizetype bazar = printed.indexOf(QRegularExpression(QStringLiteral("Main Bazar.*")));
+    ASSERT_GE(bazar, 0) << printed.join('\n').toStdString();
+    EXPECT_TRUE(printed.value(bazar + 1).startsWith(QStringLiteral("Lahore"))) << printed.join('\n').toStdString();
 }

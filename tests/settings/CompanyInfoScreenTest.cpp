@@ -6,7 +6,9 @@
 #include "settings/AppSettings.h"
 #include "settings/CompanyRecord.h"
 #include "settings/frmCompanyInfo.h"
+#include "platform/ui/MultiLineEdit.h"
 
+#include <QApplication>
 #include <QBuffer>
 #include <QFile>
 #include <QImage>
@@ -44,6 +46,12 @@ protected:
     QLineEdit* box(const char* name) const
     {
         auto* w = m_screen->findChild<QLineEdit*>(QString::fromLatin1(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+    ui::MultiLineEdit* memo(const char* name) const
+    {
+        auto* w = m_screen->findChild<ui::MultiLineEdit*>(QString::fromLatin1(name));
         EXPECT_NE(w, nullptr) << name;
         return w;
     }
@@ -97,15 +105,15 @@ TEST_P(CompanyInfoScreenTest, FirstUseAddsTheOnlyRowWithItsPictures)
     EXPECT_TRUE(button("cmd_New")->isEnabled());
     EXPECT_EQ(button("cmd_New")->text(), QStringLiteral("&Save"));
     EXPECT_FALSE(button("cmd_Edit")->isEnabled());
-    EXPECT_TRUE(box("txt_CompanyName")->isEnabled());
+    EXPECT_TRUE(memo("txt_CompanyName")->isEnabled());
 
     const QByteArray logo = writePicture(QStringLiteral("logo.jpg"), Qt::red);
     m_chooser.answer(path(QStringLiteral("logo.jpg")));
     click("cmd_BrowseLogo");
     EXPECT_EQ(m_chooser.titles().value(0), QStringLiteral("Open Image File...."));
 
-    box("txt_CompanyName")->setText(QStringLiteral("  Ali's Traders "));
-    box("txt_ReportFooter")->setText(QStringLiteral("Main Bazar, Lahore"));
+    memo("txt_CompanyName")->setText(QStringLiteral("  Ali's Traders "));
+    memo("txt_ReportFooter")->setText(QStringLiteral("Main Bazar, Lahore"));
     box("txt_NTNNo")->setText(QStringLiteral("N-77"));
     click("cmd_New");
 
@@ -120,7 +128,7 @@ TEST_P(CompanyInfoScreenTest, FirstUseAddsTheOnlyRowWithItsPictures)
     EXPECT_EQ(m_screen->state(), frmCompanyInfo::State::Viewing);
     EXPECT_FALSE(button("cmd_New")->isEnabled());
     EXPECT_TRUE(button("cmd_Edit")->isEnabled());
-    EXPECT_FALSE(box("txt_CompanyName")->isEnabled());
+    EXPECT_FALSE(memo("txt_CompanyName")->isEnabled());
     // Reports take the new texts at once.
     EXPECT_EQ(settings::appSettings().gCompanyName, QStringLiteral("Ali's Traders"));
     EXPECT_EQ(settings::appSettings().gLetterHeadFooter, QStringLiteral("Main Bazar, Lahore"));
@@ -136,13 +144,13 @@ TEST_P(CompanyInfoScreenTest, AnEditKeepsThePicturesNotChosenAgain)
 
     open();
     EXPECT_EQ(m_screen->state(), frmCompanyInfo::State::Viewing);
-    EXPECT_EQ(box("txt_CompanyName")->text(), QStringLiteral("Old"));
+    EXPECT_EQ(memo("txt_CompanyName")->text(), QStringLiteral("Old"));
     click("cmd_Edit");
     EXPECT_EQ(m_screen->state(), frmCompanyInfo::State::Editing);
     const QByteArray header = writePicture(QStringLiteral("header.jpg"), Qt::blue);
     m_chooser.answer(path(QStringLiteral("header.jpg")));
     click("cmd_BrowseHeader");
-    box("txt_CompanyName")->setText(QStringLiteral("Ali's Traders"));
+    memo("txt_CompanyName")->setText(QStringLiteral("Ali's Traders"));
     click("cmd_New");
 
     // Saved again without new pictures: both stay.
@@ -191,8 +199,8 @@ TEST_P(CompanyInfoScreenTest, NameAndFooterAreRequired)
     };
     for (const auto& c : cases) {
         m_boxes.clear();
-        box("txt_CompanyName")->setText(QString::fromLatin1(c.name));
-        box("txt_ReportFooter")->setText(QString::fromLatin1(c.footer));
+        memo("txt_CompanyName")->setText(QString::fromLatin1(c.name));
+        memo("txt_ReportFooter")->setText(QString::fromLatin1(c.footer));
         click("cmd_New");
         EXPECT_EQ(m_boxes.lastText(), QString::fromLatin1(c.message));
         EXPECT_EQ(m_screen->state(), frmCompanyInfo::State::Editing);
@@ -204,11 +212,47 @@ TEST_P(CompanyInfoScreenTest, ClosingDuringAnEditKeepsTheStoredRecord)
 {
     open();
     click("cmd_Edit");
-    box("txt_CompanyName")->setText(QStringLiteral("Changed"));
+    memo("txt_CompanyName")->setText(QStringLiteral("Changed"));
     click("cmd_Close");
     EXPECT_FALSE(m_screen->isVisible());
     EXPECT_TRUE(m_boxes.boxes().isEmpty());
     EXPECT_EQ(stored().companyName, QStringLiteral("Company Name"));
+}
+
+// The name and the footer are boxes of several lines: Ctrl+Enter puts a line
+// break in, Enter moves on (name, footer, contact person) and puts none in.
+// The lines are stored and reach the settings that the reports print.
+TEST_P(CompanyInfoScreenTest, NameAndFooterKeepTheirLines)
+{
+    open();
+    click("cmd_Edit");
+    ui::MultiLineEdit* name = memo("txt_CompanyName");
+    ASSERT_EQ(QApplication::focusWidget(), name);
+    name->selectAll();
+    QTest::keyClicks(name, QStringLiteral("Ali Traders"));
+    QTest::keyClick(name, Qt::Key_Return, Qt::ControlModifier);
+    QTest::keyClicks(name, QStringLiteral("& Sons"));
+    QTest::keyClick(name, Qt::Key_Return);
+    ui::MultiLineEdit* footer = memo("txt_ReportFooter");
+    EXPECT_EQ(QApplication::focusWidget(), footer) << "Enter goes from the name to the footer";
+    QTest::keyClicks(footer, QStringLiteral("Main Bazar"));
+    QTest::keyClick(footer, Qt::Key_Enter, Qt::ControlModifier | Qt::KeypadModifier);
+    QTest::keyClicks(footer, QStringLiteral("Lahore"));
+    QTest::keyClick(footer, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), box("txt_ContactPerson")) << "then to the contact person";
+    EXPECT_EQ(name->text(), QStringLiteral("Ali Traders\n& Sons"));
+    click("cmd_New");
+    ASSERT_TRUE(m_boxes.boxes().isEmpty()) << m_boxes.lastText().toStdString();
+
+    EXPECT_EQ(stored().companyName, QStringLiteral("Ali Traders\n& Sons"));
+    EXPECT_EQ(stored().letterHeadFooter, QStringLiteral("Main Bazar\nLahore"));
+    EXPECT_EQ(settings::appSettings().gCompanyName, QStringLiteral("Ali Traders\n& Sons"));
+    EXPECT_EQ(settings::appSettings().gLetterHeadFooter, QStringLiteral("Main Bazar\nLahore"));
+
+    m_screen.reset();
+    open();
+    EXPECT_EQ(memo("txt_CompanyName")->text(), QStringLiteral("Ali Traders\n& Sons"));
+    EXPECT_EQ(memo("txt_ReportFooter")->text(), QStringLiteral("Main Bazar\nLahore"));
 }
 
 ORVEX_DB_TEST(CompanyInfoScreenTest);

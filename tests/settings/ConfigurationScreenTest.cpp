@@ -8,6 +8,7 @@
 #include "settings/ConfigRules.h"
 #include "settings/frm_ApplicationConfiguration.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -64,7 +65,7 @@ TEST_P(ConfigurationScreenTest, OpensOnTheStoredRowWithApplyDisabled)
     EXPECT_EQ(child<QTabWidget>("SSTab1")->tabText(1), QStringLiteral("Accounts Configuration"));
     EXPECT_FALSE(applyEnabled());
     EXPECT_EQ(box("txt_Decimal")->text(), QStringLiteral("2"));
-    EXPECT_EQ(box("txt_SMSHeader")->text(), QStringLiteral("Alert!"));
+    EXPECT_EQ(memo("txt_SMSHeader")->text(), QStringLiteral("Alert!"));
     EXPECT_EQ(list("Cbo_OpeningPrintStyle")->currentText(), QStringLiteral("Style-1"));
     EXPECT_EQ(list("Cbo_DefaultAcLedgerReportStyle")->currentText(), QStringLiteral("Ledger A"));
     EXPECT_EQ(list("Cbo_NextVNo")->currentText(), QStringLiteral("Yearly"));
@@ -91,7 +92,7 @@ TEST_P(ConfigurationScreenTest, EmptyingOneBoxKeepsTheOtherPendingEdits)
     child<QCheckBox>("Chk_AutoPrintSales")->setChecked(true);
     box("txt_SaleAccount")->setText(QStringLiteral("420001"));
     EXPECT_EQ(box("txt_SaleAccountTitle")->text(), QStringLiteral("Sale Discount"));
-    box("txt_Warranty")->clear();
+    memo("txt_Warranty")->clear();
     EXPECT_TRUE(applyEnabled());
 
     button("cmd_Ok")->click();
@@ -114,14 +115,14 @@ TEST_P(ConfigurationScreenTest, EmptyingOneBoxKeepsTheOtherPendingEdits)
 TEST_P(ConfigurationScreenTest, ApplyStaysOpenAndOnlyWritesWhatChanged)
 {
     open();
-    box("txt_SMSFooter")->setText(QStringLiteral("  Thank you  "));
+    memo("txt_SMSFooter")->setText(QStringLiteral("  Thank you  "));
     // Another workstation changes a field this screen leaves alone.
     auto other = openSecondConnection();
     other->exec(QStringLiteral("UPDATE AppConfig SET AddLess = 25"));
     button("cmd_Apply")->click();
     EXPECT_TRUE(m_screen->isVisible());
     EXPECT_FALSE(applyEnabled());
-    EXPECT_EQ(box("txt_SMSFooter")->text(), QStringLiteral("Thank you"));
+    EXPECT_EQ(memo("txt_SMSFooter")->text(), QStringLiteral("Thank you"));
     EXPECT_EQ(stored("SMSFooter").toString(), QStringLiteral("Thank you"));
     EXPECT_EQ(stored("AddLess").toInt(), 25);
     EXPECT_EQ(box("txt_AddLess")->text(), QStringLiteral("25"));
@@ -149,7 +150,7 @@ TEST_P(ConfigurationScreenTest, InvalidValuesAreRefusedAndNothingIsWritten)
     for (const auto& c : cases) {
         m_boxes.clear();
         open();
-        box("txt_SMSFooter")->setText(QStringLiteral("pending"));
+        memo("txt_SMSFooter")->setText(QStringLiteral("pending"));
         box(c.box)->setText(QString::fromLatin1(c.text));
         button("cmd_Ok")->click();
         EXPECT_EQ(m_boxes.lastText(), QString::fromLatin1(c.message));
@@ -160,6 +161,40 @@ TEST_P(ConfigurationScreenTest, InvalidValuesAreRefusedAndNothingIsWritten)
     }
     EXPECT_EQ(stored("Decimal").toInt(), 2);
     EXPECT_EQ(stored("CGSAccount").toLongLong(), 410002);
+}
+
+// The SMS texts and the warranty are boxes of several lines: Ctrl+Enter puts a
+// line break in, which is stored and shown again; Enter moves on and puts
+// none in. The warranty is typed through the Urdu keyboard.
+TEST_P(ConfigurationScreenTest, SmsTextsAndWarrantyKeepTheirLines)
+{
+    open();
+    ui::MultiLineEdit* header = memo("txt_SMSHeader");
+    type(header, QStringLiteral("Alert!\nCorner Shop"));
+    QTest::keyClick(header, Qt::Key_Return);
+    EXPECT_NE(QApplication::focusWidget(), header) << "Enter moves on";
+    EXPECT_EQ(header->text(), QStringLiteral("Alert!\nCorner Shop"));
+
+    ui::MultiLineEdit* warranty = memo("txt_Warranty");
+    warranty->setFocus();
+    QTest::keyClicks(warranty, QStringLiteral("sal"));
+    QTest::keyClick(warranty, Qt::Key_Return, Qt::ControlModifier);
+    QTest::keyClicks(warranty, QStringLiteral("b"));
+    const QString urdu = QStringLiteral("\u0633\u0627\u0644\n\u0628");
+    EXPECT_EQ(warranty->text(), urdu);
+    EXPECT_TRUE(applyEnabled());
+
+    button("cmd_Apply")->click();
+    ASSERT_TRUE(m_boxes.boxes().isEmpty()) << m_boxes.lastText().toStdString();
+    EXPECT_EQ(stored("SMSHeader").toString(), QStringLiteral("Alert!\nCorner Shop"));
+    EXPECT_EQ(stored("Warranty").toString(), urdu);
+    EXPECT_EQ(settings::appSettings().gSMSHeader, QStringLiteral("Alert!\nCorner Shop"));
+    EXPECT_FALSE(applyEnabled()) << "the stored lines read back as they were typed";
+
+    m_screen.reset();
+    open();
+    EXPECT_EQ(memo("txt_SMSHeader")->text(), QStringLiteral("Alert!\nCorner Shop"));
+    EXPECT_EQ(memo("txt_Warranty")->text(), urdu);
 }
 
 TEST_P(ConfigurationScreenTest, NumberBoxesTakeDigitsAndOneDecimalPoint)

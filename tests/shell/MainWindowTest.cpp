@@ -713,6 +713,25 @@ TEST_P(MainWindowTest, ToolbarOptionScreen)
     EXPECT_EQ(child<QLabel>(about, "lblVersion")->text(), "Version " + shell::versionText());
 }
 
+// The caption is built again whenever the settings are loaded again (a save
+// on the configuration or company screen, a restore), but not before the
+// first login has shown the window.
+TEST_P(MainWindowTest, CaptionRedrawnWhenTheSettingsReload)
+{
+    settings::loadAppSettings(db());
+    EXPECT_EQ(m_main->windowTitle(), shell::kProductName) << "no caption before the window is shown";
+
+    startAndLogIn();
+    const QString caption = m_main->captionText();
+    ASSERT_EQ(m_main->windowTitle(), caption);
+    EXPECT_TRUE(caption.startsWith(shell::kProductName + QStringLiteral(" < Version : ") + shell::versionText()));
+    EXPECT_TRUE(caption.contains(QStringLiteral(" > - < Server :  ") + m_shell->GetServerText()));
+
+    m_main->setWindowTitle(QString());
+    settings::loadAppSettings(db());
+    EXPECT_EQ(m_main->windowTitle(), caption);
+}
+
 TEST_P(MainWindowTest, InformationBox)
 {
     startAndLogIn();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ui/FlexGrid.h"
+#include "platform/ui/MultiLineEdit.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -39,6 +40,8 @@ public:
     }
 
     QLineEdit* box(const char* name) const { return child<QLineEdit>(name); }
+    // A text box of several lines.
+    ui::MultiLineEdit* memo(const char* name) const { return child<ui::MultiLineEdit>(name); }
     QPushButton* button(const char* name) const { return child<QPushButton>(name); }
     ui::FlexGrid* grid(const char* name = "Grid") const { return child<ui::FlexGrid>(name); }
 
@@ -49,6 +52,22 @@ public:
         box->setFocus();
         box->selectAll();
         QTest::keyClicks(box, text);
+    }
+
+    // Types over the whole text; "\n" in the text is typed as Ctrl+Enter,
+    // the key that puts a line break in.
+    void type(ui::MultiLineEdit* box, const QString& text) const
+    {
+        box->setFocus();
+        box->selectAll();
+        const QStringList lines = text.split(QLatin1Char('\n'));
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            if (i > 0)
+                QTest::keyClick(box, Qt::Key_Return, Qt::ControlModifier);
+            QTest::keyClicks(box, lines[i]);
+        }
+        if (text.isEmpty())
+            QTest::keyClick(box, Qt::Key_Delete);
     }
 
     // Clicks the grid row whose cell in the column holds the text.

@@ -34,12 +34,42 @@ QByteArray pictureBytes(const QVariant& value)
 
 } // namespace
 
+// Moves the items that stand below a text that grew down by what it grew,
+// so a name of two lines pushes the lines under it instead of running into
+// them; a text that grew because it was itself pushed pushes on in turn.
+// Returns the most any item was moved.
+double pushDownBelowGrownTexts(std::vector<PlacedItem>& items, const std::vector<QRectF>& designed)
+{
+    constexpr double kTolerance = 0.01;
+    std::vector<std::size_t> order(items.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b) { return designed[a].top() < designed[b].top(); });
+    std::vector<double> shift(items.size(), 0.0);
+    double most = 0;
+    for (std::size_t at = 0; at < order.size(); ++at) {
+        const std::size_t i = order[at];
+        for (std::size_t before = 0; before < at; ++before) {
+            const std::size_t g = order[before];
+            const double grown = items[g].rect.height() - designed[g].height();
+            if (grown > kTolerance && designed[g].bottom() <= designed[i].top() + kTolerance)
+                shift[i] = std::max(shift[i], shift[g] + grown);
+        }
+        most = std::max(most, shift[i]);
+    }
+    for (std::size_t i = 0; i < items.size(); ++i)
+        items[i].rect.translate(0, shift[i]);
+    return most;
+}
+
 BandBlock layoutBand(const Band& band, const EvalContext& context, double width)
 {
     BandBlock block;
     block.newPageBefore = band.newPageBefore;
     block.newPageAfter = band.newPageAfter;
     block.height = band.height;
+    std::vector<QRectF> designed;   // each placed item's rectangle before it grew
     for (const DesignItem& item : band.items) {
         if (item.suppress && item.suppress(context))
             continue;
@@ -57,7 +87,10 @@ BandBlock layoutBand(const Band& band, const EvalContext& context, double width)
             placed.text = formatValue(value, item.format, decimalsFor(item.format, context));
             if (placed.text.isEmpty())
                 continue;
-            if (item.canGrow) {
+            placed.text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+            // A text of several lines (a name or an address typed on two
+            // lines) is printed on its lines, like a growing text.
+            if (item.canGrow || placed.text.contains(QLatin1Char('\n'))) {
                 placed.wraps = true;
                 placed.hangingIndent = leadingBlankWidth(placed.text, item.style);
                 const double needed =
@@ -85,9 +118,17 @@ BandBlock layoutBand(const Band& band, const EvalContext& context, double width)
         case ItemKind::Box:
             break;
         }
-        block.height = std::max(block.height, placed.rect.bottom());
+        QRectF design = item.rect;
+        if (design.width() <= 0)
+            design.setRight(width);
+        designed.push_back(design);
         block.items.push_back(std::move(placed));
     }
+    const double pushed = pushDownBelowGrownTexts(block.items, designed);
+    if (pushed > 0)
+        block.height += pushed;
+    for (const PlacedItem& placed : block.items)
+        block.height = std::max(block.height, placed.rect.bottom());
     return block;
 }
 

@@ -69,7 +69,7 @@ void paintText(QPainter& painter, const PlacedItem& item, double deviceDpi)
     painter.setFont(font);
     const QRectF fineRect(rect.topLeft() * kFine, rect.size() * kFine);
     if (item.wraps && item.hangingIndent > 0) {
-        QTextLayout layout(item.text, font, painter.device());
+        QTextLayout layout(withLineSeparators(item.text), font, painter.device());
         layout.setTextOption(option);
         layoutHangingLines(layout, fineRect.width(), item.hangingIndent * kFine);
         layout.draw(&painter, fineRect.topLeft());

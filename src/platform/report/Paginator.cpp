@@ -3,6 +3,7 @@
 #include "EvalContext.h"
 #include "Report.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace orvex::report {
@@ -92,8 +93,14 @@ LaidOutPage Paginator::nextPage()
             y += header.height;
         }
     }
-    // The page footer's room is kept free at the foot of every page.
-    const double footerHeight = design.pageFooter.height;
+    // The page footer's room is kept free at the foot of every page; a
+    // footer whose text runs over more lines than designed takes more.
+    double footerHeight = design.pageFooter.height;
+    {
+        const EvalContext context = pageContext(firstRow);
+        if (!(design.pageFooter.suppress && design.pageFooter.suppress(context)))
+            footerHeight = std::max(footerHeight, layoutBand(design.pageFooter, context, width).height);
+    }
     const double bottom = page.size.height() - margins.bottom() - footerHeight;
 
     bool bodyPlaced = false;

@@ -114,7 +114,7 @@ double textHeight(const QString& text, const TextStyle& style, double width, dou
     if (hangingIndent > 0) {
         TextStyle large = style;
         large.size = style.size * kMagnification;
-        QTextLayout layout(text, reportFont(large), &pointDevice());
+        QTextLayout layout(withLineSeparators(text), reportFont(large), &pointDevice());
         QTextOption option;
         option.setWrapMode(QTextOption::WordWrap);
         layout.setTextOption(option);
@@ -124,6 +124,14 @@ double textHeight(const QString& text, const TextStyle& style, double width, dou
     const QRectF bounds =
         metrics.boundingRect(QRectF(0, 0, width * kMagnification, 1e7), Qt::TextWordWrap, text);
     return std::max(bounds.height(), metrics.height()) / kMagnification;
+}
+
+QString withLineSeparators(const QString& text)
+{
+    QString laid = text;
+    laid.replace(QStringLiteral("\r\n"), QString(QChar::LineSeparator));
+    laid.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    return laid;
 }
 
 double leadingBlankWidth(const QString& text, const TextStyle& style)

@@ -23,6 +23,10 @@ double textHeight(const QString& text, const TextStyle& style, double width, dou
 // that indent on the lines it wraps onto. 0 for a text of blanks only.
 double leadingBlankWidth(const QString& text, const TextStyle& style);
 
+// The text for a QTextLayout, which breaks lines only at line separators:
+// every line break made one.
+QString withLineSeparators(const QString& text);
+
 // Breaks the layout's text into lines of that width (in the layout's own
 // units), the lines after the first indented; returns the height taken.
 double layoutHangingLines(QTextLayout& layout, double width, double hangingIndent);

@@ -2,6 +2,7 @@
 
 #include "DataCombo.h"
 #include "FormHelpers.h"
+#include "MultiLineEdit.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -158,6 +159,10 @@ bool EnterMovesFocus::eventFilter(QObject* watched, QEvent* event)
         return false;
 
     QWidget* control = controlOf(widget);
+    // Shift+Enter puts a line break into a box of several lines.
+    if (auto* lines = qobject_cast<MultiLineEdit*>(control);
+        lines && lines->acceptsLineBreaks() && MultiLineEdit::isLineBreakKey(key))
+        return false;
     auto* button = qobject_cast<QAbstractButton*>(control);
     // A check box moves on like any field; a command button is clicked.
     const bool commandButton = button && (button->inherits("QPushButton") || button->inherits("QToolButton"));

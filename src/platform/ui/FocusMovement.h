@@ -40,6 +40,8 @@ void moveFocusByTab(QWidget* screen, QWidget* activeControl, bool backward = fal
 //  - a control may have its own Enter handler, run first; it returns true
 //    when the focus should stay;
 //  - the cell editor of a grid keeps Enter to finish the edit;
+//  - Ctrl+Enter (and Shift+Enter in a box of several lines) is left to the
+//    control: it puts a line break in;
 //  - anywhere else the focus moves to the next control.
 class EnterMovesFocus final : public QObject {
     Q_OBJECT

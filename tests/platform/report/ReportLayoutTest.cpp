@@ -3,6 +3,7 @@
 #include "platform/report/Paginator.h"
 #include "platform/report/Report.h"
 #include "platform/report/ReportError.h"
+#include "platform/report/ReportFonts.h"
 
 #include "platform/db/RecordSet.h"
 
@@ -263,6 +264,70 @@ TEST(ReportLayout, GrowingTextWrapsAndPushesTheNextRowDown)
     const PlacedItem* next = page.find(QStringLiteral("next"));
     ASSERT_NE(next, nullptr);
     EXPECT_GT(next->rect.top() - report.margins().top(), 24);
+}
+
+// A text that grows moves what stands below it down by as much, and the
+// band with it; what stands beside it stays. A text holding a line break is
+// printed on its lines even where the design did not make it a growing text.
+TEST(ReportLayout, TextOfSeveralLinesPushesWhatIsBelowItDown)
+{
+    DesignBuilder b(QStringLiteral("test_Push"));
+    b.parameters({{QStringLiteral("Name"), ValueKind::Text}});
+    b.pageHeader()
+        .height(40)
+        .text(QRectF(0, 0, 300, 16), parameter(1), bold(12))
+        .label(QRectF(320, 0, 100, 12), QStringLiteral("beside"))
+        .label(QRectF(0, 18, 200, 12), QStringLiteral("below"))
+        .line(0, 32, 400, 0.5);
+    b.detail().height(12).label(QRectF(0, 0, 100, 10), QStringLiteral("row"));
+
+    struct Case {
+        const char* name;
+        const char* text;
+        int lines;
+    };
+    const Case cases[] = {
+        {"one line", "Star Traders", 1},
+        {"two lines", "Star Traders\nMain Bazar", 2},
+        {"three lines, Windows breaks", "Star Traders\r\nMain Bazar\r\nLahore", 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Report report(b.build());
+        report.setDataSource(RecordSet::fromRows({"X"}, {{1}}));
+        report.setParameter(1, QString::fromLatin1(c.text));
+        const auto page = layoutReport(report).front();
+        const double top = report.margins().top();
+        const PlacedItem* name = page.find(QString::fromLatin1(c.text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+        ASSERT_NE(name, nullptr);
+        // As high as its lines, and no higher than one line more.
+        const double lines = name->rect.height() / lineHeight(bold(12));
+        EXPECT_GE(lines, c.lines == 1 ? 1.0 : c.lines - 0.01);
+        EXPECT_LT(lines, c.lines + 1);
+        const double grown = name->rect.height() - 16;
+        EXPECT_DOUBLE_EQ(page.find(QStringLiteral("beside"))->rect.top(), top);
+        EXPECT_NEAR(page.find(QStringLiteral("below"))->rect.top(), top + 18 + grown, 0.5);
+        EXPECT_GE(page.find(QStringLiteral("below"))->rect.top(), name->rect.bottom());
+        EXPECT_NEAR(page.find(QStringLiteral("row"))->rect.top(), top + 40 + grown, 0.5);
+        const auto line = std::find_if(page.items.begin(), page.items.end(),
+                                       [](const PlacedItem& item) { return item.kind == ItemKind::Line; });
+        ASSERT_NE(line, page.items.end());
+        EXPECT_NEAR(line->rect.top(), top + 32 + grown, 0.5);
+    }
+}
+
+// An indented growing text keeps its indent and still breaks at a line break.
+TEST(ReportLayout, IndentedGrowingTextBreaksAtLineBreaks)
+{
+    DesignBuilder b(QStringLiteral("test_Indent"));
+    b.columns({{QStringLiteral("Text"), ValueKind::Text}});
+    b.detail().height(12).growingText(QRectF(0, 0, 300, 10), b.field(QStringLiteral("Text")));
+    Report report(b.build());
+    report.setDataSource(RecordSet::fromRows({"Text"}, {{"   Shop 4\nLahore"}, {"next"}}));
+    const auto page = layoutReport(report).front();
+    const PlacedItem* next = page.find(QStringLiteral("next"));
+    ASSERT_NE(next, nullptr);
+    EXPECT_GE(next->rect.top() - report.margins().top(), 2 * lineHeight(plain()) - 0.5);
 }
 
 TEST(ReportLayout, FieldValuesAreReadAsTheColumnKind)

@@ -1,0 +1,87 @@
+#include "DbTest.h"
+#include "ScriptedMessages.h"
+#include "SignedInAdministrator.h"
+
+#include "platform/db/ProcessConnection.h"
+#include "platform/ui/DesktopPictures.h"
+#include "platform/ui/ScreenRegistry.h"
+#include "settings/AppSettings.h"
+#include "settings/CurrentLogin.h"
+#include "shell/AllScreens.h"
+
+#include <QMap>
+#include <QTest>
+
+namespace orvex::test {
+namespace {
+
+// Every screen the menu opens shows the picture of the main window's picture
+// list that it takes its background from.
+class ScreenBackgroundsTest : public DbTest {
+protected:
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        signInAdministrator(db());
+        settings::loadAppSettings(db());
+        db::setProcessConnection(&db());
+        shell::registerAllScreens(m_registry);
+    }
+    void TearDown() override
+    {
+        settings::clearCurrentLogin();
+        db::setProcessConnection(nullptr);
+        DbTest::TearDown();
+    }
+
+    ui::ScreenRegistry m_registry;
+};
+
+TEST_P(ScreenBackgroundsTest, EveryScreenShowsItsPicture)
+{
+    const QMap<QString, QString> pictureOf{
+        {"frmCompanyInfo", "formGraphicsMedium"},
+        {"frm_ApplicationConfiguration", "reportGraphics"},
+        {"frm_LoginInfo", "formGraphicsMedium3"},
+        {"frm_SessionInfo", "formGraphicsMedium3"},
+        {"frm_About", "formGraphicsMedium"},
+        {"frm_RegistryConfigration", "formGraphicsMedium"},
+        {"frm_BackUpDB", "formGraphicsSmall"},
+        {"frm_RestoreDB", "formGraphicsLarge"},
+        {"frm_HirearichalChartofAccounts", "reportGraphics"},
+        {"frm_AccountsOpening", "reportGraphics"},
+        {"frm_AccOpening", "formGraphicsLarge"},
+        {"frm_AccountTransferData", "formGraphicsMedium"},
+        {"frm_CatInfo", "reportGraphics"},
+        {"frm_RegionInfo", "reportGraphics"},
+        {"frm_CompanyInfo", "reportGraphics"},
+        {"frm_GroupInfo1", "reportGraphics"},
+        {"frm_RackInfo", "reportGraphics"},
+        {"frm_AreaInfo", "reportGraphics"},
+        {"frm_ItemsInfo", "reportGraphics"},
+        {"frm_ItemsInfo2", "reportGraphics"},
+        {"frm_SearchWindowSystem", "reportGraphics"},
+        {"frm_CustomerInfo", "formGraphicsLarge2"},
+        {"frm_SupplierInfo", "formGraphicsLarge2"},
+        {"frm_SalemanInfo", "formGraphicsLarge2"},
+        {"frm_TransInfo", "formGraphicsLarge2"},
+    };
+    ScriptedMessages boxes;
+    int screens = 0;
+    for (const QString& key : m_registry.keys()) {
+        SCOPED_TRACE(key.toStdString());
+        std::unique_ptr<QWidget> screen(m_registry.create(key));
+        ASSERT_NE(screen, nullptr);
+        const QString name = screen->objectName();
+        EXPECT_TRUE(pictureOf.contains(name)) << name.toStdString() << " has no picture in the table";
+        EXPECT_EQ(ui::backgroundPictureKey(screen.get()), pictureOf.value(name)) << name.toStdString();
+        EXPECT_FALSE(ui::desktopPictures().picture(ui::backgroundPictureKey(screen.get())).isNull());
+        ++screens;
+    }
+    EXPECT_GE(screens, 20);
+}
+
+ORVEX_DB_TEST(ScreenBackgroundsTest);
+
+} // namespace
+} // namespace orvex::test
