@@ -5,6 +5,7 @@
 #include "OpeningBalances.h"
 #include "platform/db/Connection.h"
 #include "platform/ui/DataCombo.h"
+#include "platform/ui/FocusMovement.h"
 #include "platform/ui/FormHelpers.h"
 #include "common/LookupLists.h"
 
@@ -14,8 +15,30 @@
 
 namespace orvex::accounts {
 
-AccountPicker::AccountPicker(db::Connection& connection, QLineEdit* numberBox, ui::DataCombo* titleChooser)
-    : QObject(numberBox), m_connection(connection), m_number(numberBox), m_title(titleChooser)
+db::RecordSet partyRows(db::Connection& connection, const PartyList& parties)
+{
+    // An area that is no longer there leaves the title alone.
+    QString sql = QStringLiteral(
+        "SELECT Accounts.AccountNo, CASE WHEN Area.AreaName IS NULL THEN Accounts.AccountTitle"
+        " ELSE Accounts.AccountTitle || ' ' || Area.AreaName END AS AccountTitle"
+        " FROM Accounts LEFT OUTER JOIN Area ON Area.AreaID = Accounts.AreaID"
+        " WHERE Accounts.Discontinue = 0 AND Accounts.AccountNature = 'Detail'");
+    QVariantList params;
+    if (!parties.parents.isEmpty()) {
+        sql += QStringLiteral(" AND Accounts.ParentAccount IN (") +
+               QStringList(parties.parents.size(), QStringLiteral("?")).join(QStringLiteral(", ")) +
+               QStringLiteral(")");
+        for (const qint64 parent : parties.parents)
+            params << parent;
+    }
+    sql += QStringLiteral(" ORDER BY Accounts.AccountTitle, Accounts.AccountNo");
+    return connection.query(sql, params);
+}
+
+AccountPicker::AccountPicker(db::Connection& connection, QLineEdit* numberBox, ui::DataCombo* titleChooser,
+                             std::optional<PartyList> parties)
+    : QObject(numberBox), m_connection(connection), m_number(numberBox), m_title(titleChooser),
+      m_parties(std::move(parties))
 {
     m_title->setLookupEnabled(true);
     m_title->installEventFilter(this);
@@ -24,14 +47,38 @@ AccountPicker::AccountPicker(db::Connection& connection, QLineEdit* numberBox, u
             ui::guarded([&] { numberEdited(text); });
     });
     connect(m_title, &ui::DataCombo::choiceChanged, this, [this] { ui::guarded([this] { choiceChanged(); }); });
-    connect(m_title, &ui::DataCombo::lookupRequested, this, [this] {
-        ui::guarded([this] { m_title->setBoundValue(common::searchAccountByTitle(m_connection, 0)); });
-    });
+    connect(m_title, &ui::DataCombo::lookupRequested, this, [this] { ui::guarded([this] { lookUpTitle(); }); });
+    if (m_parties)
+        ui::onKey(m_number, Qt::Key_F1, [this] { ui::guarded([this] { lookUpNumber(); }); });
+}
+
+void AccountPicker::lookUpTitle()
+{
+    if (!m_parties) {
+        m_title->setBoundValue(common::searchAccountByTitle(m_connection, 0));
+        return;
+    }
+    const QVariant chosen = common::searchAccountByTitle(m_connection, 0, {}, m_parties->parents);
+    if (!chosen.isNull())
+        m_title->setBoundValue(chosen);
+}
+
+void AccountPicker::lookUpNumber()
+{
+    const QVariant chosen = common::searchAccountByNo(m_connection, 0);
+    if (chosen.isNull())
+        return;
+    const QString text = QString::number(chosen.toLongLong());
+    {
+        QSignalBlocker quiet(m_number);
+        m_number->setText(text);
+    }
+    numberEdited(text);
 }
 
 void AccountPicker::populate()
 {
-    const db::RecordSet rows = detailAccountRows(m_connection);
+    const db::RecordSet rows = m_parties ? partyRows(m_connection, *m_parties) : detailAccountRows(m_connection);
     QSignalBlocker quiet(m_title);
     if (rows.isEmpty()) {
         m_title->clearRows();

@@ -1,11 +1,15 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
+
+#include <optional>
 
 class QLineEdit;
 
 namespace orvex::db {
 class Connection;
+class RecordSet;
 }
 
 namespace orvex::ui {
@@ -14,17 +18,34 @@ class DataCombo;
 
 namespace orvex::accounts {
 
+// The parties a document chooser lists: the active detail accounts under the
+// parents (customers and suppliers), or every active detail account when no
+// parent is given.
+struct PartyList {
+    QList<qint64> parents;
+};
+
+// The chooser's rows: AccountNo and AccountTitle, the title followed by a
+// blank and the area's name when the account has an area; ordered by title.
+db::RecordSet partyRows(db::Connection& connection, const PartyList& parties);
+
 // A number box and a title chooser that name one detail account together:
 // typing a number (while the box has the focus) chooses the account with it,
 // choosing a title shows its number, F1 or Enter with nothing chosen in the
 // chooser opens the title lookup, and leaving the chooser without a choice
 // clears what was typed there.
+//
+// With a party list the chooser lists those parties, its lookup searches
+// under their parents, F1 in the number box opens the number lookup over all
+// detail accounts, and a lookup closed without a choice changes nothing.
 class AccountPicker final : public QObject {
     Q_OBJECT
 public:
-    AccountPicker(db::Connection& connection, QLineEdit* numberBox, ui::DataCombo* titleChooser);
+    AccountPicker(db::Connection& connection, QLineEdit* numberBox, ui::DataCombo* titleChooser,
+                  std::optional<PartyList> parties = std::nullopt);
 
-    // Fills the chooser with the detail accounts in use; nothing is chosen.
+    // Fills the chooser with the detail accounts in use (or the party list);
+    // nothing is chosen.
     void populate();
     bool hasAccount() const;
     qint64 accountNo() const;   // 0 when none is chosen
@@ -39,10 +60,13 @@ protected:
 private:
     void numberEdited(const QString& text);
     void choiceChanged();
+    void lookUpTitle();
+    void lookUpNumber();
 
     db::Connection& m_connection;
     QLineEdit* m_number;
     ui::DataCombo* m_title;
+    std::optional<PartyList> m_parties;
 };
 
 } // namespace orvex::accounts

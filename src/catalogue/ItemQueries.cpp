@@ -116,7 +116,7 @@ struct Balance {
 };
 
 Balance readBalance(db::Connection& connection, const StockSettings& settings, qint64 sessionId, qint64 itemId,
-                    const QDate& asOf, bool allDates)
+                    const QDate& asOf, bool allDates, qint64 excludedVoucherId)
 {
     QString sql = QStringLiteral("SELECT i.InUnit, COALESCE(SUM(") + kInQty + QStringLiteral("), 0) - COALESCE(SUM(") +
                   kOutQty +
@@ -128,6 +128,10 @@ Balance readBalance(db::Connection& connection, const StockSettings& settings, q
     if (!allDates) {
         sql += QStringLiteral(" AND v.VoucherDate < ?");
         params << asOf;
+    }
+    if (excludedVoucherId > 0) {
+        sql += QStringLiteral(" AND v.VoucherID <> ?");
+        params << excludedVoucherId;
     }
     sql += QStringLiteral(") WHERE i.ItemID = ? GROUP BY i.ItemID, i.InUnit");
     params << itemId;
@@ -144,16 +148,16 @@ Balance readBalance(db::Connection& connection, const StockSettings& settings, q
 } // namespace
 
 double stockBalance(db::Connection& connection, const StockSettings& settings, qint64 sessionId, qint64 itemId,
-                    const QDate& asOf, bool allDates)
+                    const QDate& asOf, bool allDates, qint64 excludedVoucherId)
 {
-    const Balance b = readBalance(connection, settings, sessionId, itemId, asOf, allDates);
+    const Balance b = readBalance(connection, settings, sessionId, itemId, asOf, allDates, excludedVoucherId);
     return b.found ? b.balance : 0.0;
 }
 
 QString stockBalanceText(db::Connection& connection, const StockSettings& settings, qint64 itemId, const QDate& asOf,
-                         qint64 sessionId, bool allDates)
+                         qint64 sessionId, bool allDates, qint64 excludedVoucherId)
 {
-    const Balance b = readBalance(connection, settings, sessionId, itemId, asOf, allDates);
+    const Balance b = readBalance(connection, settings, sessionId, itemId, asOf, allDates, excludedVoucherId);
     if (!b.found)
         return QStringLiteral("0");
     if (settings.packsAndUnits)

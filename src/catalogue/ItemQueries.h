@@ -53,14 +53,15 @@ double lastDiscount(db::Connection& connection, qint64 itemId, qint64 partyAccou
 
 // The item's stock in the session; only lines dated before the as-of day
 // unless allDates. This is the figure to compute with (the stock ledger's
-// opening): StockBalanceText is for showing only.
+// opening): StockBalanceText is for showing only. A document being edited
+// leaves all of its own lines out when its id is given as excludedVoucherId.
 double stockBalance(db::Connection& connection, const StockSettings& settings, qint64 sessionId, qint64 itemId,
-                    const QDate& asOf, bool allDates);
+                    const QDate& asOf, bool allDates, qint64 excludedVoucherId = 0);
 
 // The same balance for showing: "0" for none, packs and loose units when the
 // settings say so and the item has a pack size, else the plain number.
 QString stockBalanceText(db::Connection& connection, const StockSettings& settings, qint64 itemId,
-                         const QDate& asOf, qint64 sessionId, bool allDates);
+                         const QDate& asOf, qint64 sessionId, bool allDates, qint64 excludedVoucherId = 0);
 
 // Whole packs and the loose units left, "2-1" for 25 in packs of 12; a pack
 // size of 0 gives the plain quantity.

@@ -45,7 +45,8 @@ protected:
 
         line(doc("PI-1", QDate(2024, 1, 10), 0), kPurchases, "Dr", m_soap, "B1", 30, 0, 100, 0);
         line(doc("PI-2", QDate(2024, 1, 10), 0), kPurchases, "Dr", m_soap, "B2", 5, 1, 110, 0);
-        line(doc("SI-1", QDate(2024, 1, 15), 700), kSales, "Cr", m_soap, "B1", 11, 0, 150, 5);
+        m_sale1 = doc("SI-1", QDate(2024, 1, 15), 700);
+        line(m_sale1, kSales, "Cr", m_soap, "B1", 11, 0, 150, 5);
         line(doc("SI-2", QDate(2024, 1, 15), 800), kSales, "Cr", m_soap, "B1", 1, 0, 155, 7);
         line(doc("JV-1", QDate(2024, 1, 16), 0), 999999, "Dr", m_soap, "B1", 100, 0, 1, 0);
         line(doc("PI-3", QDate(2023, 6, 1), 0, m_otherSession), kPurchases, "Dr", m_soap, "B0", 50, 0, 90, 0);
@@ -80,6 +81,7 @@ protected:
     qint64 m_session = 0;
     qint64 m_otherSession = 0;
     qint64 m_soap = 0, m_oil = 0, m_loose = 0, m_never = 0;
+    qint64 m_sale1 = 0;
     StockSettings m_settings;
 };
 
@@ -104,6 +106,24 @@ TEST_P(ItemQueriesTest, StockIsTheSessionsLinesOnTheStockAccounts)
     EXPECT_EQ(stockBalanceText(db(), packs, m_loose, any, m_session, true), QStringLiteral("7"))
         << "no pack size: the plain number";
     EXPECT_EQ(stockBalanceText(db(), packs, m_never, any, m_session, true), QStringLiteral("0")) << "never 0-0";
+}
+
+// An invoice being edited is checked against the stock without any of its
+// own saved lines of the item.
+TEST_P(ItemQueriesTest, StockCanLeaveOneDocumentOut)
+{
+    line(m_sale1, kSales, "Cr", m_soap, "B2", 2, 1, 150, 0);   // a second soap line: 24 - 3 = 21
+    line(m_sale1, kSales, "Cr", m_oil, ".", 4, 0, 80, 0);
+    const QDate any(2024, 1, 1);
+    ASSERT_EQ(stockBalance(db(), m_settings, m_session, m_soap, any, true), 21);
+    EXPECT_EQ(stockBalance(db(), m_settings, m_session, m_soap, any, true, m_sale1), 35) << "21 + 11 + 2 + 1";
+    EXPECT_EQ(stockBalance(db(), m_settings, m_session, m_soap, QDate(2024, 1, 16), false, m_sale1), 35);
+    EXPECT_EQ(stockBalance(db(), m_settings, m_session, m_oil, any, true, m_sale1), -5) << "SI-3 still counts";
+    EXPECT_EQ(stockBalanceText(db(), m_settings, m_soap, any, m_session, true, m_sale1), QStringLiteral("35"));
+    StockSettings packs = m_settings;
+    packs.packsAndUnits = true;
+    EXPECT_EQ(stockBalanceText(db(), packs, m_soap, any, m_session, true, m_sale1), QStringLiteral("2-11"));
+    EXPECT_EQ(stockBalance(db(), m_settings, m_session, m_soap, any, true, 0), 21) << "0 leaves nothing out";
 }
 
 TEST_P(ItemQueriesTest, LastValuesTakeTheLaterDocumentOfTheLatestDay)

@@ -70,6 +70,11 @@ void GridCellEditor::showAt(int row, int col)
     const CellEditorColumn* column = columnConfig(col);
     if (!m_enabled || !column || row < 1 || row >= m_grid->rows())
         return;
+    // Open on another cell: it is left as on a lost focus first (a refused
+    // text keeps it there).
+    leave();
+    if (m_open)
+        return;
     m_row = row;
     m_col = col;
     m_grid->setCurrentCell(row - 1, col);

@@ -73,7 +73,8 @@ public:
     void setEnabled(bool enabled);
     bool isEnabled() const { return m_enabled; }
 
-    // Shows the editor over the cell when it is an editable cell of a data row.
+    // Shows the editor over the cell when it is an editable cell of a data
+    // row. An editor open elsewhere is left first as on a lost focus.
     void showAt(int row, int col);
     // Closes the editor without writing.
     void hide();

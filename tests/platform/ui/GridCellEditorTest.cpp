@@ -228,6 +228,25 @@ TEST_F(GridCellEditorTest, LosingTheFocusWritesOrDropsByConfiguration)
     }
 }
 
+// The screen opens another cell itself (a refused save points at a row): the
+// open one is left as on a lost focus, never written into the other cell.
+TEST_F(GridCellEditorTest, OpeningAnotherCellLeavesTheOpenOneFirst)
+{
+    for (const bool commits : {true, false}) {
+        SCOPED_TRACE(commits);
+        ui::CellEditorConfig config = lineConfig();
+        config.commitOnFocusLoss = commits;
+        Host& h = open(config);
+        h.cells->showAt(1, kQty);
+        QTest::keyClicks(h.box(), QStringLiteral("7"));
+        h.cells->showAt(3, kQty);
+        EXPECT_EQ(h.cell(1, kQty), commits ? QStringLiteral("7") : QStringLiteral("10"));
+        EXPECT_EQ(h.cell(3, kQty), QStringLiteral("30"));
+        EXPECT_EQ(h.cells->row(), 3);
+        EXPECT_EQ(h.box()->text(), QStringLiteral("30"));
+    }
+}
+
 TEST_F(GridCellEditorTest, ARefusedTextIsKeptWhenTheFocusLeaves)
 {
     ui::CellEditorConfig config = lineConfig();
