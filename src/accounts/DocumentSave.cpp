@@ -24,6 +24,13 @@ void writeLines(db::Connection& connection, qint64 voucherId, const std::vector<
         moreWork(connection, voucherId);
 }
 
+// "27" of "SI-27": the text after the prefix's hyphen.
+QString numberPart(const QString& voucherNo)
+{
+    const qsizetype hyphen = voucherNo.indexOf(QLatin1Char('-'));
+    return hyphen < 0 ? voucherNo : voucherNo.mid(hyphen + 1);
+}
+
 // Runs the work in one transaction; any failure rolls it back and is
 // reported as DocumentSaveError with its cause.
 template <typename Work>
@@ -56,7 +63,7 @@ const QStringList& voucherHeaderColumns()
         QStringLiteral("Expense"),     QStringLiteral("SaleTax"),        QStringLiteral("TotalAmount"),
         QStringLiteral("Discount"),    QStringLiteral("InvDiscPercent"), QStringLiteral("InvDiscount"),
         QStringLiteral("NetAmount"),   QStringLiteral("Cash"),           QStringLiteral("AddLess"),
-        QStringLiteral("PrvBalance")};
+        QStringLiteral("PrvBalance"),  QStringLiteral("EntryModel")};
     return columns;
 }
 
@@ -70,12 +77,17 @@ SavedDocument saveNewDocument(db::Connection& connection, const NewDocument& doc
         SavedDocument saved;
         saved.number = nextVoucherNo(connection, document.prefix, document.numbering);
         saved.voucherNo = documentNumber(document.prefix, saved.number);
+        DocumentHeader header = document.header;
+        std::vector<PostingLine> lines = document.lines;
+        if (document.complete) {
+            document.complete(connection, saved.number, header, lines);
+            requireKnownColumns(header);
+        }
 
         QStringList columns{QStringLiteral("VoucherDate"), QStringLiteral("VoucherNo"), QStringLiteral("SessionID"),
                             QStringLiteral("Remarks")};
-        QVariantList values{document.header.voucherDate, saved.voucherNo, document.header.sessionId,
-                            document.header.remarks};
-        for (const auto& [column, value] : document.header.columns) {
+        QVariantList values{header.voucherDate, saved.voucherNo, header.sessionId, header.remarks};
+        for (const auto& [column, value] : header.columns) {
             columns << column;
             values << value;
         }
@@ -83,16 +95,27 @@ SavedDocument saveNewDocument(db::Connection& connection, const NewDocument& doc
         saved.voucherId = connection.insertReturningIdRepeated(
             QStringLiteral("INSERT INTO Voucher (%1) VALUES (%2)").arg(columns.join(QStringLiteral(", ")), marks),
             values, QStringLiteral("VoucherID"));
-        writeLines(connection, saved.voucherId, document.lines, document.moreWork);
+        writeLines(connection, saved.voucherId, lines, document.moreWork);
         return saved;
     });
 }
 
-void updateDocument(db::Connection& connection, qint64 voucherId, const DocumentHeader& header,
-                    const std::vector<PostingLine>& lines, const DocumentWork& moreWork)
+void updateDocument(db::Connection& connection, qint64 voucherId, const DocumentHeader& givenHeader,
+                    const std::vector<PostingLine>& givenLines, const DocumentWork& moreWork,
+                    const DocumentCompletion& complete)
 {
     inOneTransaction(connection, QStringLiteral("The document was not updated:"), [&](db::Transaction&) {
-        requireKnownColumns(header);
+        requireKnownColumns(givenHeader);
+        DocumentHeader header = givenHeader;
+        std::vector<PostingLine> lines = givenLines;
+        if (complete) {
+            const db::RecordSet row =
+                connection.query(QStringLiteral("SELECT VoucherNo FROM Voucher WHERE VoucherID = ?"), {voucherId});
+            if (row.recordCount() == 0)
+                throw DocumentGoneError();
+            complete(connection, numberPart(row.value(0, 0).toString()), header, lines);
+            requireKnownColumns(header);
+        }
         QStringList assignments{QStringLiteral("VoucherDate = ?"), QStringLiteral("Remarks = ?")};
         QVariantList values{header.voucherDate, header.remarks};
         for (const auto& [column, value] : header.columns) {
@@ -104,7 +127,7 @@ void updateDocument(db::Connection& connection, qint64 voucherId, const Document
             QStringLiteral("UPDATE Voucher SET %1 WHERE VoucherID = ?").arg(assignments.join(QStringLiteral(", "))),
             values);
         if (changed != 1)
-            throw AccountsError(QStringLiteral("it no longer exists; another workstation may have deleted it."));
+            throw DocumentGoneError();
         connection.exec(QStringLiteral("DELETE FROM VoucherDetails WHERE VoucherID = ?"), {voucherId});
         writeLines(connection, voucherId, lines, moreWork);
         return 0;

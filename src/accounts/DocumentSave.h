@@ -33,12 +33,21 @@ struct DocumentHeader {
 // (the account vouchers' own lines, a return's source link, ...).
 using DocumentWork = std::function<void(db::Connection&, qint64 voucherId)>;
 
+// Completes a document inside its save transaction, once its number is known
+// (for an update, the document's own number) and before the header is
+// written: remarks and lines that carry the number, values read under the
+// transaction (a party's previous balance). `number` is the running number
+// without its prefix ("27").
+using DocumentCompletion = std::function<void(db::Connection&, const QString& number, DocumentHeader& header,
+                                              std::vector<PostingLine>& lines)>;
+
 struct NewDocument {
     QString prefix;             // "SI", "SR", ... (see voucherPrefixes)
     NumberingScope numbering;   // numbers count in the current session and period
     DocumentHeader header;
     std::vector<PostingLine> lines;
     DocumentWork moreWork;      // optional
+    DocumentCompletion complete;   // optional
 };
 
 struct SavedDocument {
@@ -54,21 +63,35 @@ public:
     using AccountsError::AccountsError;
 };
 
+// An update found its document no longer there: another workstation deleted
+// it (or changed its key) meanwhile. Nothing was written.
+class DocumentGoneError : public DocumentSaveError {
+public:
+    DocumentGoneError()
+        : DocumentSaveError(QStringLiteral("This document was changed or deleted on another workstation"))
+    {
+    }
+};
+
 // The Voucher columns a document may write through DocumentHeader::columns.
 const QStringList& voucherHeaderColumns();
 
 // Saves a new document in one transaction: begin, lock its kind, take the next
-// number (so two workstations never save the same number), insert the header
-// and read its VoucherID, write the lines, run moreWork, commit. On any failure
-// rolls everything back and throws DocumentSaveError. Nothing inside waits for
-// the user or runs the event loop; show messages after it returns.
+// number (so two workstations never save the same number), run complete,
+// insert the header and read its VoucherID, write the lines, run moreWork,
+// commit. On any failure rolls everything back and throws DocumentSaveError.
+// Nothing inside waits for the user or runs the event loop; show messages
+// after it returns.
 SavedDocument saveNewDocument(db::Connection& connection, const NewDocument& document);
 
-// Rewrites a saved document in one transaction: the header (every given column
-// but VoucherNo and SessionID), then all of its lines are replaced. Throws
-// DocumentSaveError (rolled back) on failure or when the document is gone.
+// Rewrites a saved document in one transaction: complete runs with the
+// document's number, then the header (every given column but VoucherNo and
+// SessionID) is written and all of its lines are replaced. Throws
+// DocumentGoneError when the document is no longer there, DocumentSaveError on
+// any other failure; either way nothing was written.
 void updateDocument(db::Connection& connection, qint64 voucherId, const DocumentHeader& header,
-                    const std::vector<PostingLine>& lines, const DocumentWork& moreWork = {});
+                    const std::vector<PostingLine>& lines, const DocumentWork& moreWork = {},
+                    const DocumentCompletion& complete = {});
 
 // Deletes a document and its lines in one transaction. Throws
 // DocumentSaveError (rolled back) on failure.

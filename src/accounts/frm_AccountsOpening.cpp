@@ -45,6 +45,22 @@ QString amountText(const QVariant& value)
     return value.isNull() ? QString() : ui::plainNumber(std::fabs(value.toDouble()));
 }
 
+// Debit and Credit, opened by a click or a typed key. Left from Debit goes to
+// the row's Credit, from Credit to the Debit of the row above; Esc and a
+// lost focus drop what was typed.
+ui::CellEditorConfig cellEditorConfig()
+{
+    const ui::CellEditorColumn amount{0, 18, ui::NumberFilter::Strict, Qt::AlignCenter};
+    ui::CellEditorConfig config;
+    config.columns = {amount, amount};
+    config.columns[0].column = kColDebit;
+    config.columns[1].column = kColCredit;
+    config.left = ui::LeftMove::ForwardThenUp;
+    config.escapeClosesEditor = true;
+    config.negativeBecomesZero = true;
+    return config;
+}
+
 } // namespace
 
 frm_AccountsOpening::frm_AccountsOpening(db::Connection& connection, QWidget* parent)
@@ -85,7 +101,8 @@ frm_AccountsOpening::frm_AccountsOpening(db::Connection& connection, QWidget* pa
     m_new = ui::namedButton(this, "cmd_New", QStringLiteral("Ne&w"));
     m_print = ui::namedButton(this, "cmd_Print", QStringLiteral("&Print"));
     m_close = ui::namedButton(this, "cmd_Close", QStringLiteral("&Close"));
-    m_cellEditor = new ui::GridCellEditor(m_grid, kColDebit, m_new, "txt_Grid");
+    m_cellEditor = new ui::GridCellEditor(m_grid, cellEditorConfig(), m_new, "txt_Grid");
+    m_cellEditor->setEnabled(false);
     connect(m_cellEditor, &ui::GridCellEditor::cellWritten, this, [this] { calcTotals(); });
 
     m_statusBar = new QStatusBar(this);
@@ -139,10 +156,6 @@ frm_AccountsOpening::frm_AccountsOpening(db::Connection& connection, QWidget* pa
             closeScreen();
         else
             ui::guarded([this] { cancelEdit(); });
-    });
-    connect(m_grid, &QTableWidget::cellClicked, this, [this](int row, int col) {
-        if (m_mode == Edit)
-            m_cellEditor->showAt(row + 1, col);
     });
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     escape->setContext(Qt::WidgetWithChildrenShortcut);
@@ -283,6 +296,7 @@ void frm_AccountsOpening::setControls(int state)
 void frm_AccountsOpening::setButtons(Mode mode)
 {
     m_mode = mode;
+    m_cellEditor->setEnabled(mode == Edit);
     if (mode == Browse) {
         const bool any = m_grid->rows() > 1;
         m_new->setText(QStringLiteral("Ne&w"));
@@ -382,12 +396,6 @@ bool frm_AccountsOpening::eventFilter(QObject* watched, QEvent* event)
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_F1) {
             ui::guarded([this] { lookupAccount(); });
-            return true;
-        }
-        if (!key->text().isEmpty()) {
-            // The key opens the editor on the current cell; it is not typed into it.
-            m_cellEditor->hide();
-            m_cellEditor->showAt(m_grid->row(), m_grid->currentColumn());
             return true;
         }
     }

@@ -129,6 +129,85 @@ TEST_P(DocumentSaveTest, UpdateReplacesLinesAndKeepsNumberAndSession)
     EXPECT_EQ(count(QStringLiteral("VoucherDetails")), 0);
 }
 
+// The caller completes the document under the transaction: remarks and lines
+// carry the number just taken, and values are read there.
+TEST_P(DocumentSaveTest, TheCompleteStepWorksWithTheTakenNumber)
+{
+    saveNewDocument(db(), invoice(100));
+    NewDocument doc = invoice(40);
+    QStringList seen;
+    doc.complete = [&](orvex::db::Connection& c, const QString& number, DocumentHeader& header,
+                       std::vector<PostingLine>& lines) {
+        seen << number;
+        EXPECT_TRUE(c.inTransaction());
+        header.remarks = QStringLiteral("SI.No. ") + number;
+        const double before = c.scalar(QStringLiteral("SELECT COUNT(*) FROM Voucher")).toDouble();
+        header.columns.push_back({QStringLiteral("PrvBalance"), before});
+        header.columns.push_back({QStringLiteral("EntryModel"), 3});
+        for (PostingLine& line : lines)
+            line.remarks = header.remarks + QStringLiteral(", line");
+    };
+    const SavedDocument saved = saveNewDocument(db(), doc);
+    EXPECT_EQ(seen, QStringList{QStringLiteral("2")});
+    const auto header = db().query(QStringLiteral("SELECT * FROM Voucher WHERE VoucherID = ?"), {saved.voucherId});
+    EXPECT_EQ(header.field(QStringLiteral("Remarks")).toString(), QStringLiteral("SI.No. 2"));
+    EXPECT_DOUBLE_EQ(header.field(QStringLiteral("PrvBalance")).toDouble(), 1);
+    EXPECT_EQ(header.field(QStringLiteral("EntryModel")).toInt(), 3);
+    const auto lines = db().query(QStringLiteral("SELECT Remarks FROM VoucherDetails WHERE VoucherID = ?"), {saved.voucherId});
+    ASSERT_EQ(lines.recordCount(), 2);
+    EXPECT_EQ(lines.value(1, 0).toString(), QStringLiteral("SI.No. 2, line"));
+
+    // An update completes with the document's own number and may rebuild the lines.
+    seen.clear();
+    updateDocument(db(), saved.voucherId, doc.header, doc.lines, {},
+                   [&](orvex::db::Connection&, const QString& number, DocumentHeader& header,
+                       std::vector<PostingLine>& rebuilt) {
+                       seen << number;
+                       header.remarks = QStringLiteral("SI.No. ") + number + QStringLiteral(" (edited)");
+                       rebuilt.resize(1);
+                       rebuilt.front().remarks = header.remarks;
+                   });
+    EXPECT_EQ(seen, QStringList{QStringLiteral("2")});
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT Remarks FROM Voucher WHERE VoucherID = ?"), {saved.voucherId}).toString(),
+              QStringLiteral("SI.No. 2 (edited)"));
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM VoucherDetails WHERE VoucherID = ?"), {saved.voucherId}).toInt(), 1);
+
+    // A column the complete step adds is checked like the others: nothing saved.
+    NewDocument bad = invoice(5);
+    bad.complete = [](orvex::db::Connection&, const QString&, DocumentHeader& header, std::vector<PostingLine>&) {
+        header.columns.push_back({QStringLiteral("VoucherNo"), QStringLiteral("SI-99")});
+    };
+    EXPECT_THROW(saveNewDocument(db(), bad), DocumentSaveError);
+    EXPECT_EQ(count(QStringLiteral("Voucher")), 2);
+}
+
+// Another workstation deleted the document while it was being edited here:
+// the update says so and writes nothing, with or without a complete step.
+TEST_P(DocumentSaveTest, AnUpdateOfADocumentDeletedMeanwhileWritesNothing)
+{
+    for (const bool completing : {false, true}) {
+        SCOPED_TRACE(completing);
+        const SavedDocument saved = saveNewDocument(db(), invoice(100));
+        openSecondConnection()->exec(QStringLiteral("DELETE FROM Voucher WHERE VoucherID = ?"), {saved.voucherId});
+        const NewDocument edited = invoice(60);
+        bool completed = false;
+        const DocumentCompletion complete = [&](orvex::db::Connection&, const QString&, DocumentHeader&,
+                                                std::vector<PostingLine>&) { completed = true; };
+        try {
+            updateDocument(db(), saved.voucherId, edited.header, edited.lines, {},
+                           completing ? complete : DocumentCompletion{});
+            ADD_FAILURE() << "no error";
+        } catch (const DocumentGoneError& error) {
+            EXPECT_EQ(error.message(), QStringLiteral("This document was changed or deleted on another workstation"));
+        }
+        EXPECT_FALSE(completed);
+        EXPECT_FALSE(db().inTransaction());
+        EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM VoucherDetails WHERE VoucherID = ?"),
+                              {saved.voucherId}).toInt(), 0) << "no orphan lines";
+        EXPECT_EQ(count(QStringLiteral("Voucher")), 0);
+    }
+}
+
 // Two workstations save invoices at the same moment: every document gets its
 // own number, and the numbers run without a gap.
 TEST_P(DocumentSaveTest, ConcurrentSavesNeverShareANumber)

@@ -16,6 +16,7 @@
 #include <QTimer>
 
 #include <stdexcept>
+#include <utility>
 
 namespace orvex::ui {
 
@@ -82,8 +83,11 @@ RecordEntryScreen::RecordEntryScreen(const RecordEntryTexts& texts, const Record
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     escape->setContext(Qt::WidgetWithChildrenShortcut);
     connect(escape, &QShortcut::activated, this, [this] {
-        if (m_close->isEnabled())
-            m_close->click();
+        if (!m_close->isEnabled())
+            return;
+        m_cancelledByEsc = focusWidget() != m_close;
+        m_close->click();
+        m_cancelledByEsc = false;
     });
     m_enterKeys = EnterMovesFocus::install(this);
 }
@@ -273,9 +277,16 @@ void RecordEntryScreen::showEvent(QShowEvent* event)
         guarded([this] { loadRecords(); });
         if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
             connect(sub, &QMdiSubWindow::aboutToActivate, this, [this] {
-                QTimer::singleShot(0, this, [this] { focusNewButton(); });
+                QTimer::singleShot(0, this, [this] { focusNewOnActivation(); });
             });
     }
+    focusNewOnActivation();
+}
+
+void RecordEntryScreen::focusNewOnActivation()
+{
+    if (m_options.focusNewOnActivationInBrowseOnly && m_mode != Browse)
+        return;
     focusNewButton();
 }
 
@@ -334,12 +345,14 @@ void RecordEntryScreen::startNew()
 
 void RecordEntryScreen::saveNew()
 {
+    m_savedKey = 0;
     if (!insertRecord())
         return;
+    const qint64 saved = std::exchange(m_savedKey, 0);
     // Written: whatever happens next, the entry is no longer open.
     setMode(Browse);
     setFieldsEditable(false);
-    source().navigate(0);
+    source().navigate(saved > 0 ? saved : 0);
     setMode(Browse);
     refillGrid();
     selectGridKey(source().currentKey());

@@ -53,6 +53,9 @@ struct RecordEntryOptions {
     int gridKeyColumn = 0;
     // Edit asks "Are you sure you want to Edit this Record..." first.
     bool confirmEdit = true;
+    // Showing or activating the window focuses New in browse mode only, so
+    // that a stray key after switching windows never lands on Save.
+    bool focusNewOnActivationInBrowseOnly = false;
 };
 
 // The record-entry pattern, built once: one record shown at a time from a
@@ -124,6 +127,10 @@ protected:
     // Validates and writes; false when refused (the screen has said why, and
     // put the focus where the fault is). Throws on a database failure.
     virtual bool insertRecord() = 0;
+    // Called from insertRecord() once the record is written: after the save
+    // the screen shows that key rather than the latest record (another
+    // workstation may have saved one since).
+    void setSavedKey(qint64 key) { m_savedKey = key; }
     virtual bool updateRecord() = 0;
     // Deletes the current record in its own transaction.
     virtual void deleteRecord() = 0;
@@ -136,6 +143,10 @@ protected:
     // Before the cancel question; false stops the cancel (document screens
     // first clear a half-typed line).
     virtual bool beforeCancel() { return true; }
+    // While beforeCancel() runs: true when Esc pressed Cancel while another
+    // control had the focus, false when the button itself was clicked (or
+    // had the focus).
+    bool cancelledByEsc() const { return m_cancelledByEsc; }
     // Where the focus goes after a cancel; none: the New button.
     virtual QWidget* focusAfterCancel() const { return nullptr; }
     virtual void printRecord() {}
@@ -176,6 +187,7 @@ private:
     void cancelEntry();
     void selectGridKey(qint64 key);
     void closeScreen();
+    void focusNewOnActivation();
     bool allowed(RightsAction action) const;
     // The action-time check: re-reads the rights, refuses with a message.
     bool actionAllowed(RightsAction action);
@@ -187,6 +199,8 @@ private:
     Mode m_mode = Browse;
     bool m_loaded = false;
     bool m_hasRights = false;
+    bool m_cancelledByEsc = false;
+    qint64 m_savedKey = 0;
     QString m_rights;
     RightsSource m_rightsSource;
 

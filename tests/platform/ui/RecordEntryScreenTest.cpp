@@ -3,7 +3,10 @@
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/RecordEntryScreen.h"
 
+#include <QApplication>
 #include <QFrame>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStatusBar>
@@ -90,7 +93,8 @@ ui::RecordEntryOptions documentOptions()
 // A document-like screen: one box, navigation and print buttons.
 class DocumentScreen final : public ui::RecordEntryScreen {
 public:
-    DocumentScreen() : RecordEntryScreen(documentTexts(), documentOptions())
+    explicit DocumentScreen(const ui::RecordEntryOptions& options = documentOptions())
+        : RecordEntryScreen(documentTexts(), options)
     {
         setSource(&records);
         number = new QLineEdit(this);
@@ -106,6 +110,12 @@ public:
     QLineEdit* number;
     int printed = 0;
     bool lineHalfTyped = false;
+    // Esc from another control stops the cancel at its second step.
+    bool escStopsCancel = false;
+    std::vector<bool> cancelsByEsc;
+    // Another workstation saves right after this one.
+    qint64 savedMeanwhile = 0;
+    bool tellsSavedKey = false;
 
 protected:
     void setFieldsEditable(bool editable) override { number->setEnabled(editable); }
@@ -114,13 +124,21 @@ protected:
     QWidget* firstField() const override { return number; }
     bool insertRecord() override
     {
-        records.keys.push_back(number->text().toLongLong());
+        const qint64 key = number->text().toLongLong();
+        records.keys.push_back(key);
+        if (savedMeanwhile)
+            records.keys.push_back(savedMeanwhile);
+        if (tellsSavedKey)
+            setSavedKey(key);
         return true;
     }
     bool updateRecord() override { return true; }
     void deleteRecord() override { std::erase(records.keys, records.current); }
     bool beforeCancel() override
     {
+        cancelsByEsc.push_back(cancelledByEsc());
+        if (escStopsCancel && cancelledByEsc())
+            return false;
         if (!lineHalfTyped)
             return true;
         lineHalfTyped = false;   // cleared, and nothing more
@@ -246,6 +264,100 @@ TEST_F(RecordEntryScreenTest, DeleteShowsTheNeighbour)
         QTest::mouseClick(doc.findChild<QPushButton*>(QStringLiteral("cmd_Delete")), Qt::LeftButton);
         EXPECT_EQ(doc.records.current, c.shown);
         EXPECT_EQ(doc.statusText(), QStringLiteral("Record:%1/2").arg(c.position));
+    }
+}
+
+TEST_F(RecordEntryScreenTest, CancelTellsEscFromAnotherControlFromAClick)
+{
+    screen.records.keys = {10};
+    screen.escStopsCancel = true;
+    screen.show();
+    screen.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&screen));
+    click("cmd_New");
+    ASSERT_EQ(screen.mode(), ui::RecordEntryScreen::Add);
+
+    // Esc in a field: the screen's own step, no question.
+    screen.number->setFocus();
+    QTest::keyClick(screen.number, Qt::Key_Escape);
+    EXPECT_TRUE(boxes.boxes().isEmpty());
+    EXPECT_EQ(screen.mode(), ui::RecordEntryScreen::Add);
+
+    // Esc while Cancel itself has the focus, and a click: the question.
+    button("cmd_Close")->setFocus();
+    boxes.answer(false);
+    QTest::keyClick(button("cmd_Close"), Qt::Key_Escape);
+    EXPECT_EQ(boxes.lastText(), QStringLiteral("Cancel the Current Voucher???"));
+    screen.number->setFocus();
+    boxes.answer(true);
+    click("cmd_Close");
+    EXPECT_EQ(screen.mode(), ui::RecordEntryScreen::Browse);
+
+    EXPECT_EQ(screen.cancelsByEsc, (std::vector<bool>{true, false, false}));
+}
+
+TEST_F(RecordEntryScreenTest, SaveShowsTheSavedRecordWhenTold)
+{
+    struct Case {
+        bool tellsSavedKey;
+        qint64 shown;
+        const char* status;
+    };
+    for (const Case& c : {Case{true, 15, "Record:2/3"}, Case{false, 99, "Record:3/3"}}) {
+        SCOPED_TRACE(c.tellsSavedKey);
+        DocumentScreen doc;
+        doc.records.keys = {10};
+        doc.savedMeanwhile = 99;
+        doc.tellsSavedKey = c.tellsSavedKey;
+        doc.show();
+        QTest::mouseClick(doc.findChild<QPushButton*>(QStringLiteral("cmd_New")), Qt::LeftButton);
+        doc.number->setText(QStringLiteral("15"));
+        QTest::mouseClick(doc.findChild<QPushButton*>(QStringLiteral("cmd_New")), Qt::LeftButton);
+        EXPECT_EQ(doc.mode(), ui::RecordEntryScreen::Browse);
+        EXPECT_EQ(doc.records.current, c.shown);
+        EXPECT_EQ(doc.number->text(), QString::number(c.shown));
+        EXPECT_EQ(doc.statusText(), QString::fromLatin1(c.status));
+    }
+}
+
+// Switching back to a screen focuses New; with the option, only while browsing,
+// so that a stray key after the switch never saves a half-typed entry.
+TEST_F(RecordEntryScreenTest, ActivationFocusesNewOnlyWhileBrowsingWhenAsked)
+{
+    struct Case {
+        bool browseOnly;
+        bool adding;
+        bool newFocused;
+    };
+    const Case cases[] = {{false, true, true}, {true, true, false}, {true, false, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "browse only " << c.browseOnly << ", adding " << c.adding);
+        QMdiArea area;
+        area.resize(900, 600);
+        ui::RecordEntryOptions options = documentOptions();
+        options.focusNewOnActivationInBrowseOnly = c.browseOnly;
+        auto* doc = new DocumentScreen(options);
+        doc->records.keys = {10};
+        auto* otherBox = new QLineEdit;
+        QMdiSubWindow* sub = area.addSubWindow(doc);
+        QMdiSubWindow* other = area.addSubWindow(otherBox);
+        area.show();
+        area.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&area));
+        area.setActiveSubWindow(sub);
+        QApplication::processEvents();
+        auto* newButton = doc->findChild<QPushButton*>(QStringLiteral("cmd_New"));
+        if (c.adding)
+            newButton->click();
+        doc->number->setEnabled(true);
+        doc->number->setFocus();
+
+        area.setActiveSubWindow(other);
+        QApplication::processEvents();
+        area.setActiveSubWindow(sub);
+        QApplication::processEvents();
+        EXPECT_EQ(newButton->hasFocus(), c.newFocused);
+        EXPECT_EQ(doc->number->hasFocus(), !c.newFocused);
     }
 }
 

@@ -1,0 +1,84 @@
+#include "platform/ui/NumberFilter.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace orvex::test {
+namespace {
+
+using ui::NumberFilter;
+
+TEST(NumberFilterTest, KeysAgainstTheBoxText)
+{
+    struct Case {
+        NumberFilter filter;
+        const char* text;
+        const char* key;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {NumberFilter::Strict, "", "5", true},
+        {NumberFilter::Strict, "12", "3", true},
+        {NumberFilter::Strict, "12", ".", true},
+        {NumberFilter::Strict, "12.5", "7", true},
+        {NumberFilter::Strict, "12.5", ".", false},    // a second point
+        {NumberFilter::Strict, "", ".", false},        // a point alone
+        {NumberFilter::Strict, "12", "a", false},
+        {NumberFilter::Strict, "12kg", "3", false},    // the text itself is no number
+        // The key goes at the end, whatever the caret: "1.5" + "." fails even
+        // when typed before the point.
+        {NumberFilter::Strict, "1.5", ".", false},
+        {NumberFilter::PointTolerant, "", ".", true},
+        {NumberFilter::PointTolerant, "12.5", ".", true},
+        {NumberFilter::PointTolerant, "12", "4", true},
+        {NumberFilter::PointTolerant, "12", "x", false},
+        {NumberFilter::None, "12", "x", true},
+        {NumberFilter::None, "12", "-", true},
+        // Refused after either test.
+        {NumberFilter::Strict, "", " ", false},
+        {NumberFilter::Strict, "1", "+", false},
+        {NumberFilter::Strict, "1", ",", false},
+        {NumberFilter::Strict, "", "-", false},
+        {NumberFilter::Strict, "1", "$", false},
+        {NumberFilter::PointTolerant, "1", "-", false},
+        {NumberFilter::PointTolerant, "1", " ", false},
+        // Keys that type nothing printable pass, even over a text that is no number.
+        {NumberFilter::Strict, "abc", "\b", true},
+        {NumberFilter::Strict, "abc", "\r", true},
+        {NumberFilter::Strict, "abc", "", true},
+        {NumberFilter::Strict, "abc", "\x16", true},   // Ctrl+V
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ui::acceptsKey(c.filter, QString::fromLatin1(c.text), QString::fromLatin1(c.key)), c.accepted)
+            << "filter " << int(c.filter) << ", text \"" << c.text << "\", key \"" << c.key << "\"";
+    }
+}
+
+TEST(NumberFilterTest, TypedKeysAreFilteredAndAPasteIsNot)
+{
+    QLineEdit strict;
+    QLineEdit tolerant;
+    ui::installNumberFilter(&strict, NumberFilter::Strict);
+    ui::installNumberFilter(&tolerant, NumberFilter::PointTolerant);
+    QTest::keyClicks(&strict, QStringLiteral(".1a2-3. 4.5"));
+    EXPECT_EQ(strict.text(), QStringLiteral("123.45"));
+    // A point always passes; a digit after a second point does not.
+    QTest::keyClicks(&tolerant, QStringLiteral(".1.2"));
+    EXPECT_EQ(tolerant.text(), QStringLiteral(".1."));
+
+    QTest::keyClick(&strict, Qt::Key_Backspace);
+    EXPECT_EQ(strict.text(), QStringLiteral("123.4"));
+
+    QApplication::clipboard()->setText(QStringLiteral("-7kg"));
+    strict.selectAll();
+    QTest::keyClick(&strict, Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EQ(QApplication::clipboard()->text(), QStringLiteral("-7kg"));
+    EXPECT_EQ(strict.text(), QStringLiteral("-7kg")) << "a paste is kept, to be read as its leading number";
+}
+
+} // namespace
+} // namespace orvex::test
