@@ -3,6 +3,7 @@
 #include "DocKind.h"
 #include "DocumentValue.h"
 #include "LineModels.h"
+#include "RateUpdates.h"
 
 #include <QString>
 #include <QVariant>
@@ -22,7 +23,7 @@ struct HeaderColumns {
     bool people = false;          // BookedByID, DeliveredByID
     bool trans = false;           // TransID
     bool names = false;           // CustomerName, FatherName
-    bool refNo = false;           // CustomerName holds the stock voucher's reference
+    bool refNo = false;           // CustomerName holds the stock voucher's reference (not with names)
     bool sourceNo = false;        // SVoucherNo
     bool amounts = true;          // Amount, Expense, SaleTax, TotalAmount, Discount, InvDiscount, NetAmount, Cash
     bool stockAmounts = false;    // Expense and Discount only
@@ -30,9 +31,6 @@ struct HeaderColumns {
     bool addLess = false;
     bool prvBalance = true;
 };
-
-// How a new document changes the items' purchase rates.
-enum class RatePolicy { None, UnitRate, PackAndLoose };
 
 // What the store needs of a screen's configuration.
 struct StoreConfig {
@@ -67,7 +65,8 @@ struct LoadedDocument {
     EntryModel entryModel = EntryModel::SaleStd;   // inferred for rows saved before it was kept
     bool readOnly = false;
     DocumentHeaderValue header;
-    Totals totals;                   // the stored header amounts
+    Totals totals;                   // the stored header amounts; a stock voucher's gross and net, and an
+                                     // order's sums, follow from its lines
     double invDiscPercent = 0;
     double prvBalance = 0;
     std::vector<TradeLine> lines;
@@ -76,11 +75,13 @@ struct LoadedDocument {
 // Reads and writes the trade documents of one screen. Every write is one
 // transaction that takes the number inside it, computes the party's previous
 // balance there, and posts the lines; nothing of a failed write remains.
+// Sale orders go to Orders and OrderDetails and post nothing.
 class DocumentStore {
 public:
     DocumentStore(db::Connection& connection, StoreConfig config);
 
-    // Throws accounts::DocumentSaveError (rolled back) on failure.
+    // Throws accounts::DocumentSaveError (rolled back) on failure, also when
+    // the posting lines would not balance. Only here do purchase rates change.
     SavedTradeDocument saveNew(const DocumentValue& document, const SaveContext& context);
     // Throws accounts::DocumentGoneError when the document was deleted meanwhile.
     void update(qint64 id, const DocumentValue& document, const SaveContext& context);
@@ -89,14 +90,19 @@ public:
     // The document, or none when it is gone.
     std::optional<LoadedDocument> load(qint64 id) const;
 
-    // The base query of the screen's navigator (every document of the prefix,
-    // in every session) and its bound value.
+    // The screen's navigator: its table and key ("Voucher", "VoucherID"; an
+    // order's "Orders", "OrderID"), the base query (every document of the
+    // prefix, in every session) and its bound value.
+    QString navigatorTable() const;
+    QString navigatorKey() const;
     QString navigatorSql() const;
     QVariantList navigatorParams() const;
 
     // The id of the document with this running number: the current session's
-    // first, else the latest; 0 when none.
+    // first, else the latest; 0 when none (also for a number not above 0).
     qint64 findByNumber(qint64 number, qint64 currentSession) const;
+    // The same for the number as typed, read as a whole number ("05" is 5).
+    qint64 findByNumber(const QString& typed, qint64 currentSession) const;
 
     // The party's balance over every date of the session, this document's own
     // lines left out (0 for a new one).
@@ -112,8 +118,16 @@ private:
     StoreConfig m_config;
 };
 
+// The remarks a document is saved with under the number the save took: a
+// remark still holding the kind's preset for the number shown ("SI.No. 7"),
+// or any remark on a screen that forces it, becomes the preset of the saved
+// number; any other remark stays as typed.
+QString remarksToSave(const DocKind& kind, bool forced, const DocumentHeaderValue& header, const QString& savedNumber);
+
 // The family of a stored document whose EntryModel column is empty, from the
-// columns it filled.
+// columns it filled: pack columns, then fat columns, then the walk-in names
+// or invoice-discount percent of a sale kind; else the standard family.
+// A stored value in range is taken as it is.
 EntryModel inferEntryModel(const QVariant& stored, bool packColumns, bool fatColumns, bool walkInColumns,
                            MoneySet money, bool stock);
 
