@@ -9,6 +9,7 @@
 #include "accounts/AccountsScreens.h"
 #include "catalogue/CatalogueScreens.h"
 #include "parties/PartyScreens.h"
+#include "sales/SalesScreens.h"
 #include "platform/db/ProcessConnection.h"
 #include "platform/ui/ScreenRegistry.h"
 #include "settings/RightsCheck.h"
@@ -36,6 +37,7 @@ void registerAllScreens(ui::ScreenRegistry& registry)
     accounts::registerAccountsScreens(registry);
     catalogue::registerCatalogueScreens(registry);
     parties::registerPartyScreens(registry);
+    sales::registerSalesScreens(registry);
 }
 
 } // namespace orvex::shell

@@ -65,6 +65,7 @@ TEST_P(ScreenBackgroundsTest, EveryScreenShowsItsPicture)
         {"frm_SupplierInfo", "formGraphicsLarge2"},
         {"frm_SalemanInfo", "formGraphicsLarge2"},
         {"frm_TransInfo", "formGraphicsLarge2"},
+        {"frm_SalesInvoice", "reportGraphics"},
     };
     ScriptedMessages boxes;
     int screens = 0;

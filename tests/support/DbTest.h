@@ -1,5 +1,6 @@
 #pragma once
 
+#include "QtPrinters.h"
 #include "ScratchDatabase.h"
 
 #include "platform/db/Connection.h"

@@ -122,12 +122,14 @@ TEST_P(MigrationTest, AStepAddedBetweenAppliedOnesStillRuns)
 // items and views intact, and then holds a name of 75 characters.
 TEST_P(MigrationTest, AnOlderDatabaseTakesLongItemNames)
 {
+    // A database made before the step: every step ahead of it.
     std::vector<MigrationStep> older;
     for (MigrationStep& step : orvex::settings::databaseSteps()) {
-        if (step.name != QStringLiteral("item_name_lengths"))
-            older.push_back(std::move(step));
+        if (step.name == QStringLiteral("item_name_lengths"))
+            break;
+        older.push_back(std::move(step));
     }
-    ASSERT_EQ(older.size() + 1, orvex::settings::databaseSteps().size());
+    ASSERT_LT(older.size(), orvex::settings::databaseSteps().size());
     orvex::db::migrate(db(), older);
     db().exec(QStringLiteral("INSERT INTO Items (ItemCode, ItemName, ItemNameUrdu) VALUES (1, 'Soap', 'Soap')"));
 

@@ -1,0 +1,17 @@
+#include "SalesScreens.h"
+
+#include "SaleInvoiceScreens.h"
+#include "platform/ui/ScreenRegistry.h"
+#include "trade/ScreenConfig.h"
+#include "trade/TradeDocumentScreen.h"
+
+namespace orvex::sales {
+
+void registerSalesScreens(ui::ScreenRegistry& registry)
+{
+    registerSaleInvoiceConfigs();
+    for (const QString& name : {QStringLiteral("frm_SalesInvoice")})
+        registry.add(name, [name] { return trade::openTradeScreen(name); });
+}
+
+} // namespace orvex::sales

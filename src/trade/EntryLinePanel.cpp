@@ -1,0 +1,379 @@
+#include "EntryLinePanel.h"
+
+#include "BoxFilters.h"
+#include "TradeQueries.h"
+#include "catalogue/ItemQueries.h"
+#include "common/LookupLists.h"
+#include "platform/db/Connection.h"
+#include "platform/ui/DataCombo.h"
+#include "platform/ui/FocusMovement.h"
+#include "platform/ui/FormHelpers.h"
+#include "platform/ui/NumberText.h"
+#include "platform/ui/ScreenParts.h"
+#include "settings/AppSettings.h"
+
+#include <QEvent>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace orvex::trade {
+
+namespace {
+
+using ui::leadingNumber;
+using ui::plainNumber;
+
+QString numberOrEmpty(double value) { return value == 0 ? QString() : plainNumber(value); }
+
+} // namespace
+
+EntryLinePanel::EntryLinePanel(db::Connection& connection, const ScreenConfig& config,
+                               ui::EnterMovesFocus* enterKeys, QWidget* parent)
+    : QFrame(parent), m_connection(connection), m_config(config)
+{
+    setObjectName(QStringLiteral("FrameEntry"));
+    build(enterKeys);
+}
+
+QLineEdit* EntryLinePanel::numberBox(const QString& name, int maxLength, BoxFilter filter)
+{
+    QLineEdit* box = ui::namedLineEdit(this, name, maxLength);
+    box->setAlignment(Qt::AlignCenter);
+    applyBoxFilter(box, filter);
+    ui::selectAllOnFocus(box);
+    box->setStyleSheet(QStringLiteral("background-color: %1;").arg(m_config.fieldColour.name()));
+    return box;
+}
+
+void EntryLinePanel::build(ui::EnterMovesFocus* enterKeys)
+{
+    const bool barcode = m_config.entry.code == CodeBox::Barcode;
+    auto* grid = new QGridLayout(this);
+    int column = 0;
+    auto place = [&](const QString& caption, QWidget* control, int span = 1) {
+        grid->addWidget(ui::namedLabel(this, QString(), caption), 0, column, 1, span);
+        grid->addWidget(control, 1, column, 1, span);
+        column += span;
+    };
+
+    m_code = numberBox(QStringLiteral("txt_ItemCode"), barcode ? 30 : 6, barcode ? BoxFilter::None : BoxFilter::Strict);
+    place(QStringLiteral("Code"), m_code);
+    m_item = new ui::DataCombo(this);
+    m_item->setObjectName(QStringLiteral("dbc_Item"));
+    m_item->setLookupEnabled(true);
+    place(QStringLiteral("Product &Title"), m_item, 3);
+    m_stock = ui::namedLabel(this, QStringLiteral("lbl_StockQty"), QStringLiteral("Balance"));
+    m_lastRateHint = ui::namedLabel(this, QStringLiteral("lbl_LastRateHint"), QString());
+    m_costHint = ui::namedLabel(this, QStringLiteral("lbl_CostHint"), QString());
+    grid->addWidget(m_stock, 2, 1);
+    grid->addWidget(m_lastRateHint, 2, 2);
+    grid->addWidget(m_costHint, 2, 3);
+    m_batch = ui::namedLineEdit(this, QStringLiteral("txt_BatchNo"), 16);
+    ui::selectAllOnFocus(m_batch);
+    place(QStringLiteral("Batch #"), m_batch);
+    m_qty = numberBox(QStringLiteral("txt_Qty"), 9, BoxFilter::PointTolerant);
+    place(QStringLiteral("Qty"), m_qty);
+    m_bonus = numberBox(QStringLiteral("txt_Bonus"), 9, BoxFilter::PointTolerant);
+    place(QStringLiteral("Bonus"), m_bonus);
+    m_rate = numberBox(QStringLiteral("txt_Rate"), 9, BoxFilter::Strict);
+    place(QStringLiteral("@ Rate"), m_rate);
+    m_amount = numberBox(QStringLiteral("txt_Amount"), 9, BoxFilter::None);
+    m_amount->setAlignment(Qt::AlignRight);
+    m_amount->setReadOnly(true);
+    m_amount->setFocusPolicy(Qt::NoFocus);
+    place(QStringLiteral("Amount"), m_amount);
+    m_tax = numberBox(QStringLiteral("txt_STaxPercent"), 9, BoxFilter::PointTolerant);
+    place(QStringLiteral("S.Tax"), m_tax);
+    m_disc = numberBox(QStringLiteral("txt_DiscPercent"), 9, BoxFilter::PointTolerant);
+    place(QStringLiteral("Disc%"), m_disc);
+    m_lineTotal = numberBox(m_config.entry.lineTotalName, 9, BoxFilter::None);
+    m_lineTotal->setAlignment(Qt::AlignRight);
+    m_lineTotal->setReadOnly(true);
+    m_lineTotal->setFocusPolicy(Qt::NoFocus);
+    place(m_config.entry.lineTotalCaption, m_lineTotal);
+    m_add = ui::namedButton(this, QStringLiteral("cmd_AddEntry"), QStringLiteral("&Add "));
+    m_add->setAutoDefault(false);
+    grid->addWidget(m_add, 1, column++);
+    m_clear = ui::namedButton(this, QStringLiteral("cmd_ClearEntry"), QStringLiteral("Clea&r "));
+    m_clear->setAutoDefault(false);
+    grid->addWidget(m_clear, 1, column++);
+
+    connect(m_code, &QLineEdit::textChanged, this, [this](const QString& text) {
+        if (m_code->hasFocus() && !m_filling)
+            ui::guarded([&] { codeEdited(text); });
+    });
+    ui::onKey(m_code, Qt::Key_F1, [this] {
+        ui::guarded([this] {
+            const QVariant code = common::searchItemByCode(m_connection, common::ItemFilter{1, {}, {}, {}});
+            if (!code.isNull() && !code.toString().isEmpty()) {
+                m_code->setText(code.toString());
+                codeEdited(code.toString());
+            }
+            QWidget* next = m_itemId > 0 ? static_cast<QWidget*>(m_batch) : m_item;
+            if (next->isEnabled())
+                next->setFocus(Qt::TabFocusReason);
+        });
+    });
+    enterKeys->setHandler(m_code, [this] {
+        QWidget* next = m_itemId > 0 ? static_cast<QWidget*>(m_batch) : m_item;
+        if (!next->isEnabled())
+            return false;
+        next->setFocus(Qt::TabFocusReason);
+        ui::selectAllText(next);
+        return true;
+    });
+    connect(m_item, &ui::DataCombo::lookupRequested, this, [this] {
+        ui::guarded([this] {
+            const QVariant id = common::searchItemByName(m_connection, {});
+            if (!id.isNull() && id.toLongLong() > 0)
+                m_item->setBoundValue(id);
+        });
+    });
+    connect(m_item, &ui::DataCombo::choiceChanged, this, [this] { ui::guarded([this] { itemChosen(); }); });
+    m_item->installEventFilter(this);
+    ui::onKey(m_batch, Qt::Key_F1, [this] {
+        ui::guarded([this] {
+            const QVariant batch =
+                common::searchBatchStock(m_connection, m_itemId > 0 ? QList<qint64>{m_itemId} : QList<qint64>{});
+            if (!batch.isNull() && !batch.toString().isEmpty())
+                m_batch->setText(batch.toString());
+            if (m_qty->isEnabled())
+                m_qty->setFocus(Qt::TabFocusReason);
+        });
+    });
+    for (QLineEdit* box : {m_qty, m_bonus, m_rate}) {
+        connect(box, &QLineEdit::textEdited, this, [this] { recompute(); });
+    }
+    connect(m_tax, &QLineEdit::textEdited, this, [this] { percentEdited(m_tax, false); });
+    connect(m_disc, &QLineEdit::textEdited, this,
+            [this] { percentEdited(m_disc, m_config.entry.emptyDiscountKeepsText); });
+    const auto add = [this] {
+        emit addRequested();
+        return true;
+    };
+    enterKeys->setHandler(m_rate, add);
+    enterKeys->setHandler(m_disc, add);
+    connect(m_add, &QPushButton::clicked, this, [this] { emit addRequested(); });
+    connect(m_clear, &QPushButton::clicked, this, [this] {
+        clear();
+        focusCode();
+    });
+}
+
+void EntryLinePanel::fillItems()
+{
+    const db::RecordSet rows = itemRows(m_connection);
+    QSignalBlocker quiet(m_item);
+    if (rows.isEmpty()) {
+        m_item->clearRows();
+        m_item->setEditText(QString());
+        return;
+    }
+    m_item->setRowSource(rows, QStringLiteral("ItemName"), QStringLiteral("ItemID"));
+}
+
+void EntryLinePanel::setEntryState(bool entering)
+{
+    for (QWidget* w : {static_cast<QWidget*>(m_code), static_cast<QWidget*>(m_item), static_cast<QWidget*>(m_batch),
+                       static_cast<QWidget*>(m_qty), static_cast<QWidget*>(m_bonus), static_cast<QWidget*>(m_rate),
+                       static_cast<QWidget*>(m_tax), static_cast<QWidget*>(m_disc), static_cast<QWidget*>(m_add),
+                       static_cast<QWidget*>(m_clear)})
+        w->setEnabled(entering);
+    m_amount->setEnabled(false);
+    m_lineTotal->setEnabled(false);
+}
+
+void EntryLinePanel::clear()
+{
+    if (m_takenBack)
+        emit takenBackReturned();
+    m_filling = true;
+    m_code->clear();
+    m_item->clearChoice();
+    m_item->setEditText(QString());
+    m_filling = false;
+    resetItem();
+    m_batch->setText(QStringLiteral("."));
+    m_qty->setText(QStringLiteral("1"));
+    for (QLineEdit* box : {m_bonus, m_rate, m_amount, m_tax, m_disc, m_lineTotal})
+        box->clear();
+    m_itemId = 0;
+    m_itemTitle.clear();
+}
+
+bool EntryLinePanel::inUse() const
+{
+    return !m_code->text().trimmed().isEmpty() || !m_item->currentText().trimmed().isEmpty() ||
+           !m_rate->text().trimmed().isEmpty() || !m_amount->text().trimmed().isEmpty();
+}
+
+TradeLine EntryLinePanel::line() const
+{
+    TradeLine l;
+    l.itemId = m_itemId;
+    l.code = m_code->text().trimmed();
+    l.title = m_itemTitle.isEmpty() ? m_item->currentText().trimmed() : m_itemTitle;
+    l.batchNo = m_batch->text().trimmed();
+    l.qty = leadingNumber(m_qty->text());
+    l.bonus = leadingNumber(m_bonus->text());
+    l.rate = leadingNumber(m_rate->text());
+    l.taxPercent = leadingNumber(m_tax->text());
+    l.discPercent = leadingNumber(m_disc->text());
+    computeLine(m_config.entry.model, l, settings::appSettings().gDecimal);
+    return l;
+}
+
+void EntryLinePanel::takeBack(const TradeLine& row)
+{
+    m_takenBack = row;
+    m_filling = true;
+    m_code->setText(row.code);
+    {
+        // The item may no longer be listed (discontinued): the line keeps it.
+        QSignalBlocker quiet(m_item);
+        m_item->setBoundValue(row.itemId);
+        if (!m_item->hasChoice())
+            m_item->setEditText(row.title);
+    }
+    m_filling = false;
+    m_itemId = row.itemId;
+    m_itemTitle = row.title;
+    fillFromItem(row.itemId);
+    m_code->setText(row.code);
+    m_batch->setText(row.batchNo.trimmed());
+    m_qty->setText(plainNumber(row.qty));
+    m_bonus->setText(plainNumber(row.bonus));
+    m_rate->setText(plainNumber(row.rate));
+    m_tax->setText(numberOrEmpty(row.taxPercent));
+    m_disc->setText(numberOrEmpty(row.discPercent));
+    recompute();
+}
+
+std::optional<TradeLine> EntryLinePanel::releaseTakenBack()
+{
+    std::optional<TradeLine> row = std::move(m_takenBack);
+    m_takenBack.reset();
+    return row;
+}
+
+void EntryLinePanel::focusCode()
+{
+    if (m_code->isEnabled())
+        m_code->setFocus(Qt::OtherFocusReason);
+}
+
+QWidget* EntryLinePanel::control(const QString& name) const { return findChild<QWidget*>(name); }
+
+void EntryLinePanel::codeEdited(const QString& text)
+{
+    const QString code = text.trimmed();
+    if (code.isEmpty()) {
+        m_item->clearChoice();
+        return;
+    }
+    const bool barcode = m_config.entry.code == CodeBox::Barcode;
+    const qint64 id = catalogue::findItemID(m_connection, barcode ? QString() : code, QStringLiteral("1"),
+                                            barcode ? code : QString());
+    m_item->setBoundValue(id);
+}
+
+void EntryLinePanel::itemChosen()
+{
+    if (m_filling)
+        return;
+    if (!m_item->hasChoice()) {
+        m_itemId = 0;
+        m_itemTitle.clear();
+        resetItem();
+        return;
+    }
+    m_takenBack.reset();
+    m_itemId = m_item->boundValue().toLongLong();
+    m_itemTitle = m_item->currentText().trimmed();
+    fillFromItem(m_itemId);
+    recompute();
+}
+
+void EntryLinePanel::fillFromItem(qint64 itemId)
+{
+    const settings::AppSettings& s = settings::appSettings();
+    const catalogue::StockSettings stock = catalogue::stockSettingsOf(s);
+    m_stock->setText(catalogue::stockBalanceText(m_connection, stock, itemId, s.gWorkDate, s.gSessionID, true));
+    const std::optional<ItemFacts> facts = itemFacts(m_connection, itemId);
+    const QString lastRate = catalogue::lastSaleRate(m_connection, itemId, m_party);
+    if (!m_code->hasFocus())
+        m_code->setText(facts ? (m_config.entry.code == CodeBox::Barcode ? facts->barCode : facts->itemCode) : QString());
+    auto rateText = [](const std::optional<double>& rate) { return rate ? plainNumber(*rate) : QString(); };
+    switch (m_config.entry.fill) {
+    case ItemFill::SaleUnit:
+        m_batch->setText(catalogue::lastBatchNo(m_connection, itemId));
+        m_disc->setText(plainNumber(catalogue::lastDiscount(m_connection, itemId, m_party)));
+        m_rate->setText(facts ? rateText(facts->sRate2) : QStringLiteral("0"));
+        showHints(lastRate, facts ? rateText(facts->pRate2) : QString());
+        break;
+    case ItemFill::SaleOrder:
+        m_rate->setText(facts ? rateText(facts->sRate) : QStringLiteral("0"));
+        showHints(lastRate, facts ? rateText(facts->pRate) : QString());
+        break;
+    case ItemFill::PurchaseUnit:
+        m_rate->setText(facts ? rateText(facts->pRate2) : QStringLiteral("0"));
+        showHints(QString(), QString());
+        break;
+    case ItemFill::StockAverage:
+        m_rate->setText(plainNumber(catalogue::avgPurchaseRate(m_connection, s.gSessionID, itemId)));
+        showHints(QString(), QString());
+        break;
+    case ItemFill::SalePack:
+    case ItemFill::PurchasePack:
+        m_batch->setText(catalogue::lastBatchNo(m_connection, itemId));
+        m_rate->setText(facts ? rateText(m_config.entry.fill == ItemFill::SalePack ? facts->sRate2 : facts->pRate2)
+                              : QString());
+        showHints(QString(), QString());
+        break;
+    }
+}
+
+void EntryLinePanel::showHints(const QString& lastRate, const QString& cost)
+{
+    m_lastRateHint->setText(QStringLiteral("Date : ") + lastRate);
+    m_costHint->setText(m_config.entry.costHintPrefix + cost);
+}
+
+void EntryLinePanel::resetItem()
+{
+    m_batch->setText(QStringLiteral("."));
+    if (!m_code->hasFocus())
+        m_code->clear();
+    m_rate->setText(QStringLiteral("0"));
+    m_stock->clear();
+    showHints(QString(), QString());
+    recompute();
+}
+
+void EntryLinePanel::percentEdited(QLineEdit* box, bool keepEmptyText)
+{
+    const double percent = leadingNumber(box->text());
+    if (percent > 100)
+        box->setText(QStringLiteral("100"));
+    else if (percent <= 0 && !keepEmptyText && !box->text().trimmed().isEmpty() && box->text().trimmed() != u".")
+        box->clear();
+    recompute();
+}
+
+void EntryLinePanel::recompute()
+{
+    const TradeLine l = line();
+    m_amount->setText(plainNumber(l.amount));
+    m_lineTotal->setText(plainNumber(l.net));
+}
+
+bool EntryLinePanel::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_item && event->type() == QEvent::FocusOut && !m_item->hasChoice() && m_itemId == 0)
+        m_item->setEditText(QString());
+    return QFrame::eventFilter(watched, event);
+}
+
+} // namespace orvex::trade

@@ -1,0 +1,96 @@
+#pragma once
+
+#include "ScreenConfig.h"
+#include "TradeLine.h"
+
+#include <QFrame>
+
+#include <optional>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace orvex::db {
+class Connection;
+}
+namespace orvex::ui {
+class DataCombo;
+class EnterMovesFocus;
+}
+
+namespace orvex::trade {
+
+// The entry line of a trade document: an item by code, name or barcode, its
+// batch, quantities, rate and percentages, with the line's amount and net
+// computed as they are typed. Add hands the line to the screen.
+class EntryLinePanel final : public QFrame {
+    Q_OBJECT
+public:
+    EntryLinePanel(db::Connection& connection, const ScreenConfig& config, ui::EnterMovesFocus* enterKeys,
+                   QWidget* parent);
+
+    void fillItems();
+    void setEntryState(bool entering);
+    // Empties the line (quantity 1, batch "."); a row taken back and not
+    // added again goes back to the grid first (see takenBackRow).
+    void clear();
+    // True when anything is typed: the code, the item, the rate or the amount.
+    bool inUse() const;
+    // The line as typed, computed by the line model.
+    TradeLine line() const;
+    // Puts a grid row into the line for correction.
+    void takeBack(const TradeLine& row);
+    // The row taken back and not yet added again, if any; clear() hands it over once.
+    std::optional<TradeLine> releaseTakenBack();
+    void setParty(qint64 party) { m_party = party; }
+    void focusCode();
+
+    QWidget* control(const QString& name) const;
+    QPushButton* addButton() const { return m_add; }
+    QPushButton* clearButton() const { return m_clear; }
+
+signals:
+    void addRequested();
+    // Clear was pressed while a taken-back row was in the line.
+    void takenBackReturned();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void build(ui::EnterMovesFocus* enterKeys);
+    QLineEdit* numberBox(const QString& name, int maxLength, BoxFilter filter);
+    void codeEdited(const QString& text);
+    void itemChosen();
+    void fillFromItem(qint64 itemId);
+    void resetItem();
+    void percentEdited(QLineEdit* box, bool keepEmptyText);
+    void recompute();
+    void showHints(const QString& lastRate, const QString& cost);
+
+    db::Connection& m_connection;
+    const ScreenConfig& m_config;
+    QLineEdit* m_code = nullptr;
+    ui::DataCombo* m_item = nullptr;
+    QLabel* m_stock = nullptr;
+    QLabel* m_lastRateHint = nullptr;
+    QLabel* m_costHint = nullptr;
+    QLineEdit* m_batch = nullptr;
+    QLineEdit* m_qty = nullptr;
+    QLineEdit* m_bonus = nullptr;
+    QLineEdit* m_rate = nullptr;
+    QLineEdit* m_amount = nullptr;
+    QLineEdit* m_tax = nullptr;
+    QLineEdit* m_disc = nullptr;
+    QLineEdit* m_lineTotal = nullptr;
+    QPushButton* m_add = nullptr;
+    QPushButton* m_clear = nullptr;
+    qint64 m_itemId = 0;
+    QString m_itemTitle;
+    qint64 m_party = 0;
+    std::optional<TradeLine> m_takenBack;
+    bool m_filling = false;
+};
+
+} // namespace orvex::trade

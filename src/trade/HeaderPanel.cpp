@@ -1,0 +1,347 @@
+#include "HeaderPanel.h"
+
+#include "BoxFilters.h"
+#include "TradeQueries.h"
+#include "accounts/AccountNumbers.h"
+#include "accounts/AccountPicker.h"
+#include "common/LookupLists.h"
+#include "platform/db/Connection.h"
+#include "platform/ui/DataCombo.h"
+#include "platform/ui/DateEdit.h"
+#include "platform/ui/FocusMovement.h"
+#include "platform/ui/FormHelpers.h"
+#include "platform/ui/NumberText.h"
+#include "platform/ui/ScreenParts.h"
+#include "settings/AppSettings.h"
+
+#include <QEvent>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace orvex::trade {
+
+namespace {
+
+QList<qint64> partyParents()
+{
+    const settings::AppSettings& s = settings::appSettings();
+    return {s.gCustomerParentAccount, s.gSupplierParentAccount};
+}
+
+void fillChooser(ui::DataCombo* chooser, const db::RecordSet& rows, const QString& text, const QString& key)
+{
+    QSignalBlocker quiet(chooser);
+    if (rows.isEmpty()) {
+        chooser->clearRows();
+        chooser->setEditText(QString());
+        return;
+    }
+    chooser->setRowSource(rows, text, key);
+}
+
+} // namespace
+
+HeaderPanel::HeaderPanel(db::Connection& connection, const ScreenConfig& config, ui::EnterMovesFocus* enterKeys,
+                         QWidget* parent)
+    : QFrame(parent), m_connection(connection), m_config(config)
+{
+    setObjectName(QStringLiteral("Frame2"));
+    build(enterKeys);
+}
+
+ui::DataCombo* HeaderPanel::addChooser(const QString& name, const QString& caption, std::function<QVariant()> lookup)
+{
+    auto* chooser = new ui::DataCombo(this);
+    chooser->setObjectName(name);
+    chooser->setProperty("caption", caption);
+    chooser->setLookupEnabled(true);
+    connect(chooser, &ui::DataCombo::lookupRequested, this, [chooser, lookup] {
+        ui::guarded([&] {
+            const QVariant chosen = lookup();
+            if (!chosen.isNull() && !chosen.toString().isEmpty())
+                chooser->setBoundValue(chosen);
+        });
+    });
+    // A text that names no row does not stay once the focus has left.
+    chooser->installEventFilter(this);
+    m_entryControls << chooser;
+    return chooser;
+}
+
+void HeaderPanel::build(ui::EnterMovesFocus* enterKeys)
+{
+    const HeaderConfig& h = m_config.header;
+    auto* grid = new QGridLayout(this);
+    int column = 0;
+    auto place = [&](const QString& caption, QWidget* control, int span = 1) {
+        grid->addWidget(ui::namedLabel(this, QString(), caption), 0, column, 1, span);
+        grid->addWidget(control, 1, column, 1, span);
+        column += span;
+    };
+
+    m_date = new ui::DateEdit(this);
+    m_date->setObjectName(QStringLiteral("dtp_Date"));
+    grid->addWidget(ui::namedLabel(this, QStringLiteral("lbl_Date"), QStringLiteral("Date :")), 0, column);
+    grid->addWidget(m_date, 1, column++);
+    m_entryControls << m_date;
+
+    m_number = ui::namedLineEdit(this, QStringLiteral("txt_VNo"), 10);
+    m_number->setAlignment(Qt::AlignCenter);
+    applyBoxFilter(m_number, BoxFilter::Strict);
+    ui::selectAllOnFocus(m_number);
+    place(QStringLiteral("V.N&o :"), m_number);
+    m_go = ui::namedButton(this, QStringLiteral("cmd_GO"), QStringLiteral("&?"));
+    m_go->setAutoDefault(false);
+    grid->addWidget(m_go, 1, column++);
+
+    m_accountNo = ui::namedLineEdit(this, QStringLiteral("txt_AccountNo"), 12);
+    m_accountNo->setAlignment(Qt::AlignCenter);
+    applyBoxFilter(m_accountNo, BoxFilter::Strict);
+    ui::selectAllOnFocus(m_accountNo);
+    m_account = new ui::DataCombo(this);
+    m_account->setObjectName(QStringLiteral("dbc_Account"));
+    grid->addWidget(ui::namedLabel(this, QString(), h.partyCaption), 0, column, 1, 2);
+    grid->addWidget(m_accountNo, 1, column++);
+    grid->addWidget(m_account, 1, column++);
+    m_entryControls << m_accountNo << m_account;
+    m_picker = new accounts::AccountPicker(
+        m_connection, m_accountNo, m_account,
+        accounts::PartyList{h.parties == PartyList::CustomersAndSuppliers ? partyParents() : QList<qint64>{}});
+    connect(m_picker, &accounts::AccountPicker::accountChanged, this, [this] { partyEdited(); });
+    // F1 or Enter in the number: the next control by whether a party was found.
+    enterKeys->setHandler(m_accountNo, [this] {
+        QWidget* next = m_picker->hasAccount() ? control(m_config.header.focusAfterPartyLookup) : m_account;
+        if (next && next->isEnabled()) {
+            next->setFocus(Qt::TabFocusReason);
+            return true;
+        }
+        return false;
+    });
+
+    m_balance = ui::namedLabel(this, QStringLiteral("lbl_Balance"), QStringLiteral("Balance"));
+    grid->addWidget(m_balance, 2, 3, 1, 2);
+    if (h.licenceLabel) {
+        m_licence = ui::namedLabel(this, QStringLiteral("lbl_Lisc"), QStringLiteral("License No."));
+        grid->addWidget(m_licence, 2, 5, 1, 2);
+    }
+
+    int row = 3;
+    column = 0;
+    auto placeBelow = [&](const QString& caption, QWidget* control, int span = 1) {
+        grid->addWidget(ui::namedLabel(this, QString(), caption), row, column, 1, span);
+        grid->addWidget(control, row + 1, column, 1, span);
+        column += span;
+    };
+    if (h.remarksBox) {
+        m_remarks = ui::namedLineEdit(this, QStringLiteral("txt_Remarks"), 100);
+        ui::selectAllOnFocus(m_remarks);
+        placeBelow(QStringLiteral("Remarks"), m_remarks, 2);
+        m_entryControls << m_remarks;
+    }
+    if (h.salesmen) {
+        const auto salesmanLookup = [this] {
+            return common::searchAccountByTitle(m_connection, 0, {},
+                                                {settings::appSettings().gSalemanParentAccount});
+        };
+        m_bookedBy = addChooser(QStringLiteral("dbc_BookedBy"), QStringLiteral("Booked By Name"), salesmanLookup);
+        placeBelow(QStringLiteral("Booked By Name"), m_bookedBy);
+        m_deliveredBy =
+            addChooser(QStringLiteral("dbc_DeliveredBy"), QStringLiteral("Delivered By Name"), salesmanLookup);
+        placeBelow(QStringLiteral("Delivered By Name"), m_deliveredBy);
+    }
+    if (h.billNo) {
+        m_billNo = ui::namedLineEdit(this, QStringLiteral("txt_BillNo"), h.billNo->maxLength);
+        m_billNo->setAlignment(Qt::AlignCenter);
+        applyBoxFilter(m_billNo, h.billNo->filter);
+        ui::selectAllOnFocus(m_billNo);
+        placeBelow(h.billNo->caption, m_billNo);
+        m_entryControls << m_billNo;
+    }
+    if (h.fourth == FourthChooser::Transporter) {
+        m_fourth = addChooser(QStringLiteral("dbc_Trans"), QStringLiteral("Transporter Name :"), [this] {
+            return common::searchAccountByTitle(m_connection, 0, {},
+                                                {settings::appSettings().gTransporterParentAccount});
+        });
+        placeBelow(QStringLiteral("Transporter Name :"), m_fourth, 2);
+    } else if (h.fourth == FourthChooser::Category) {
+        m_fourth = addChooser(QStringLiteral("dbc_Cat"), QStringLiteral("Category"),
+                              [this] { return common::searchCombo(m_connection, {0}); });
+        placeBelow(QStringLiteral("Category"), m_fourth, 2);
+    }
+    for (QWidget* w : findChildren<QWidget*>()) {
+        if (w->objectName().startsWith(QLatin1String("txt_")) || w->objectName().startsWith(QLatin1String("dbc_")))
+            w->setStyleSheet(QStringLiteral("background-color: %1;").arg(m_config.fieldColour.name()));
+    }
+}
+
+void HeaderPanel::fillChoosers()
+{
+    const settings::AppSettings& s = settings::appSettings();
+    const qint64 party = m_picker->accountNo();
+    {
+        QSignalBlocker quiet(m_account);
+        m_picker->populate();
+    }
+    if (party > 0) {
+        QSignalBlocker quiet(m_account);
+        m_account->setBoundValue(party);
+    }
+    if (m_bookedBy) {
+        const db::RecordSet salesmen = salesmanRows(m_connection, s.gSalemanParentAccount);
+        const QVariant booked = m_bookedBy->boundValue();
+        const QVariant delivered = m_deliveredBy->boundValue();
+        fillChooser(m_bookedBy, salesmen, QStringLiteral("AccountTitle"), QStringLiteral("AccountNo"));
+        fillChooser(m_deliveredBy, salesmen, QStringLiteral("AccountTitle"), QStringLiteral("AccountNo"));
+        if (!salesmen.isEmpty()) {
+            const QVariant first = salesmen.value(0, QStringLiteral("AccountNo"));
+            m_bookedBy->setBoundValue(booked.isNull() ? first : booked);
+            m_deliveredBy->setBoundValue(delivered.isNull() ? first : delivered);
+        }
+    }
+    if (m_fourth) {
+        const QVariant chosen = m_fourth->boundValue();
+        if (m_config.header.fourth == FourthChooser::Transporter)
+            fillChooser(m_fourth, accounts::partyRows(m_connection, {{s.gTransporterParentAccount}}),
+                        QStringLiteral("AccountTitle"), QStringLiteral("AccountNo"));
+        else
+            fillChooser(m_fourth, categoryRows(m_connection), QStringLiteral("ComboName"), QStringLiteral("ComboID"));
+        if (!chosen.isNull())
+            m_fourth->setBoundValue(chosen);
+    }
+}
+
+void HeaderPanel::setEntryState(bool entering)
+{
+    for (QWidget* w : std::as_const(m_entryControls))
+        w->setEnabled(entering);
+    const bool jump = !entering || m_config.header.jumpWhileEntering;
+    m_number->setEnabled(jump);
+    m_go->setEnabled(jump);
+}
+
+void HeaderPanel::clear(const QDate& workDate)
+{
+    m_date->setDate(workDate);
+    m_number->clear();
+    if (!m_config.header.keepPartyOnNew) {
+        QSignalBlocker quietNumber(m_accountNo);
+        QSignalBlocker quietParty(m_account);
+        m_accountNo->clear();
+        m_account->clearChoice();
+        m_account->setEditText(QString());
+        m_balance->clear();
+        if (m_licence)
+            m_licence->clear();
+    }
+    if (m_remarks)
+        m_remarks->clear();
+    if (m_billNo)
+        m_billNo->clear();
+}
+
+DocumentHeaderValue HeaderPanel::value() const
+{
+    DocumentHeaderValue v;
+    v.date = m_date->date();
+    v.number = m_number->text().trimmed();
+    v.party = m_picker->accountNo();
+    if (m_bookedBy) {
+        v.bookedBy = m_bookedBy->hasChoice() ? m_bookedBy->boundValue().toLongLong() : 0;
+        v.deliveredBy = m_deliveredBy->hasChoice() ? m_deliveredBy->boundValue().toLongLong() : 0;
+    }
+    if (m_fourth)
+        v.trans = m_fourth->hasChoice() ? m_fourth->boundValue().toLongLong() : 0;
+    if (m_remarks)
+        v.remarks = m_remarks->text();
+    if (m_billNo)
+        v.billNo = m_billNo->text();
+    return v;
+}
+
+void HeaderPanel::show(const DocumentHeaderValue& header)
+{
+    m_date->setDate(header.date);
+    m_number->setText(header.number);
+    presetParty(header.party);
+    if (m_remarks)
+        m_remarks->setText(header.remarks);
+    if (m_billNo)
+        m_billNo->setText(header.billNo);
+    auto choose = [](ui::DataCombo* chooser, qint64 value) {
+        if (!chooser)
+            return;
+        if (value > 0) {
+            chooser->setBoundValue(value);
+        } else {
+            chooser->clearChoice();
+            chooser->setEditText(QString());
+        }
+    };
+    choose(m_bookedBy, header.bookedBy);
+    choose(m_deliveredBy, header.deliveredBy);
+    choose(m_fourth, header.trans);
+}
+
+void HeaderPanel::showBalance(double balance)
+{
+    m_balance->setText(ui::plainNumber(balance));
+}
+
+void HeaderPanel::setNumber(const QString& number) { m_number->setText(number); }
+
+QString HeaderPanel::numberText() const { return m_number->text(); }
+
+void HeaderPanel::setRemarks(const QString& remarks)
+{
+    if (m_remarks)
+        m_remarks->setText(remarks);
+}
+
+void HeaderPanel::presetParty(qint64 account)
+{
+    {
+        QSignalBlocker quiet(m_accountNo);
+        m_accountNo->setText(account > 0 ? QString::number(account) : QString());
+    }
+    if (account > 0)
+        m_account->setBoundValue(account);
+    else
+        m_account->clearChoice();
+    refreshPartyLabels(false);
+}
+
+qint64 HeaderPanel::party() const { return m_picker->accountNo(); }
+
+QWidget* HeaderPanel::control(const QString& name) const
+{
+    if (name.isEmpty())
+        return nullptr;
+    return findChild<QWidget*>(name);
+}
+
+bool HeaderPanel::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusOut) {
+        if (auto* chooser = qobject_cast<ui::DataCombo*>(watched); chooser && !chooser->hasChoice())
+            chooser->setEditText(QString());
+    }
+    return QFrame::eventFilter(watched, event);
+}
+
+void HeaderPanel::partyEdited()
+{
+    refreshPartyLabels(true);
+    emit partyChanged();
+}
+
+void HeaderPanel::refreshPartyLabels(bool)
+{
+    if (!m_licence)
+        return;
+    const qint64 party = m_picker->accountNo();
+    m_licence->setText(party > 0 ? accounts::liscNoText(m_connection, party) : QString());
+}
+
+} // namespace orvex::trade

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "DocumentValue.h"
+#include "ScreenConfig.h"
+
+#include <QFrame>
+
+#include <functional>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace orvex::db {
+class Connection;
+}
+namespace orvex::ui {
+class DataCombo;
+class DateEdit;
+class EnterMovesFocus;
+}
+namespace orvex::accounts {
+class AccountPicker;
+}
+
+namespace orvex::trade {
+
+// The header of a trade document (frame "Frame2"): date, number with its
+// jump button, the party by number or title with its balance and licence,
+// remarks, salesmen, bill number and the fourth chooser, as the screen's
+// configuration has them.
+class HeaderPanel final : public QFrame {
+    Q_OBJECT
+public:
+    HeaderPanel(db::Connection& connection, const ScreenConfig& config, ui::EnterMovesFocus* enterKeys,
+                QWidget* parent);
+
+    // Fills the choosers (parties, salesmen, the fourth chooser); the
+    // salesmen's first row is chosen.
+    void fillChoosers();
+    // Entry (true) or browse (false).
+    void setEntryState(bool entering);
+    // Empties what a new document starts without; the date becomes the work date.
+    void clear(const QDate& workDate);
+
+    DocumentHeaderValue value() const;
+    void show(const DocumentHeaderValue& header);
+    // The party's previous balance shown in lbl_Balance.
+    void showBalance(double balance);
+    void setNumber(const QString& number);
+    QString numberText() const;
+    void setRemarks(const QString& remarks);
+    void presetParty(qint64 account);
+    qint64 party() const;
+
+    QWidget* control(const QString& name) const;
+    QPushButton* jumpButton() const { return m_go; }
+
+signals:
+    // The user chose another party (its balance is shown already).
+    void partyChanged();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void build(ui::EnterMovesFocus* enterKeys);
+    void partyEdited();
+    void refreshPartyLabels(bool computeBalance);
+    ui::DataCombo* addChooser(const QString& name, const QString& caption, std::function<QVariant()> lookup);
+
+    db::Connection& m_connection;
+    const ScreenConfig& m_config;
+    ui::DateEdit* m_date = nullptr;
+    QLineEdit* m_number = nullptr;
+    QPushButton* m_go = nullptr;
+    QLineEdit* m_accountNo = nullptr;
+    ui::DataCombo* m_account = nullptr;
+    accounts::AccountPicker* m_picker = nullptr;
+    QLabel* m_balance = nullptr;
+    QLabel* m_licence = nullptr;
+    QLineEdit* m_remarks = nullptr;
+    ui::DataCombo* m_bookedBy = nullptr;
+    ui::DataCombo* m_deliveredBy = nullptr;
+    QLineEdit* m_billNo = nullptr;
+    ui::DataCombo* m_fourth = nullptr;
+    QList<QWidget*> m_entryControls;
+};
+
+} // namespace orvex::trade

@@ -1,0 +1,61 @@
+#include "ScreenConfig.h"
+
+#include <QHash>
+
+#include <stdexcept>
+
+namespace orvex::trade {
+
+namespace {
+
+QHash<QString, ScreenConfig>& configs()
+{
+    static QHash<QString, ScreenConfig> table;
+    return table;
+}
+
+} // namespace
+
+StoreConfig ScreenConfig::storeConfig() const
+{
+    StoreConfig s = store;
+    s.kind = &docKind();
+    s.model = entry.model;
+    s.codeIsBarcode = entry.code == CodeBox::Barcode;
+    return s;
+}
+
+ui::RecordEntryTexts tradeScreenTexts()
+{
+    ui::RecordEntryTexts t;
+    t.editValidation = QStringLiteral("Please SELECT The Proper Record.");
+    t.cancelQuestion = QStringLiteral("Cancel the Current Voucher???");
+    t.cancelQuestionTitle = QStringLiteral("Voucher Cancellation");
+    t.closeRefusalTitle = QString();
+    t.loading = QStringLiteral("Please wait while loading Information...");
+    t.statusPrefix = QStringLiteral("Record:");
+    t.newStatusPrefix = QStringLiteral("Record:");
+    return t;
+}
+
+void registerScreenConfig(const ScreenConfig& config)
+{
+    configs().insert(config.objectName, config);
+}
+
+const ScreenConfig& screenConfig(const QString& objectName)
+{
+    const auto it = configs().constFind(objectName);
+    if (it == configs().constEnd())
+        throw std::out_of_range("No trade screen is configured under this name.");
+    return *it;
+}
+
+std::vector<QString> registeredScreenConfigs()
+{
+    std::vector<QString> names(configs().keyBegin(), configs().keyEnd());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+} // namespace orvex::trade

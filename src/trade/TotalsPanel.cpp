@@ -1,0 +1,197 @@
+#include "TotalsPanel.h"
+
+#include "BoxFilters.h"
+#include "platform/ui/FormHelpers.h"
+#include "platform/ui/NumberText.h"
+#include "platform/ui/ScreenParts.h"
+
+#include <QFont>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace orvex::trade {
+
+namespace {
+
+using ui::leadingNumber;
+using ui::plainNumber;
+
+} // namespace
+
+TotalsPanel::TotalsPanel(const ScreenConfig& config, QWidget* parent) : QFrame(parent), m_config(config)
+{
+    setObjectName(QStringLiteral("Frame4"));
+    auto* grid = new QGridLayout(this);
+    Q_UNUSED(grid);
+    const TotalsRules& rules = config.totals.rules;
+    const bool coupled = rules.invDisc == InvDisc::Coupled;
+    m_count = addBox(QStringLiteral("txt_NetQty"), QStringLiteral("Total Items :"), false);
+    m_amount = addBox(QStringLiteral("txt_TotalAmount"), QStringLiteral("Total Amount :"), false);
+    if (rules.policy == TotalsPolicy::SaleNetSum)
+        m_netSum = addBox(QStringLiteral("txt_SUMNetTotal"), QStringLiteral("Net Total"), false);
+    m_expense = addBox(QStringLiteral("txt_Expense"), QStringLiteral("Expense :"), true);
+    m_tax = addBox(QStringLiteral("txt_STaxAmount"), QStringLiteral("Item S.Tax :"), false);
+    m_gross = addBox(QStringLiteral("txt_GrossAmount"), QStringLiteral("Gross Amount :"), false);
+    if (rules.addLess) {
+        m_addLess = addBox(QStringLiteral("txt_AddLess"), QStringLiteral("Add :"), true, 7);
+        if (!config.totals.addLessVisible) {
+            m_addLess->hide();
+            findChild<QLabel*>(QStringLiteral("lbl_txt_AddLess"))->hide();
+        }
+    }
+    if (coupled)
+        m_invPercent = addBox(QStringLiteral("txt_InvDiscPercent"), QStringLiteral("Disc.%"), true);
+    if (rules.invDisc != InvDisc::None)
+        m_invAmount = addBox(QStringLiteral("txt_InvDiscAmount"),
+                             coupled ? QStringLiteral("Invoice D&iscount :") : QStringLiteral("D&iscount :"), true);
+    m_itemDisc = addBox(QStringLiteral("txt_ItemDiscount"), QStringLiteral("Item Discount :"), false);
+    m_net = addBox(QStringLiteral("txt_NetAmount"), QStringLiteral("Net Amount :"), false);
+    if (rules.cash != CashBox::None) {
+        m_cash = addBox(QStringLiteral("txt_CashPaid"), config.totals.cashCaption, true);
+        if (rules.cash == CashBox::Hidden) {
+            m_cash->hide();
+            findChild<QLabel*>(QStringLiteral("lbl_txt_CashPaid"))->hide();
+        }
+    }
+    if (config.totals.balanceBox)
+        m_balance = addBox(QStringLiteral("txt_Balance"), QStringLiteral("Balance :"), false);
+    if (config.totals.banknote) {
+        m_currency = addBox(QStringLiteral("txt_Currency"), QStringLiteral("Currency Note Received :"), false);
+        m_currency->setReadOnly(false);
+        m_currency->setFocusPolicy(Qt::StrongFocus);
+        ui::selectAllOnFocus(m_currency);
+        m_currency->setStyleSheet(QStringLiteral("background-color: white;"));
+        applyBoxFilter(m_currency, BoxFilter::Strict);
+        connect(m_currency, &QLineEdit::textEdited, this, [this] { emit typedChanged(); });
+        m_change = ui::namedLabel(this, QStringLiteral("lbl_Currency"), QStringLiteral("0"));
+        static_cast<QGridLayout*>(layout())->addWidget(m_change, layout()->count(), 1);
+    }
+    if (m_invPercent)
+        connect(m_invPercent, &QLineEdit::textEdited, this, [this] { m_master = DiscountMaster::Percent; });
+    if (m_invAmount)
+        connect(m_invAmount, &QLineEdit::textEdited, this, [this] { m_master = DiscountMaster::Amount; });
+}
+
+QLineEdit* TotalsPanel::addBox(const QString& name, const QString& caption, bool typed, int maxLength)
+{
+    auto* grid = static_cast<QGridLayout*>(layout());
+    const int row = grid->rowCount();
+    QLabel* label = ui::namedLabel(this, QStringLiteral("lbl_") + name, caption);
+    QLineEdit* box = ui::namedLineEdit(this, name, maxLength);
+    QFont font = box->font();
+    font.setPointSizeF(13.5);
+    font.setBold(true);
+    box->setFont(font);
+    box->setAlignment(Qt::AlignCenter);
+    box->setText(QStringLiteral("0"));
+    label->setBuddy(box);
+    grid->addWidget(label, row, 0);
+    grid->addWidget(box, row, 1);
+    if (typed) {
+        applyBoxFilter(box, BoxFilter::Strict);
+        ui::selectAllOnFocus(box);
+        box->setStyleSheet(QStringLiteral("background-color: %1;").arg(m_config.fieldColour.name()));
+        connect(box, &QLineEdit::textEdited, this, [this] { emit typedChanged(); });
+        m_typedBoxes << box;
+    } else {
+        box->setReadOnly(true);
+        box->setFocusPolicy(Qt::NoFocus);
+    }
+    return box;
+}
+
+void TotalsPanel::setEntryState(bool entering)
+{
+    m_entering = entering;
+    for (QLineEdit* box : std::as_const(m_typedBoxes)) {
+        const bool cashLocked = box == m_cash && m_cashParty;
+        box->setReadOnly(!entering || cashLocked);
+        box->setFocusPolicy(!entering || cashLocked ? Qt::NoFocus : Qt::StrongFocus);
+    }
+    if (m_addLess)
+        m_addLess->setEnabled(entering);
+}
+
+void TotalsPanel::setCashParty(bool cashParty)
+{
+    m_cashParty = cashParty;
+    setEntryState(m_entering);
+}
+
+void TotalsPanel::clear(double addLessPreset)
+{
+    for (QLineEdit* box : findChildren<QLineEdit*>())
+        box->clear();
+    if (m_addLess)
+        m_addLess->setText(plainNumber(addLessPreset));
+    if (m_change)
+        m_change->setText(QStringLiteral("0"));
+    m_master = DiscountMaster::Amount;
+}
+
+TypedTotals TotalsPanel::typed() const
+{
+    TypedTotals t;
+    t.expense = leadingNumber(m_expense->text());
+    if (m_invPercent)
+        t.invDiscPercent = leadingNumber(m_invPercent->text());
+    if (m_invAmount)
+        t.invDiscAmount = leadingNumber(m_invAmount->text());
+    t.master = m_master;
+    if (m_addLess)
+        t.addLess = leadingNumber(m_addLess->text());
+    if (m_cash)
+        t.cash = leadingNumber(m_cash->text());
+    if (m_currency)
+        t.banknote = leadingNumber(m_currency->text());
+    t.cashParty = m_cashParty;
+    return t;
+}
+
+void TotalsPanel::setTyped(const Totals& stored, DiscountMaster master)
+{
+    m_master = master;
+    write(m_expense, stored.expense);
+    if (m_invPercent)
+        write(m_invPercent, stored.invDiscPercent, true);
+    if (m_invAmount)
+        write(m_invAmount, stored.invDiscount);
+    if (m_addLess)
+        write(m_addLess, stored.addLess);
+    if (m_cash)
+        write(m_cash, stored.cash);
+}
+
+void TotalsPanel::write(QLineEdit* box, double value, bool emptyWhenZero)
+{
+    if (!box || box->hasFocus())
+        return;
+    box->setText(emptyWhenZero && value == 0 ? QString() : plainNumber(value));
+}
+
+void TotalsPanel::show(const Totals& t)
+{
+    write(m_count, t.count);
+    write(m_amount, t.amount);
+    write(m_tax, t.tax);
+    write(m_gross, t.gross);
+    write(m_itemDisc, t.itemDiscount);
+    write(m_netSum, t.netSum);
+    write(m_net, t.net);
+    write(m_balance, t.balance);
+    // The follower of a coupled invoice discount, and a cash the rules changed.
+    if (m_invPercent && m_master == DiscountMaster::Amount)
+        write(m_invPercent, t.invDiscPercent, true);
+    if (m_invAmount && (m_master == DiscountMaster::Percent ||
+                        leadingNumber(m_invAmount->text()) != t.invDiscount))
+        write(m_invAmount, t.invDiscount);
+    if (m_cash && leadingNumber(m_cash->text()) != t.cash)
+        write(m_cash, t.cash);
+    if (m_change)
+        m_change->setText(plainNumber(t.change));
+}
+
+QLineEdit* TotalsPanel::box(const QString& name) const { return findChild<QLineEdit*>(name); }
+
+} // namespace orvex::trade

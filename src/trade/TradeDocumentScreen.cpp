@@ -1,0 +1,584 @@
+#include "TradeDocumentScreen.h"
+
+#include "EntryLinePanel.h"
+#include "HeaderPanel.h"
+#include "LineGrid.h"
+#include "LockRule.h"
+#include "PostingPlan.h"
+#include "StockCheck.h"
+#include "TotalsPanel.h"
+#include "TradePrint.h"
+#include "TradeQueries.h"
+#include "Validation.h"
+#include "accounts/Balances.h"
+#include "accounts/DocumentNumbers.h"
+#include "accounts/DocumentSave.h"
+#include "catalogue/ItemQueries.h"
+#include "platform/db/ProcessConnection.h"
+#include "platform/ui/DesktopPictures.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/FocusMovement.h"
+#include "platform/ui/FormHelpers.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/NumberText.h"
+#include "platform/ui/RightsWords.h"
+#include "platform/ui/ScreenParts.h"
+#include "settings/AppSettings.h"
+#include "settings/RightsCheck.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QStatusBar>
+#include <QVBoxLayout>
+
+namespace orvex::trade {
+
+namespace {
+
+const settings::AppSettings& settingsNow() { return settings::appSettings(); }
+
+void say(const Refusal& refusal)
+{
+    if (refusal.icon == MessageIcon::Critical)
+        ui::messages().critical(refusal.text, refusal.title);
+    else
+        ui::messages().info(refusal.text, refusal.title);
+}
+
+} // namespace
+
+TradeDocumentScreen::TradeDocumentScreen(db::Connection& connection, const ScreenConfig& config, QWidget* parent)
+    : ui::RecordEntryScreen(config.texts, [] {
+          ui::RecordEntryOptions o;
+          o.navigationButtons = true;
+          o.printButton = true;
+          o.cancelShowsLatest = false;
+          o.confirmEdit = true;
+          o.focusNewOnActivationInBrowseOnly = true;
+          return o;
+      }(), parent),
+      m_connection(connection), m_config(config), m_store(connection, config.storeConfig()),
+      m_navigator(connection, m_store.navigatorTable(), m_store.navigatorKey(), m_store.navigatorSql())
+{
+    setObjectName(config.objectName);
+    setWindowTitle(config.caption);
+    ui::setBackgroundPicture(this, config.backgroundPicture);
+    m_navigator.state().baseParams = m_store.navigatorParams();
+    setSource(&m_navigator);
+    build();
+}
+
+TradeDocumentScreen::~TradeDocumentScreen() = default;
+
+void TradeDocumentScreen::build()
+{
+    m_header = new HeaderPanel(m_connection, m_config, enterKeys(), this);
+    m_entry = new EntryLinePanel(m_connection, m_config, enterKeys(), this);
+    auto* gridFrame = new QFrame(this);
+    gridFrame->setObjectName(QStringLiteral("Frame1"));
+    auto* grid = new ui::FlexGrid(gridFrame);
+    grid->setObjectName(QStringLiteral("Grid"));
+    m_lines = new LineGrid(grid, m_config.entry.model, gridSchema(m_config.entry.model), m_config.entry.cellEditing,
+                           newButton());
+    connect(m_lines, &LineGrid::lineEdited, this, [this] { recalculate(); });
+    m_totalsPanel = new TotalsPanel(m_config, this);
+
+    // Print options beside the command buttons.
+    auto* commands = static_cast<QHBoxLayout*>(commandFrame()->layout());
+    auto* search = ui::namedButton(commandFrame(), QStringLiteral("cmd_Search"), QStringLiteral("Searc&h"));
+    search->setAutoDefault(false);
+    search->setEnabled(false);
+    commands->insertWidget(commands->indexOf(printButton()), search);
+    m_autoPrint = new QCheckBox(QStringLiteral("Auto Print"), commandFrame());
+    m_autoPrint->setObjectName(QStringLiteral("chk_AutoPrint"));
+    m_style = new QComboBox(commandFrame());
+    m_style->setObjectName(QStringLiteral("cbo_PrintStyle"));
+    m_style->addItems(m_config.print.styles);
+    int at = commands->indexOf(printButton()) + 1;
+    commands->insertWidget(at++, m_autoPrint);
+    commands->insertWidget(at++, m_style);
+    if (m_config.print.hideCompany) {
+        m_hideCompany = new QCheckBox(QStringLiteral("Hide Company"), commandFrame());
+        m_hideCompany->setObjectName(QStringLiteral("Chk_HideCompany"));
+        commands->insertWidget(at++, m_hideCompany);
+    }
+    if (m_config.print.hidePrvsBalance) {
+        m_hidePrvs = new QCheckBox(QStringLiteral("Hide Prvs"), commandFrame());
+        m_hidePrvs->setObjectName(QStringLiteral("Chk_HidePrvsBalance"));
+        commands->insertWidget(at++, m_hidePrvs);
+    }
+
+    connect(m_entry, &EntryLinePanel::addRequested, this, [this] { ui::guarded([this] { addLine(); }); });
+    connect(m_entry, &EntryLinePanel::takenBackReturned, this, [this] {
+        if (auto row = m_entry->releaseTakenBack()) {
+            m_lines->append(*row);
+            recalculate();
+        }
+    });
+    connect(grid, &QTableWidget::cellDoubleClicked, this,
+            [this](int row, int) { ui::guarded([&] { takeBackRow(row + 1); }); });
+    connect(m_totalsPanel, &TotalsPanel::typedChanged, this, [this] { recalculate(); });
+    connect(m_header, &HeaderPanel::partyChanged, this, [this] { ui::guarded([this] { partyChanged(); }); });
+    connect(m_header->jumpButton(), &QPushButton::clicked, this, [this] { ui::guarded([this] { jump(); }); });
+    arrange();
+    setTabChain();
+}
+
+void TradeDocumentScreen::arrange()
+{
+    auto* items = new QVBoxLayout(named(QStringLiteral("Frame1")));
+    items->addWidget(m_entry);
+    items->addWidget(m_lines->grid(), 1);
+    auto* body = new QHBoxLayout;
+    body->addWidget(named(QStringLiteral("Frame1")), 1);
+    body->addWidget(m_totalsPanel);
+    auto* bottom = new QFrame(this);
+    bottom->setObjectName(QStringLiteral("Frame3"));
+    auto* bottomRow = new QHBoxLayout(bottom);
+    bottomRow->addWidget(navigationFrame());
+    bottomRow->addWidget(commandFrame(), 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(ui::screenHeading(this, m_config.heading));
+    layout->addWidget(m_header);
+    layout->addLayout(body, 1);
+    layout->addWidget(bottom);
+    layout->addWidget(statusBar());
+    resize(ui::twipsToPixels(14715), ui::twipsToPixels(8835));
+}
+
+void TradeDocumentScreen::setTabChain()
+{
+    QList<QWidget*> chain;
+    auto take = [&](QWidget* container) {
+        for (QWidget* w : ui::tabOrder(container))
+            if (!chain.contains(w))
+                chain << w;
+    };
+    // Header controls in the configured order, then the entry line, the grid,
+    // the totals, the navigation and the commands.
+    for (const QString& name : m_config.header.focusOrder)
+        if (QWidget* w = m_header->control(name))
+            chain << w;
+    take(m_entry);
+    chain << m_lines->grid();
+    take(m_totalsPanel);
+    for (const char* name : {"cmd_First", "cmd_Previous", "cmd_Next", "cmd_Last", "cmd_New", "cmd_Edit", "cmd_Delete",
+                             "cmd_Search", "cmd_Print", "chk_AutoPrint", "cbo_PrintStyle", "Chk_HideCompany",
+                             "Chk_HidePrvsBalance", "cmd_Close"})
+        if (QWidget* w = named(QString::fromLatin1(name)))
+            chain << w;
+    for (int i = 1; i < chain.size(); ++i)
+        QWidget::setTabOrder(chain[i - 1], chain[i]);
+}
+
+QWidget* TradeDocumentScreen::named(const QString& name) const
+{
+    return name.isEmpty() ? nullptr : findChild<QWidget*>(name);
+}
+
+qint64 TradeDocumentScreen::shownId() const { return m_shown ? m_shown->id : 0; }
+
+void TradeDocumentScreen::loadRecords()
+{
+    const settings::AppSettings& s = settingsNow();
+    if (const auto refusal = startRefusal(m_connection, s.gSalemanParentAccount, m_config.header.requireBookedBy)) {
+        ui::messages().info(*refusal);
+        closeLater();
+        return;
+    }
+    m_style->setCurrentIndex(m_config.docKind().money == MoneySet::Sale ? s.gDefaultSalePrintStyle
+                                                                         : s.gDefaultPurchasePrintStyle);
+    m_autoPrint->setChecked(s.gAutoPrintSales);
+    if (m_hideCompany)
+        m_hideCompany->setChecked(s.gAutoHideCompanyName);
+    if (m_hidePrvs)
+        m_hidePrvs->setChecked(s.gHidePrvsBalance);
+    m_header->fillChoosers();
+    m_entry->fillItems();
+    ui::RecordEntryScreen::loadRecords();
+}
+
+void TradeDocumentScreen::setFieldsEditable(bool editable)
+{
+    m_header->setEntryState(editable);
+    m_entry->setEntryState(editable);
+    m_entry->setVisible(editable);
+    m_totalsPanel->setEntryState(editable);
+    m_lines->setEditing(editable);
+}
+
+void TradeDocumentScreen::clearFields()
+{
+    m_entry->releaseTakenBack();
+    m_header->clear(settingsNow().gWorkDate);
+    m_entry->clear();
+    m_lines->clear();
+    m_totalsPanel->clear(m_config.totals.rules.addLess ? settingsNow().gAddLess : 0);
+    m_shown.reset();
+    recalculate();
+}
+
+void TradeDocumentScreen::fillFields()
+{
+    m_shown = m_store.load(m_navigator.currentKey());
+    if (!m_shown)
+        return;
+    const LoadedDocument& d = *m_shown;
+    m_lines->setLines(d.lines);
+    m_header->show(d.header);
+    m_totalsPanel->setTyped(d.totals, DiscountMaster::Amount);
+    m_totalsPanel->setCashParty(d.header.party == m_config.docKind().cashParty && d.header.party != 0);
+    // The stored amounts stand; the count is the lines'.
+    Totals shown = d.totals;
+    shown.count = static_cast<int>(d.lines.size());
+    m_totals = shown;
+    m_totalsPanel->show(shown);
+    m_prvBalance = d.prvBalance;
+    m_header->showBalance(d.prvBalance);
+    m_entry->setParty(d.header.party);
+}
+
+void TradeDocumentScreen::recordShown()
+{
+    modeChanged(mode());
+    if (m_printAfterSave) {
+        m_printAfterSave = false;
+        printShown(true);
+    }
+}
+
+void TradeDocumentScreen::modeChanged(Mode mode)
+{
+    const bool entering = mode != Browse;
+    if (mode == Edit)
+        newButton()->setEnabled(ui::rightsAllow(rights(), ui::RightsAction::Edit));
+    if (!entering && m_shown) {
+        LockFacts facts;
+        facts.voucherDate = m_shown->header.date;
+        facts.workDate = settingsNow().gWorkDate;
+        facts.readOnly = m_shown->readOnly;
+        facts.modifyBackDate = settingsNow().gModifyBackDateVouchers;
+        facts.sameFamily = m_shown->entryModel == m_config.store.entryModel;
+        const EditPermission p = editPermission(facts, rights());
+        editButton()->setEnabled(editButton()->isEnabled() && p.edit);
+        deleteButton()->setEnabled(deleteButton()->isEnabled() && p.remove);
+        if (!facts.sameFamily)
+            setStatusText(statusText().section(QLatin1Char(' '), 0, 0) + QLatin1Char(' ') + p.reason);
+    }
+}
+
+bool TradeDocumentScreen::lockRefuses()
+{
+    if (!m_shown)
+        return false;
+    m_shown = m_store.load(m_shown->id);
+    if (!m_shown) {
+        ui::messages().info(QStringLiteral("This document was changed or deleted on another workstation"));
+        return true;
+    }
+    LockFacts facts;
+    facts.voucherDate = m_shown->header.date;
+    facts.workDate = settingsNow().gWorkDate;
+    facts.readOnly = m_shown->readOnly;
+    facts.modifyBackDate = settingsNow().gModifyBackDateVouchers;
+    facts.sameFamily = m_shown->entryModel == m_config.store.entryModel;
+    const EditPermission p = editPermission(facts, QStringLiteral("EDIT DELETE"));
+    if (p.edit)
+        return false;
+    ui::messages().info(p.reason);
+    return true;
+}
+
+bool TradeDocumentScreen::editRefused()
+{
+    return source().hasRecord() && lockRefuses();
+}
+
+bool TradeDocumentScreen::deleteRefused() { return lockRefuses(); }
+
+bool TradeDocumentScreen::newRefused()
+{
+    m_header->fillChoosers();
+    m_entry->fillItems();
+    return false;
+}
+
+void TradeDocumentScreen::prepareNewRecord()
+{
+    const settings::AppSettings& s = settingsNow();
+    const DocKind& kind = m_config.docKind();
+    const QString number = kind.isOrder()
+                               ? accounts::nextOrderNo(m_connection, kind.prefix, s.gSessionID)
+                               : accounts::nextVoucherNo(m_connection, kind.prefix, accounts::currentNumberingScope());
+    m_header->setNumber(number);
+    m_header->setRemarks(baseRemark(kind, number));
+    if (m_config.header.presetCashParty && s.gShowParty != 0 && kind.cashParty != 0)
+        m_header->presetParty(kind.cashParty);
+    partyChanged();
+}
+
+void TradeDocumentScreen::beginEdit()
+{
+    m_header->fillChoosers();
+    m_entry->fillItems();
+    m_entry->clear();
+    m_entry->focusCode();
+}
+
+QWidget* TradeDocumentScreen::firstField() const
+{
+    if (mode() == Edit)
+        return m_entry->control(QStringLiteral("txt_ItemCode"));
+    const bool preset = m_config.header.presetCashParty && settingsNow().gShowParty != 0;
+    const QString name = preset ? m_config.header.newFocusPreset : m_config.header.newFocus;
+    QWidget* w = named(name);
+    return w ? w : m_entry->control(QStringLiteral("txt_ItemCode"));
+}
+
+void TradeDocumentScreen::partyChanged()
+{
+    const qint64 party = m_header->party();
+    m_entry->setParty(party);
+    m_totalsPanel->setCashParty(party != 0 && party == m_config.docKind().cashParty);
+    if (mode() != Browse && !m_config.docKind().isStock() && party > 0) {
+        m_prvBalance = m_store.previousBalance(party, saveContext(), mode() == Edit ? shownId() : 0);
+        m_header->showBalance(m_prvBalance);
+    } else if (mode() != Browse) {
+        m_prvBalance = 0;
+        m_header->showBalance(0);
+    }
+    recalculate();
+}
+
+void TradeDocumentScreen::recalculate()
+{
+    TotalsRules rules = m_config.totals.rules;
+    rules.decimals = settingsNow().gDecimal;
+    if (mode() == Browse && m_shown)
+        return;
+    m_totals = computeTotals(m_lines->lines(), m_totalsPanel->typed(), rules);
+    m_totalsPanel->show(m_totals);
+}
+
+SaveContext TradeDocumentScreen::saveContext() const
+{
+    const settings::AppSettings& s = settingsNow();
+    SaveContext c;
+    c.accounts = kindAccounts(m_config.docKind(), s);
+    c.sessionId = s.gSessionID;
+    c.nextVNo = s.gNextVNo;
+    c.workDate = s.gWorkDate;
+    c.decimals = s.gDecimal;
+    return c;
+}
+
+DocumentValue TradeDocumentScreen::documentValue() const
+{
+    DocumentValue v;
+    v.header = m_header->value();
+    if (!m_config.header.remarksBox)
+        v.header.remarks = baseRemark(m_config.docKind(), v.header.number);
+    v.lines = m_lines->lines();
+    v.totals = m_totals;
+    return v;
+}
+
+bool TradeDocumentScreen::refuse(const std::optional<Refusal>& refusal)
+{
+    if (!refusal)
+        return false;
+    say(*refusal);
+    if (QWidget* w = named(refusal->focus); w && w->isEnabled() && w->isVisible())
+        w->setFocus(Qt::OtherFocusReason);
+    return true;
+}
+
+void TradeDocumentScreen::addLine()
+{
+    const TradeLine line = m_entry->line();
+    const settings::AppSettings& s = settingsNow();
+    EntryCheck check;
+    check.model = m_config.entry.model;
+    check.line = line;
+    check.grid = &m_lines->lines();
+    check.allowDuplicate = s.gAllowDuplicateInSystemVouchers;
+    if (refuse(checkEntry(check)))
+        return;
+    if (m_config.stock == StockTest::OnOutgoing && s.gCheckStockQTY != 0) {
+        const double available =
+            catalogue::stockBalance(m_connection, catalogue::stockSettingsOf(s), s.gSessionID, line.itemId,
+                                    m_header->value().date, true, mode() == Edit ? shownId() : 0) -
+            takenByOtherRows(m_lines->lines(), line.itemId);
+        const StockVerdict verdict = stockVerdict(s.gCheckStockQTY, available, stockNeeded(line), line.title);
+        const bool refused = verdict.kind == StockVerdict::Refuse ||
+                             (verdict.kind == StockVerdict::Ask && !ui::messages().question(verdict.text));
+        if (verdict.kind == StockVerdict::Refuse)
+            ui::messages().critical(verdict.text);
+        if (refused) {
+            if (QWidget* item = m_entry->control(QStringLiteral("dbc_Item")); item->isEnabled())
+                item->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+    m_entry->releaseTakenBack();
+    m_lines->append(line);
+    recalculate();
+    m_entry->clear();
+    m_entry->focusCode();
+}
+
+void TradeDocumentScreen::takeBackRow(int row)
+{
+    if (mode() == Browse || m_lines->indexOfRow(row) < 0)
+        return;
+    if (m_entry->inUse()) {
+        ui::messages().info(QStringLiteral("First Clear the above entry...."));
+        return;
+    }
+    m_entry->takeBack(m_lines->takeRow(row));
+    recalculate();
+    m_entry->focusCode();
+}
+
+bool TradeDocumentScreen::stockAllowsAllRows()
+{
+    const settings::AppSettings& s = settingsNow();
+    if (m_config.stock != StockTest::OnOutgoing || (s.gCheckStockQTY != 1 && s.gCheckStockQTY != 2))
+        return true;
+    const qint64 excluded = mode() == Edit ? shownId() : 0;
+    const QDate date = m_header->value().date;
+    const auto verdicts = checkAllRows(m_lines->lines(), s.gCheckStockQTY, [&](qint64 item) {
+        return catalogue::stockBalance(m_connection, catalogue::stockSettingsOf(s), s.gSessionID, item, date, true,
+                                       excluded);
+    });
+    for (const RowVerdict& v : verdicts) {
+        if (v.verdict.kind == StockVerdict::Refuse) {
+            ui::messages().critical(v.verdict.text);
+            return false;
+        }
+        if (!ui::messages().question(v.verdict.text))
+            return false;
+    }
+    return true;
+}
+
+bool TradeDocumentScreen::insertRecord()
+{
+    // One save at a time: a second press waits for this one to end.
+    const bool wasEnabled = newButton()->isEnabled();
+    newButton()->setEnabled(false);
+    const auto enable = qScopeGuard([this, wasEnabled] { newButton()->setEnabled(wasEnabled); });
+    if (!m_lines->commitEditor())
+        return false;
+    const DocumentValue value = documentValue();
+    const settings::AppSettings& s = settingsNow();
+    DocumentCheck check;
+    check.kind = &m_config.docKind();
+    check.model = m_config.entry.model;
+    check.date = value.header.date;
+    check.workDate = s.gWorkDate;
+    check.sessionFrom = s.gSessionFrom;
+    check.number = static_cast<qint64>(ui::leadingNumber(value.header.number));
+    check.party = value.header.party;
+    check.requireBookedBy = m_config.header.requireBookedBy;
+    check.bookedBy = value.header.bookedBy;
+    check.requireDeliveredBy = m_config.header.requireDeliveredBy;
+    check.deliveredBy = value.header.deliveredBy;
+    check.entryLineInUse = m_entry->inUse();
+    check.lines = &value.lines;
+    check.totals = value.totals;
+    check.accounts = saveContext().accounts;
+    check.isDetailAccount = [this](qint64 account) { return m_store.isDetailAccount(account); };
+    check.partyMessage = m_config.header.partyMessage;
+    if (refuse(checkDocument(check)) || !stockAllowsAllRows())
+        return false;
+    try {
+        if (mode() == Add) {
+            const SavedTradeDocument saved = m_store.saveNew(value, saveContext());
+            setSavedKey(saved.id);
+            m_printAfterSave = m_autoPrint->isChecked();
+        } else {
+            if (lockRefuses())
+                return false;
+            m_store.update(shownId(), value, saveContext());
+        }
+    } catch (const accounts::DocumentSaveError& error) {
+        ui::messages().critical(QString::fromStdString(error.what()));
+        return false;
+    }
+    return true;
+}
+
+bool TradeDocumentScreen::updateRecord() { return insertRecord(); }
+
+void TradeDocumentScreen::deleteRecord() { m_store.remove(m_navigator.currentKey()); }
+
+bool TradeDocumentScreen::beforeCancel()
+{
+    if (m_entry->inUse()) {
+        m_entry->clear();
+        m_entry->focusCode();
+        return false;
+    }
+    if (cancelledByEsc()) {
+        if (QWidget* target = named(m_config.header.escTarget); target && target->isEnabled() && target->isVisible()) {
+            target->setFocus(Qt::OtherFocusReason);
+            return false;
+        }
+    }
+    return true;
+}
+
+void TradeDocumentScreen::jump()
+{
+    // Only a shown document is replaced: never the one being entered.
+    if (mode() != Browse)
+        return;
+    QWidget* numberBox = m_header->control(QStringLiteral("txt_VNo"));
+    if (ui::leadingNumber(m_header->numberText()) <= 0) {
+        ui::messages().info(QStringLiteral("Invalid Voucher No..."));
+        numberBox->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    const qint64 id = m_store.findByNumber(m_header->numberText(), settingsNow().gSessionID);
+    if (id == 0) {
+        ui::messages().info(QStringLiteral("Sorry.. Voucher No Not Found..."));
+        numberBox->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    navigateTo(id);
+    focusNewButton();
+}
+
+void TradeDocumentScreen::printRecord() { printShown(false); }
+
+void TradeDocumentScreen::printShown(bool direct)
+{
+    if (!m_shown)
+        return;
+    if (direct && !settings::checkRight(m_connection, m_config.docKind().rightsKey, ui::RightsAction::Print))
+        return;
+    PrintRequest request;
+    request.config = &m_config;
+    request.voucherId = m_shown->id;
+    request.style = m_style->currentIndex();
+    request.hideCompany = m_hideCompany && m_hideCompany->isChecked();
+    request.hidePrvsBalance = m_hidePrvs && m_hidePrvs->isChecked();
+    request.direct = direct;
+    ui::guarded([&] { printTradeDocument(m_connection, request); });
+}
+
+QWidget* openTradeScreen(const QString& objectName)
+{
+    const ScreenConfig& config = screenConfig(objectName);
+    auto* screen = new TradeDocumentScreen(db::processConnection(), config);
+    settings::gateByRights(*screen, db::processConnection(), config.docKind().rightsKey);
+    return screen;
+}
+
+} // namespace orvex::trade

@@ -1,0 +1,73 @@
+#include "TradeQueries.h"
+
+#include "platform/db/Connection.h"
+
+namespace orvex::trade {
+
+namespace {
+
+std::optional<double> optionalNumber(const QVariant& value)
+{
+    if (value.isNull())
+        return std::nullopt;
+    return value.toDouble();
+}
+
+} // namespace
+
+db::RecordSet salesmanRows(db::Connection& connection, qint64 salesmanParent)
+{
+    return connection.query(QStringLiteral("SELECT AccountNo, AccountTitle FROM Accounts WHERE Discontinue = 0"
+                                           " AND AccountNature = 'Detail' AND ParentAccount = ? ORDER BY AccountTitle"),
+                            {salesmanParent});
+}
+
+db::RecordSet categoryRows(db::Connection& connection)
+{
+    return connection.query(QStringLiteral("SELECT ComboID, ComboName FROM Combos WHERE Active = 0 AND Type = 0"
+                                           " ORDER BY ComboName"));
+}
+
+db::RecordSet itemRows(db::Connection& connection)
+{
+    return connection.query(QStringLiteral("SELECT ItemID, ItemName FROM vw_Items WHERE Discontinue = 0 AND Type = 1"
+                                           " ORDER BY ItemName"));
+}
+
+std::optional<ItemFacts> itemFacts(db::Connection& connection, qint64 itemId)
+{
+    const db::RecordSet row = connection.query(
+        QStringLiteral("SELECT ItemCode, BarCode, ItemName, InUnit, PRate, PRate2, SRate, SRate2 FROM Items"
+                       " WHERE ItemID = ?"),
+        {itemId});
+    if (row.isEmpty())
+        return std::nullopt;
+    ItemFacts f;
+    f.itemCode = row.field(QStringLiteral("ItemCode")).toString();
+    f.barCode = row.field(QStringLiteral("BarCode")).toString();
+    f.name = row.field(QStringLiteral("ItemName")).toString();
+    f.inUnit = row.field(QStringLiteral("InUnit")).toDouble();
+    f.pRate = optionalNumber(row.field(QStringLiteral("PRate")));
+    f.pRate2 = optionalNumber(row.field(QStringLiteral("PRate2")));
+    f.sRate = optionalNumber(row.field(QStringLiteral("SRate")));
+    f.sRate2 = optionalNumber(row.field(QStringLiteral("SRate2")));
+    return f;
+}
+
+std::optional<QString> startRefusal(db::Connection& connection, qint64 salesmanParent, bool needsSalesmen)
+{
+    if (connection.scalar(QStringLiteral("SELECT COUNT(*) FROM SessionInfo")).toLongLong() == 0)
+        return QStringLiteral("No Accounting Session is Strarted. Please First Strart A New Session.");
+    if (needsSalesmen &&
+        connection
+                .scalar(QStringLiteral("SELECT COUNT(*) FROM Accounts WHERE AccountNature = 'Detail'"
+                                       " AND ParentAccount = ?"),
+                        {salesmanParent})
+                .toLongLong() == 0)
+        return QStringLiteral("No Salesman is Defined. Please First Make At least One Salesman.");
+    if (connection.scalar(QStringLiteral("SELECT COUNT(*) FROM Items")).toLongLong() == 0)
+        return QStringLiteral("No Product is Defined. Please First Make At least One Product.");
+    return std::nullopt;
+}
+
+} // namespace orvex::trade

@@ -1,0 +1,335 @@
+#include "ScreenDriver.h"
+#include "ScriptedMessages.h"
+#include "ScriptedSearchList.h"
+#include "SignedInLogin.h"
+#include "TradeFixture.h"
+
+#include "catalogue/ItemQueries.h"
+#include "platform/ui/DataCombo.h"
+#include "platform/ui/FlexGrid.h"
+#include "sales/SaleInvoiceScreens.h"
+#include "settings/RightsCheck.h"
+#include "trade/ScreenConfig.h"
+#include "trade/TradeDocumentScreen.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QTest>
+
+namespace orvex::test {
+namespace {
+
+using trade::TradeDocumentScreen;
+
+class SaleInvoiceScreenTest : public TradeTest, protected ScreenDriver {
+protected:
+    SaleInvoiceScreenTest() : ScreenDriver([this] { return static_cast<QWidget*>(m_screen.get()); }) {}
+
+    void SetUp() override
+    {
+        TradeTest::SetUp();
+        if (IsSkipped())
+            return;
+        sales::registerSaleInvoiceConfigs();
+        signInAsAdministrator(db());
+        addNamedAccount(130002, QStringLiteral("Ali Traders"), 130000);
+        addNamedAccount(240001, QStringLiteral("Saleem"), 240000);
+        addNamedAccount(250001, QStringLiteral("Fast Cargo"), 250000);
+        m_soap = addItem(7, QStringLiteral("Soap"), 50, 40);
+        m_oil = addItem(8, QStringLiteral("Oil"), 100, 80);
+        buy(m_soap, 10);
+        buy(m_oil, 10);
+    }
+
+    void TearDown() override
+    {
+        m_screen.reset();
+        TradeTest::TearDown();
+    }
+
+    void open()
+    {
+        m_screen = std::make_unique<TradeDocumentScreen>(db(), trade::screenConfig(QStringLiteral("frm_SalesInvoice")));
+        settings::gateByRights(*m_screen, db(), QStringLiteral("mnuSaleInvoice"));
+        m_screen->show();
+        m_screen->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(m_screen.get()));
+    }
+
+    QWidget* focused() const { return QApplication::focusWidget(); }
+    // The named control that holds the focus (a chooser for its inner text box).
+    QString focusedName() const
+    {
+        for (QWidget* w = focused(); w; w = w->parentWidget())
+            if (!w->objectName().isEmpty() && !w->objectName().startsWith(QLatin1String("qt_")))
+                return w->objectName();
+        return {};
+    }
+    void key(Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) { QTest::keyClick(focused(), k, modifiers); }
+    void typeHere(const QString& text) { QTest::keyClicks(focused(), text); }
+    // An access key: a button's click follows a moment later, as it shows pressed.
+    void alt(char letter)
+    {
+        QTest::keyClick(m_screen.get(), Qt::Key(Qt::Key_A + (letter - 'a')), Qt::AltModifier);
+        QTest::qWait(150);
+    }
+    QString text(const char* name) const { return box(name)->text(); }
+    qint64 voucherCount() { return db().scalar(QStringLiteral("SELECT COUNT(*) FROM Voucher WHERE VoucherNo LIKE 'SI-%'")).toLongLong(); }
+
+    // Keys the standard invoice of these tests from New to the totals.
+    void keyInvoice(ScriptedSearchList& lists)
+    {
+        ASSERT_EQ(focusedName(), QStringLiteral("cmd_New"));
+        key(Qt::Key_Return);
+        ASSERT_EQ(m_screen->mode(), TradeDocumentScreen::Add);
+        ASSERT_EQ(focusedName(), QStringLiteral("txt_AccountNo"));
+        typeHere(QStringLiteral("130002"));
+        key(Qt::Key_Return);
+        EXPECT_EQ(focusedName(), QStringLiteral("dbc_BookedBy"));
+        EXPECT_EQ(child<ui::DataCombo>("dbc_Account")->boundValue().toLongLong(), 130002);
+        EXPECT_EQ(child<QLabel>("lbl_Balance")->text(), QStringLiteral("0"));
+        key(Qt::Key_Return);   // the first salesman stays booked
+        EXPECT_EQ(focusedName(), QStringLiteral("dbc_DeliveredBy"));
+        key(Qt::Key_Return);
+        EXPECT_EQ(focusedName(), QStringLiteral("txt_BillNo"));
+        typeHere(QStringLiteral("B7"));
+        key(Qt::Key_Return);
+        EXPECT_EQ(focusedName(), QStringLiteral("dbc_Trans"));
+        lists.pick(QStringLiteral("AccountNo"), 250001);
+        key(Qt::Key_F1);
+        EXPECT_EQ(child<ui::DataCombo>("dbc_Trans")->boundValue().toLongLong(), 250001);
+        key(Qt::Key_Return);
+        ASSERT_EQ(focusedName(), QStringLiteral("txt_ItemCode"));
+
+        // Soap by its code: batch, quantity, bonus, the preset rate; Enter in the rate adds.
+        typeHere(QStringLiteral("7"));
+        key(Qt::Key_Return);
+        EXPECT_EQ(focusedName(), QStringLiteral("txt_BatchNo"));
+        key(Qt::Key_Return);
+        EXPECT_EQ(focusedName(), QStringLiteral("txt_Qty"));
+        typeHere(QStringLiteral("2"));
+        key(Qt::Key_Return);
+        key(Qt::Key_Return);
+        EXPECT_EQ(focusedName(), QStringLiteral("txt_Rate"));
+        EXPECT_EQ(text("txt_Rate"), QStringLiteral("50"));
+        key(Qt::Key_Return);
+        ASSERT_EQ(grid()->rows(), 2);
+        EXPECT_EQ(grid()->textMatrix(1, 12), QStringLiteral("100"));
+        EXPECT_EQ(focusedName(), QStringLiteral("txt_ItemCode"));
+
+        // Oil from the code list, with tax and discount percentages.
+        lists.pick(QStringLiteral("Code"), 8);
+        key(Qt::Key_F1);
+        EXPECT_EQ(focusedName(), QStringLiteral("txt_BatchNo"));
+        key(Qt::Key_Return);
+        typeHere(QStringLiteral("3"));
+        key(Qt::Key_Return);
+        key(Qt::Key_Return);
+        key(Qt::Key_Tab);
+        EXPECT_EQ(focusedName(), QStringLiteral("txt_STaxPercent"));
+        typeHere(QStringLiteral("10"));
+        key(Qt::Key_Tab);
+        EXPECT_EQ(focusedName(), QStringLiteral("txt_DiscPercent"));
+        typeHere(QStringLiteral("5"));
+        EXPECT_EQ(text("txt_LineTotal"), QStringLiteral("315"));
+        key(Qt::Key_Return);
+        ASSERT_EQ(grid()->rows(), 3);
+
+        // The invoice discount by its access key, then the cash.
+        alt('i');
+        EXPECT_EQ(focusedName(), QStringLiteral("txt_InvDiscAmount"));
+        typeHere(QStringLiteral("15"));
+        key(Qt::Key_Tab);
+        EXPECT_EQ(focusedName(), QStringLiteral("txt_CashPaid"));
+        typeHere(QStringLiteral("100"));
+        EXPECT_EQ(text("txt_TotalAmount"), QStringLiteral("400"));
+        EXPECT_EQ(text("txt_STaxAmount"), QStringLiteral("30"));
+        EXPECT_EQ(text("txt_GrossAmount"), QStringLiteral("430"));
+        EXPECT_EQ(text("txt_ItemDiscount"), QStringLiteral("15"));
+        EXPECT_EQ(text("txt_NetAmount"), QStringLiteral("400"));
+    }
+
+    std::unique_ptr<TradeDocumentScreen> m_screen;
+    qint64 m_soap = 0;
+    qint64 m_oil = 0;
+};
+
+TEST_P(SaleInvoiceScreenTest, AClerkKeysAWholeInvoiceAndItIsInTheBooks)
+{
+    ScriptedMessages boxes;
+    ScriptedSearchList lists;
+    open();
+    keyInvoice(lists);
+    alt('s');
+    EXPECT_TRUE(boxes.boxes().isEmpty()) << boxes.lastText().toStdString();
+    ASSERT_EQ(m_screen->mode(), TradeDocumentScreen::Browse);
+    EXPECT_EQ(m_screen->statusText(), QStringLiteral("Record:1/1"));
+
+    const db::RecordSet header = db().query(QStringLiteral("SELECT * FROM Voucher WHERE VoucherNo = 'SI-1'"));
+    ASSERT_EQ(header.recordCount(), 1);
+    const struct {
+        const char* column;
+        QVariant value;
+    } columns[] = {{"BankAccountID", 130002}, {"BookedByID", 240001}, {"DeliveredByID", 240001},
+                   {"TransID", 250001},       {"BillNo", "B7"},       {"Remarks", "SI.No. 1"},
+                   {"Amount", 400},           {"SaleTax", 30},        {"TotalAmount", 430},
+                   {"Discount", 15},          {"InvDiscount", 15},    {"NetAmount", 400},
+                   {"Cash", 100},             {"AddLess", 0},         {"PrvBalance", 0},
+                   {"EntryModel", 0}};
+    for (const auto& c : columns)
+        EXPECT_EQ(header.field(QString::fromLatin1(c.column)).toString(), c.value.toString()) << c.column;
+
+    const qint64 id = header.field(QStringLiteral("VoucherID")).toLongLong();
+    const std::vector<Posted> expected{
+        {310001, 100, QStringLiteral("SI.No. 1, Soap - 2 @ 50")},
+        {310001, 300, QStringLiteral("SI.No. 1, Oil - 3 @ 100")},
+        {210001, 30, QStringLiteral("SI.No. 1")},
+        {420001, -15, QStringLiteral("SI.No. 1")},
+        {420002, -15, QStringLiteral("SI.No. 1")},
+        {130002, -400, QStringLiteral("SI.No. 1")},
+        {130002, 100, QStringLiteral("SI.No. 1, Cash Received")},
+        {110001, -100, QStringLiteral("SI.No. 1, Cash Received")},
+    };
+    EXPECT_EQ(postings(id), expected);
+    const settings::AppSettings& s = settings::appSettings();
+    EXPECT_EQ(catalogue::stockBalance(db(), catalogue::stockSettingsOf(s), s.gSessionID, m_soap, today(), true), 8);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT SUM(CASE WHEN DrOrCr = 'Dr' THEN Amount ELSE -Amount END)"
+                                         " FROM VoucherDetails WHERE AccountNo = 130002"))
+                  .toDouble(),
+              300);
+}
+
+TEST_P(SaleInvoiceScreenTest, EditUpdateAndDeleteFromTheKeyboard)
+{
+    ScriptedMessages boxes;
+    ScriptedSearchList lists;
+    open();
+    keyInvoice(lists);
+    alt('s');
+    ASSERT_TRUE(boxes.boxes().isEmpty()) << boxes.lastText().toStdString();
+    const qint64 id = m_screen->shownId();
+
+    boxes.answer(true);
+    alt('e');
+    ASSERT_EQ(m_screen->mode(), TradeDocumentScreen::Edit);
+    EXPECT_EQ(focusedName(), QStringLiteral("txt_ItemCode"));
+    // The soap line's quantity changes in the cell editor: Tab into the grid,
+    // arrows to the quantity cell, a key opens the editor on it.
+    for (int i = 0; i < 12 && focusedName() != u"Grid"; ++i)
+        key(Qt::Key_Tab);
+    ASSERT_EQ(focusedName(), QStringLiteral("Grid"));
+    for (int i = 0; i < 8 && grid()->currentColumn() != 4; ++i)
+        key(grid()->currentColumn() < 4 ? Qt::Key_Right : Qt::Key_Left);
+    ASSERT_EQ(grid()->currentRow(), 0);
+    ASSERT_EQ(grid()->currentColumn(), 4);
+    key(Qt::Key_4);
+    ASSERT_EQ(focusedName(), QStringLiteral("txt_Grid"));
+    EXPECT_EQ(box("txt_Grid")->text(), QStringLiteral("2"));
+    typeHere(QStringLiteral("4"));
+    key(Qt::Key_Return);
+    EXPECT_EQ(grid()->textMatrix(1, 4), QStringLiteral("4"));
+    EXPECT_EQ(grid()->textMatrix(1, 12), QStringLiteral("200"));
+    EXPECT_EQ(text("txt_NetAmount"), QStringLiteral("500"));
+    // Enter went on to the oil line's batch; Right to its quantity, where 0 is
+    // refused and the editor stays.
+    EXPECT_EQ(focusedName(), QStringLiteral("txt_Grid"));
+    key(Qt::Key_Right);
+    EXPECT_EQ(box("txt_Grid")->text(), QStringLiteral("3"));
+    typeHere(QStringLiteral("0"));
+    key(Qt::Key_Return);
+    EXPECT_EQ(boxes.lastText(), QStringLiteral("Product Quantity is Missing"));
+    EXPECT_EQ(grid()->textMatrix(2, 4), QStringLiteral("3"));
+    typeHere(QStringLiteral("3"));
+    key(Qt::Key_Return);
+    EXPECT_EQ(focusedName(), QStringLiteral("cmd_New")) << "past the last cell, Update";
+    key(Qt::Key_Return);
+    EXPECT_EQ(boxes.boxes().size(), 2) << boxes.lastText().toStdString();
+    ASSERT_EQ(m_screen->mode(), TradeDocumentScreen::Browse);
+    EXPECT_EQ(m_screen->shownId(), id);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT NetAmount FROM Voucher WHERE VoucherID = ?"), {id}).toDouble(), 500);
+    EXPECT_EQ(postings(id).front(), (Posted{310001, 200, QStringLiteral("SI.No. 1, Soap - 4 @ 50")}));
+
+    boxes.answer(true);
+    alt('d');
+    EXPECT_EQ(boxes.lastText(), QStringLiteral("Are you sure you want to Delete this Record..."));
+    EXPECT_EQ(voucherCount(), 0);
+    EXPECT_TRUE(postings(id).empty());
+    EXPECT_EQ(m_screen->statusText(), QStringLiteral("Record:0/0"));
+}
+
+TEST_P(SaleInvoiceScreenTest, ADatabaseFailureKeepsEverythingTypedAndWritesNothing)
+{
+    ScriptedMessages boxes;
+    ScriptedSearchList lists;
+    open();
+    keyInvoice(lists);
+    db().exec(QStringLiteral("ALTER TABLE VoucherDetails RENAME COLUMN Remarks TO Remarks2"));
+    alt('s');
+    ASSERT_EQ(boxes.boxes().size(), 1);
+    EXPECT_EQ(m_screen->mode(), TradeDocumentScreen::Add);
+    EXPECT_EQ(grid()->rows(), 3);
+    EXPECT_EQ(text("txt_NetAmount"), QStringLiteral("400"));
+    EXPECT_EQ(voucherCount(), 0);
+    db().exec(QStringLiteral("ALTER TABLE VoucherDetails RENAME COLUMN Remarks2 TO Remarks"));
+    alt('s');
+    EXPECT_EQ(boxes.boxes().size(), 1) << boxes.lastText().toStdString();
+    EXPECT_EQ(voucherCount(), 1);
+}
+
+TEST_P(SaleInvoiceScreenTest, RightsAreReadAgainWhenSaving)
+{
+    ScriptedMessages boxes;
+    ScriptedSearchList lists;
+    open();
+    keyInvoice(lists);
+    signInWithLetters(db(), {{QStringLiteral("mnuSaleInvoice"), QLatin1Char('V')}});
+    alt('s');
+    ASSERT_EQ(boxes.boxes().size(), 1);
+    EXPECT_EQ(voucherCount(), 0);
+    EXPECT_EQ(m_screen->mode(), TradeDocumentScreen::Add);
+}
+
+TEST_P(SaleInvoiceScreenTest, ShortStockAsksAndNoKeepsTheLineOut)
+{
+    settings::AppSettings s = settings::appSettings();
+    s.gCheckStockQTY = 1;
+    settings::setAppSettings(s);
+    ScriptedMessages boxes;
+    open();
+    key(Qt::Key_Return);
+    box("txt_ItemCode")->setFocus();
+    typeHere(QStringLiteral("7"));
+    box("txt_Qty")->setFocus();
+    box("txt_Qty")->selectAll();
+    typeHere(QStringLiteral("10"));
+    box("txt_Bonus")->setFocus();
+    typeHere(QStringLiteral("1"));
+    boxes.answer(false);
+    box("txt_Rate")->setFocus();
+    key(Qt::Key_Return);
+    EXPECT_EQ(boxes.lastText(), QStringLiteral("There is InSufficent Stock Qty For This Item [ Soap ] \r\n Do You Want To "
+                                               "Stock Out This Product in Negative Stock..."));
+    EXPECT_EQ(grid()->rows(), 1);
+    EXPECT_EQ(focusedName(), QStringLiteral("dbc_Item"));
+    box("txt_Bonus")->setFocus();
+    box("txt_Bonus")->selectAll();
+    QTest::keyClick(box("txt_Bonus"), Qt::Key_Backspace);
+    box("txt_Rate")->setFocus();
+    key(Qt::Key_Return);
+    EXPECT_EQ(grid()->rows(), 2) << "exactly the stock passes";
+}
+
+TEST_P(SaleInvoiceScreenTest, StartRefusesWithoutSalesmen)
+{
+    db().exec(QStringLiteral("DELETE FROM Accounts WHERE ParentAccount = 240000"));
+    ScriptedMessages boxes;
+    m_screen = std::make_unique<TradeDocumentScreen>(db(), trade::screenConfig(QStringLiteral("frm_SalesInvoice")));
+    m_screen->show();
+    QTest::qWait(10);
+    EXPECT_EQ(boxes.lastText(), QStringLiteral("No Salesman is Defined. Please First Make At least One Salesman."));
+}
+
+ORVEX_DB_TEST(SaleInvoiceScreenTest);
+
+} // namespace
+} // namespace orvex::test
