@@ -157,6 +157,8 @@ constexpr MenuEntry kMenu[] = {
     item(2, "mnuSecurityGroupsManagement", "Group Management", "", N, ""),
     line(2, "mnuSecLine2"),
     item(2, "mnuSecurityLoginInfo", "Users Management", "", N, ""),
+    line(2, "mnuSecLine3"),
+    item(2, "mnuSecurityRightsObjects", "Rights Objects", "", N, "frmCreateRightsObjects"),
     line(1, "mnuUtilline2"),
     submenu("mnuSysAdvOptions", "System Advance Options     ", B),
     line(2, "mnuSysAdvOptLine0"),

@@ -37,7 +37,7 @@ struct MenuEntry {
     bool hasItems() const { return kind == MenuKind::TopLevel || kind == MenuKind::Submenu; }
 };
 
-// The whole menu in order (151 rows).
+// The whole menu in order (153 rows).
 std::span<const MenuEntry> menuTable();
 
 // The row with exactly this key, or nullptr.

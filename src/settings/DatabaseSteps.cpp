@@ -16,13 +16,18 @@ std::vector<db::MigrationStep> databaseSteps()
     seed.code = [](db::Connection& connection) { seedNewDatabase(connection, QDate::currentDate()); };
     steps.push_back(std::move(seed));
 
-    // The rights objects follow the menu; a later menu change adds a step
-    // that builds them again.
-    db::MigrationStep rights;
-    rights.version = 150;
-    rights.name = QStringLiteral("rights objects");
-    rights.code = [](db::Connection& connection) { rebuildRightsObjects(connection); };
-    steps.push_back(std::move(rights));
+    // The rights objects follow the menu; every menu change adds a step that
+    // builds them again (which also moves the rights strings to the new
+    // positions and brings the seeded login types).
+    const auto rightsObjects = [&steps](int version, const char* name) {
+        db::MigrationStep step;
+        step.version = version;
+        step.name = QString::fromLatin1(name);
+        step.code = [](db::Connection& connection) { rebuildRightsObjects(connection); };
+        steps.push_back(std::move(step));
+    };
+    rightsObjects(150, "rights objects");
+    rightsObjects(160, "rights objects builder in the menu; login types by desk");
     return steps;
 }
 

@@ -1,7 +1,6 @@
 #include "NewDatabaseSeed.h"
 
-#include "Rights.h"
-#include "platform/appshell/TextScrambler.h"
+#include "LoginTypeSeed.h"
 #include "platform/db/Connection.h"
 
 #include <QString>
@@ -212,25 +211,6 @@ void seedCompany(db::Connection& db)
             {QStringLiteral("Company Name"), QStringLiteral("Company Address")});
 }
 
-void seedLoginTypes(db::Connection& db)
-{
-    // The administrator type grants every action on every screen; a plain
-    // user starts with nothing until an administrator gives the type rights.
-    struct LoginType {
-        int id;
-        const char* name;
-        QString rights;
-    };
-    const LoginType types[] = {
-        {AdministratorLoginTypeId, "Administrator", uniformRightsString(QLatin1Char('Q'))},
-        {2, "User", defaultRightsString()},
-    };
-    for (const LoginType& type : types) {
-        db.exec(QStringLiteral("INSERT INTO LoginTypes (LoginTypeID, TypeName, RightsString) VALUES (?, ?, ?)"),
-                {type.id, appshell::scramblePad(text(type.name), LoginTextLength), type.rights});
-    }
-}
-
 void seedRelationships(db::Connection& db)
 {
     for (const Relationship& r : kRelationships) {
@@ -249,14 +229,8 @@ void seedNewDatabase(db::Connection& db, const QDate& today)
     seedOpeningRows(db, sessionId, accounts);
     seedConfiguration(db);
     seedCompany(db);
-    seedLoginTypes(db);
+    writeSeededLoginTypes(db);
     seedRelationships(db);
-    seedUsersAndRights(db);
-}
-
-void seedUsersAndRights(db::Connection& /*db*/)
-{
-    // Filled by the work that adds the administrator login and the rights objects.
 }
 
 } // namespace orvex::settings

@@ -22,11 +22,10 @@ inline constexpr int LoginTextLength = 50;
 // Fills a new, empty database: the chart's group accounts, the fixed and the
 // configured accounts with their zero opening rows, the current session (the
 // calendar year of `today`), the configuration row, the company row, the login
-// types and the delete guard's relationships. Runs inside the caller's
-// transaction; every value is bound.
+// types with their rights (LoginTypeSeed) and the delete guard's
+// relationships. The rights objects are a step of their own (DatabaseSteps),
+// and the administrator login is made when its password is set at the first
+// start. Runs inside the caller's transaction; every value is bound.
 void seedNewDatabase(db::Connection& db, const QDate& today);
-
-// The administrator login and the rights objects.
-void seedUsersAndRights(db::Connection& db);
 
 } // namespace orvex::settings

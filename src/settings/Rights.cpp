@@ -74,11 +74,9 @@ QString loginTypeRights(db::Connection& connection, qint64 loginTypeId)
     return stored.toString();
 }
 
-QString defaultRightsString() { return uniformRightsString(QLatin1Char('N')); }
-
-QString uniformRightsString(QChar letter)
+QString defaultRightsString()
 {
-    return appshell::scramblePad(QString(RightsStringLength, letter), RightsStringLength);
+    return appshell::scramblePad(QString(RightsStringLength, QLatin1Char('N')), RightsStringLength);
 }
 
 } // namespace orvex::settings

@@ -36,8 +36,4 @@ QString loginTypeRights(db::Connection& connection, qint64 loginTypeId);
 // The built-in default rights string in stored form: it grants nothing.
 QString defaultRightsString();
 
-// A stored rights string giving `letter` to every object (the administrator
-// type's "Q" grants every action).
-QString uniformRightsString(QChar letter);
-
 } // namespace orvex::settings

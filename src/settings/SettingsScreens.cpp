@@ -1,6 +1,8 @@
 #include "SettingsScreens.h"
 
+#include "LoginTypeSeed.h"
 #include "RightsCheck.h"
+#include "frmCreateRightsObjects.h"
 #include "frmCompanyInfo.h"
 #include "frm_ApplicationConfiguration.h"
 #include "frm_LoginInfo.h"
@@ -27,6 +29,11 @@ void registerSettingsScreens(ui::ScreenRegistry& registry)
                      auto* screen = new frm_LoginInfo(db::processConnection());
                      gateAdministration(*screen, db::processConnection(), employees);
                      return screen;
+                 }));
+
+    const QString rightsObjects = QString::fromLatin1(RightsObjectsMenuKey);
+    registry.add(rightsObjects, administrationScreen(rightsObjects, [] {
+                     return new frmCreateRightsObjects(db::processConnection());
                  }));
 }
 

@@ -131,7 +131,7 @@ frmCompanyInfo::frmCompanyInfo(db::Connection& connection, QWidget* parent)
 
     connect(m_save, &QPushButton::clicked, this, [this] { onSave(); });
     connect(m_edit, &QPushButton::clicked, this, [this] { onEdit(); });
-    connect(m_close, &QPushButton::clicked, this, [this] { close(); });
+    connect(m_close, &QPushButton::clicked, this, [this] { ui::closeScreen(this); });
     connect(m_browseLogo, &QPushButton::clicked, this, [this] { browse(Picture::Logo); });
     connect(m_browseHeader, &QPushButton::clicked, this, [this] { browse(Picture::Header); });
 

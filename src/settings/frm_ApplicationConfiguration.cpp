@@ -98,9 +98,9 @@ frm_ApplicationConfiguration::frm_ApplicationConfiguration(db::Connection& conne
     connect(m_ok, &QPushButton::clicked, this, [this] {
         if (m_apply->isEnabled() && !applyConfig())
             return;
-        close();
+        ui::closeScreen(this);
     });
-    connect(m_cancel, &QPushButton::clicked, this, [this] { close(); });
+    connect(m_cancel, &QPushButton::clicked, this, [this] { ui::closeScreen(this); });
 
     ui::EnterMovesFocus::install(this);
     m_apply->setEnabled(false);

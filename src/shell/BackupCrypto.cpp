@@ -26,7 +26,7 @@ using Key = std::array<unsigned char, crypto_secretstream_xchacha20poly1305_KEYB
 void ensureSodium()
 {
     if (sodium_init() < 0)
-        throw BackupError(QStringLiteral("The encryption library cannot be started."));
+        throw BackupError(QStringLiteral("The encryption library cannot be started."), BackupFailure::Encryption);
 }
 
 QString damagedText(const QString& file)
@@ -54,7 +54,8 @@ void deriveKey(Key& key, const QString& password, const unsigned char* salt, qui
     const int rc = crypto_pwhash(key.data(), key.size(), secret.constData(), quint64(secret.size()), salt, ops,
                                  size_t(mem), crypto_pwhash_ALG_ARGON2ID13);
     if (rc != 0)
-        throw BackupError(QStringLiteral("There is not enough memory to derive the backup key."));
+        throw BackupError(QStringLiteral("There is not enough memory to derive the backup key."),
+                          BackupFailure::Encryption);
 }
 
 struct KeyWiper {
@@ -65,28 +66,32 @@ struct KeyWiper {
 void openForReading(QFile& file)
 {
     if (!file.open(QIODevice::ReadOnly))
-        throw BackupError(QStringLiteral("The file \"%1\" cannot be read: %2").arg(file.fileName(), file.errorString()));
+        throw BackupError(QStringLiteral("The file \"%1\" cannot be read: %2").arg(file.fileName(), file.errorString()),
+                          BackupFailure::FileUnreadable);
 }
 
 void openForWriting(QSaveFile& file)
 {
     if (!file.open(QIODevice::WriteOnly))
         throw BackupError(
-            QStringLiteral("The file \"%1\" cannot be written: %2").arg(file.fileName(), file.errorString()));
+            QStringLiteral("The file \"%1\" cannot be written: %2").arg(file.fileName(), file.errorString()),
+            BackupFailure::CannotWrite);
 }
 
 void writeAll(QSaveFile& file, const void* data, qint64 size)
 {
     if (file.write(static_cast<const char*>(data), size) != size)
         throw BackupError(
-            QStringLiteral("The file \"%1\" cannot be written: %2").arg(file.fileName(), file.errorString()));
+            QStringLiteral("The file \"%1\" cannot be written: %2").arg(file.fileName(), file.errorString()),
+            BackupFailure::CannotWrite);
 }
 
 void commit(QSaveFile& file)
 {
     if (!file.commit())
         throw BackupError(
-            QStringLiteral("The file \"%1\" cannot be written: %2").arg(file.fileName(), file.errorString()));
+            QStringLiteral("The file \"%1\" cannot be written: %2").arg(file.fileName(), file.errorString()),
+            BackupFailure::CannotWrite);
 }
 
 void report(const BackupProgress& progress, qint64 done, qint64 total)
@@ -116,7 +121,7 @@ void encryptBackup(const QString& source, const QString& target, const QString& 
 {
     ensureSodium();
     if (password.isEmpty())
-        throw BackupError(QStringLiteral("No backup password was given."));
+        throw BackupError(QStringLiteral("No backup password was given."), BackupFailure::PasswordMissing);
     QFile in(source);
     openForReading(in);
     QSaveFile out(target);
@@ -152,7 +157,8 @@ void encryptBackup(const QString& source, const QString& target, const QString& 
     while (!final) {
         const qint64 read = in.read(reinterpret_cast<char*>(plain.data()), kChunk);
         if (read < 0)
-            throw BackupError(QStringLiteral("The file \"%1\" cannot be read: %2").arg(source, in.errorString()));
+            throw BackupError(QStringLiteral("The file \"%1\" cannot be read: %2").arg(source, in.errorString()),
+                              BackupFailure::FileUnreadable);
         done += read;
         final = in.atEnd() || read < kChunk;
         unsigned long long cipherLength = 0;
@@ -175,7 +181,7 @@ void decryptBackup(const QString& source, const QString& target, const QString& 
     constexpr qint64 kHead = sizeof kMagic + crypto_pwhash_SALTBYTES + 16 + crypto_secretstream_xchacha20poly1305_HEADERBYTES;
     const QByteArray head = in.read(kHead);
     if (head.size() != kHead || std::memcmp(head.constData(), kMagic, sizeof kMagic) != 0)
-        throw BackupError(damagedText(source));
+        throw BackupError(damagedText(source), BackupFailure::Damaged);
     const auto* bytes = reinterpret_cast<const unsigned char*>(head.constData());
     const unsigned char* salt = bytes + sizeof kMagic;
     const quint64 ops = getU64(salt + crypto_pwhash_SALTBYTES);
@@ -184,14 +190,14 @@ void decryptBackup(const QString& source, const QString& target, const QString& 
     // Limits beyond what the program ever writes mark a damaged (or hostile) file.
     if (ops < crypto_pwhash_OPSLIMIT_MIN || ops > crypto_pwhash_OPSLIMIT_SENSITIVE || mem < crypto_pwhash_MEMLIMIT_MIN
         || mem > crypto_pwhash_MEMLIMIT_SENSITIVE)
-        throw BackupError(damagedText(source));
+        throw BackupError(damagedText(source), BackupFailure::Damaged);
 
     Key key{};
     KeyWiper wiper{key};
     deriveKey(key, password, salt, ops, mem);
     crypto_secretstream_xchacha20poly1305_state state;
     if (crypto_secretstream_xchacha20poly1305_init_pull(&state, header, key.data()) != 0)
-        throw BackupError(damagedText(source));
+        throw BackupError(damagedText(source), BackupFailure::Damaged);
 
     QSaveFile out(target);
     openForWriting(out);
@@ -203,20 +209,21 @@ void decryptBackup(const QString& source, const QString& target, const QString& 
     while (!final) {
         const qint64 read = in.read(reinterpret_cast<char*>(cipher.data()), kCipherChunk);
         if (read <= 0)
-            throw BackupError(damagedText(source));   // cut off before its final chunk
+            throw BackupError(damagedText(source), BackupFailure::Damaged);   // cut off before its final chunk
         unsigned long long plainLength = 0;
         unsigned char tag = 0;
         if (crypto_secretstream_xchacha20poly1305_pull(&state, plain.data(), &plainLength, &tag, cipher.data(),
                                                        quint64(read), nullptr, 0)
             != 0) {
             out.cancelWriting();
-            throw BackupError(first ? wrongPasswordText() : damagedText(source));
+            throw first ? BackupError(wrongPasswordText(), BackupFailure::WrongPassword)
+                        : BackupError(damagedText(source), BackupFailure::Damaged);
         }
         first = false;
         final = tag == crypto_secretstream_xchacha20poly1305_TAG_FINAL;
         if (final && !in.atEnd()) {
             out.cancelWriting();
-            throw BackupError(damagedText(source));
+            throw BackupError(damagedText(source), BackupFailure::Damaged);
         }
         writeAll(out, plain.data(), qint64(plainLength));
         report(progress, in.pos(), total);

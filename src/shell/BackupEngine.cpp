@@ -29,7 +29,8 @@ std::unique_ptr<QTemporaryDir> workFolder(const db::ConnectionSettings& database
         ? std::make_unique<QTemporaryDir>(QFileInfo(database.sqliteFile).absoluteDir().filePath(QStringLiteral(".orvex-XXXXXX")))
         : std::make_unique<QTemporaryDir>();
     if (!folder->isValid())
-        throw BackupError(QStringLiteral("A working folder for the backup cannot be made: %1").arg(folder->errorString()));
+        throw BackupError(QStringLiteral("A working folder for the backup cannot be made: %1").arg(folder->errorString()),
+                          BackupFailure::CannotWrite);
     return folder;
 }
 
@@ -58,7 +59,7 @@ void moveInto(const QString& from, const QString& to)
 {
     QFile::remove(to);
     if (!QFile::rename(from, to) && !(QFile::copy(from, to) && QFile::remove(from)))
-        throw BackupError(QStringLiteral("The backup file \"%1\" cannot be written.").arg(to));
+        throw BackupError(QStringLiteral("The backup file \"%1\" cannot be written.").arg(to), BackupFailure::CannotWrite);
 }
 
 // The plain backup to restore: the file itself, or its decrypted copy.
@@ -66,11 +67,12 @@ QString plainBackup(const QString& file, const QString& password, const QTempora
                     const BackupProgress& progress)
 {
     if (!QFileInfo::exists(file))
-        throw BackupError(QStringLiteral("The backup file \"%1\" does not exist.").arg(file));
+        throw BackupError(QStringLiteral("The backup file \"%1\" does not exist.").arg(file), BackupFailure::FileUnreadable);
     if (!isEncryptedBackup(file))
         return file;
     if (password.isEmpty())
-        throw BackupError(QStringLiteral("This backup is protected by a password. Type the backup password."));
+        throw BackupError(QStringLiteral("This backup is protected by a password. Type the backup password."),
+                          BackupFailure::PasswordMissing);
     const QString plain = work.filePath(QStringLiteral("backup.plain"));
     decryptBackup(file, plain, password, progress);
     return plain;
@@ -112,23 +114,27 @@ void checkKind(const db::ConnectionSettings& database, const QString& plain, con
     if (isSqlite(database)) {
         if (looksLikePostgresDump(plain))
             throw BackupError(QStringLiteral("\"%1\" is a backup of a PostgreSQL database; this database is an SQLite "
-                                             "file.").arg(file));
+                                             "file.").arg(file),
+                              BackupFailure::NotThisDatabase);
         const int step = checkSqliteBackup(plain);
         if (newestKnownStep > 0 && step > newestKnownStep)
-            throw BackupError(newerProgramText(file));
+            throw BackupError(newerProgramText(file), BackupFailure::NewerProgram);
         return;
     }
     if (looksLikeSqliteFile(plain))
         throw BackupError(
-            QStringLiteral("\"%1\" is a backup of an SQLite database; this database is on PostgreSQL.").arg(file));
+            QStringLiteral("\"%1\" is a backup of an SQLite database; this database is on PostgreSQL.").arg(file),
+            BackupFailure::NotThisDatabase);
     if (!looksLikePostgresDump(plain))
-        throw BackupError(QStringLiteral("The file \"%1\" is no backup of this program's database.").arg(file));
+        throw BackupError(QStringLiteral("The file \"%1\" is no backup of this program's database.").arg(file),
+                          BackupFailure::NotThisDatabase);
     const QString contents = runPostgresTool(QStringLiteral("pg_restore"), database,
                                              {QStringLiteral("--list"), QFileInfo(plain).absoluteFilePath()});
     if (!contents.contains(QLatin1String("TABLE public schemaversion"), Qt::CaseInsensitive))
-        throw BackupError(QStringLiteral("The file \"%1\" is no backup of this program's database.").arg(file));
+        throw BackupError(QStringLiteral("The file \"%1\" is no backup of this program's database.").arg(file),
+                          BackupFailure::NotThisDatabase);
     if (newestKnownStep > 0 && newestStepInPostgresDump(database, plain) > newestKnownStep)
-        throw BackupError(newerProgramText(file));
+        throw BackupError(newerProgramText(file), BackupFailure::NewerProgram);
 }
 
 void restoreInto(const db::ConnectionSettings& database, const QString& plain, const BackupProgress& progress)
@@ -175,7 +181,8 @@ void backupDatabase(const db::ConnectionSettings& database, const QString& file,
 {
     const QFileInfo target(file);
     if (!QDir().mkpath(target.absolutePath()))
-        throw BackupError(QStringLiteral("The backup folder \"%1\" cannot be made.").arg(target.absolutePath()));
+        throw BackupError(QStringLiteral("The backup folder \"%1\" cannot be made.").arg(target.absolutePath()),
+                          BackupFailure::CannotWrite);
     const auto work = workFolder(database);
     const QString plain = work->filePath(QStringLiteral("backup.plain"));
     if (password.isEmpty()) {
@@ -196,7 +203,8 @@ void restoreDatabase(const db::ConnectionSettings& database, const QString& file
 
     const QString folder = options.safetyFolder.isEmpty() ? defaultSafetyFolder(database) : options.safetyFolder;
     if (!QDir().mkpath(folder))
-        throw BackupError(QStringLiteral("The folder \"%1\" for the safety copy cannot be made.").arg(folder));
+        throw BackupError(QStringLiteral("The folder \"%1\" for the safety copy cannot be made.").arg(folder),
+                          BackupFailure::CannotWrite);
     const QString safety = QDir(folder).filePath(
         QStringLiteral("before-restore-") + backupFileName(database, QDateTime::currentDateTime()));
     dumpDatabase(database, safety, stage(progress, 20, 50));
@@ -214,7 +222,8 @@ void restoreDatabase(const db::ConnectionSettings& database, const QString& file
         }
         throw BackupError(QStringLiteral("The restore failed: %1\n\n%2 A copy of the database as it was before is "
                                          "kept in \"%3\".")
-                              .arg(error.message(), state, safety));
+                              .arg(error.message(), state, safety),
+                          error.failure());
     }
     QFile::remove(safety);
 }

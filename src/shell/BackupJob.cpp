@@ -30,28 +30,33 @@ bool BackupJob::start(Work work)
                                           Qt::QueuedConnection);
         };
         QString error;
+        int number = 0;
         try {
             work(progress);
         } catch (const BackupError& e) {
             error = e.message();
+            number = e.number();
         } catch (const std::exception& e) {
             error = QString::fromUtf8(e.what());
+            number = int(BackupFailure::Other);
         } catch (...) {
             error = QStringLiteral("Unknown error");
+            number = int(BackupFailure::Other);
         }
         if (self)
-            QMetaObject::invokeMethod(self, [self, error] { if (self) self->done(error); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                self, [self, number, error] { if (self) self->done(number, error); }, Qt::QueuedConnection);
     });
     m_thread->start();
     return true;
 }
 
-void BackupJob::done(const QString& error)
+void BackupJob::done(int errorNumber, const QString& error)
 {
     m_thread->wait();
     delete m_thread;
     m_thread = nullptr;
-    emit finished(error);
+    emit finished(errorNumber, error);
 }
 
 void resetJobProgress(QProgressBar& bar, bool running, bool postgres)

@@ -29,11 +29,12 @@ public:
 signals:
     // 0 to 100.
     void progressed(int percent);
-    // An empty error when the work succeeded.
-    void finished(const QString& error);
+    // An empty error (number 0) when the work succeeded; otherwise the
+    // failure's number (BackupFailure) and its text.
+    void finished(int errorNumber, const QString& error);
 
 private:
-    void done(const QString& error);
+    void done(int errorNumber, const QString& error);
 
     QThread* m_thread = nullptr;
 };

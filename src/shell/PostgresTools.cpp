@@ -31,7 +31,8 @@ QString findTool(const QString& tool)
     if (program.isEmpty())
         program = QStandardPaths::findExecutable(tool);
     if (program.isEmpty())
-        throw BackupError(QStringLiteral("The PostgreSQL program %1 is not installed on this computer.").arg(tool));
+        throw BackupError(QStringLiteral("The PostgreSQL program %1 is not installed on this computer.").arg(tool),
+                          BackupFailure::ToolUnavailable);
     return program;
 }
 
@@ -71,14 +72,16 @@ QString runPostgresTool(const QString& tool, const db::ConnectionSettings& datab
     process.setArguments(arguments);
     process.start();
     if (!process.waitForStarted(30000))
-        throw BackupError(QStringLiteral("%1 cannot be started: %2").arg(tool, process.errorString()));
+        throw BackupError(QStringLiteral("%1 cannot be started: %2").arg(tool, process.errorString()),
+                          BackupFailure::ToolUnavailable);
     process.closeWriteChannel();
     process.waitForFinished(-1);
     const QString output = QString::fromLocal8Bit(process.readAllStandardOutput());
     const QString errors = QString::fromLocal8Bit(process.readAllStandardError()).trimmed();
     if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
         throw BackupError(QStringLiteral("%1 failed: %2")
-                              .arg(tool, errors.isEmpty() ? process.errorString() : errors.right(2000)));
+                              .arg(tool, errors.isEmpty() ? process.errorString() : errors.right(2000)),
+                          BackupFailure::ToolFailed);
     }
     return output;
 }

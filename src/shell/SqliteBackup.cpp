@@ -21,7 +21,8 @@ public:
             const QString why = m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : QString::fromUtf8(sqlite3_errstr(rc));
             sqlite3_close(m_db);
             m_db = nullptr;
-            throw BackupError(QStringLiteral("The database file \"%1\" cannot be opened: %2").arg(file, why));
+            throw BackupError(QStringLiteral("The database file \"%1\" cannot be opened: %2").arg(file, why),
+                              BackupFailure::DatabaseCopy);
         }
         sqlite3_busy_timeout(m_db, kBusyTimeoutMs);
     }
@@ -37,7 +38,7 @@ public:
     {
         sqlite3_stmt* statement = nullptr;
         if (sqlite3_prepare_v2(m_db, sql, -1, &statement, nullptr) != SQLITE_OK)
-            throw BackupError(error());
+            throw BackupError(error(), BackupFailure::DatabaseCopy);
         QString value;
         const int rc = sqlite3_step(statement);
         if (rc == SQLITE_ROW) {
@@ -46,7 +47,7 @@ public:
         }
         sqlite3_finalize(statement);
         if (rc != SQLITE_ROW && rc != SQLITE_DONE)
-            throw BackupError(error());
+            throw BackupError(error(), BackupFailure::DatabaseCopy);
         return value;
     }
 
@@ -62,7 +63,8 @@ void copySqliteDatabase(const QString& source, const QString& target, const Back
     Handle to(target, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
     sqlite3_backup* backup = sqlite3_backup_init(to.get(), "main", from.get(), "main");
     if (!backup)
-        throw BackupError(QStringLiteral("The database cannot be copied to \"%1\": %2").arg(target, to.error()));
+        throw BackupError(QStringLiteral("The database cannot be copied to \"%1\": %2").arg(target, to.error()),
+                          BackupFailure::DatabaseCopy);
     int rc = SQLITE_OK;
     do {
         rc = sqlite3_backup_step(backup, kPagesPerStep);
@@ -77,10 +79,12 @@ void copySqliteDatabase(const QString& source, const QString& target, const Back
     sqlite3_backup_finish(backup);
     if (rc != SQLITE_DONE)
         throw BackupError(QStringLiteral("The database cannot be copied to \"%1\": %2")
-                              .arg(target, QString::fromUtf8(sqlite3_errstr(rc))));
+                              .arg(target, QString::fromUtf8(sqlite3_errstr(rc))),
+                          BackupFailure::DatabaseCopy);
     rc = sqlite3_errcode(to.get());
     if (rc != SQLITE_OK && rc != SQLITE_DONE)
-        throw BackupError(QStringLiteral("The database cannot be copied to \"%1\": %2").arg(target, to.error()));
+        throw BackupError(QStringLiteral("The database cannot be copied to \"%1\": %2").arg(target, to.error()),
+                          BackupFailure::DatabaseCopy);
 }
 
 bool looksLikeSqliteFile(const QString& file)
@@ -96,19 +100,20 @@ int checkSqliteBackup(const QString& file)
     const QString notOurs =
         QStringLiteral("The file \"%1\" is no backup of this program's database.").arg(file);
     if (!looksLikeSqliteFile(file))
-        throw BackupError(notOurs);
+        throw BackupError(notOurs, BackupFailure::NotThisDatabase);
     Handle db(file, SQLITE_OPEN_READONLY);
     const auto ask = [&](const char* sql) {
         try {
             return db.scalar(sql);
         } catch (const BackupError& error) {
-            throw BackupError(QStringLiteral("The backup \"%1\" is damaged: %2").arg(file, error.message()));
+            throw BackupError(QStringLiteral("The backup \"%1\" is damaged: %2").arg(file, error.message()),
+                              BackupFailure::Damaged);
         }
     };
     if (ask("PRAGMA quick_check") != QLatin1String("ok"))
-        throw BackupError(QStringLiteral("The backup \"%1\" is damaged.").arg(file));
+        throw BackupError(QStringLiteral("The backup \"%1\" is damaged.").arg(file), BackupFailure::Damaged);
     if (ask("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND name = 'SchemaVersion'") != QLatin1String("1"))
-        throw BackupError(notOurs);
+        throw BackupError(notOurs, BackupFailure::NotThisDatabase);
     return ask("SELECT MAX(Version) FROM SchemaVersion").toInt();
 }
 

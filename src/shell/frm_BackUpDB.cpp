@@ -93,9 +93,9 @@ frm_BackUpDB::frm_BackUpDB(db::Connection& connection, QWidget* parent) : QWidge
     layout->addWidget(m_statusBar);
 
     connect(m_ok, &QPushButton::clicked, this, [this] { startBackUp(); });
-    connect(m_cancel, &QPushButton::clicked, this, [this] { close(); });
+    connect(m_cancel, &QPushButton::clicked, this, [this] { ui::closeScreen(this); });
     connect(&m_job, &BackupJob::progressed, m_progress, &QProgressBar::setValue);
-    connect(&m_job, &BackupJob::finished, this, [this](const QString& error) { onFinished(error); });
+    connect(&m_job, &BackupJob::finished, this, [this](int, const QString& error) { onFinished(error); });
 
     resize(ui::twipsToPixels(7200), ui::twipsToPixels(3600));
 }
@@ -180,7 +180,7 @@ void frm_BackUpDB::onFinished(const QString& error)
     m_status->setText(m_file);
     ui::messages().info(QStringLiteral("Backup of Accounts Data Base Completed Successfully"), kAppTitle);
     emit backupFinished(true);
-    close();
+    ui::closeScreen(this);
 }
 
 void frm_BackUpDB::closeEvent(QCloseEvent* event)

@@ -382,6 +382,14 @@ void frm_Main::logOff()
     // from going on.
     if (!closeAllScreens())
         return;
+    logInAgain();
+}
+
+void frm_Main::logInAgain()
+{
+    appshell::AppShell* shell = appshell::gShell();
+    if (!shell)
+        return;
     shell->SetReLogin(true);
     shell->GetLoginForm()->exec();
 
@@ -447,6 +455,9 @@ void frm_Main::showInformation()
 
 void frm_Main::showShellForm(QDialog* form, bool cascadeAfter)
 {
+    // No window: the shell has shown why.
+    if (!form)
+        return;
     form->exec();
     if (cascadeAfter)
         m_mdi->cascadeSubWindows();

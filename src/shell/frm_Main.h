@@ -75,6 +75,11 @@ public:
     // Shows or hides Toolbar1 by the toolbar option (1 shows it).
     void applyToolbarOption();
 
+    // Shows the shell's login window modal; closing it without a login ends
+    // the run. Then the settings are loaded again. Log off and a restore end
+    // with it.
+    void logInAgain();
+
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;

@@ -2,6 +2,7 @@
 
 #include "BackupEngine.h"
 #include "frm_Main.h"
+#include "platform/appshell/AppShell.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Migrations.h"
 #include "platform/ui/DesktopPictures.h"
@@ -9,6 +10,7 @@
 #include "platform/ui/Messages.h"
 #include "settings/AppSettings.h"
 #include "settings/ConfigFields.h"
+#include "settings/CurrentLogin.h"
 #include "settings/DatabaseSteps.h"
 #include "settings/RightsCheck.h"
 
@@ -50,7 +52,14 @@ QString startFolder(db::Connection& connection)
     return !folder.isEmpty() && QFileInfo(folder).isDir() ? folder : QDir::homePath();
 }
 
+const QString kRestoreError = QStringLiteral("Restore Error");
+
 } // namespace
+
+QString restoreErrorText(int number, const QString& description)
+{
+    return QStringLiteral("Error# %1\r\n\r\n%2").arg(number).arg(description);
+}
 
 frm_RestoreDB::frm_RestoreDB(db::Connection& connection, QWidget* parent) : QWidget(parent), m_connection(connection)
 {
@@ -111,9 +120,10 @@ frm_RestoreDB::frm_RestoreDB(db::Connection& connection, QWidget* parent) : QWid
     });
     connect(m_extension, &QLineEdit::textChanged, this, [this] { refreshFiles(); });
     connect(m_restore, &QPushButton::clicked, this, [this] { startRestore(); });
-    connect(m_close, &QPushButton::clicked, this, [this] { close(); });
+    connect(m_close, &QPushButton::clicked, this, [this] { ui::closeScreen(this); });
     connect(&m_job, &BackupJob::progressed, m_progress, &QProgressBar::setValue);
-    connect(&m_job, &BackupJob::finished, this, [this](const QString& error) { onFinished(error); });
+    connect(&m_job, &BackupJob::finished, this,
+            [this](int errorNumber, const QString& error) { onFinished(errorNumber, error); });
 
     resize(ui::twipsToPixels(9000), ui::twipsToPixels(6000));
 }
@@ -197,12 +207,12 @@ void frm_RestoreDB::setBusy(bool busy)
     resetJobProgress(*m_progress, busy, m_connection.isPostgres());
 }
 
-void frm_RestoreDB::onFinished(const QString& error)
+void frm_RestoreDB::onFinished(int errorNumber, const QString& error)
 {
     setBusy(false);
     m_status->clear();
     if (!error.isEmpty()) {
-        ui::messages().critical(error, QStringLiteral("Restore Error"));
+        ui::messages().critical(restoreErrorText(errorNumber, error), kRestoreError);
         emit restoreFinished(false);
         return;
     }
@@ -210,14 +220,28 @@ void frm_RestoreDB::onFinished(const QString& error)
     m_progress->setValue(100);
     // The backup may come from an older program: bring it up to date, then
     // let every setting come from the restored data.
-    const bool reloaded = ui::guarded([this] {
+    bool reloaded = true;
+    try {
         settings::prepareDatabase(m_connection);
         settings::loadAppSettings(m_connection);
-    });
+    } catch (const std::exception& failure) {
+        reloaded = false;
+        ui::messages().critical(
+            restoreErrorText(int(BackupFailure::Upgrade), QString::fromUtf8(failure.what())), kRestoreError);
+    }
     if (reloaded)
         ui::messages().info(QStringLiteral("Restore Operation was Successful"), QStringLiteral("Restore Database"));
+    ui::closeScreen(this);
+
+    // The data is replaced either way: whoever was signed in may now be
+    // someone else, or no one. Nobody stays signed in; the main window asks
+    // for a login (closing it ends the run).
+    if (appshell::AppShell* shell = appshell::gShell())
+        shell->logOut();
+    settings::clearCurrentLogin();
+    if (frm_Main* main = frm_Main::instance())
+        main->logInAgain();
     emit restoreFinished(reloaded);
-    close();
 }
 
 void frm_RestoreDB::closeEvent(QCloseEvent* event)

@@ -17,12 +17,18 @@ class Connection;
 
 namespace orvex::shell {
 
+// The text of a failed restore: "Error# ", the failure's number, two line
+// breaks and the description.
+QString restoreErrorText(int number, const QString& description);
+
 // Replaces the database with a backup chosen in the drive, folder and file
 // lists. It asks before it overwrites anything, closes the other open
 // screens, keeps a safety copy of the current database until the restore
-// has succeeded, then brings the restored database up to date and reloads
-// the settings. The work runs on a worker thread with a progress bar, while
-// the rest of the program waits.
+// has succeeded, then brings the restored database up to date, reloads the
+// settings and asks for a login again: the signed-in employee's code may
+// belong to someone else, or to no one, in the restored data. The work runs
+// on a worker thread with a progress bar, while the rest of the program
+// waits.
 class frm_RestoreDB final : public QWidget {
     Q_OBJECT
 public:
@@ -37,6 +43,7 @@ public:
     void startRestore();
 
 signals:
+    // After the restore and, when it replaced the data, the new login.
     void restoreFinished(bool succeeded);
 
 protected:
@@ -46,7 +53,7 @@ protected:
 private:
     void refreshFiles();
     void setBusy(bool busy);
-    void onFinished(const QString& error);
+    void onFinished(int errorNumber, const QString& error);
 
     db::Connection& m_connection;
     BackupJob m_job;

@@ -14,12 +14,12 @@ using common::MenuKind;
 TEST(MenuTableTest, HoldsEveryRightsObjectInMenuOrder)
 {
     const auto table = common::menuTable();
-    ASSERT_EQ(table.size(), 151u);
+    ASSERT_EQ(table.size(), 153u);
     EXPECT_STREQ(table.front().key, "mnu_General");
     EXPECT_STREQ(table.front().caption, "&General");
     EXPECT_EQ(common::menuPosition(u"mnu_General"), 1);
     EXPECT_EQ(common::menuPosition(u"mnuGeneralCOA"), 2);
-    EXPECT_EQ(common::menuPosition(u"mnuWinLine2"), 151);
+    EXPECT_EQ(common::menuPosition(u"mnuWinLine2"), 153);
     EXPECT_EQ(common::menuPosition(u"mnuInvSystem"), 22);
     EXPECT_EQ(common::menuPosition(u"nothing"), 0);
     // Keys match exactly, letter case included.

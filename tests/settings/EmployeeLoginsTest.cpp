@@ -4,6 +4,7 @@
 #include "platform/appshell/PasswordHash.h"
 #include "platform/appshell/TextScrambler.h"
 #include "settings/EmployeeLogins.h"
+#include "settings/LoginTypeSeed.h"
 #include "settings/Rights.h"
 
 namespace orvex::test {
@@ -21,9 +22,9 @@ protected:
         // Start without employees, whatever a new database brings.
         db().exec(QStringLiteral("DELETE FROM LoginInfo"));
         db().exec(QStringLiteral("DELETE FROM Employees"));
-        // A third type whose id is not its place in the list.
+        // A type after the seeded ones whose id is not its place in the list.
         db().exec(QStringLiteral("INSERT INTO LoginTypes (LoginTypeID, TypeName, RightsString) VALUES (?, ?, ?)"),
-                  {7, scramblePad(QStringLiteral("Cashier"), 50), scramblePad(QStringLiteral("ABC"), 500)});
+                  {17, scramblePad(QStringLiteral("Cashier"), 50), scramblePad(QStringLiteral("ABC"), 500)});
     }
 
     static EmployeeLogin record(const QString& name, const QString& login, qint64 typeId, const QString& typeName,
@@ -66,11 +67,12 @@ protected:
 TEST_P(EmployeeLoginsTest, TypesAreListedByIdWithTheirNames)
 {
     const QList<LoginTypeChoice> types = loginTypeChoices(db());
-    ASSERT_EQ(types.size(), 3);
+    const qsizetype seeded = settings::seededLoginTypes().size();
+    ASSERT_EQ(types.size(), seeded + 1);
     EXPECT_EQ(types[0].name, QStringLiteral("Administrator"));
     EXPECT_EQ(types[0].id, 1);
-    EXPECT_EQ(types[2].name, QStringLiteral("Cashier"));
-    EXPECT_EQ(types[2].id, 7);
+    EXPECT_EQ(types[seeded].name, QStringLiteral("Cashier"));
+    EXPECT_EQ(types[seeded].id, 17);
 }
 
 TEST_P(EmployeeLoginsTest, NewEmployeeGetsTheNextCodeAndAScrambledLoginWithAHashedPassword)
@@ -78,7 +80,7 @@ TEST_P(EmployeeLoginsTest, NewEmployeeGetsTheNextCodeAndAScrambledLoginWithAHash
     EXPECT_EQ(nextEmployeeCode(db()), 1);
     const QString longPassword = QString(60, QLatin1Char('p')) + QStringLiteral("!");
     // The code box's value is only a preview: the code is taken at save.
-    EmployeeLogin r = record(QStringLiteral("  Ali\r\n Raza "), QStringLiteral(" ali "), 7, QStringLiteral("Cashier"),
+    EmployeeLogin r = record(QStringLiteral("  Ali\r\n Raza "), QStringLiteral(" ali "), 17, QStringLiteral("Cashier"),
                              longPassword);
     r.code = QStringLiteral("99");
     qint64 code = 0;
@@ -93,7 +95,7 @@ TEST_P(EmployeeLoginsTest, NewEmployeeGetsTheNextCodeAndAScrambledLoginWithAHash
     EXPECT_EQ(unscramble(row.value(0, QStringLiteral("LoginName")).toString()), QStringLiteral("ali"));
     EXPECT_NE(row.value(0, QStringLiteral("LoginName")).toString(), QStringLiteral("ali"));
     EXPECT_EQ(unscramble(row.value(0, QStringLiteral("LoginType")).toString()), QStringLiteral("Cashier"));
-    // The type's own id (7), not its place in the list (3), decides the rights.
+    // The type's own id (17), not its place in the list, decides the rights.
     EXPECT_EQ(unscramble(row.value(0, QStringLiteral("RightsString")).toString()), QStringLiteral("ABC"));
     EXPECT_EQ(row.value(0, QStringLiteral("Discontinue")).toInt(), 0);
     EXPECT_EQ(row.value(0, QStringLiteral("BackDateWorkingAllowed")).toInt(), 0);
@@ -110,7 +112,7 @@ TEST_P(EmployeeLoginsTest, NewEmployeeGetsTheNextCodeAndAScrambledLoginWithAHash
 
 TEST_P(EmployeeLoginsTest, ChecksRefuseAndWriteNothing)
 {
-    add(record(QStringLiteral("First"), QStringLiteral("Cashier1"), 7, QStringLiteral("Cashier")));
+    add(record(QStringLiteral("First"), QStringLiteral("Cashier1"), 17, QStringLiteral("Cashier")));
     const struct {
         const char* name;
         EmployeeLogin r;
@@ -137,17 +139,17 @@ TEST_P(EmployeeLoginsTest, ChecksRefuseAndWriteNothing)
 
 TEST_P(EmployeeLoginsTest, EditResetsRightsAndKeepsThePasswordUnlessOneIsTyped)
 {
-    const qint64 code = add(record(QStringLiteral("Clerk"), QStringLiteral("clerk"), 7, QStringLiteral("Cashier"),
+    const qint64 code = add(record(QStringLiteral("Clerk"), QStringLiteral("clerk"), 17, QStringLiteral("Cashier"),
                                    QStringLiteral("first")));
     add(record(QStringLiteral("Other"), QStringLiteral("other"), 2, QStringLiteral("User")));
     const QString firstHash = loginText(code, "Password");
     // Rights of the login changed by hand; the type's rights changed too.
     db().exec(QStringLiteral("UPDATE LoginInfo SET RightsString = ? WHERE EmployeeCode = ?"),
               {scramblePad(QStringLiteral("QQQ"), 500), code});
-    db().exec(QStringLiteral("UPDATE LoginTypes SET RightsString = ? WHERE LoginTypeID = 7"),
+    db().exec(QStringLiteral("UPDATE LoginTypes SET RightsString = ? WHERE LoginTypeID = 17"),
               {scramblePad(QStringLiteral("CCC"), 500)});
 
-    EmployeeLogin r = record(QStringLiteral("Clerk Two"), QStringLiteral("Clerk2"), 7, QStringLiteral("Cashier"), QString());
+    EmployeeLogin r = record(QStringLiteral("Clerk Two"), QStringLiteral("Clerk2"), 17, QStringLiteral("Cashier"), QString());
     r.employeeId = idOf(code);
     ASSERT_EQ(updateEmployeeLogin(db(), r), LoginProblem::None);
     EXPECT_EQ(loginText(code, "Password"), firstHash);
@@ -169,7 +171,7 @@ TEST_P(EmployeeLoginsTest, EditResetsRightsAndKeepsThePasswordUnlessOneIsTyped)
     r.loginTypeName = QStringLiteral("Administrator");
     r.code = QStringLiteral("55");
     ASSERT_EQ(updateEmployeeLogin(db(), r), LoginProblem::None);
-    EXPECT_EQ(unscramble(loginText(code, "RightsString")), QString(500, QLatin1Char('Q')));
+    EXPECT_EQ(loginText(code, "RightsString"), loginTypeRights(db(), 1).trimmed());
     EXPECT_EQ(unscramble(loginText(code, "LoginType")), QStringLiteral("Administrator"));
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT EmployeeCode FROM Employees WHERE EmployeeID = ?"), {r.employeeId})
                   .toLongLong(),
@@ -180,7 +182,7 @@ TEST_P(EmployeeLoginsTest, EditedEmployeeWithoutALoginGetsOne)
 {
     db().exec(QStringLiteral("INSERT INTO Employees (EmployeeCode, EmployeeName) VALUES (4, 'Loose')"));
     EXPECT_FALSE(loginOfEmployee(db(), 4).has_value());
-    EmployeeLogin r = record(QStringLiteral("Loose"), QStringLiteral("loose"), 7, QStringLiteral("Cashier"),
+    EmployeeLogin r = record(QStringLiteral("Loose"), QStringLiteral("loose"), 17, QStringLiteral("Cashier"),
                              QStringLiteral("pw4"));
     r.employeeId = idOf(4);
     ASSERT_EQ(updateEmployeeLogin(db(), r), LoginProblem::None);
@@ -216,7 +218,7 @@ TEST_P(EmployeeLoginsTest, ShownLoginOfANullTypeIsAdministrator)
 // A login saved by the employees screen signs in with its password only.
 TEST_P(EmployeeLoginsTest, SavedLoginSignsInWithTheRightPasswordOnly)
 {
-    const qint64 code = add(record(QStringLiteral("Sana"), QStringLiteral("Sana.K"), 7, QStringLiteral("Cashier"),
+    const qint64 code = add(record(QStringLiteral("Sana"), QStringLiteral("Sana.K"), 17, QStringLiteral("Cashier"),
                                    QStringLiteral("Open Sesame")));
     const auto user = appshell::authenticate(db(), QStringLiteral("sana.k"), QStringLiteral("Open Sesame"));
     ASSERT_TRUE(user.has_value());

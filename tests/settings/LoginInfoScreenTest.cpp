@@ -11,6 +11,7 @@
 #include "settings/EmployeeLogins.h"
 #include "settings/RightsCheck.h"
 #include "settings/SettingsScreens.h"
+#include "settings/LoginTypeSeed.h"
 #include "settings/frm_LoginInfo.h"
 
 #include <QComboBox>
@@ -34,7 +35,7 @@ protected:
         db().exec(QStringLiteral("DELETE FROM LoginInfo"));
         db().exec(QStringLiteral("DELETE FROM Employees"));
         db().exec(QStringLiteral("INSERT INTO LoginTypes (LoginTypeID, TypeName, RightsString) VALUES (?, ?, ?)"),
-                  {5, scramblePad(QStringLiteral("Cashier"), 50), scramblePad(QStringLiteral("CCC"), 500)});
+                  {15, scramblePad(QStringLiteral("Cashier"), 50), scramblePad(QStringLiteral("CCC"), 500)});
     }
 
     void TearDown() override
@@ -88,8 +89,10 @@ TEST_P(LoginInfoScreenTest, EmptyTableOffersOnlyNewWithCodeOne)
         EXPECT_FALSE(button(name)->isEnabled()) << name;
     EXPECT_TRUE(button("cmd_New")->isEnabled());
     EXPECT_TRUE(button("cmd_Close")->isEnabled());
-    ASSERT_EQ(types()->count(), 3);
+    // The seeded types, then the one added here.
+    ASSERT_EQ(types()->count(), int(settings::seededLoginTypes().size()) + 1);
     EXPECT_EQ(types()->itemText(0), QStringLiteral("Administrator"));
+    EXPECT_EQ(types()->itemText(types()->count() - 1), QStringLiteral("Cashier"));
 
     click("cmd_New");
     EXPECT_EQ(box("txt_EmpCode")->text(), QStringLiteral("1"));
@@ -109,7 +112,7 @@ TEST_P(LoginInfoScreenTest, AddsAnEmployeeWithItsLogin)
     click("cmd_New");
     EXPECT_EQ(box("txt_EmpCode")->text(), QStringLiteral("2"));
     type("txt_EmpName", QStringLiteral("Sana"));
-    types()->setCurrentIndex(2);   // Cashier, id 5
+    types()->setCurrentIndex(types()->findText(QStringLiteral("Cashier")));   // id 15
     // Saving without a login name is refused.
     click("cmd_New");
     EXPECT_EQ(boxes.lastText(), QStringLiteral(" Please Enter The Login Name"));

@@ -1,5 +1,6 @@
 #include "DbTest.h"
 
+#include "common/MenuTable.h"
 #include "platform/appshell/TextScrambler.h"
 #include "settings/Rights.h"
 
@@ -136,19 +137,19 @@ TEST_P(RightsTest, LoginTypeRightsGiveTheStoredStringOrTheDefault)
 {
     const QString stored = scramblePad(QStringLiteral("QQN"), 500);
     db().exec(QStringLiteral("INSERT INTO LoginTypes (LoginTypeID, TypeName, RightsString) VALUES (?, ?, ?)"),
-              {7, scramblePad(QStringLiteral("Seven"), 50), stored});
+              {17, scramblePad(QStringLiteral("Seventeen"), 50), stored});
     db().exec(QStringLiteral("INSERT INTO LoginTypes (LoginTypeID, TypeName, RightsString) VALUES (?, ?, NULL)"),
-              {8, scramblePad(QStringLiteral("Eight"), 50)});
+              {18, scramblePad(QStringLiteral("Eighteen"), 50)});
 
-    EXPECT_EQ(loginTypeRights(db(), 7), stored);   // character for character, not unscrambled
+    EXPECT_EQ(loginTypeRights(db(), 17), stored);   // character for character, not unscrambled
 
-    for (qint64 id : {qint64(8), qint64(99), qint64(0)}) {
+    for (qint64 id : {qint64(18), qint64(99), qint64(0)}) {
         const QString fallback = loginTypeRights(db(), id);
         EXPECT_EQ(fallback.size(), 500) << id;
         EXPECT_EQ(unscramble(fallback), QString(500, QLatin1Char('N'))) << id;
     }
-    // The administrator type grants everything.
-    EXPECT_EQ(unscramble(loginTypeRights(db(), 1)), QString(500, QLatin1Char('Q')));
+    // The administrator type grants everything on every menu command.
+    EXPECT_EQ(unscramble(loginTypeRights(db(), 1)), QString(qsizetype(common::menuTable().size()), QLatin1Char('Q')));
 }
 
 ORVEX_DB_TEST(RightsTest);

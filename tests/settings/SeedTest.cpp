@@ -3,7 +3,10 @@
 
 #include "platform/appshell/TextScrambler.h"
 #include "platform/db/Migrations.h"
+#include "settings/LoginTypeSeed.h"
 #include "settings/NewDatabaseSeed.h"
+#include "settings/Rights.h"
+#include "common/MenuTable.h"
 
 #include <QDate>
 
@@ -193,21 +196,27 @@ TEST_P(SeedTest, LoginTypesRunFromOneAndTheAdministratorMayDoEverything)
 {
     const db::RecordSet types =
         db().query(QStringLiteral("SELECT LoginTypeID, TypeName, RightsString FROM LoginTypes ORDER BY LoginTypeID"));
-    ASSERT_GE(types.recordCount(), 2);
-    for (int r = 0; r < types.recordCount(); ++r)
-        EXPECT_EQ(types.value(r, QStringLiteral("LoginTypeID")).toInt(), r + 1);
+    const QList<settings::SeededLoginType>& seeded = settings::seededLoginTypes();
+    ASSERT_EQ(types.recordCount(), seeded.size());
 
     // Names and rights strings are stored scrambled.
     const auto plain = [&](int row, const char* column) {
         return appshell::unscramble(types.value(row, QString::fromLatin1(column)).toString());
     };
-    EXPECT_EQ(plain(0, "TypeName"), QStringLiteral("Administrator"));
-    EXPECT_NE(types.value(0, QStringLiteral("TypeName")).toString(), QStringLiteral("Administrator"));
-    EXPECT_EQ(plain(0, "RightsString"), QString(500, QLatin1Char('Q')));
-    for (int r = 1; r < types.recordCount(); ++r) {
-        const QString rights = plain(r, "RightsString");
-        EXPECT_TRUE(rights.isEmpty() || rights == QString(rights.size(), QLatin1Char('N'))) << rights.toStdString();
+    for (int r = 0; r < types.recordCount(); ++r) {
+        SCOPED_TRACE(seeded[r].name.toStdString());
+        EXPECT_EQ(types.value(r, QStringLiteral("LoginTypeID")).toInt(), r + 1);
+        EXPECT_EQ(seeded[r].id, r + 1);
+        EXPECT_EQ(plain(r, "TypeName"), seeded[r].name);
+        EXPECT_NE(types.value(r, QStringLiteral("TypeName")).toString(), seeded[r].name);
+        EXPECT_EQ(types.value(r, QStringLiteral("RightsString")).toString().size(), settings::RightsStringLength);
+        EXPECT_EQ(plain(r, "RightsString"), settings::composeRightsLetters(seeded[r].rights));
     }
+    const qsizetype menuRows = qsizetype(common::menuTable().size());
+    EXPECT_EQ(plain(0, "TypeName"), QStringLiteral("Administrator"));
+    EXPECT_EQ(plain(0, "RightsString"), QString(menuRows, QLatin1Char('Q')));
+    EXPECT_EQ(plain(1, "TypeName"), QStringLiteral("User"));
+    EXPECT_EQ(plain(1, "RightsString"), QString(menuRows, QLatin1Char('N')));
 }
 
 // Every relationship row must name a real table and column: the delete guard

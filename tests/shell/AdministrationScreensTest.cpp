@@ -17,7 +17,7 @@ namespace {
 
 using appshell::scramblePad;
 
-// The company, configuration, backup and restore screens open from the menu
+// The company, configuration, backup, restore and rights objects screens open from the menu
 // only for a login whose rights for their key are not "NOTHING", and ask
 // again before they change anything.
 class AdministrationScreensTest : public DbTest {
@@ -48,7 +48,7 @@ protected:
 };
 
 const char* const kAdministrationKeys[] = {"mnuCompanyInfo", "mnuUtilApplications", "mnuUtilBackupDatabase",
-                                           "mnuUtilRestoreDatabase"};
+                                           "mnuUtilRestoreDatabase", "mnuSecurityRightsObjects"};
 
 TEST_P(AdministrationScreensTest, OnlyALoginWithRightsOpensThem)
 {
@@ -83,6 +83,8 @@ TEST_P(AdministrationScreensTest, RightsTakenAwayWhileOpenStopTheNextAction)
         {"mnuUtilApplications", "cmd_Apply"},
         {"mnuUtilBackupDatabase", "cmd_Ok"},
         {"mnuUtilRestoreDatabase", "cmd_Restore"},
+        {"mnuSecurityRightsObjects", "cmdStart"},
+        {"mnuSecurityRightsObjects", "Command1"},
     };
     for (const auto& action : actions) {
         SCOPED_TRACE(action.key);

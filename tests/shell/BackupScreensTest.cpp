@@ -9,12 +9,15 @@
 #include "shell/frm_RestoreDB.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <functional>
 
 namespace orvex::test {
 namespace {
@@ -65,7 +68,9 @@ protected:
     }
 
     // Restores the file through the screen, answering the question.
-    bool restore(const QString& file, bool yes, const QString& password = {})
+    // `beforeRestore` runs once the file is chosen.
+    bool restore(const QString& file, bool yes, const QString& password = {},
+                 const std::function<void()>& beforeRestore = {})
     {
         shell::frm_RestoreDB screen(db());
         screen.show();
@@ -79,6 +84,8 @@ protected:
         child<QLineEdit>(&screen, "txt_BackupPassword")->setText(password);
         m_boxes.answer(yes);
         QSignalSpy done(&screen, &shell::frm_RestoreDB::restoreFinished);
+        if (beforeRestore)
+            beforeRestore();
         child<QPushButton>(&screen, "cmd_Restore")->click();
         if (!yes) {
             EXPECT_FALSE(screen.isBusy());
@@ -139,12 +146,61 @@ TEST_P(BackupScreensTest, TheBackupPasswordProtectsTheFile)
     const QStringList changed = snapshot();
     m_boxes.clear();
     EXPECT_FALSE(restore(file, true, QStringLiteral("guess")));
-    EXPECT_EQ(m_boxes.lastText(), shell::wrongPasswordText());
+    EXPECT_EQ(m_boxes.lastText(), QStringLiteral("Error# 4\r\n\r\n") + shell::wrongPasswordText());
     EXPECT_EQ(m_boxes.boxes().last().title, QStringLiteral("Restore Error"));
     EXPECT_EQ(snapshot(), changed);
 
     EXPECT_TRUE(restore(file, true, QStringLiteral("open sesame")));
     EXPECT_EQ(snapshot(), backedUp);
+}
+
+// A failed restore says "Error# ", the failure's number, two line breaks and
+// what went wrong; the data stays as it was.
+TEST_P(BackupScreensTest, AFailedRestoreShowsTheErrorNumberAndItsDescription)
+{
+    EXPECT_EQ(shell::restoreErrorText(7, QStringLiteral("Why.")), QStringLiteral("Error# 7\r\n\r\nWhy."));
+
+    setBackupFolder(m_folder.path());
+    settings::setBackupPassword(db(), QStringLiteral("open sesame"));
+    const QString sealed = backUp(QStringLiteral("open sesame"));
+    const QString junk = m_folder.filePath(QStringLiteral("junk.bak"));
+    {
+        QFile f(junk);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("this is no backup");
+    }
+    const QString gone = m_folder.filePath(QStringLiteral("gone.bak"));
+    ASSERT_TRUE(QFile::copy(junk, gone));
+    const QStringList before = snapshot();
+
+    const struct {
+        const char* name;
+        QString file;
+        QString password;
+        std::function<void()> beforeRestore;
+        shell::BackupFailure failure;
+        QString description;
+    } cases[] = {
+        {"no password", sealed, {}, {}, shell::BackupFailure::PasswordMissing,
+         QStringLiteral("This backup is protected by a password. Type the backup password.")},
+        {"wrong password", sealed, QStringLiteral("guess"), {}, shell::BackupFailure::WrongPassword,
+         shell::wrongPasswordText()},
+        {"no backup", junk, {}, {}, shell::BackupFailure::NotThisDatabase,
+         QStringLiteral("The file \"%1\" is no backup of this program's database.").arg(junk)},
+        {"file gone", gone, {}, [gone] { QFile::remove(gone); }, shell::BackupFailure::FileUnreadable,
+         QStringLiteral("The backup file \"%1\" does not exist.").arg(gone)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_boxes.clear();
+        EXPECT_FALSE(restore(c.file, true, c.password, c.beforeRestore));
+        ASSERT_FALSE(m_boxes.boxes().isEmpty());
+        const ScriptedMessages::Box& box = m_boxes.boxes().last();
+        EXPECT_EQ(box.kind, ScriptedMessages::Kind::Critical);
+        EXPECT_EQ(box.title, QStringLiteral("Restore Error"));
+        EXPECT_EQ(box.text, QStringLiteral("Error# %1\r\n\r\n").arg(int(c.failure)) + c.description);
+        EXPECT_EQ(snapshot(), before);
+    }
 }
 
 TEST_P(BackupScreensTest, NothingHappensWithoutAFolderOrAFile)

@@ -16,6 +16,7 @@
 #include "platform/ui/ChildWindows.h"
 #include "platform/ui/ScreenRegistry.h"
 #include "settings/AppSettings.h"
+#include "settings/LoginTypeSeed.h"
 #include "shell/AllScreens.h"
 #include "shell/AppInfo.h"
 #include "common/MenuTable.h"
@@ -268,7 +269,7 @@ TEST_P(MainWindowTest, MenuIsBuiltFromTheTable)
         EXPECT_EQ(action->shortcut(), QKeySequence(e.shortcutText(), QKeySequence::PortableText));
         ++items;
     }
-    EXPECT_EQ(items, 151);
+    EXPECT_EQ(items, 153);
     EXPECT_EQ(m_main->smartMenu()->objectName(), "SmartMenu");
     EXPECT_EQ(m_main->smartMenu()->actions().size(), 11);
     EXPECT_EQ(m_main->toolbarAction(QStringLiteral("TestDetail"))->toolTip(), "Sale Return Invoice ( Shift+F6 )");
@@ -636,12 +637,52 @@ TEST_P(MainWindowTest, UsersAndGroupsWindowsListTheLogins)
     whenModalShown([](QWidget* form) {
         EXPECT_EQ(form->objectName(), "frm_Groups");
         auto* grid = child<QTableWidget>(form, "Grid");
-        ASSERT_EQ(grid->rowCount(), 2);
-        EXPECT_EQ(grid->item(0, 1)->text(), "Administrator");
+        const auto& seeded = settings::seededLoginTypes();
+        EXPECT_EQ(grid->rowCount(), seeded.size());
+        for (int r = 0; r < grid->rowCount() && r < seeded.size(); ++r) {
+            EXPECT_EQ(grid->item(r, 0)->text(), QString::number(seeded[r].id));
+            EXPECT_EQ(grid->item(r, 1)->text(), seeded[r].name);
+        }
         child<QPushButton>(form, "cmd_Close")->click();
     });
     m_main->runMenuCommand(QStringLiteral("mnuSecurityGroupsManagement"));
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+// A database that cannot be read is reported in the error box; no window
+// opens and the program goes on.
+TEST_P(MainWindowTest, UsersAndGroupsWindowsReportADatabaseFailure)
+{
+    startAndLogIn();
+    const struct {
+        const char* command;
+        const char* table;
+    } cases[] = {
+        {"mnuSecurityLoginInfo", "LoginInfo"},
+        {"mnuSecurityGroupsManagement", "LoginTypes"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.command);
+        db().exec(QStringLiteral("DROP TABLE %1").arg(QString::fromLatin1(c.table)));
+        m_messages.clear();
+        // Should a window open after all, it is closed and counted.
+        auto opened = std::make_shared<bool>(false);
+        QTimer::singleShot(0, [opened] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                *opened = true;
+                modal->close();
+            }
+        });
+        m_main->runMenuCommand(QString::fromLatin1(c.command));
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(*opened);
+        ASSERT_EQ(m_messages.boxes().size(), 1);
+        EXPECT_EQ(m_messages.boxes().first().kind, ScriptedMessages::Kind::Critical);
+        EXPECT_EQ(m_messages.boxes().first().title, QStringLiteral("Error occured"));
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+        EXPECT_EQ(m_endRuns, 0);
+        EXPECT_TRUE(m_main->isVisible());
+    }
 }
 
 TEST_P(MainWindowTest, BackgroundPictureOnlyWhenReadable)

@@ -7,6 +7,7 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/ProcessConnection.h"
+#include "platform/ui/FormHelpers.h"
 
 #include <QDialog>
 #include <QWidget>
@@ -147,7 +148,9 @@ QDialog* AppShell::GetChangePasswordForm()
 QDialog* AppShell::GetUsersForm()
 {
     std::vector<QStringList> rows;
-    if (m_connection) {
+    const bool read = ui::guarded([this, &rows] {
+        if (!m_connection)
+            return;
         const db::RecordSet rs = m_connection->query(QStringLiteral(
             "SELECT l.EmployeeCode, l.LoginName, e.EmployeeName, l.LoginType, l.Discontinue"
             " FROM LoginInfo l LEFT JOIN Employees e ON e.EmployeeCode = l.EmployeeCode ORDER BY l.EmployeeCode"));
@@ -156,7 +159,9 @@ QDialog* AppShell::GetUsersForm()
                             rs.value(r, 2).toString(), decodeStoredText(rs.value(r, 3).toString()).trimmed(),
                             rs.value(r, 4).toInt() != 0 ? QStringLiteral("Discontinued") : QStringLiteral("Active")});
         }
-    }
+    });
+    if (!read)
+        return nullptr;
     auto* form = new frm_ShellList(QStringLiteral("frm_Users"), QStringLiteral("Users Management"),
                                    {QStringLiteral("Emp. Code"), QStringLiteral("Login Name"),
                                     QStringLiteral("Emp. Name"), QStringLiteral("Login Type"),
@@ -169,12 +174,16 @@ QDialog* AppShell::GetUsersForm()
 QDialog* AppShell::GetGroupsForm()
 {
     std::vector<QStringList> rows;
-    if (m_connection) {
+    const bool read = ui::guarded([this, &rows] {
+        if (!m_connection)
+            return;
         const db::RecordSet rs =
             m_connection->query(QStringLiteral("SELECT LoginTypeID, TypeName FROM LoginTypes ORDER BY LoginTypeID"));
         for (int r = 0; r < rs.recordCount(); ++r)
             rows.push_back({rs.value(r, 0).toString(), decodeStoredText(rs.value(r, 1).toString()).trimmed()});
-    }
+    });
+    if (!read)
+        return nullptr;
     auto* form = new frm_ShellList(QStringLiteral("frm_Groups"), QStringLiteral("Group Management"),
                                    {QStringLiteral("Group No."), QStringLiteral("Group Name")}, rows, m_mainForm);
     form->setAttribute(Qt::WA_DeleteOnClose);

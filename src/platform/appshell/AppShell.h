@@ -80,6 +80,8 @@ public:
     bool IsLoginCancelled() const { return m_loginCancelled; }
 
     QDialog* GetChangePasswordForm();
+    // The users and groups lists. When the database cannot be read the error
+    // is shown in the generic error box and there is no window (nullptr).
     QDialog* GetUsersForm();
     QDialog* GetGroupsForm();
 
@@ -88,6 +90,9 @@ public:
     const std::optional<LoginUser>& currentUser() const { return m_user; }
     // Logs in without a window (tests, scripted starts). False when refused.
     bool logIn(const QString& loginName, const QString& password);
+    // Forgets who is logged in: after a restore the employee code may belong
+    // to someone else, or to no one.
+    void logOut() { m_user.reset(); }
 
     // Closes the connection (the process connection is cleared first).
     void disconnect();
