@@ -67,6 +67,8 @@ TEST_P(ScreenBackgroundsTest, EveryScreenShowsItsPicture)
         {"frm_TransInfo", "formGraphicsLarge2"},
         {"frm_SalesInvoice", "reportGraphics"},
     };
+    // Screens described with no background picture.
+    const QStringList plain{QStringLiteral("frmCreateRightsObjects")};
     ScriptedMessages boxes;
     int screens = 0;
     for (const QString& key : m_registry.keys()) {
@@ -74,10 +76,14 @@ TEST_P(ScreenBackgroundsTest, EveryScreenShowsItsPicture)
         std::unique_ptr<QWidget> screen(m_registry.create(key));
         ASSERT_NE(screen, nullptr);
         const QString name = screen->objectName();
+        ++screens;
+        if (plain.contains(name)) {
+            EXPECT_TRUE(ui::backgroundPictureKey(screen.get()).isEmpty()) << name.toStdString();
+            continue;
+        }
         EXPECT_TRUE(pictureOf.contains(name)) << name.toStdString() << " has no picture in the table";
         EXPECT_EQ(ui::backgroundPictureKey(screen.get()), pictureOf.value(name)) << name.toStdString();
         EXPECT_FALSE(ui::desktopPictures().picture(ui::backgroundPictureKey(screen.get())).isNull());
-        ++screens;
     }
     EXPECT_GE(screens, 20);
 }
