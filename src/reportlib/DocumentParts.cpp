@@ -3,6 +3,9 @@
 #include "ListLayout.h"
 
 #include "platform/report/EvalContext.h"
+#include "platform/report/ReportFonts.h"
+
+#include <algorithm>
 
 namespace orvex::reportlib {
 
@@ -35,6 +38,14 @@ QString shortNumber(double value)
 Formula numeric(Formula value)
 {
     return [value](const EvalContext& c) { return QVariant(numberOf(value(c))); };
+}
+
+Formula shortValue(Formula value)
+{
+    return [value](const EvalContext& c) {
+        const double number = numberOf(value(c));
+        return number == 0 ? QVariant() : QVariant(shortNumber(number));
+    };
 }
 
 Formula quantityShown(Formula qty, Formula packSize, int modeParameter)
@@ -74,6 +85,11 @@ void documentPageFooter(BandBuilder band, double width, int footerParameter, dou
     band.text(QRectF(width * 0.82, 5, width * 0.18, size + 3), pageNumberText(), plain(size - 0.5, Align::Right));
 }
 
+double urduLift(const TextStyle& urdu, const TextStyle& latin)
+{
+    return std::max(0.0, textAscent(urdu) - textAscent(latin));
+}
+
 void totalsLine(BandBuilder& band, double right, double y, double captionWidth, double valueWidth,
                 const QString& caption, Formula amount, bool strong, bool urdu)
 {
@@ -82,9 +98,10 @@ void totalsLine(BandBuilder& band, double right, double y, double captionWidth, 
     const double valueLeft = urdu ? right - captionWidth - valueWidth : right - valueWidth;
     TextStyle captionStyle = urdu ? report::urdu(size, Align::Right) : (strong ? bold(size) : plain(size));
     captionStyle.bold = strong;
-    band.label(QRectF(captionLeft, y, captionWidth - 4, size + 4), caption, captionStyle);
-    band.text(QRectF(valueLeft, y, valueWidth, size + 4), std::move(amount),
-              strong ? bold(size, Align::Right) : plain(size, Align::Right), moneyFormat());
+    const TextStyle valueStyle = strong ? bold(size, Align::Right) : plain(size, Align::Right);
+    const double lift = urdu ? urduLift(captionStyle, valueStyle) : 0;
+    band.label(QRectF(captionLeft, y - lift, captionWidth - 4, size + 4 + lift), caption, captionStyle);
+    band.text(QRectF(valueLeft, y, valueWidth, size + 4), std::move(amount), valueStyle, moneyFormat());
 }
 
 } // namespace orvex::reportlib

@@ -131,12 +131,12 @@ std::shared_ptr<const ReportDesign> buildEnglishInvoice(DesignBuilder& b, const 
         {QStringLiteral("Item Description"), 150, b.field(QStringLiteral("ItemName")), Align::Left, {}, true},
         {QStringLiteral("Batch#"), 48, b.field(QStringLiteral("BatchNo")), Align::Left, {}},
         {QStringLiteral("Qty"), 38, quantity, Align::Center, {}},
-        {QStringLiteral("Bonus"), 32, b.field(QStringLiteral("Bonus")), Align::Center, countFormat()},
+        {QStringLiteral("Bonus"), 32, shortValue(b.field(QStringLiteral("Bonus"))), Align::Center, countFormat()},
         {QStringLiteral("Rate"), 44, b.field(QStringLiteral("Rate")), Align::Right, moneyFormat()},
         {QStringLiteral("Amount"), 55, amount, Align::Right, moneyFormat()},
-        {QStringLiteral("Tax %"), 30, b.field(QStringLiteral("STaxPercent")), Align::Center, countFormat()},
-        {QStringLiteral("Disc %"), 30, b.field(QStringLiteral("DiscPercent")), Align::Center, countFormat()},
-        {QStringLiteral("Net Amount"), w - 427, net, Align::Right, moneyFormat()},
+        {QStringLiteral("Tax %"), 30, shortValue(b.field(QStringLiteral("STaxPercent"))), Align::Center, countFormat()},
+        {QStringLiteral("Disc %"), 30, shortValue(b.field(QStringLiteral("DiscPercent"))), Align::Center, countFormat()},
+        {QStringLiteral("Net Amount"), w - 477, net, Align::Right, moneyFormat()},
     };
     header.box(QRectF(0, y, w, kHeadingRow), 0.8);
     BandBuilder detail = b.detail();

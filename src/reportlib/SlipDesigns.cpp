@@ -64,7 +64,7 @@ std::shared_ptr<const ReportDesign> buildSlip(DesignBuilder& b, bool urduNames)
         {urduNames ? u("رقم") : QStringLiteral("Amount"), 48, amount, Align::Right, moneyFormat()},
     };
     const double rowHeight = urduNames ? 18 : 12;
-    const double headingHeight = urduNames ? 20 : 14;
+    const double headingHeight = urduNames ? 24 : 14;
     BandBuilder heading = b.pageHeader();
     heading.line(0, 0, w, 0.6);
     BandBuilder detail = b.detail();
@@ -76,9 +76,12 @@ std::shared_ptr<const ReportDesign> buildSlip(DesignBuilder& b, bool urduNames)
         const double left = urduNames ? w - edge - column.width : edge;
         const QRectF cell(left + 1, urduNames && i > 0 ? 4 : 1, column.width - 2, urduNames ? rowHeight - 2 : 10);
         TextStyle captionStyle = urduNames ? urdu(7.5, column.align) : bold(7.5, column.align);
-        heading.label(QRectF(left + 1, 2, column.width - 2, headingHeight - 3), column.caption, captionStyle);
+        heading.label(QRectF(left + 1, urduNames ? 5 : 2, column.width - 2, headingHeight - 6), column.caption,
+                      captionStyle);
         if (i == 0) {
-            detail.growingText(cell, column.value, urduNames ? urdu(8.5, Align::Right) : plain(7.5));
+            const TextStyle nameStyle = urduNames ? urdu(8.5, Align::Right) : plain(7.5);
+            const QRectF nameCell = urduNames ? cell.translated(0, 3 - urduLift(nameStyle, plain(7.5))) : cell;
+            detail.growingText(nameCell, column.value, nameStyle);
         } else {
             detail.text(QRectF(cell.left(), cell.top(), cell.width(), 10), column.value, plain(7.5, column.align),
                         column.format);

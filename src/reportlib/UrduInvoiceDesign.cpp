@@ -78,9 +78,15 @@ std::shared_ptr<const ReportDesign> buildSaleC()
                        plain(8.5, Align::Right));
     const double captionWidth = 62;
     const double infoRight = partyLeft - 10;
+    // Captions and Urdu values are set higher, so that every text of a row stands on one baseline.
+    const TextStyle latin = plain(8.5, Align::Right);
     auto info = [&](double top, const char* caption, Formula value, TextStyle style) {
-        header.label(QRectF(infoRight - captionWidth, top, captionWidth, kUrduRow), u(caption), urdu(9, Align::Right));
-        header.text(QRectF(0, top + 3, infoRight - captionWidth - 6, 14), std::move(value), style);
+        const TextStyle captionStyle = urdu(9, Align::Right);
+        const double captionTop = top + 6 - urduLift(captionStyle, latin);
+        header.label(QRectF(infoRight - captionWidth, captionTop, captionWidth, kUrduRow), u(caption), captionStyle);
+        const double valueTop = style.urdu ? top + 6 - urduLift(style, latin) : top + 6;
+        header.text(QRectF(0, valueTop, infoRight - captionWidth - 6, style.urdu ? kUrduRow : 12), std::move(value),
+                    style);
     };
     info(y, kInvoiceNo, b.field(QStringLiteral("VoucherNo")), bold(9, Align::Right));
     info(y + kUrduRow, kDate, b.field(QStringLiteral("VoucherDate")), plain(8.5, Align::Right));
@@ -102,11 +108,11 @@ std::shared_ptr<const ReportDesign> buildSaleC()
         {"تفصیل", 166, b.field(QStringLiteral("ItemName")), urdu(9, Align::Right), {}, true},
         {"کوڈ", 32, b.field(QStringLiteral("ItemCode")), plain(8, Align::Center), {}, false},
         {"تعداد", 40, quantityShown(qty, b.field(QStringLiteral("InUnit")), 4), plain(8, Align::Center), {}, false},
-        {"بونس", 32, b.field(QStringLiteral("Bonus")), plain(8, Align::Center), countFormat(), false},
+        {"بونس", 32, shortValue(b.field(QStringLiteral("Bonus"))), plain(8, Align::Center), countFormat(), false},
         {"ریٹ", 48, b.field(QStringLiteral("Rate")), plain(8, Align::Right), moneyFormat(), false},
         {"رقم", 58, amount, plain(8, Align::Right), moneyFormat(), false},
-        {"ٹیکس %", 30, b.field(QStringLiteral("STaxPercent")), plain(8, Align::Center), countFormat(), false},
-        {"رعایت %", 30, b.field(QStringLiteral("DiscPercent")), plain(8, Align::Center), countFormat(), false},
+        {"ٹیکس %", 30, shortValue(b.field(QStringLiteral("STaxPercent"))), plain(8, Align::Center), countFormat(), false},
+        {"رعایت %", 30, shortValue(b.field(QStringLiteral("DiscPercent"))), plain(8, Align::Center), countFormat(), false},
         {"کل رقم", w - 458, net, plain(8, Align::Right), moneyFormat(), false},
     };
     header.box(QRectF(0, y, w, kUrduHeading), 0.8);
@@ -118,7 +124,8 @@ std::shared_ptr<const ReportDesign> buildSaleC()
         header.label(QRectF(left + 2, y + 1, column.width - 4, kUrduHeading - 2), u(column.caption),
                      urdu(8, Align::Center));
         if (column.style.urdu)
-            detail.growingText(QRectF(left + 2, 0, column.width - 4, kUrduRow - 1), column.value, column.style);
+            detail.growingText(QRectF(left + 2, 4 - urduLift(column.style, plain(8)), column.width - 4, kUrduRow - 1),
+                               column.value, column.style);
         else
             detail.text(QRectF(left + 2, 4, column.width - 4, 11), column.value, column.style, column.format);
         right = left;
@@ -138,7 +145,7 @@ std::shared_ptr<const ReportDesign> buildSaleC()
 
     BandBuilder footer = b.reportFooter();
     footer.line(0, 1, w, 0.8);
-    footer.text(QRectF(w * 0.55, 4, w * 0.45, kUrduRow), [items](const EvalContext& c) {
+    footer.text(QRectF(w * 0.55, 4 - urduLift(urdu(9), plain(8.5)), w * 0.45, kUrduRow), [items](const EvalContext& c) {
         return QVariant(QString::fromUtf8("کل اشیاء: ") + QString::number(items(c).toLongLong()));
     }, urdu(9, Align::Right));
     footer.growingText(QRectF(w * 0.5, 4 + kUrduRow, w * 0.5, 40), b.field(QStringLiteral("Warranty")),

@@ -112,7 +112,12 @@ void paintText(QPainter& painter, const PlacedItem& item, double deviceDpi)
     painter.setFont(font);
     const QRectF fineRect(rect.topLeft() * kFine, rect.size() * kFine);
     if (item.style.urdu) {
-        paintUrduText(painter, font, option, fineRect, item.text);
+        // Urdu keeps its own box: left and right are where they stand on the
+        // page, and a text too long for its box runs over it uncut.
+        QTextOption urduOption = option;
+        urduOption.setAlignment(option.alignment() | Qt::AlignAbsolute);
+        paintUrduText(painter, font, urduOption, QRectF(item.rect.topLeft() * kFine, item.rect.size() * kFine),
+                      item.text);
     } else if (item.wraps && item.hangingIndent > 0) {
         QTextLayout layout(withLineSeparators(item.text), font, painter.device());
         layout.setTextOption(option);
