@@ -65,6 +65,15 @@ TEST_P(PrintDesignsTest, EveryStylePrintsTheCompanyPartyLinesAndTotals)
     }
 }
 
+TEST_P(PrintDesignsTest, SlipsAreOnRollPaperAndInvoicesOnA4OrLetter)
+{
+    EXPECT_EQ(makePrintReport(shape(0))->pageSizePoints(), QSizeF(227, 842));
+    EXPECT_EQ(makePrintReport(shape(1))->pageSizePoints(), QSizeF(227, 842));
+    EXPECT_EQ(makePrintReport(shape(2))->pageSize().id(), QPageSize::A4);
+    m_settings.gDefaultPaperSize = 1;
+    EXPECT_EQ(makePrintReport(shape(6))->pageSize().id(), QPageSize::Letter);
+}
+
 TEST_P(PrintDesignsTest, HiddenCompanyPrintsAnEstimateWithoutHeadingOrFooter)
 {
     for (const int style : {0, 2, 4, 6}) {
