@@ -1,6 +1,8 @@
 #include "DesignCatalogue.h"
 
 #include "AccountingDesigns.h"
+#include "SaleDesigns.h"
+#include "SlipDesigns.h"
 
 #include "platform/report/ReportError.h"
 
@@ -19,6 +21,12 @@ const std::map<QString, Factory>& factories()
     static const std::map<QString, Factory> table = {
         {QStringLiteral("rpt_COA_Report"), &buildChartOfAccounts},
         {QStringLiteral("rpt_TrialBalanceReport2"), &buildTrialBalance2},
+        {QStringLiteral("rpt_SlipA"), &buildSlipA},
+        {QStringLiteral("rpt_SlipB"), &buildSlipB},
+        {QStringLiteral("rpt_SaleA"), &buildSaleA},
+        {QStringLiteral("rpt_SaleB"), &buildSaleB},
+        {QStringLiteral("rpt_SaleC"), &buildSaleC},
+        {QStringLiteral("rpt_SaleD"), &buildSaleD},
     };
     return table;
 }

@@ -8,13 +8,6 @@ namespace {
 
 using namespace trade;
 
-QStringList salePrintStyles()
-{
-    return {QStringLiteral("English Slip"),     QStringLiteral("Urdu Slip"),       QStringLiteral("Invoice Print A"),
-            QStringLiteral("Warranty Print A"), QStringLiteral("Invoice Print B"), QStringLiteral("Warranty Print B"),
-            QStringLiteral("Urdu Invoice A")};
-}
-
 // The standard sale invoice: a counter clerk's invoice with salesmen,
 // transporter and bill number, priced per unit.
 ScreenConfig saleInvoice()
@@ -51,7 +44,15 @@ ScreenConfig saleInvoice()
     c.totals.rules = {TotalsPolicy::SaleGross, InvDisc::AmountOnly, CashBox::Editable, true, 0};
     c.totals.banknote = true;
 
-    c.print.styles = salePrintStyles();
+    PrintConfig& p = c.print;
+    p.family = PrintFamily::Sales7;
+    p.styles = printStyleTexts(p.family);
+    p.estimateHeading = QStringLiteral("ESTIMATE INVOICE");
+    p.page = PageRule::PaperSize;
+    p.wideZoom = 120;
+    p.order = PrintOrder::ItemName;
+    p.slipRemarks = true;
+    p.taxColumns = PrintTaxColumns::DocumentTotals;
 
     c.store.entryModel = EntryModel::SaleStd;
     c.store.columns.billNo = true;

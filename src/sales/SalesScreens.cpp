@@ -4,12 +4,14 @@
 #include "platform/ui/ScreenRegistry.h"
 #include "trade/ScreenConfig.h"
 #include "trade/TradeDocumentScreen.h"
+#include "trade/TradePrinting.h"
 
 namespace orvex::sales {
 
 void registerSalesScreens(ui::ScreenRegistry& registry)
 {
     registerSaleInvoiceConfigs();
+    trade::registerTradePrinting();
     for (const QString& name : {QStringLiteral("frm_SalesInvoice")})
         registry.add(name, [name] { return trade::openTradeScreen(name); });
 }

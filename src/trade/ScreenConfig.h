@@ -4,6 +4,7 @@
 #include "DocumentStore.h"
 #include "LineGrid.h"
 #include "LineModels.h"
+#include "PrintFamilies.h"
 #include "Totals.h"
 #include "platform/ui/RecordEntryScreen.h"
 
@@ -86,13 +87,6 @@ struct TotalsConfig {
     bool addLessVisible = true;
     bool banknote = false;              // txt_Currency and lbl_Currency
     bool balanceBox = false;            // txt_Balance: net less cash
-};
-
-// The print options a screen offers.
-struct PrintConfig {
-    QStringList styles;                 // the style list, in order
-    bool hideCompany = true;
-    bool hidePrvsBalance = true;
 };
 
 enum class StockTest { None, OnOutgoing };

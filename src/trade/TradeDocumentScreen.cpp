@@ -555,13 +555,12 @@ void TradeDocumentScreen::jump()
     focusNewButton();
 }
 
-void TradeDocumentScreen::printRecord() { printShown(false); }
+// With Auto Print ticked, Print too goes straight to the printer.
+void TradeDocumentScreen::printRecord() { printShown(m_autoPrint->isChecked()); }
 
 void TradeDocumentScreen::printShown(bool direct)
 {
     if (!m_shown)
-        return;
-    if (direct && !settings::checkRight(m_connection, m_config.docKind().rightsKey, ui::RightsAction::Print))
         return;
     PrintRequest request;
     request.config = &m_config;
@@ -570,7 +569,11 @@ void TradeDocumentScreen::printShown(bool direct)
     request.hideCompany = m_hideCompany && m_hideCompany->isChecked();
     request.hidePrvsBalance = m_hidePrvs && m_hidePrvs->isChecked();
     request.direct = direct;
-    ui::guarded([&] { printTradeDocument(m_connection, request); });
+    ui::guarded([&] {
+        if (direct && !settings::checkRight(m_connection, m_config.docKind().rightsKey, ui::RightsAction::Print))
+            return;
+        printTradeDocument(m_connection, request);
+    });
 }
 
 QWidget* openTradeScreen(const QString& objectName)

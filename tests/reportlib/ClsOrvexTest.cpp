@@ -115,11 +115,11 @@ TEST(ClsOrvex, DesignsNotBuiltYetFailWithATypedError)
 {
     const Cls_Orvex library;
     try {
-        library.rpt_SaleA();
-        FAIL() << "rpt_SaleA has no layout yet";
+        library.rpt_InvoiceA();
+        FAIL() << "rpt_InvoiceA has no layout yet";
     } catch (const ReportDesignMissing& error) {
-        EXPECT_EQ(error.designName(), "rpt_SaleA");
-        EXPECT_TRUE(error.message().contains("rpt_SaleA"));
+        EXPECT_EQ(error.designName(), "rpt_InvoiceA");
+        EXPECT_TRUE(error.message().contains("rpt_InvoiceA"));
     }
     EXPECT_THROW(library.rpt_CPV_Stlyle2_Report(), ReportDesignMissing);
     EXPECT_THROW(library.make(QStringLiteral("rpt_Nothing")), ReportError);

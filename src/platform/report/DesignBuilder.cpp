@@ -190,6 +190,13 @@ DesignBuilder& DesignBuilder::paper(QPageSize::PageSizeId size, bool landscape)
     return *this;
 }
 
+DesignBuilder& DesignBuilder::paper(const QSizeF& points)
+{
+    m_design->paper.customSize = points;
+    m_design->paper.landscape = false;
+    return *this;
+}
+
 DesignBuilder& DesignBuilder::margins(const QMarginsF& points)
 {
     m_design->paper.margins = points;
@@ -260,7 +267,7 @@ Formula DesignBuilder::count(const QString& name, int resetGroup)
 
 double DesignBuilder::bodyWidth() const
 {
-    QSizeF size = QPageSize(m_design->paper.size).size(QPageSize::Point);
+    QSizeF size = pageSizeOf(m_design->paper).size(QPageSize::Point);
     if (m_design->paper.landscape)
         size.transpose();
     return size.width() - m_design->paper.margins.left() - m_design->paper.margins.right();

@@ -53,6 +53,8 @@ public:
     DesignBuilder& columns(std::initializer_list<ColumnDef> columns);
     DesignBuilder& parameters(std::initializer_list<ParameterDef> parameters);
     DesignBuilder& paper(QPageSize::PageSizeId size, bool landscape = false);
+    // A paper of its own size, in points (a slip roll's width and page length).
+    DesignBuilder& paper(const QSizeF& points);
     DesignBuilder& margins(const QMarginsF& points);
     DesignBuilder& subReport(const QString& name, std::shared_ptr<const ReportDesign> design);
 

@@ -3,7 +3,11 @@
 #include "BarcodePainter.h"
 #include "ReportFonts.h"
 
+#include <QGlyphRun>
 #include <QImage>
+#include <QPaintEngine>
+#include <QPainterPath>
+#include <QRawFont>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPen>
@@ -50,6 +54,45 @@ QRectF unclippedRect(const QRectF& rect, const QTextOption& option)
     return wide;
 }
 
+// Urdu is drawn as the outlines of its Nastaliq glyphs. Nastaliq's joined
+// forms have no letters of their own, so text drawn in it could not be read
+// back from a PDF; a PDF therefore carries the same text once more, unseen,
+// in a Naskh face whose glyphs map back to their letters.
+void paintUrduText(QPainter& painter, const QFont& font, const QTextOption& option, const QRectF& rect,
+                   const QString& text)
+{
+    QTextLayout layout(withLineSeparators(text), font, painter.device());
+    layout.setTextOption(option);
+    layout.beginLayout();
+    double top = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(rect.width());
+        line.setPosition(QPointF(0, top));
+        top += line.height();
+    }
+    layout.endLayout();
+    QPainterPath outlines;
+    outlines.setFillRule(Qt::WindingFill);
+    for (const QGlyphRun& run : layout.glyphRuns()) {
+        const QRawFont raw = run.rawFont();
+        const QList<quint32> glyphs = run.glyphIndexes();
+        const QList<QPointF> positions = run.positions();
+        for (qsizetype i = 0; i < glyphs.size() && i < positions.size(); ++i)
+            outlines.addPath(raw.pathForGlyph(glyphs[i]).translated(positions[i]));
+    }
+    painter.fillPath(outlines.translated(rect.topLeft()), painter.pen().color());
+    if (painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::Pdf) {
+        QFont readable = font;
+        readable.setFamilies({QStringLiteral("Noto Naskh Arabic"), QStringLiteral("Noto Sans Arabic"),
+                              QStringLiteral("DejaVu Sans")});
+        painter.save();
+        painter.setFont(readable);
+        painter.setPen(QColor(0, 0, 0, 0));
+        painter.drawText(rect, text, option);
+        painter.restore();
+    }
+}
+
 void paintText(QPainter& painter, const PlacedItem& item, double deviceDpi)
 {
     // Fonts are sized in points of the device; the painter already scales
@@ -68,7 +111,14 @@ void paintText(QPainter& painter, const PlacedItem& item, double deviceDpi)
     painter.scale(1 / kFine, 1 / kFine);
     painter.setFont(font);
     const QRectF fineRect(rect.topLeft() * kFine, rect.size() * kFine);
-    if (item.wraps && item.hangingIndent > 0) {
+    if (item.style.urdu) {
+        // Urdu keeps its own box: left and right are where they stand on the
+        // page, and a text too long for its box runs over it uncut.
+        QTextOption urduOption = option;
+        urduOption.setAlignment(option.alignment() | Qt::AlignAbsolute);
+        paintUrduText(painter, font, urduOption, QRectF(item.rect.topLeft() * kFine, item.rect.size() * kFine),
+                      item.text);
+    } else if (item.wraps && item.hangingIndent > 0) {
         QTextLayout layout(withLineSeparators(item.text), font, painter.device());
         layout.setTextOption(option);
         layoutHangingLines(layout, fineRect.width(), item.hangingIndent * kFine);

@@ -76,7 +76,7 @@ QPageSize Report::pageSize() const
     switch (m_paperSize) {
     case LetterPaper: return QPageSize(QPageSize::Letter);
     case A4Paper: return QPageSize(QPageSize::A4);
-    default: return QPageSize(m_design->paper.size);
+    default: return pageSizeOf(m_design->paper);
     }
 }
 

@@ -2,6 +2,13 @@
 
 namespace orvex::report {
 
+QPageSize pageSizeOf(const PaperSpec& paper)
+{
+    if (paper.customSize.isValid() && !paper.customSize.isEmpty())
+        return QPageSize(paper.customSize, QPageSize::Point, QString(), QPageSize::ExactMatch);
+    return QPageSize(paper.size);
+}
+
 int ReportDesign::columnIndex(const QString& columnName) const
 {
     for (std::size_t i = 0; i < columns.size(); ++i) {

@@ -3,6 +3,7 @@
 #include <QMarginsF>
 #include <QPageSize>
 #include <QRectF>
+#include <QSizeF>
 #include <QString>
 #include <QVariant>
 
@@ -100,9 +101,13 @@ struct Summary {
 
 struct PaperSpec {
     QPageSize::PageSizeId size = QPageSize::A4;
+    QSizeF customSize;        // points; when set, a paper of its own (slip rolls) in place of `size`
     bool landscape = false;
     QMarginsF margins{36, 36, 36, 36};   // points
 };
+
+// The page size of the paper.
+QPageSize pageSizeOf(const PaperSpec& paper);
 
 struct ReportDesign {
     QString name;
