@@ -59,6 +59,7 @@ PostingLine posting(qint64 account, double amount, Side side, const QString& rem
 {
     PostingLine line;
     line.accountNo = account;
+    amount = ui::roundHalfEven(amount, kVoucherDecimals);
     line.amount = side == Side::Cr ? amount : -amount;
     line.remarks = remarks;
     return line;
@@ -149,11 +150,22 @@ std::vector<PostingLine> voucherPostings(const VoucherKindConfig& kind, const st
             lines.push_back(posting(cash.cashAccount, row.amount, cashSide, row.remarks));
     }
     if (!cash.eachRow && !rows.empty()) {
+        std::vector<VoucherRow> rounded = rows;
+        for (VoucherRow& row : rounded)
+            row.amount = ui::roundHalfEven(row.amount, kVoucherDecimals);
         const QString trimmed = headerRemarks.trimmed();
-        lines.push_back(posting(cash.cashAccount, voucherTotals(rows).sum(), cashSide,
+        lines.push_back(posting(cash.cashAccount, voucherTotals(rounded).sum(), cashSide,
                                 trimmed.isEmpty() ? kind.cashRemarks : trimmed));
     }
     return lines;
+}
+
+qint64 imbalanceCents(const std::vector<PostingLine>& lines)
+{
+    qint64 cents = 0;
+    for (const PostingLine& line : lines)
+        cents += centsOf(line.amount);
+    return cents;
 }
 
 } // namespace orvex::accounts

@@ -94,11 +94,14 @@ struct CashPosting {
 };
 
 // The posting lines of a voucher, in the order they are written (credits
-// positive, debits negative). A journal voucher posts its rows on their own
-// sides. A cash voucher posts its rows on its row side and the cash account on
+// positive, debits negative), each amount to the cent. A journal voucher
+// posts its rows on their own sides. A cash voucher posts its rows on its row side and the cash account on
 // the other: after each row (eachRow), or once for the whole voucher with
 // its total and the header remarks (the kind's name when they are blank).
 std::vector<PostingLine> voucherPostings(const VoucherKindConfig& kind, const std::vector<VoucherRow>& rows,
                                          const CashPosting& cash, const QString& headerRemarks);
+
+// Credits less debits of posting lines, in whole cents: 0 when they balance.
+qint64 imbalanceCents(const std::vector<PostingLine>& lines);
 
 } // namespace orvex::accounts
