@@ -1,6 +1,7 @@
 #include "DesignCatalogue.h"
 
 #include "AccountingDesigns.h"
+#include "VoucherDesigns.h"
 
 #include "platform/report/ReportError.h"
 
@@ -19,6 +20,9 @@ const std::map<QString, Factory>& factories()
     static const std::map<QString, Factory> table = {
         {QStringLiteral("rpt_COA_Report"), &buildChartOfAccounts},
         {QStringLiteral("rpt_TrialBalanceReport2"), &buildTrialBalance2},
+        {QStringLiteral("rpt_JV_Stlyle1_Report"), &buildJournalVoucher},
+        {QStringLiteral("rpt_CPV_Stlyle1_Report"), &buildCashVoucher},
+        {QStringLiteral("rpt_AccPrint"), &buildPlainCashVoucher},
     };
     return table;
 }
