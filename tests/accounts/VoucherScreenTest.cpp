@@ -274,6 +274,26 @@ TEST_P(VoucherScreenBehaviourTest, DeleteMovesToANeighbour)
     EXPECT_TRUE(lines(first.voucherId).empty());
 }
 
+// The grid keeps the last lines of a long voucher in view: in browse mode
+// from the row count less 16, while keying from the row count less 13.
+TEST_P(VoucherScreenBehaviourTest, ALongVoucherShowsItsLastLines)
+{
+    ScriptedMessages boxes;
+    std::vector<VoucherRow> rows;
+    for (int i = 0; i < 10; ++i) {
+        rows.push_back(row(410004, 1, Side::Dr));
+        rows.push_back(row(130002, 1, Side::Cr));
+    }
+    changeSettings([](settings::AppSettings& s) { s.gAllowDuplicateInAccountsVouchers = true; });
+    save(VoucherKind::Journal, rows);
+    open(VoucherKind::Journal);
+    ASSERT_EQ(grid()->rows(), 21);
+    EXPECT_EQ(grid()->topRow(), 5);
+    boxes.answer(true);
+    click("cmd_Edit");
+    EXPECT_EQ(grid()->topRow(), 8);
+}
+
 // A login that may edit but not add: New is off, and Update follows the
 // right to edit, so the edit can be saved.
 TEST_P(VoucherScreenBehaviourTest, RightsDecideTheButtons)
