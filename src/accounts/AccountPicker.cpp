@@ -12,6 +12,7 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QScopeGuard>
 
 namespace orvex::accounts {
 
@@ -30,6 +31,13 @@ db::RecordSet partyRows(db::Connection& connection, const PartyList& parties)
                QStringLiteral(")");
         for (const qint64 parent : parties.parents)
             params << parent;
+    }
+    if (!parties.excluded.isEmpty()) {
+        sql += QStringLiteral(" AND Accounts.AccountNo NOT IN (") +
+               QStringList(parties.excluded.size(), QStringLiteral("?")).join(QStringLiteral(", ")) +
+               QStringLiteral(")");
+        for (const qint64 account : parties.excluded)
+            params << account;
     }
     sql += QStringLiteral(" ORDER BY Accounts.AccountTitle, Accounts.AccountNo");
     return connection.query(sql, params);
@@ -66,6 +74,7 @@ void AccountPicker::lookUpTitle()
 void AccountPicker::lookUpNumber()
 {
     const QVariant chosen = common::searchAccountByNo(m_connection, 0);
+    const auto done = qScopeGuard([this] { emit numberLookedUp(); });
     if (chosen.isNull())
         return;
     const QString text = QString::number(chosen.toLongLong());
@@ -100,7 +109,9 @@ void AccountPicker::numberEdited(const QString& text)
         m_title->clearChoice();
         return;
     }
-    const qint64 number = accountNoValue(m_connection, QString::number(static_cast<qint64>(ui::leadingNumber(text))));
+    const qint64 number =
+        m_wholeNumbersOnly ? accountNoValue(m_connection, text)
+                           : accountNoValue(m_connection, QString::number(static_cast<qint64>(ui::leadingNumber(text))));
     m_title->setBoundValue(number);
 }
 

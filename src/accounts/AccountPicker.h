@@ -23,6 +23,7 @@ namespace orvex::accounts {
 // parent is given.
 struct PartyList {
     QList<qint64> parents;
+    QList<qint64> excluded;    // accounts left out of the chooser (the cash account)
 };
 
 // The chooser's rows: AccountNo and AccountTitle, the title followed by a
@@ -50,9 +51,21 @@ public:
     bool hasAccount() const;
     qint64 accountNo() const;   // 0 when none is chosen
     QString title() const;      // the chooser's text, trimmed
+    // A typed number chooses an account only when it is a whole number:
+    // "110001.5" chooses nothing (otherwise its leading whole number counts).
+    void setWholeNumbersOnly(bool on) { m_wholeNumbersOnly = on; }
+    // Another party list for the next populate(); only for a picker made
+    // with one.
+    void setPartyList(PartyList parties)
+    {
+        if (m_parties)
+            m_parties = std::move(parties);
+    }
 
 signals:
     void accountChanged();
+    // F1 in the number box has run its lookup (chosen or closed).
+    void numberLookedUp();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -67,6 +80,7 @@ private:
     QLineEdit* m_number;
     ui::DataCombo* m_title;
     std::optional<PartyList> m_parties;
+    bool m_wholeNumbersOnly = false;
 };
 
 } // namespace orvex::accounts

@@ -1,5 +1,6 @@
 #include "AccountsScreens.h"
 
+#include "AccountVoucherScreen.h"
 #include "frm_AccOpening.h"
 #include "frm_AccountTransferData.h"
 #include "frm_AccountsOpening.h"
@@ -21,6 +22,8 @@ void registerAccountsScreens(ui::ScreenRegistry& registry)
     const QString transfer = QStringLiteral("mnuAccTransferData");
     registry.add(transfer, settings::administrationScreen(
                                transfer, [] { return new frm_AccountTransferData(db::processConnection()); }));
+    for (const VoucherKind kind : allVoucherKinds())
+        registry.add(voucherKind(kind).menuKey, [kind] { return openAccountVoucher(kind); });
 }
 
 } // namespace orvex::accounts

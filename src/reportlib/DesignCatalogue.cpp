@@ -3,6 +3,7 @@
 #include "AccountingDesigns.h"
 #include "SaleDesigns.h"
 #include "SlipDesigns.h"
+#include "VoucherDesigns.h"
 
 #include "platform/report/ReportError.h"
 
@@ -27,6 +28,9 @@ const std::map<QString, Factory>& factories()
         {QStringLiteral("rpt_SaleB"), &buildSaleB},
         {QStringLiteral("rpt_SaleC"), &buildSaleC},
         {QStringLiteral("rpt_SaleD"), &buildSaleD},
+        {QStringLiteral("rpt_JV_Stlyle1_Report"), &buildJournalVoucher},
+        {QStringLiteral("rpt_CPV_Stlyle1_Report"), &buildCashVoucher},
+        {QStringLiteral("rpt_AccPrint"), &buildPlainCashVoucher},
     };
     return table;
 }

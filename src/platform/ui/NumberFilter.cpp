@@ -58,6 +58,8 @@ bool acceptsKey(NumberFilter filter, const QString& text, const QString& keyText
         return false;
     if (filter == NumberFilter::PointTolerant && keyText == QStringLiteral("."))
         return true;
+    if (filter == NumberFilter::Digits)
+        return keyText.at(0) >= QLatin1Char('0') && keyText.at(0) <= QLatin1Char('9');
     return readsAsNumber(text + keyText);
 }
 

@@ -36,6 +36,11 @@ TEST(NumberFilterTest, KeysAgainstTheBoxText)
         {NumberFilter::PointTolerant, "12.5", ".", true},
         {NumberFilter::PointTolerant, "12", "4", true},
         {NumberFilter::PointTolerant, "12", "x", false},
+        {NumberFilter::Digits, "11000", "1", true},
+        {NumberFilter::Digits, "11000", ".", false},
+        {NumberFilter::Digits, "", "x", false},
+        {NumberFilter::Digits, "1", "-", false},
+        {NumberFilter::Digits, "1", "\b", true},
         {NumberFilter::None, "12", "x", true},
         {NumberFilter::None, "12", "-", true},
         // Refused after either test.

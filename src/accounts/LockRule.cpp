@@ -2,13 +2,17 @@
 
 #include "platform/ui/RightsWords.h"
 
-namespace orvex::trade {
+namespace orvex::accounts {
 
 EditPermission editPermission(const LockFacts& f, const QString& rights)
 {
     EditPermission p;
     if (!f.sameFamily) {
         p.reason = QStringLiteral("This document is edited on the %1 screen.").arg(f.editingScreen.trimmed());
+        return p;
+    }
+    if (f.readOnly && f.readOnlyLocksAnyDay) {
+        p.reason = QStringLiteral("This document is read-only and can't be changed.");
         return p;
     }
     const bool backDated = f.voucherDate != f.workDate;
@@ -21,4 +25,4 @@ EditPermission editPermission(const LockFacts& f, const QString& rights)
     return p;
 }
 
-} // namespace orvex::trade
+} // namespace orvex::accounts
