@@ -66,14 +66,15 @@ void AccountPicker::lookUpTitle()
 void AccountPicker::lookUpNumber()
 {
     const QVariant chosen = common::searchAccountByNo(m_connection, 0);
-    if (chosen.isNull())
-        return;
-    const QString text = QString::number(chosen.toLongLong());
-    {
-        QSignalBlocker quiet(m_number);
-        m_number->setText(text);
+    if (!chosen.isNull()) {
+        const QString text = QString::number(chosen.toLongLong());
+        {
+            QSignalBlocker quiet(m_number);
+            m_number->setText(text);
+        }
+        numberEdited(text);
     }
-    numberEdited(text);
+    emit numberLookupClosed();
 }
 
 void AccountPicker::populate()
@@ -100,7 +101,9 @@ void AccountPicker::numberEdited(const QString& text)
         m_title->clearChoice();
         return;
     }
-    const qint64 number = accountNoValue(m_connection, QString::number(static_cast<qint64>(ui::leadingNumber(text))));
+    const double typed = ui::leadingNumber(text);
+    const qint64 whole = static_cast<qint64>(m_parties ? ui::roundHalfEven(typed, 0) : typed);
+    const qint64 number = accountNoValue(m_connection, QString::number(whole));
     m_title->setBoundValue(number);
 }
 

@@ -111,14 +111,16 @@ void HeaderPanel::build(ui::EnterMovesFocus* enterKeys)
         accounts::PartyList{h.parties == PartyList::CustomersAndSuppliers ? partyParents() : QList<qint64>{}});
     connect(m_picker, &accounts::AccountPicker::accountChanged, this, [this] { partyEdited(); });
     // F1 or Enter in the number: the next control by whether a party was found.
-    enterKeys->setHandler(m_accountNo, [this] {
+    const auto afterPartyNumber = [this] {
         QWidget* next = m_picker->hasAccount() ? control(m_config.header.focusAfterPartyLookup) : m_account;
         if (next && next->isEnabled()) {
             next->setFocus(Qt::TabFocusReason);
             return true;
         }
         return false;
-    });
+    };
+    enterKeys->setHandler(m_accountNo, afterPartyNumber);
+    connect(m_picker, &accounts::AccountPicker::numberLookupClosed, this, afterPartyNumber);
 
     m_balance = ui::namedLabel(this, QStringLiteral("lbl_Balance"), QStringLiteral("Balance"));
     grid->addWidget(m_balance, 2, 3, 1, 2);
@@ -284,10 +286,12 @@ void HeaderPanel::show(const DocumentHeaderValue& header)
     choose(m_fourth, header.trans);
 }
 
-void HeaderPanel::showBalance(double balance)
+void HeaderPanel::showBalance(std::optional<double> balance)
 {
-    m_balance->setText(ui::plainNumber(balance));
+    m_balance->setText(balance ? ui::plainNumber(*balance) : QString());
 }
+
+bool HeaderPanel::partyNumberEmpty() const { return m_accountNo->text().trimmed().isEmpty(); }
 
 void HeaderPanel::setNumber(const QString& number) { m_number->setText(number); }
 

@@ -116,7 +116,7 @@ void TradeDocumentScreen::build()
     connect(m_entry, &EntryLinePanel::addRequested, this, [this] { ui::guarded([this] { addLine(); }); });
     connect(m_entry, &EntryLinePanel::takenBackReturned, this, [this] {
         if (auto row = m_entry->releaseTakenBack()) {
-            m_lines->append(*row);
+            m_lines->insert(row->index, row->line);
             recalculate();
         }
     });
@@ -327,6 +327,8 @@ void TradeDocumentScreen::beginEdit()
     m_header->fillChoosers();
     m_entry->fillItems();
     m_entry->clear();
+    // While entering, the balance is the party's without this document.
+    refreshBalance();
     m_entry->focusCode();
 }
 
@@ -345,14 +347,22 @@ void TradeDocumentScreen::partyChanged()
     const qint64 party = m_header->party();
     m_entry->setParty(party);
     m_totalsPanel->setCashParty(party != 0 && party == m_config.docKind().cashParty);
-    if (mode() != Browse && !m_config.docKind().isStock() && party > 0) {
+    if (mode() != Browse)
+        refreshBalance();
+    recalculate();
+}
+
+void TradeDocumentScreen::refreshBalance()
+{
+    const qint64 party = m_header->party();
+    m_prvBalance = 0;
+    if (party > 0 && !m_config.docKind().isStock()) {
         m_prvBalance = m_store.previousBalance(party, saveContext(), mode() == Edit ? shownId() : 0);
         m_header->showBalance(m_prvBalance);
-    } else if (mode() != Browse) {
-        m_prvBalance = 0;
-        m_header->showBalance(0);
+    } else {
+        // A number that names no party shows 0; no number, nothing.
+        m_header->showBalance(m_header->partyNumberEmpty() ? std::nullopt : std::optional<double>(0));
     }
-    recalculate();
 }
 
 void TradeDocumentScreen::recalculate()
@@ -440,7 +450,8 @@ void TradeDocumentScreen::takeBackRow(int row)
         ui::messages().info(QStringLiteral("First Clear the above entry...."));
         return;
     }
-    m_entry->takeBack(m_lines->takeRow(row));
+    const int index = m_lines->indexOfRow(row);
+    m_entry->takeBack(m_lines->takeRow(row), index);
     recalculate();
     m_entry->focusCode();
 }
@@ -520,7 +531,7 @@ void TradeDocumentScreen::deleteRecord() { m_store.remove(m_navigator.currentKey
 
 bool TradeDocumentScreen::beforeCancel()
 {
-    if (m_entry->inUse()) {
+    if (m_entry->codeTyped()) {
         m_entry->clear();
         m_entry->focusCode();
         return false;

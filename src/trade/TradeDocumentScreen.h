@@ -65,6 +65,8 @@ private:
     void takeBackRow(int row);
     void recalculate();
     void partyChanged();
+    // The previous balance of the party being entered, in lbl_Balance.
+    void refreshBalance();
     void jump();
     SaveContext saveContext() const;
     DocumentValue documentValue() const;
