@@ -12,7 +12,7 @@ struct LockFacts {
     bool readOnly = false;           // the document's ReadOnly mark (NULL reads as false)
     bool modifyBackDate = false;     // the ModifyBackDateVouchers setting
     bool sameFamily = true;          // saved by a screen of this screen's family
-    QString editingScreen;           // the caption of the screen that edits it, when another family
+    QString editingScreen;           // the captions of the screens that edit it, when another family; may be empty
 };
 
 struct EditPermission {

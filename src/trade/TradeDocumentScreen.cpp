@@ -245,11 +245,26 @@ void TradeDocumentScreen::fillFields()
 
 void TradeDocumentScreen::recordShown()
 {
-    modeChanged(mode());
+    // The buttons again from the rights, now that the shown document is known
+    // and its lock can be judged.
+    setMode(mode());
     if (m_printAfterSave) {
         m_printAfterSave = false;
         printShown(true);
     }
+}
+
+LockFacts TradeDocumentScreen::lockFacts() const
+{
+    LockFacts facts;
+    facts.voucherDate = m_shown->header.date;
+    facts.workDate = settingsNow().gWorkDate;
+    facts.readOnly = m_shown->readOnly;
+    facts.modifyBackDate = settingsNow().gModifyBackDateVouchers;
+    facts.sameFamily = m_shown->entryModel == m_config.store.entryModel;
+    if (!facts.sameFamily)
+        facts.editingScreen = editingScreens(m_config.kind, m_shown->entryModel);
+    return facts;
 }
 
 void TradeDocumentScreen::modeChanged(Mode mode)
@@ -258,12 +273,7 @@ void TradeDocumentScreen::modeChanged(Mode mode)
     if (mode == Edit)
         newButton()->setEnabled(ui::rightsAllow(rights(), ui::RightsAction::Edit));
     if (!entering && m_shown) {
-        LockFacts facts;
-        facts.voucherDate = m_shown->header.date;
-        facts.workDate = settingsNow().gWorkDate;
-        facts.readOnly = m_shown->readOnly;
-        facts.modifyBackDate = settingsNow().gModifyBackDateVouchers;
-        facts.sameFamily = m_shown->entryModel == m_config.store.entryModel;
+        const LockFacts facts = lockFacts();
         const EditPermission p = editPermission(facts, rights());
         editButton()->setEnabled(editButton()->isEnabled() && p.edit);
         deleteButton()->setEnabled(deleteButton()->isEnabled() && p.remove);
@@ -278,20 +288,23 @@ bool TradeDocumentScreen::lockRefuses()
         return false;
     m_shown = m_store.load(m_shown->id);
     if (!m_shown) {
-        ui::messages().info(QStringLiteral("This document was changed or deleted on another workstation"));
+        documentGone();
         return true;
     }
-    LockFacts facts;
-    facts.voucherDate = m_shown->header.date;
-    facts.workDate = settingsNow().gWorkDate;
-    facts.readOnly = m_shown->readOnly;
-    facts.modifyBackDate = settingsNow().gModifyBackDateVouchers;
-    facts.sameFamily = m_shown->entryModel == m_config.store.entryModel;
-    const EditPermission p = editPermission(facts, QStringLiteral("EDIT DELETE"));
+    // The rights are the base's to judge; here only the date rule and the family.
+    const EditPermission p = editPermission(lockFacts(), QStringLiteral("EDIT DELETE"));
     if (p.edit)
         return false;
     ui::messages().info(p.reason);
     return true;
+}
+
+void TradeDocumentScreen::documentGone()
+{
+    ui::messages().info(accounts::DocumentGoneError().message());
+    // Nothing of it is left to show or to write: back to browsing what is there.
+    showLatestRecord();
+    focusNewButton();
 }
 
 bool TradeDocumentScreen::editRefused()
@@ -482,8 +495,13 @@ bool TradeDocumentScreen::insertRecord()
 {
     // One save at a time: a second press waits for this one to end.
     const bool wasEnabled = newButton()->isEnabled();
+    const Mode entering = mode();
     newButton()->setEnabled(false);
-    const auto enable = qScopeGuard([this, wasEnabled] { newButton()->setEnabled(wasEnabled); });
+    const auto enable = qScopeGuard([this, wasEnabled, entering] {
+        // A document found gone has put the screen back to browsing, with its own buttons.
+        if (mode() == entering)
+            newButton()->setEnabled(wasEnabled);
+    });
     if (!m_lines->commitEditor())
         return false;
     const DocumentValue value = documentValue();
@@ -518,6 +536,9 @@ bool TradeDocumentScreen::insertRecord()
                 return false;
             m_store.update(shownId(), value, saveContext());
         }
+    } catch (const accounts::DocumentGoneError&) {
+        documentGone();
+        return false;
     } catch (const accounts::DocumentSaveError& error) {
         ui::messages().critical(QString::fromStdString(error.what()));
         return false;

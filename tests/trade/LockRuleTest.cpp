@@ -51,5 +51,16 @@ TEST(LockRule, DateReadOnlyRightsAndFamily)
     }
 }
 
+TEST(LockRule, AnotherFamilyWithNoScreenRegisteredForItStillSaysWhy)
+{
+    LockFacts facts;
+    facts.voucherDate = facts.workDate = QDate(2026, 12, 17);
+    facts.sameFamily = false;
+    const EditPermission p = editPermission(facts, QStringLiteral("ALLOWED, EDIT, DELETE"));
+    EXPECT_FALSE(p.edit);
+    EXPECT_FALSE(p.remove);
+    EXPECT_EQ(p.reason, QStringLiteral("This document is edited on another screen."));
+}
+
 } // namespace
 } // namespace orvex::test
