@@ -218,6 +218,7 @@ TEST_P(SaleInvoiceEntryLineTest, CancelClearsTheLineThenMovesToAddLessThenAsks)
     const qint64 first = m_screen->shownId();
 
     click("cmd_New");
+    EXPECT_EQ(m_screen->statusText(), QStringLiteral("Record:3/3"));
     keyLine(QStringLiteral("8"), QStringLiteral("2"));
     // 1. A half-typed line: Esc clears it, nothing is asked.
     focusOn("txt_ItemCode");

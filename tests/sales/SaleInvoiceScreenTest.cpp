@@ -174,6 +174,58 @@ TEST_P(SaleInvoiceScreenTest, ShortStockAsksAndNoKeepsTheLineOut)
     EXPECT_EQ(grid()->rows(), 2) << "exactly the stock passes";
 }
 
+TEST_P(SaleInvoiceScreenTest, TheAddLessPresetCountsInTheNetAndIsPosted)
+{
+    const struct {
+        int preset;
+        const char* net;
+        Posted line;
+    } cases[] = {
+        {25, "125", {310002, 25, QStringLiteral("SI.No. %1, Add/Less")}},
+        {-10, "90", {420002, -10, QStringLiteral("SI.No. %1, Add/Less")}},
+    };
+    ScriptedMessages boxes;
+    open();
+    int number = 0;
+    for (const auto& c : cases) {
+        settings::AppSettings s = settings::appSettings();
+        s.gAddLess = c.preset;
+        settings::setAppSettings(s);
+        click("cmd_New");
+        EXPECT_EQ(text("txt_AddLess"), QString::number(c.preset));
+        typeInto("txt_AccountNo", QStringLiteral("130002"));
+        keyLine(QStringLiteral("8"), QStringLiteral("1"));
+        EXPECT_EQ(text("txt_NetAmount"), QString::fromLatin1(c.net)) << c.preset;
+        click("cmd_New");
+        ASSERT_EQ(m_screen->mode(), TradeDocumentScreen::Browse) << boxes.lastText().toStdString();
+        const std::vector<Posted> lines = postings(m_screen->shownId());
+        Posted expected = c.line;
+        expected.remarks = expected.remarks.arg(++number);
+        EXPECT_NE(std::find(lines.begin(), lines.end(), expected), lines.end()) << c.preset;
+        double sum = 0;
+        for (const Posted& line : lines)
+            sum += line.amount;
+        EXPECT_NEAR(sum, 0, 1e-9) << "the invoice balances with its Add/Less, " << c.preset;
+    }
+}
+
+TEST_P(SaleInvoiceScreenTest, SaveWritesTheCellStillBeingEdited)
+{
+    ScriptedMessages boxes;
+    open();
+    click("cmd_New");
+    typeInto("txt_AccountNo", QStringLiteral("130002"));
+    keyLine(QStringLiteral("7"), QStringLiteral("2"));
+    QTableWidgetItem* qty = grid()->item(0, 4);
+    QTest::mouseClick(grid()->viewport(), Qt::LeftButton, {}, grid()->visualItemRect(qty).center());
+    ASSERT_EQ(focusedName(), QStringLiteral("txt_Grid"));
+    typeHere(QStringLiteral("5"));
+    alt('s');
+    ASSERT_EQ(m_screen->mode(), TradeDocumentScreen::Browse) << boxes.lastText().toStdString();
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT Qty FROM VoucherDetails WHERE ItemID = ?"), {m_soap}).toDouble(), 5);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT NetAmount FROM Voucher WHERE VoucherNo = 'SI-1'")).toDouble(), 250);
+}
+
 TEST_P(SaleInvoiceScreenTest, StartRefusesWithoutSalesmen)
 {
     db().exec(QStringLiteral("DELETE FROM Accounts WHERE ParentAccount = 240000"));
