@@ -236,12 +236,24 @@ TEST_P(SaleInvoiceLifeCycleTest, AnUpdateOfAnInvoiceDeletedElsewhereWritesNothin
     EXPECT_EQ(m_screen->shownId(), first);
 }
 
-TEST_P(SaleInvoiceLifeCycleTest, AnUpdateShowsTheSameInvoiceWhenOthersWereSavedMeanwhile)
+TEST_P(SaleInvoiceLifeCycleTest, ASaveOrUpdateShowsItsOwnInvoiceWhenOthersWereSavedMeanwhile)
 {
     ScriptedMessages boxes;
     open();
-    keySavedInvoice(QStringLiteral("130002"), {{QStringLiteral("7"), QStringLiteral("1")}});
+    click("cmd_New");
+    typeInto("txt_AccountNo", QStringLiteral("130002"));
+    keyLine(QStringLiteral("7"), QStringLiteral("1"));
+    const qint64 elsewhere = addVoucher(QStringLiteral("SI-1"), today(), sessionId());
+    click("cmd_New");
+    ASSERT_EQ(m_screen->mode(), Screen::Browse) << boxes.lastText().toStdString();
     const qint64 id = m_screen->shownId();
+    // Another workstation took number 1 meanwhile: the save took the next.
+    EXPECT_EQ(text("txt_VNo"), QStringLiteral("2"));
+    EXPECT_EQ(cell(1, 2), QStringLiteral("Soap"));
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT Remarks FROM Voucher WHERE VoucherID = ?"), {id}).toString(),
+              QStringLiteral("SI.No. 2"));
+    db().exec(QStringLiteral("DELETE FROM Voucher WHERE VoucherID = ?"), {elsewhere});
+    click("cmd_Last");
     boxes.answer(true);
     click("cmd_Edit");
     typeInto("txt_Expense", QStringLiteral("20"));
