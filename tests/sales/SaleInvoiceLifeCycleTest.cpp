@@ -501,7 +501,8 @@ TEST_P(SaleInvoiceLifeCycleTest, TheBanknoteWorksOutTheChangeInEveryMode)
 {
     ScriptedMessages boxes;
     open();
-    keySavedInvoice(QStringLiteral("130002"), {{QStringLiteral("8"), QStringLiteral("4")}, {QStringLiteral("7"), QStringLiteral("1")}});
+    keySavedInvoice(QStringLiteral("130002"),
+                    {{QStringLiteral("8"), QStringLiteral("4")}, {QStringLiteral("7"), QStringLiteral("1")}});
     ASSERT_EQ(text("txt_NetAmount"), QStringLiteral("450"));
     const struct {
         const char* typed;
