@@ -276,6 +276,8 @@ TEST_P(SaleInvoiceEntryLineTest, CancellingAnEditShowsTheStoredDocumentAgain)
     boxes.answer(true);
     click("cmd_Edit");
     ASSERT_EQ(m_screen->mode(), Screen::Edit);
+    EXPECT_EQ(boxes.lastText(), QStringLiteral("Are you sure you want to Edit this Record..."));
+    EXPECT_EQ(boxes.boxes().last().title, QString()) << "the program's own title";
     doubleClickRow(1);
     typeInto("txt_Qty", QStringLiteral("6"));
     focusOn("txt_Rate");
