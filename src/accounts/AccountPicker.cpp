@@ -109,9 +109,15 @@ void AccountPicker::numberEdited(const QString& text)
         m_title->clearChoice();
         return;
     }
-    const qint64 number =
-        m_wholeNumbersOnly ? accountNoValue(m_connection, text)
-                           : accountNoValue(m_connection, QString::number(static_cast<qint64>(ui::leadingNumber(text))));
+    qint64 number = 0;
+    if (m_wholeNumbersOnly) {
+        number = accountNoValue(m_connection, text);
+    } else {
+        // A party number typed with a fraction names the nearest account.
+        const double typed = ui::leadingNumber(text);
+        const qint64 whole = static_cast<qint64>(m_parties ? ui::roundHalfEven(typed, 0) : typed);
+        number = accountNoValue(m_connection, QString::number(whole));
+    }
     m_title->setBoundValue(number);
 }
 

@@ -38,7 +38,9 @@ db::RecordSet partyRows(db::Connection& connection, const PartyList& parties);
 //
 // With a party list the chooser lists those parties, its lookup searches
 // under their parents, F1 in the number box opens the number lookup over all
-// detail accounts, and a lookup closed without a choice changes nothing.
+// detail accounts, a lookup closed without a choice changes nothing, and a
+// number typed with a fraction names the nearest account (a half goes to the
+// even one).
 class AccountPicker final : public QObject {
     Q_OBJECT
 public:

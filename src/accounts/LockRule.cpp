@@ -8,7 +8,9 @@ EditPermission editPermission(const LockFacts& f, const QString& rights)
 {
     EditPermission p;
     if (!f.sameFamily) {
-        p.reason = QStringLiteral("This document is edited on the %1 screen.").arg(f.editingScreen.trimmed());
+        p.reason = f.editingScreen.trimmed().isEmpty()
+                       ? QStringLiteral("This document is edited on another screen.")
+                       : QStringLiteral("This document is edited on the %1 screen.").arg(f.editingScreen.trimmed());
         return p;
     }
     if (f.readOnly && f.readOnlyLocksAnyDay) {

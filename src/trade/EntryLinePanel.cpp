@@ -18,6 +18,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <utility>
+
 namespace orvex::trade {
 
 namespace {
@@ -143,7 +145,7 @@ void EntryLinePanel::build(ui::EnterMovesFocus* enterKeys)
                 m_qty->setFocus(Qt::TabFocusReason);
         });
     });
-    for (QLineEdit* box : {m_qty, m_bonus, m_rate}) {
+    for (QLineEdit* box : {m_qty, m_rate}) {
         connect(box, &QLineEdit::textEdited, this, [this] { recompute(); });
     }
     connect(m_tax, &QLineEdit::textEdited, this, [this] { percentEdited(m_tax, false); });
@@ -203,6 +205,8 @@ void EntryLinePanel::clear()
     m_itemTitle.clear();
 }
 
+bool EntryLinePanel::codeTyped() const { return !m_code->text().trimmed().isEmpty(); }
+
 bool EntryLinePanel::inUse() const
 {
     return !m_code->text().trimmed().isEmpty() || !m_item->currentText().trimmed().isEmpty() ||
@@ -225,9 +229,9 @@ TradeLine EntryLinePanel::line() const
     return l;
 }
 
-void EntryLinePanel::takeBack(const TradeLine& row)
+void EntryLinePanel::takeBack(const TradeLine& row, int index)
 {
-    m_takenBack = row;
+    m_takenBack = TakenBack{row, index};
     m_filling = true;
     m_code->setText(row.code);
     {
@@ -251,9 +255,9 @@ void EntryLinePanel::takeBack(const TradeLine& row)
     recompute();
 }
 
-std::optional<TradeLine> EntryLinePanel::releaseTakenBack()
+std::optional<EntryLinePanel::TakenBack> EntryLinePanel::releaseTakenBack()
 {
-    std::optional<TradeLine> row = std::move(m_takenBack);
+    std::optional<TakenBack> row = std::move(m_takenBack);
     m_takenBack.reset();
     return row;
 }
@@ -289,7 +293,6 @@ void EntryLinePanel::itemChosen()
         resetItem();
         return;
     }
-    m_takenBack.reset();
     m_itemId = m_item->boundValue().toLongLong();
     m_itemTitle = m_item->currentText().trimmed();
     fillFromItem(m_itemId);
@@ -303,8 +306,16 @@ void EntryLinePanel::fillFromItem(qint64 itemId)
     m_stock->setText(catalogue::stockBalanceText(m_connection, stock, itemId, s.gWorkDate, s.gSessionID, true));
     const std::optional<ItemFacts> facts = itemFacts(m_connection, itemId);
     const QString lastRate = catalogue::lastSaleRate(m_connection, itemId, m_party);
-    if (!m_code->hasFocus())
-        m_code->setText(facts ? (m_config.entry.code == CodeBox::Barcode ? facts->barCode : facts->itemCode) : QString());
+    const QString code = facts ? (m_config.entry.code == CodeBox::Barcode ? facts->barCode : facts->itemCode) : QString();
+    // The box the user is typing in keeps its text, but an item code typed
+    // with leading zeros ("007") shows as the item's own code.
+    const bool typing = m_code->hasFocus();
+    if (!typing || (m_config.entry.code == CodeBox::ItemCode && !code.isEmpty() &&
+                    leadingNumber(m_code->text()) == leadingNumber(code) && m_code->text() != code)) {
+        const bool wasFilling = std::exchange(m_filling, true);
+        m_code->setText(code);
+        m_filling = wasFilling;
+    }
     auto rateText = [](const std::optional<double>& rate) { return rate ? plainNumber(*rate) : QString(); };
     switch (m_config.entry.fill) {
     case ItemFill::SaleUnit:
@@ -349,7 +360,7 @@ void EntryLinePanel::resetItem()
     m_rate->setText(QStringLiteral("0"));
     m_stock->clear();
     showHints(QString(), QString());
-    recompute();
+    showLineTotals();
 }
 
 void EntryLinePanel::percentEdited(QLineEdit* box, bool keepEmptyText)
@@ -357,12 +368,21 @@ void EntryLinePanel::percentEdited(QLineEdit* box, bool keepEmptyText)
     const double percent = leadingNumber(box->text());
     if (percent > 100)
         box->setText(QStringLiteral("100"));
-    else if (percent <= 0 && !keepEmptyText && !box->text().trimmed().isEmpty() && box->text().trimmed() != u".")
+    else if (percent <= 0 && !keepEmptyText)
         box->clear();
-    recompute();
+    showLineTotals();
 }
 
 void EntryLinePanel::recompute()
+{
+    for (QLineEdit* percent : {m_disc, m_tax}) {
+        if (leadingNumber(percent->text()) <= 0)
+            percent->clear();
+    }
+    showLineTotals();
+}
+
+void EntryLinePanel::showLineTotals()
 {
     const TradeLine l = line();
     m_amount->setText(plainNumber(l.amount));

@@ -37,12 +37,19 @@ public:
     void clear();
     // True when anything is typed: the code, the item, the rate or the amount.
     bool inUse() const;
+    // True when the code box holds text (a line half typed).
+    bool codeTyped() const;
     // The line as typed, computed by the line model.
     TradeLine line() const;
-    // Puts a grid row into the line for correction.
-    void takeBack(const TradeLine& row);
-    // The row taken back and not yet added again, if any; clear() hands it over once.
-    std::optional<TradeLine> releaseTakenBack();
+    // A grid row in the line for correction, with the place it came from.
+    struct TakenBack {
+        TradeLine line;
+        int index = 0;
+    };
+    // Puts the grid row that stood at `index` into the line for correction.
+    void takeBack(const TradeLine& row, int index);
+    // The row taken back and not yet added again, if any; handed over once.
+    std::optional<TakenBack> releaseTakenBack();
     void setParty(qint64 party) { m_party = party; }
     void focusCode();
 
@@ -52,7 +59,8 @@ public:
 
 signals:
     void addRequested();
-    // Clear was pressed while a taken-back row was in the line.
+    // The line was cleared while it held a taken-back row: the row goes back
+    // where it stood (releaseTakenBack hands it over).
     void takenBackReturned();
 
 protected:
@@ -66,7 +74,10 @@ private:
     void fillFromItem(qint64 itemId);
     void resetItem();
     void percentEdited(QLineEdit* box, bool keepEmptyText);
+    // The line's amount and net from its boxes; a percent not above 0 is
+    // emptied as the line is computed.
     void recompute();
+    void showLineTotals();
     void showHints(const QString& lastRate, const QString& cost);
 
     db::Connection& m_connection;
@@ -89,7 +100,7 @@ private:
     qint64 m_itemId = 0;
     QString m_itemTitle;
     qint64 m_party = 0;
-    std::optional<TradeLine> m_takenBack;
+    std::optional<TakenBack> m_takenBack;
     bool m_filling = false;
 };
 

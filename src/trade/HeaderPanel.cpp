@@ -108,17 +108,19 @@ void HeaderPanel::build(ui::EnterMovesFocus* enterKeys)
     m_entryControls << m_accountNo << m_account;
     m_picker = new accounts::AccountPicker(
         m_connection, m_accountNo, m_account,
-        accounts::PartyList{h.parties == PartyList::CustomersAndSuppliers ? partyParents() : QList<qint64>{}});
+        accounts::PartyList{h.parties == PartyList::CustomersAndSuppliers ? partyParents() : QList<qint64>{}, {}});
     connect(m_picker, &accounts::AccountPicker::accountChanged, this, [this] { partyEdited(); });
     // F1 or Enter in the number: the next control by whether a party was found.
-    enterKeys->setHandler(m_accountNo, [this] {
+    const auto afterPartyNumber = [this] {
         QWidget* next = m_picker->hasAccount() ? control(m_config.header.focusAfterPartyLookup) : m_account;
         if (next && next->isEnabled()) {
             next->setFocus(Qt::TabFocusReason);
             return true;
         }
         return false;
-    });
+    };
+    enterKeys->setHandler(m_accountNo, afterPartyNumber);
+    connect(m_picker, &accounts::AccountPicker::numberLookedUp, this, afterPartyNumber);
 
     m_balance = ui::namedLabel(this, QStringLiteral("lbl_Balance"), QStringLiteral("Balance"));
     grid->addWidget(m_balance, 2, 3, 1, 2);
@@ -203,7 +205,7 @@ void HeaderPanel::fillChoosers()
     if (m_fourth) {
         const QVariant chosen = m_fourth->boundValue();
         if (m_config.header.fourth == FourthChooser::Transporter)
-            fillChooser(m_fourth, accounts::partyRows(m_connection, {{s.gTransporterParentAccount}}),
+            fillChooser(m_fourth, accounts::partyRows(m_connection, {{s.gTransporterParentAccount}, {}}),
                         QStringLiteral("AccountTitle"), QStringLiteral("AccountNo"));
         else
             fillChooser(m_fourth, categoryRows(m_connection), QStringLiteral("ComboName"), QStringLiteral("ComboID"));
@@ -284,10 +286,12 @@ void HeaderPanel::show(const DocumentHeaderValue& header)
     choose(m_fourth, header.trans);
 }
 
-void HeaderPanel::showBalance(double balance)
+void HeaderPanel::showBalance(std::optional<double> balance)
 {
-    m_balance->setText(ui::plainNumber(balance));
+    m_balance->setText(balance ? ui::plainNumber(*balance) : QString());
 }
+
+bool HeaderPanel::partyNumberEmpty() const { return m_accountNo->text().trimmed().isEmpty(); }
 
 void HeaderPanel::setNumber(const QString& number) { m_number->setText(number); }
 

@@ -6,6 +6,7 @@
 #include <QFrame>
 
 #include <functional>
+#include <optional>
 
 class QLabel;
 class QLineEdit;
@@ -45,8 +46,10 @@ public:
 
     DocumentHeaderValue value() const;
     void show(const DocumentHeaderValue& header);
-    // The party's previous balance shown in lbl_Balance.
-    void showBalance(double balance);
+    // The party's previous balance shown in lbl_Balance; none empties it.
+    void showBalance(std::optional<double> balance);
+    // True when the party number box is empty.
+    bool partyNumberEmpty() const;
     void setNumber(const QString& number);
     QString numberText() const;
     void setRemarks(const QString& remarks);

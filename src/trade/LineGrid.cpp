@@ -74,6 +74,16 @@ void LineGrid::append(const TradeLine& line)
     showRow(static_cast<int>(m_lines.size()) - 1);
 }
 
+void LineGrid::insert(int index, const TradeLine& line)
+{
+    if (index < 0 || index >= static_cast<int>(m_lines.size())) {
+        append(line);
+        return;
+    }
+    m_lines.insert(m_lines.begin() + index, line);
+    setLines(std::move(m_lines));
+}
+
 TradeLine LineGrid::takeRow(int row)
 {
     const int index = indexOfRow(row);

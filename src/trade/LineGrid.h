@@ -46,6 +46,8 @@ public:
 
     void setLines(std::vector<TradeLine> lines);
     void append(const TradeLine& line);
+    // Puts a line back at its index (0-based); past the end it is appended.
+    void insert(int index, const TradeLine& line);
     // Takes the line of a grid row (1-based) out of the grid.
     TradeLine takeRow(int row);
     void clear();

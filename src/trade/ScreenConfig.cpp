@@ -1,6 +1,9 @@
 #include "ScreenConfig.h"
 
 #include <QHash>
+#include <QStringList>
+
+#include <algorithm>
 
 #include <stdexcept>
 
@@ -29,6 +32,7 @@ ui::RecordEntryTexts tradeScreenTexts()
 {
     ui::RecordEntryTexts t;
     t.editValidation = QStringLiteral("Please SELECT The Proper Record.");
+    t.editQuestionTitle = QString();   // the program's own title
     t.cancelQuestion = QStringLiteral("Cancel the Current Voucher???");
     t.cancelQuestionTitle = QStringLiteral("Voucher Cancellation");
     t.closeRefusalTitle = QString();
@@ -56,6 +60,17 @@ std::vector<QString> registeredScreenConfigs()
     std::vector<QString> names(configs().keyBegin(), configs().keyEnd());
     std::sort(names.begin(), names.end());
     return names;
+}
+
+QString editingScreens(DocKindId kind, EntryModel family)
+{
+    QStringList captions;
+    for (const QString& name : registeredScreenConfigs()) {
+        const ScreenConfig& c = screenConfig(name);
+        if (c.kind == kind && c.store.entryModel == family)
+            captions << c.caption.trimmed();
+    }
+    return captions.join(QStringLiteral(" or "));
 }
 
 } // namespace orvex::trade

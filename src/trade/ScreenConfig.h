@@ -87,6 +87,9 @@ struct TotalsConfig {
     bool addLessVisible = true;
     bool banknote = false;              // txt_Currency and lbl_Currency
     bool balanceBox = false;            // txt_Balance: net less cash
+    // The keys the typed boxes take (expense and cash always the strict test).
+    BoxFilter invDiscFilter = BoxFilter::Strict;
+    BoxFilter addLessFilter = BoxFilter::PointTolerant;
 };
 
 enum class StockTest { None, OnOutgoing };
@@ -121,5 +124,8 @@ void registerScreenConfig(const ScreenConfig& config);
 // The configuration of the screen; throws std::out_of_range when none is registered.
 const ScreenConfig& screenConfig(const QString& objectName);
 std::vector<QString> registeredScreenConfigs();
+// The captions of the registered screens that edit documents of the kind
+// saved by the family, joined by " or "; empty when none is registered.
+QString editingScreens(DocKindId kind, EntryModel family);
 
 } // namespace orvex::trade

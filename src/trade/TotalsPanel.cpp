@@ -34,17 +34,21 @@ TotalsPanel::TotalsPanel(const ScreenConfig& config, QWidget* parent) : QFrame(p
     m_tax = addBox(QStringLiteral("txt_STaxAmount"), QStringLiteral("Item S.Tax :"), false);
     m_gross = addBox(QStringLiteral("txt_GrossAmount"), QStringLiteral("Gross Amount :"), false);
     if (rules.addLess) {
-        m_addLess = addBox(QStringLiteral("txt_AddLess"), QStringLiteral("Add :"), true, 7);
+        m_addLess = addBox(QStringLiteral("txt_AddLess"), QStringLiteral("Add :"), true, 7, config.totals.addLessFilter);
         if (!config.totals.addLessVisible) {
             m_addLess->hide();
             findChild<QLabel*>(QStringLiteral("lbl_txt_AddLess"))->hide();
         }
     }
-    if (coupled)
-        m_invPercent = addBox(QStringLiteral("txt_InvDiscPercent"), QStringLiteral("Disc.%"), true);
-    if (rules.invDisc != InvDisc::None)
+    if (coupled) {
+        m_invPercent =
+            addBox(QStringLiteral("txt_InvDiscPercent"), QStringLiteral("Disc.%"), true, 9, BoxFilter::PointTolerant);
+    }
+    if (rules.invDisc != InvDisc::None) {
         m_invAmount = addBox(QStringLiteral("txt_InvDiscAmount"),
-                             coupled ? QStringLiteral("Invoice D&iscount :") : QStringLiteral("D&iscount :"), true);
+                             coupled ? QStringLiteral("Invoice D&iscount :") : QStringLiteral("D&iscount :"), true, 9,
+                             config.totals.invDiscFilter);
+    }
     m_itemDisc = addBox(QStringLiteral("txt_ItemDiscount"), QStringLiteral("Item Discount :"), false);
     m_net = addBox(QStringLiteral("txt_NetAmount"), QStringLiteral("Net Amount :"), false);
     if (rules.cash != CashBox::None) {
@@ -62,8 +66,16 @@ TotalsPanel::TotalsPanel(const ScreenConfig& config, QWidget* parent) : QFrame(p
         m_currency->setFocusPolicy(Qt::StrongFocus);
         ui::selectAllOnFocus(m_currency);
         m_currency->setStyleSheet(QStringLiteral("background-color: white;"));
-        applyBoxFilter(m_currency, BoxFilter::Strict);
-        connect(m_currency, &QLineEdit::textEdited, this, [this] { emit typedChanged(); });
+        applyBoxFilter(m_currency, BoxFilter::PointTolerant);
+        // The change works in every mode: browsing, for the document shown.
+        connect(m_currency, &QLineEdit::textEdited, this, [this] {
+            if (m_entering) {
+                emit typedChanged();
+                return;
+            }
+            const double banknote = leadingNumber(m_currency->text());
+            m_change->setText(plainNumber(banknote > 0 ? banknote - leadingNumber(m_net->text()) : 0));
+        });
         m_change = ui::namedLabel(this, QStringLiteral("lbl_Currency"), QStringLiteral("0"));
         static_cast<QGridLayout*>(layout())->addWidget(m_change, layout()->count(), 1);
     }
@@ -73,7 +85,8 @@ TotalsPanel::TotalsPanel(const ScreenConfig& config, QWidget* parent) : QFrame(p
         connect(m_invAmount, &QLineEdit::textEdited, this, [this] { m_master = DiscountMaster::Amount; });
 }
 
-QLineEdit* TotalsPanel::addBox(const QString& name, const QString& caption, bool typed, int maxLength)
+QLineEdit* TotalsPanel::addBox(const QString& name, const QString& caption, bool typed, int maxLength,
+                                BoxFilter filter)
 {
     auto* grid = static_cast<QGridLayout*>(layout());
     const int row = grid->rowCount();
@@ -89,7 +102,7 @@ QLineEdit* TotalsPanel::addBox(const QString& name, const QString& caption, bool
     grid->addWidget(label, row, 0);
     grid->addWidget(box, row, 1);
     if (typed) {
-        applyBoxFilter(box, BoxFilter::Strict);
+        applyBoxFilter(box, filter);
         ui::selectAllOnFocus(box);
         box->setStyleSheet(QStringLiteral("background-color: %1;").arg(m_config.fieldColour.name()));
         connect(box, &QLineEdit::textEdited, this, [this] { emit typedChanged(); });

@@ -34,7 +34,8 @@ signals:
     void typedChanged();
 
 private:
-    QLineEdit* addBox(const QString& name, const QString& caption, bool typed, int maxLength = 9);
+    QLineEdit* addBox(const QString& name, const QString& caption, bool typed, int maxLength = 9,
+                      BoxFilter filter = BoxFilter::Strict);
     void write(QLineEdit* box, double value, bool emptyWhenZero = false);
 
     const ScreenConfig& m_config;

@@ -7,12 +7,9 @@
 #include "PostingPlan.h"
 #include "StockCheck.h"
 #include "TotalsPanel.h"
-#include "TradePrint.h"
 #include "TradeQueries.h"
 #include "Validation.h"
-#include "accounts/Balances.h"
 #include "accounts/DocumentNumbers.h"
-#include "accounts/DocumentSave.h"
 #include "catalogue/ItemQueries.h"
 #include "platform/db/ProcessConnection.h"
 #include "platform/ui/DesktopPictures.h"
@@ -20,7 +17,6 @@
 #include "platform/ui/FocusMovement.h"
 #include "platform/ui/FormHelpers.h"
 #include "platform/ui/Messages.h"
-#include "platform/ui/NumberText.h"
 #include "platform/ui/RightsWords.h"
 #include "platform/ui/ScreenParts.h"
 #include "settings/AppSettings.h"
@@ -32,7 +28,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QStatusBar>
 #include <QVBoxLayout>
 
@@ -116,7 +111,7 @@ void TradeDocumentScreen::build()
     connect(m_entry, &EntryLinePanel::addRequested, this, [this] { ui::guarded([this] { addLine(); }); });
     connect(m_entry, &EntryLinePanel::takenBackReturned, this, [this] {
         if (auto row = m_entry->releaseTakenBack()) {
-            m_lines->append(*row);
+            m_lines->insert(row->index, row->line);
             recalculate();
         }
     });
@@ -245,7 +240,9 @@ void TradeDocumentScreen::fillFields()
 
 void TradeDocumentScreen::recordShown()
 {
-    modeChanged(mode());
+    // The buttons again from the rights, now that the shown document is known
+    // and its lock can be judged.
+    setMode(mode());
     if (m_printAfterSave) {
         m_printAfterSave = false;
         printShown(true);
@@ -258,12 +255,7 @@ void TradeDocumentScreen::modeChanged(Mode mode)
     if (mode == Edit)
         newButton()->setEnabled(ui::rightsAllow(rights(), ui::RightsAction::Edit));
     if (!entering && m_shown) {
-        LockFacts facts;
-        facts.voucherDate = m_shown->header.date;
-        facts.workDate = settingsNow().gWorkDate;
-        facts.readOnly = m_shown->readOnly;
-        facts.modifyBackDate = settingsNow().gModifyBackDateVouchers;
-        facts.sameFamily = m_shown->entryModel == m_config.store.entryModel;
+        const LockFacts facts = lockFacts();
         const EditPermission p = editPermission(facts, rights());
         editButton()->setEnabled(editButton()->isEnabled() && p.edit);
         deleteButton()->setEnabled(deleteButton()->isEnabled() && p.remove);
@@ -271,35 +263,6 @@ void TradeDocumentScreen::modeChanged(Mode mode)
             setStatusText(statusText().section(QLatin1Char(' '), 0, 0) + QLatin1Char(' ') + p.reason);
     }
 }
-
-bool TradeDocumentScreen::lockRefuses()
-{
-    if (!m_shown)
-        return false;
-    m_shown = m_store.load(m_shown->id);
-    if (!m_shown) {
-        ui::messages().info(QStringLiteral("This document was changed or deleted on another workstation"));
-        return true;
-    }
-    LockFacts facts;
-    facts.voucherDate = m_shown->header.date;
-    facts.workDate = settingsNow().gWorkDate;
-    facts.readOnly = m_shown->readOnly;
-    facts.modifyBackDate = settingsNow().gModifyBackDateVouchers;
-    facts.sameFamily = m_shown->entryModel == m_config.store.entryModel;
-    const EditPermission p = editPermission(facts, QStringLiteral("EDIT DELETE"));
-    if (p.edit)
-        return false;
-    ui::messages().info(p.reason);
-    return true;
-}
-
-bool TradeDocumentScreen::editRefused()
-{
-    return source().hasRecord() && lockRefuses();
-}
-
-bool TradeDocumentScreen::deleteRefused() { return lockRefuses(); }
 
 bool TradeDocumentScreen::newRefused()
 {
@@ -327,6 +290,8 @@ void TradeDocumentScreen::beginEdit()
     m_header->fillChoosers();
     m_entry->fillItems();
     m_entry->clear();
+    // While entering, the balance is the party's without this document.
+    refreshBalance();
     m_entry->focusCode();
 }
 
@@ -345,14 +310,22 @@ void TradeDocumentScreen::partyChanged()
     const qint64 party = m_header->party();
     m_entry->setParty(party);
     m_totalsPanel->setCashParty(party != 0 && party == m_config.docKind().cashParty);
-    if (mode() != Browse && !m_config.docKind().isStock() && party > 0) {
+    if (mode() != Browse)
+        refreshBalance();
+    recalculate();
+}
+
+void TradeDocumentScreen::refreshBalance()
+{
+    const qint64 party = m_header->party();
+    m_prvBalance = 0;
+    if (party > 0 && !m_config.docKind().isStock()) {
         m_prvBalance = m_store.previousBalance(party, saveContext(), mode() == Edit ? shownId() : 0);
         m_header->showBalance(m_prvBalance);
-    } else if (mode() != Browse) {
-        m_prvBalance = 0;
-        m_header->showBalance(0);
+    } else {
+        // A number that names no party shows 0; no number, nothing.
+        m_header->showBalance(m_header->partyNumberEmpty() ? std::nullopt : std::optional<double>(0));
     }
-    recalculate();
 }
 
 void TradeDocumentScreen::recalculate()
@@ -440,87 +413,15 @@ void TradeDocumentScreen::takeBackRow(int row)
         ui::messages().info(QStringLiteral("First Clear the above entry...."));
         return;
     }
-    m_entry->takeBack(m_lines->takeRow(row));
+    const int index = m_lines->indexOfRow(row);
+    m_entry->takeBack(m_lines->takeRow(row), index);
     recalculate();
     m_entry->focusCode();
 }
 
-bool TradeDocumentScreen::stockAllowsAllRows()
-{
-    const settings::AppSettings& s = settingsNow();
-    if (m_config.stock != StockTest::OnOutgoing || (s.gCheckStockQTY != 1 && s.gCheckStockQTY != 2))
-        return true;
-    const qint64 excluded = mode() == Edit ? shownId() : 0;
-    const QDate date = m_header->value().date;
-    const auto verdicts = checkAllRows(m_lines->lines(), s.gCheckStockQTY, [&](qint64 item) {
-        return catalogue::stockBalance(m_connection, catalogue::stockSettingsOf(s), s.gSessionID, item, date, true,
-                                       excluded);
-    });
-    for (const RowVerdict& v : verdicts) {
-        if (v.verdict.kind == StockVerdict::Refuse) {
-            ui::messages().critical(v.verdict.text);
-            return false;
-        }
-        if (!ui::messages().question(v.verdict.text))
-            return false;
-    }
-    return true;
-}
-
-bool TradeDocumentScreen::insertRecord()
-{
-    // One save at a time: a second press waits for this one to end.
-    const bool wasEnabled = newButton()->isEnabled();
-    newButton()->setEnabled(false);
-    const auto enable = qScopeGuard([this, wasEnabled] { newButton()->setEnabled(wasEnabled); });
-    if (!m_lines->commitEditor())
-        return false;
-    const DocumentValue value = documentValue();
-    const settings::AppSettings& s = settingsNow();
-    DocumentCheck check;
-    check.kind = &m_config.docKind();
-    check.model = m_config.entry.model;
-    check.date = value.header.date;
-    check.workDate = s.gWorkDate;
-    check.sessionFrom = s.gSessionFrom;
-    check.number = static_cast<qint64>(ui::leadingNumber(value.header.number));
-    check.party = value.header.party;
-    check.requireBookedBy = m_config.header.requireBookedBy;
-    check.bookedBy = value.header.bookedBy;
-    check.requireDeliveredBy = m_config.header.requireDeliveredBy;
-    check.deliveredBy = value.header.deliveredBy;
-    check.entryLineInUse = m_entry->inUse();
-    check.lines = &value.lines;
-    check.totals = value.totals;
-    check.accounts = saveContext().accounts;
-    check.isDetailAccount = [this](qint64 account) { return m_store.isDetailAccount(account); };
-    check.partyMessage = m_config.header.partyMessage;
-    if (refuse(checkDocument(check)) || !stockAllowsAllRows())
-        return false;
-    try {
-        if (mode() == Add) {
-            const SavedTradeDocument saved = m_store.saveNew(value, saveContext());
-            setSavedKey(saved.id);
-            m_printAfterSave = m_autoPrint->isChecked();
-        } else {
-            if (lockRefuses())
-                return false;
-            m_store.update(shownId(), value, saveContext());
-        }
-    } catch (const accounts::DocumentSaveError& error) {
-        ui::messages().critical(QString::fromStdString(error.what()));
-        return false;
-    }
-    return true;
-}
-
-bool TradeDocumentScreen::updateRecord() { return insertRecord(); }
-
-void TradeDocumentScreen::deleteRecord() { m_store.remove(m_navigator.currentKey()); }
-
 bool TradeDocumentScreen::beforeCancel()
 {
-    if (m_entry->inUse()) {
+    if (m_entry->codeTyped()) {
         m_entry->clear();
         m_entry->focusCode();
         return false;
@@ -532,48 +433,6 @@ bool TradeDocumentScreen::beforeCancel()
         }
     }
     return true;
-}
-
-void TradeDocumentScreen::jump()
-{
-    // Only a shown document is replaced: never the one being entered.
-    if (mode() != Browse)
-        return;
-    QWidget* numberBox = m_header->control(QStringLiteral("txt_VNo"));
-    if (ui::leadingNumber(m_header->numberText()) <= 0) {
-        ui::messages().info(QStringLiteral("Invalid Voucher No..."));
-        numberBox->setFocus(Qt::OtherFocusReason);
-        return;
-    }
-    const qint64 id = m_store.findByNumber(m_header->numberText(), settingsNow().gSessionID);
-    if (id == 0) {
-        ui::messages().info(QStringLiteral("Sorry.. Voucher No Not Found..."));
-        numberBox->setFocus(Qt::OtherFocusReason);
-        return;
-    }
-    navigateTo(id);
-    focusNewButton();
-}
-
-// With Auto Print ticked, Print too goes straight to the printer.
-void TradeDocumentScreen::printRecord() { printShown(m_autoPrint->isChecked()); }
-
-void TradeDocumentScreen::printShown(bool direct)
-{
-    if (!m_shown)
-        return;
-    PrintRequest request;
-    request.config = &m_config;
-    request.voucherId = m_shown->id;
-    request.style = m_style->currentIndex();
-    request.hideCompany = m_hideCompany && m_hideCompany->isChecked();
-    request.hidePrvsBalance = m_hidePrvs && m_hidePrvs->isChecked();
-    request.direct = direct;
-    ui::guarded([&] {
-        if (direct && !settings::checkRight(m_connection, m_config.docKind().rightsKey, ui::RightsAction::Print))
-            return;
-        printTradeDocument(m_connection, request);
-    });
 }
 
 QWidget* openTradeScreen(const QString& objectName)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DocumentStore.h"
+#include "LockRule.h"
 #include "ScreenConfig.h"
 #include "Totals.h"
 #include "platform/ui/RecordEntryScreen.h"
@@ -65,12 +66,19 @@ private:
     void takeBackRow(int row);
     void recalculate();
     void partyChanged();
+    // The previous balance of the party being entered, in lbl_Balance.
+    void refreshBalance();
     void jump();
     SaveContext saveContext() const;
     DocumentValue documentValue() const;
     bool refuse(const std::optional<Refusal>& refusal);
     bool stockAllowsAllRows();
+    LockFacts lockFacts() const;
+    // The date rule and the family of the shown document, read again: true
+    // (and said why) when it may not be changed or is gone.
     bool lockRefuses();
+    // The document was deleted on another workstation: say so, show what is left.
+    void documentGone();
     void printShown(bool direct);
     QWidget* named(const QString& name) const;
 

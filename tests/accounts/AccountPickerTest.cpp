@@ -73,7 +73,7 @@ protected:
         return *header;
     }
 
-    const PartyList parties{{130000, 230000}};
+    const PartyList parties{{130000, 230000}, {}};
     std::unique_ptr<Header> header;
 };
 

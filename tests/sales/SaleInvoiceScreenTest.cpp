@@ -1,158 +1,13 @@
-#include "ScreenDriver.h"
-#include "ScriptedMessages.h"
-#include "ScriptedSearchList.h"
-#include "SignedInLogin.h"
-#include "TradeFixture.h"
+#include "SaleInvoiceSession.h"
 
 #include "catalogue/ItemQueries.h"
-#include "platform/ui/DataCombo.h"
-#include "platform/ui/FlexGrid.h"
-#include "sales/SaleInvoiceScreens.h"
-#include "settings/RightsCheck.h"
-#include "trade/ScreenConfig.h"
-#include "trade/TradeDocumentScreen.h"
-
-#include <QApplication>
-#include <QLabel>
-#include <QTest>
 
 namespace orvex::test {
 namespace {
 
 using trade::TradeDocumentScreen;
 
-class SaleInvoiceScreenTest : public TradeTest, protected ScreenDriver {
-protected:
-    SaleInvoiceScreenTest() : ScreenDriver([this] { return static_cast<QWidget*>(m_screen.get()); }) {}
-
-    void SetUp() override
-    {
-        TradeTest::SetUp();
-        if (IsSkipped())
-            return;
-        sales::registerSaleInvoiceConfigs();
-        signInAsAdministrator(db());
-        addNamedAccount(130002, QStringLiteral("Ali Traders"), 130000);
-        addNamedAccount(240001, QStringLiteral("Saleem"), 240000);
-        addNamedAccount(250001, QStringLiteral("Fast Cargo"), 250000);
-        m_soap = addItem(7, QStringLiteral("Soap"), 50, 40);
-        m_oil = addItem(8, QStringLiteral("Oil"), 100, 80);
-        buy(m_soap, 10);
-        buy(m_oil, 10);
-    }
-
-    void TearDown() override
-    {
-        m_screen.reset();
-        TradeTest::TearDown();
-    }
-
-    void open()
-    {
-        m_screen = std::make_unique<TradeDocumentScreen>(db(), trade::screenConfig(QStringLiteral("frm_SalesInvoice")));
-        settings::gateByRights(*m_screen, db(), QStringLiteral("mnuSaleInvoice"));
-        m_screen->show();
-        m_screen->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(m_screen.get()));
-    }
-
-    QWidget* focused() const { return QApplication::focusWidget(); }
-    // The named control that holds the focus (a chooser for its inner text box).
-    QString focusedName() const
-    {
-        for (QWidget* w = focused(); w; w = w->parentWidget())
-            if (!w->objectName().isEmpty() && !w->objectName().startsWith(QLatin1String("qt_")))
-                return w->objectName();
-        return {};
-    }
-    void key(Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) { QTest::keyClick(focused(), k, modifiers); }
-    void typeHere(const QString& text) { QTest::keyClicks(focused(), text); }
-    // An access key: a button's click follows a moment later, as it shows pressed.
-    void alt(char letter)
-    {
-        QTest::keyClick(m_screen.get(), Qt::Key(Qt::Key_A + (letter - 'a')), Qt::AltModifier);
-        QTest::qWait(150);
-    }
-    QString text(const char* name) const { return box(name)->text(); }
-    qint64 voucherCount() { return db().scalar(QStringLiteral("SELECT COUNT(*) FROM Voucher WHERE VoucherNo LIKE 'SI-%'")).toLongLong(); }
-
-    // Keys the standard invoice of these tests from New to the totals.
-    void keyInvoice(ScriptedSearchList& lists)
-    {
-        ASSERT_EQ(focusedName(), QStringLiteral("cmd_New"));
-        key(Qt::Key_Return);
-        ASSERT_EQ(m_screen->mode(), TradeDocumentScreen::Add);
-        ASSERT_EQ(focusedName(), QStringLiteral("txt_AccountNo"));
-        typeHere(QStringLiteral("130002"));
-        key(Qt::Key_Return);
-        EXPECT_EQ(focusedName(), QStringLiteral("dbc_BookedBy"));
-        EXPECT_EQ(child<ui::DataCombo>("dbc_Account")->boundValue().toLongLong(), 130002);
-        EXPECT_EQ(child<QLabel>("lbl_Balance")->text(), QStringLiteral("0"));
-        key(Qt::Key_Return);   // the first salesman stays booked
-        EXPECT_EQ(focusedName(), QStringLiteral("dbc_DeliveredBy"));
-        key(Qt::Key_Return);
-        EXPECT_EQ(focusedName(), QStringLiteral("txt_BillNo"));
-        typeHere(QStringLiteral("B7"));
-        key(Qt::Key_Return);
-        EXPECT_EQ(focusedName(), QStringLiteral("dbc_Trans"));
-        lists.pick(QStringLiteral("AccountNo"), 250001);
-        key(Qt::Key_F1);
-        EXPECT_EQ(child<ui::DataCombo>("dbc_Trans")->boundValue().toLongLong(), 250001);
-        key(Qt::Key_Return);
-        ASSERT_EQ(focusedName(), QStringLiteral("txt_ItemCode"));
-
-        // Soap by its code: batch, quantity, bonus, the preset rate; Enter in the rate adds.
-        typeHere(QStringLiteral("7"));
-        key(Qt::Key_Return);
-        EXPECT_EQ(focusedName(), QStringLiteral("txt_BatchNo"));
-        key(Qt::Key_Return);
-        EXPECT_EQ(focusedName(), QStringLiteral("txt_Qty"));
-        typeHere(QStringLiteral("2"));
-        key(Qt::Key_Return);
-        key(Qt::Key_Return);
-        EXPECT_EQ(focusedName(), QStringLiteral("txt_Rate"));
-        EXPECT_EQ(text("txt_Rate"), QStringLiteral("50"));
-        key(Qt::Key_Return);
-        ASSERT_EQ(grid()->rows(), 2);
-        EXPECT_EQ(grid()->textMatrix(1, 12), QStringLiteral("100"));
-        EXPECT_EQ(focusedName(), QStringLiteral("txt_ItemCode"));
-
-        // Oil from the code list, with tax and discount percentages.
-        lists.pick(QStringLiteral("Code"), 8);
-        key(Qt::Key_F1);
-        EXPECT_EQ(focusedName(), QStringLiteral("txt_BatchNo"));
-        key(Qt::Key_Return);
-        typeHere(QStringLiteral("3"));
-        key(Qt::Key_Return);
-        key(Qt::Key_Return);
-        key(Qt::Key_Tab);
-        EXPECT_EQ(focusedName(), QStringLiteral("txt_STaxPercent"));
-        typeHere(QStringLiteral("10"));
-        key(Qt::Key_Tab);
-        EXPECT_EQ(focusedName(), QStringLiteral("txt_DiscPercent"));
-        typeHere(QStringLiteral("5"));
-        EXPECT_EQ(text("txt_LineTotal"), QStringLiteral("315"));
-        key(Qt::Key_Return);
-        ASSERT_EQ(grid()->rows(), 3);
-
-        // The invoice discount by its access key, then the cash.
-        alt('i');
-        EXPECT_EQ(focusedName(), QStringLiteral("txt_InvDiscAmount"));
-        typeHere(QStringLiteral("15"));
-        key(Qt::Key_Tab);
-        EXPECT_EQ(focusedName(), QStringLiteral("txt_CashPaid"));
-        typeHere(QStringLiteral("100"));
-        EXPECT_EQ(text("txt_TotalAmount"), QStringLiteral("400"));
-        EXPECT_EQ(text("txt_STaxAmount"), QStringLiteral("30"));
-        EXPECT_EQ(text("txt_GrossAmount"), QStringLiteral("430"));
-        EXPECT_EQ(text("txt_ItemDiscount"), QStringLiteral("15"));
-        EXPECT_EQ(text("txt_NetAmount"), QStringLiteral("400"));
-    }
-
-    std::unique_ptr<TradeDocumentScreen> m_screen;
-    qint64 m_soap = 0;
-    qint64 m_oil = 0;
-};
+class SaleInvoiceScreenTest : public SaleInvoiceSession {};
 
 TEST_P(SaleInvoiceScreenTest, AClerkKeysAWholeInvoiceAndItIsInTheBooks)
 {
@@ -317,6 +172,58 @@ TEST_P(SaleInvoiceScreenTest, ShortStockAsksAndNoKeepsTheLineOut)
     box("txt_Rate")->setFocus();
     key(Qt::Key_Return);
     EXPECT_EQ(grid()->rows(), 2) << "exactly the stock passes";
+}
+
+TEST_P(SaleInvoiceScreenTest, TheAddLessPresetCountsInTheNetAndIsPosted)
+{
+    const struct {
+        int preset;
+        const char* net;
+        Posted line;
+    } cases[] = {
+        {25, "125", {310002, 25, QStringLiteral("SI.No. %1, Add/Less")}},
+        {-10, "90", {420002, -10, QStringLiteral("SI.No. %1, Add/Less")}},
+    };
+    ScriptedMessages boxes;
+    open();
+    int number = 0;
+    for (const auto& c : cases) {
+        settings::AppSettings s = settings::appSettings();
+        s.gAddLess = c.preset;
+        settings::setAppSettings(s);
+        click("cmd_New");
+        EXPECT_EQ(text("txt_AddLess"), QString::number(c.preset));
+        typeInto("txt_AccountNo", QStringLiteral("130002"));
+        keyLine(QStringLiteral("8"), QStringLiteral("1"));
+        EXPECT_EQ(text("txt_NetAmount"), QString::fromLatin1(c.net)) << c.preset;
+        click("cmd_New");
+        ASSERT_EQ(m_screen->mode(), TradeDocumentScreen::Browse) << boxes.lastText().toStdString();
+        const std::vector<Posted> lines = postings(m_screen->shownId());
+        Posted expected = c.line;
+        expected.remarks = expected.remarks.arg(++number);
+        EXPECT_NE(std::find(lines.begin(), lines.end(), expected), lines.end()) << c.preset;
+        double sum = 0;
+        for (const Posted& line : lines)
+            sum += line.amount;
+        EXPECT_NEAR(sum, 0, 1e-9) << "the invoice balances with its Add/Less, " << c.preset;
+    }
+}
+
+TEST_P(SaleInvoiceScreenTest, SaveWritesTheCellStillBeingEdited)
+{
+    ScriptedMessages boxes;
+    open();
+    click("cmd_New");
+    typeInto("txt_AccountNo", QStringLiteral("130002"));
+    keyLine(QStringLiteral("7"), QStringLiteral("2"));
+    QTableWidgetItem* qty = grid()->item(0, 4);
+    QTest::mouseClick(grid()->viewport(), Qt::LeftButton, {}, grid()->visualItemRect(qty).center());
+    ASSERT_EQ(focusedName(), QStringLiteral("txt_Grid"));
+    typeHere(QStringLiteral("5"));
+    alt('s');
+    ASSERT_EQ(m_screen->mode(), TradeDocumentScreen::Browse) << boxes.lastText().toStdString();
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT Qty FROM VoucherDetails WHERE ItemID = ?"), {m_soap}).toDouble(), 5);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT NetAmount FROM Voucher WHERE VoucherNo = 'SI-1'")).toDouble(), 250);
 }
 
 TEST_P(SaleInvoiceScreenTest, StartRefusesWithoutSalesmen)

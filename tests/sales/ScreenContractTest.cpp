@@ -35,8 +35,9 @@ std::vector<Contract> contracts()
     return {
         {"frm_SalesInvoice", " Sale Invoice", "Sale Invoice",
          split("dtp_Date txt_VNo cmd_GO txt_AccountNo dbc_Account lbl_Balance lbl_Lisc txt_Remarks dbc_BookedBy "
-               "dbc_DeliveredBy txt_BillNo dbc_Trans txt_ItemCode dbc_Item lbl_StockQty txt_BatchNo txt_Qty txt_Bonus "
-               "txt_Rate txt_Amount txt_STaxPercent txt_DiscPercent txt_LineTotal cmd_AddEntry cmd_ClearEntry "
+               "dbc_DeliveredBy txt_BillNo dbc_Trans txt_ItemCode dbc_Item lbl_StockQty lbl_LastRateHint lbl_CostHint "
+               "txt_BatchNo txt_Qty txt_Bonus txt_Rate txt_Amount txt_STaxPercent txt_DiscPercent txt_LineTotal "
+               "cmd_AddEntry cmd_ClearEntry "
                "txt_NetQty txt_TotalAmount txt_Expense txt_STaxAmount txt_GrossAmount txt_AddLess txt_InvDiscAmount "
                "txt_ItemDiscount txt_NetAmount txt_CashPaid txt_Currency lbl_Currency Chk_HideCompany "
                "Chk_HidePrvsBalance") +

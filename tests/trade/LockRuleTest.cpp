@@ -46,9 +46,21 @@ TEST(LockRule, DateReadOnlyRightsAndFamily)
                                  c.rights.toStdString() + " family " + std::to_string(c.sameFamily);
         EXPECT_EQ(p.edit, c.edit) << what;
         EXPECT_EQ(p.remove, c.remove) << what;
-        if (!c.sameFamily)
+        if (!c.sameFamily) {
             EXPECT_EQ(p.reason, QStringLiteral("This document is edited on the Sale Invoice (2) screen.")) << what;
+        }
     }
+}
+
+TEST(LockRule, AnotherFamilyWithNoScreenRegisteredForItStillSaysWhy)
+{
+    LockFacts facts;
+    facts.voucherDate = facts.workDate = QDate(2026, 12, 17);
+    facts.sameFamily = false;
+    const EditPermission p = editPermission(facts, QStringLiteral("ALLOWED, EDIT, DELETE"));
+    EXPECT_FALSE(p.edit);
+    EXPECT_FALSE(p.remove);
+    EXPECT_EQ(p.reason, QStringLiteral("This document is edited on another screen."));
 }
 
 } // namespace

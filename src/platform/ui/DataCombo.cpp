@@ -73,8 +73,14 @@ void DataCombo::setBoundValue(const QVariant& value)
         clearChoice();
         return;
     }
+    // A text typed over the current row unchose it without moving the index:
+    // choosing that row again is a change too.
+    const bool indexMoves = currentIndex() != found;
+    const bool wasChosen = chosenRow() == found;
     setCurrentIndex(found);
     lineEdit()->setText(itemText(found));
+    if (!indexMoves && !wasChosen)
+        emit choiceChanged();
 }
 
 void DataCombo::clearChoice()

@@ -158,6 +158,23 @@ TEST_F(DataComboTest, TypedTextChoosesOnlyAnExactRow)
     EXPECT_EQ(combo.boundValue().toLongLong(), 130003) << "the row with exactly that text";
 }
 
+TEST_F(DataComboTest, ChoosingTheRowATypedTextUnchoseIsAChange)
+{
+    int changes = 0;
+    QObject::connect(&combo, &ui::DataCombo::choiceChanged, [&] { ++changes; });
+    combo.setBoundValue(130002);
+    EXPECT_EQ(changes, 1);
+    // The user types over the chosen title: nothing is chosen, the index stays.
+    combo.lineEdit()->setText(QStringLiteral("Bil"));
+    ASSERT_FALSE(combo.hasChoice());
+    changes = 0;
+    combo.setBoundValue(130002);   // a lookup list hands back the same row
+    EXPECT_TRUE(combo.hasChoice());
+    EXPECT_EQ(changes, 1);
+    combo.setBoundValue(130002);   // already chosen: no change
+    EXPECT_EQ(changes, 1);
+}
+
 // --- DateEdit ---
 
 TEST(DateEditTest, ShowsDatesAsTheSystemWritesThem)
