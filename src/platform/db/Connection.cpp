@@ -116,6 +116,11 @@ void Connection::openSqlite()
     exec(QStringLiteral("PRAGMA foreign_keys = ON"));
     scalar(QStringLiteral("PRAGMA journal_mode = WAL"));
     exec(QStringLiteral("PRAGMA synchronous = FULL"));
+    if (m_settings.sqliteCacheMiB > 0)
+        exec(QStringLiteral("PRAGMA cache_size = %1").arg(-1024LL * m_settings.sqliteCacheMiB));
+    // Where the platform cannot map the file, SQLite reads it as before.
+    if (m_settings.sqliteMmapMiB > 0)
+        scalar(QStringLiteral("PRAGMA mmap_size = %1").arg(1024LL * 1024 * m_settings.sqliteMmapMiB));
 }
 
 void Connection::openPostgres()

@@ -16,6 +16,12 @@ struct ConnectionSettings {
     QString database;
     QString user;
     QString password;         // optional; empty lets libpq use ~/.pgpass
+    // SQLite memory: a page cache sized for a shop's books and a memory map
+    // of the file. At a million posting lines SQLite's own 2 MB cache makes
+    // one item's stock three times slower (bench_posting prints both).
+    // 0 keeps SQLite's default.
+    int sqliteCacheMiB = 64;
+    int sqliteMmapMiB = 256;
 
     static ConnectionSettings sqlite(const QString& file)
     {

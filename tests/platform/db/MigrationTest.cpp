@@ -200,6 +200,18 @@ TEST(SqliteOpenTest, TheNewFileRunsWithTheSafeSettings)
     EXPECT_EQ(db->scalar(QStringLiteral("PRAGMA foreign_keys")).toInt(), 1);
     EXPECT_EQ(db->scalar(QStringLiteral("PRAGMA journal_mode")).toString(), QStringLiteral("wal"));
     EXPECT_EQ(db->scalar(QStringLiteral("PRAGMA synchronous")).toInt(), 2);   // FULL
+    EXPECT_EQ(db->scalar(QStringLiteral("PRAGMA cache_size")).toLongLong(), -64 * 1024) << "64 MiB of page cache";
+}
+
+TEST(SqliteOpenTest, TheMemorySettingsCanBeLeftToSqlite)
+{
+    QTemporaryDir dir;
+    ConnectionSettings settings = ConnectionSettings::sqlite(dir.filePath(QStringLiteral("plain.db")));
+    settings.sqliteCacheMiB = 0;
+    settings.sqliteMmapMiB = 0;
+    auto db = Connection::open(settings);
+    EXPECT_EQ(db->scalar(QStringLiteral("PRAGMA cache_size")).toLongLong(), -2000) << "SQLite's own default";
+    EXPECT_EQ(db->scalar(QStringLiteral("PRAGMA mmap_size")).toLongLong(), 0);
 }
 
 TEST(PostgresOpenTest, AnUnreachableServerSaysSo)
