@@ -26,12 +26,13 @@ TotalsPanel::TotalsPanel(const ScreenConfig& config, QWidget* parent) : QFrame(p
     Q_UNUSED(grid);
     const TotalsRules& rules = config.totals.rules;
     const bool coupled = rules.invDisc == InvDisc::Coupled;
-    m_count = addBox(QStringLiteral("txt_NetQty"), QStringLiteral("Total Items :"), false);
-    m_amount = addBox(QStringLiteral("txt_TotalAmount"), QStringLiteral("Total Amount :"), false);
+    const SumBoxes& sums = config.totals.sums;
+    m_count = addBox(sums.count, sums.countCaption, false);
+    m_amount = addBox(sums.amount, sums.amountCaption, false);
     if (rules.policy == TotalsPolicy::SaleNetSum)
         m_netSum = addBox(QStringLiteral("txt_SUMNetTotal"), QStringLiteral("Net Total"), false);
     m_expense = addBox(QStringLiteral("txt_Expense"), QStringLiteral("Expense :"), true);
-    m_tax = addBox(QStringLiteral("txt_STaxAmount"), QStringLiteral("Item S.Tax :"), false);
+    m_tax = addBox(sums.tax, sums.taxCaption, false);
     m_gross = addBox(QStringLiteral("txt_GrossAmount"), QStringLiteral("Gross Amount :"), false);
     if (rules.addLess) {
         m_addLess = addBox(QStringLiteral("txt_AddLess"), QStringLiteral("Add :"), true, 7, config.totals.addLessFilter);
@@ -49,7 +50,7 @@ TotalsPanel::TotalsPanel(const ScreenConfig& config, QWidget* parent) : QFrame(p
                              coupled ? QStringLiteral("Invoice D&iscount :") : QStringLiteral("D&iscount :"), true, 9,
                              config.totals.invDiscFilter);
     }
-    m_itemDisc = addBox(QStringLiteral("txt_ItemDiscount"), QStringLiteral("Item Discount :"), false);
+    m_itemDisc = addBox(sums.itemDiscount, sums.itemDiscountCaption, false);
     m_net = addBox(QStringLiteral("txt_NetAmount"), QStringLiteral("Net Amount :"), false);
     if (rules.cash != CashBox::None) {
         m_cash = addBox(QStringLiteral("txt_CashPaid"), config.totals.cashCaption, true);
