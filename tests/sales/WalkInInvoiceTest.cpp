@@ -1,6 +1,10 @@
 #include "WalkInSession.h"
 
+#include "platform/db/ProcessConnection.h"
+#include "platform/ui/ScreenRegistry.h"
+#include "sales/SalesScreens.h"
 #include "sales/WalkInHooks.h"
+#include "shell/ScreenVariants.h"
 #include "trade/DocKind.h"
 #include "trade/DocumentStore.h"
 
@@ -367,6 +371,24 @@ TEST_P(WalkInInvoiceTest, TheJumpWorksWhileBrowsingOnly)
     click("cmd_Close");
     EXPECT_TRUE(button("cmd_GO")->isEnabled());
     EXPECT_FALSE(box("txt_VNo")->isReadOnly());
+}
+
+TEST_P(WalkInInvoiceTest, TheSaleInvoiceCommandOpensTheWalkInScreenTheSettingNames)
+{
+    ScriptedMessages boxes;
+    db::setProcessConnection(&db());
+    ui::ScreenRegistry registry;
+    sales::registerSalesScreens(registry);
+    for (const auto& [setting, screen] : {std::pair{2, kInvoice3}, std::pair{3, kInvoice4}}) {
+        settings::AppSettings s = settings::appSettings();
+        s.gDefaultSaleVoucher = setting;
+        const QString key = shell::screenKeyFor(QStringLiteral("mnuSaleInvoice"), s);
+        std::unique_ptr<QWidget> opened(registry.create(key));
+        ASSERT_NE(opened, nullptr) << setting;
+        EXPECT_EQ(opened->objectName(), screen);
+        EXPECT_EQ(opened->windowTitle(), trade::screenConfig(screen).caption);
+    }
+    db::setProcessConnection(nullptr);
 }
 
 // The worked example of the totals: three lines of 100, 250.5 and 49.5, the
