@@ -86,10 +86,12 @@ ScreenConfig walkInInvoice(const QString& objectName, const QString& heading)
     h.fourth = FourthChooser::Category;
     h.remarksBox = false;
     h.numberStopWhileEntering = true;
-    h.focusOrder = {QStringLiteral("txt_VNo"),         QStringLiteral("cmd_GO"),           QStringLiteral("txt_AccountNo"),
-                    QStringLiteral("dbc_Account"),     QStringLiteral("dbc_BookedBy"),     QStringLiteral("dbc_DeliveredBy"),
-                    QStringLiteral("dtp_Date"),        QStringLiteral("txt_BillNo"),       QStringLiteral("txt_CustomerName"),
-                    QStringLiteral("txt_FatherName"),  QStringLiteral("dbc_Cat")};
+    h.focusOrder = {QStringLiteral("txt_VNo"),          QStringLiteral("cmd_GO"),
+                    QStringLiteral("txt_AccountNo"),    QStringLiteral("dbc_Account"),
+                    QStringLiteral("dbc_BookedBy"),     QStringLiteral("dbc_DeliveredBy"),
+                    QStringLiteral("dtp_Date"),         QStringLiteral("txt_BillNo"),
+                    QStringLiteral("txt_CustomerName"), QStringLiteral("txt_FatherName"),
+                    QStringLiteral("dbc_Cat")};
     h.focusAfterPartyLookup = QStringLiteral("dtp_Date");
     h.newFocusPreset = QStringLiteral("dtp_Date");
     h.newFocus = QStringLiteral("txt_AccountNo");

@@ -148,13 +148,16 @@ protected:
         const struct {
             const char* column;
             QVariant value;
-        } columns[] = {{"VoucherNo", "SI-1"},        {"Remarks", "SI.No. 1"},        {"CustomerName", "Asad Ali"},
-                       {"FatherName", "Karim Bux"},   {"BillNo", "1017"},             {"BankAccountID", 130002},
-                       {"BookedByID", 240001},        {"DeliveredByID", 240001},      {"TransID", m_lab},
-                       {"Amount", 400},               {"SaleTax", 30},                {"TotalAmount", c.storedGross},
-                       {"Discount", 15},              {"InvDiscPercent", 5},          {"InvDiscount", c.storedInvDiscount},
-                       {"NetAmount", c.storedNet},    {"Cash", c.storedCash},         {"AddLess", 5},
-                       {"PrvBalance", 0},             {"EntryModel", 1}};
+        } columns[] = {{"VoucherNo", "SI-1"},          {"Remarks", "SI.No. 1"},
+                       {"CustomerName", "Asad Ali"},    {"FatherName", "Karim Bux"},
+                       {"BillNo", "1017"},              {"BankAccountID", 130002},
+                       {"BookedByID", 240001},          {"DeliveredByID", 240001},
+                       {"TransID", m_lab},              {"Amount", 400},
+                       {"SaleTax", 30},                 {"TotalAmount", c.storedGross},
+                       {"Discount", 15},                {"InvDiscPercent", 5},
+                       {"InvDiscount", c.storedInvDiscount}, {"NetAmount", c.storedNet},
+                       {"Cash", c.storedCash},          {"AddLess", 5},
+                       {"PrvBalance", 0},               {"EntryModel", 1}};
         for (const auto& col : columns)
             EXPECT_EQ(column(id, col.column).toString(), col.value.toString()) << col.column;
         EXPECT_EQ(postings(id), c.postings);

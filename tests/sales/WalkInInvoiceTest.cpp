@@ -99,7 +99,8 @@ TEST_P(WalkInInvoiceTest, TheReferenceNumberFindsOnlyWalkInSalesAndReturnsNewest
 {
     using sales::fillFromRefNo;
     EXPECT_FALSE(fillFromRefNo(db(), QStringLiteral("77")));
-    addDocument(QStringLiteral("SI-1"), QStringLiteral("77"), 1, QStringLiteral("Asad"), QStringLiteral("Karim"), m_lab);
+    addDocument(QStringLiteral("SI-1"), QStringLiteral("77"), 1, QStringLiteral("Asad"), QStringLiteral("Karim"),
+                m_lab);
     auto fill = fillFromRefNo(db(), QStringLiteral("77"));
     ASSERT_TRUE(fill);
     EXPECT_EQ(fill->customerName, QStringLiteral("Asad"));
@@ -129,7 +130,8 @@ TEST_P(WalkInInvoiceTest, TheReferenceNumberFindsOnlyWalkInSalesAndReturnsNewest
 
 TEST_P(WalkInInvoiceTest, TheReferenceNumberFillsOnlyWhatIsStillEmpty)
 {
-    addDocument(QStringLiteral("SI-1"), QStringLiteral("55"), 1, QStringLiteral("Asad"), QStringLiteral("Karim"), m_opd);
+    addDocument(QStringLiteral("SI-1"), QStringLiteral("55"), 1, QStringLiteral("Asad"), QStringLiteral("Karim"),
+                m_opd);
     ScriptedMessages boxes;
     open(kInvoice3);
     click("cmd_New");

@@ -142,10 +142,9 @@ TEST_P(WalkInPrintShaperTest, EachStyleOfBothScreensPrintsTheWalkInNames)
                                                             QStringLiteral("\r\nCategory: Lab")
                                                       : names;
                 EXPECT_EQ(cell("PartyAddress").toString(), address) << where;
-                EXPECT_EQ(cell("BookedByName").toString(), c.salesmen ? QStringLiteral("Saleem") : QStringLiteral("1017"))
-                    << where;
-                EXPECT_EQ(cell("DeliveredByName").toString(), c.salesmen ? QStringLiteral("Saleem") : QStringLiteral("Lab"))
-                    << where;
+                const QString salesman = QStringLiteral("Saleem");
+                EXPECT_EQ(cell("BookedByName").toString(), c.salesmen ? salesman : QStringLiteral("1017")) << where;
+                EXPECT_EQ(cell("DeliveredByName").toString(), c.salesmen ? salesman : QStringLiteral("Lab")) << where;
                 EXPECT_EQ(cell("BatchNo").toString(), QLatin1String(c.oilBatch)) << where;
                 EXPECT_DOUBLE_EQ(cell("PrvBalance").toDouble(), o.hidePrvs ? 0 : 1000) << where;
                 if (c.style == 6)
@@ -161,7 +160,8 @@ TEST_P(WalkInPrintShaperTest, EachStyleOfBothScreensPrintsTheWalkInNames)
 
 TEST_P(WalkInPrintShaperTest, MissingWalkInPartsLeaveTheRestOfTheAddress)
 {
-    db().exec(QStringLiteral("UPDATE Voucher SET CustomerName = NULL, BillNo = NULL, TransID = NULL WHERE VoucherID = ?"),
+    db().exec(QStringLiteral("UPDATE Voucher SET CustomerName = NULL, BillNo = NULL, TransID = NULL"
+                             " WHERE VoucherID = ?"),
               {m_walkIn});
     const PrintJob a = shapeOn(QStringLiteral("frm_SalesInvoice3"), 2);
     EXPECT_EQ(a.rows.value(0, QStringLiteral("PartyAddress")).toString(), QStringLiteral("Patient: \r\nFather: Karim"));
