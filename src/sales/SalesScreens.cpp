@@ -12,7 +12,8 @@ void registerSalesScreens(ui::ScreenRegistry& registry)
 {
     registerSaleInvoiceConfigs();
     trade::registerTradePrinting();
-    for (const QString& name : {QStringLiteral("frm_SalesInvoice")})
+    for (const QString& name :
+         {QStringLiteral("frm_SalesInvoice"), QStringLiteral("frm_SalesInvoice3"), QStringLiteral("frm_SalesInvoice4")})
         registry.add(name, [name] { return trade::openTradeScreen(name); });
 }
 

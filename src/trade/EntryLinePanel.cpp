@@ -72,6 +72,10 @@ void EntryLinePanel::build(ui::EnterMovesFocus* enterKeys)
     grid->addWidget(m_stock, 2, 1);
     grid->addWidget(m_lastRateHint, 2, 2);
     grid->addWidget(m_costHint, 2, 3);
+    if (!m_config.entry.saleRateHintPrefix.isEmpty()) {
+        m_saleRateHint = ui::namedLabel(this, QStringLiteral("lbl_SaleRateHint"), QString());
+        grid->addWidget(m_saleRateHint, 2, 4);
+    }
     m_batch = ui::namedLineEdit(this, QStringLiteral("txt_BatchNo"), 16);
     ui::selectAllOnFocus(m_batch);
     place(QStringLiteral("Batch #"), m_batch);
@@ -350,6 +354,8 @@ void EntryLinePanel::showHints(const QString& lastRate, const QString& cost)
 {
     m_lastRateHint->setText(QStringLiteral("Date : ") + lastRate);
     m_costHint->setText(m_config.entry.costHintPrefix + cost);
+    if (m_saleRateHint)
+        m_saleRateHint->setText(m_config.entry.saleRateHintPrefix + lastRate);
 }
 
 void EntryLinePanel::resetItem()

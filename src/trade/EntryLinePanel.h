@@ -87,6 +87,7 @@ private:
     QLabel* m_stock = nullptr;
     QLabel* m_lastRateHint = nullptr;
     QLabel* m_costHint = nullptr;
+    QLabel* m_saleRateHint = nullptr;
     QLineEdit* m_batch = nullptr;
     QLineEdit* m_qty = nullptr;
     QLineEdit* m_bonus = nullptr;

@@ -102,7 +102,12 @@ void HeaderPanel::build(ui::EnterMovesFocus* enterKeys)
     ui::selectAllOnFocus(m_accountNo);
     m_account = new ui::DataCombo(this);
     m_account->setObjectName(QStringLiteral("dbc_Account"));
-    grid->addWidget(ui::namedLabel(this, QString(), h.partyCaption), 0, column, 1, 2);
+    if (h.partyNumberCaption.isEmpty()) {
+        grid->addWidget(ui::namedLabel(this, QString(), h.partyCaption), 0, column, 1, 2);
+    } else {
+        grid->addWidget(ui::namedLabel(this, QString(), h.partyNumberCaption), 0, column);
+        grid->addWidget(ui::namedLabel(this, QString(), h.partyCaption), 0, column + 1);
+    }
     grid->addWidget(m_accountNo, 1, column++);
     grid->addWidget(m_account, 1, column++);
     m_entryControls << m_accountNo << m_account;
@@ -160,6 +165,16 @@ void HeaderPanel::build(ui::EnterMovesFocus* enterKeys)
         ui::selectAllOnFocus(m_billNo);
         placeBelow(h.billNo->caption, m_billNo);
         m_entryControls << m_billNo;
+        if (m_config.fillFromRefNo)
+            enterKeys->setHandler(m_billNo, [this] { return refNoEntered(); });
+    }
+    if (h.customerName) {
+        m_customerName = addTextBox(QStringLiteral("txt_CustomerName"), *h.customerName);
+        placeBelow(h.customerName->caption, m_customerName, 2);
+    }
+    if (h.fatherName) {
+        m_fatherName = addTextBox(QStringLiteral("txt_FatherName"), *h.fatherName);
+        placeBelow(h.fatherName->caption, m_fatherName, 2);
     }
     if (h.fourth == FourthChooser::Transporter) {
         m_fourth = addChooser(QStringLiteral("dbc_Trans"), QStringLiteral("Transporter Name :"), [this] {
@@ -176,6 +191,41 @@ void HeaderPanel::build(ui::EnterMovesFocus* enterKeys)
         if (w->objectName().startsWith(QLatin1String("txt_")) || w->objectName().startsWith(QLatin1String("dbc_")))
             w->setStyleSheet(QStringLiteral("background-color: %1;").arg(m_config.fieldColour.name()));
     }
+}
+
+QLineEdit* HeaderPanel::addTextBox(const QString& name, const TextField& field)
+{
+    QLineEdit* box = ui::namedLineEdit(this, name, field.maxLength);
+    applyBoxFilter(box, field.filter);
+    ui::selectAllOnFocus(box);
+    m_entryControls << box;
+    return box;
+}
+
+bool HeaderPanel::refNoEntered()
+{
+    if (!m_billNo->text().trimmed().isEmpty()) {
+        ui::guarded([this] {
+            const std::optional<WalkInFill> fill = m_config.fillFromRefNo(m_connection, m_billNo->text());
+            if (!fill)
+                return;
+            // What the user typed stays: only empty boxes take the earlier names.
+            const auto fillEmpty = [](QLineEdit* box, const QString& text) {
+                if (box && box->text().trimmed().isEmpty())
+                    box->setText(text);
+            };
+            fillEmpty(m_customerName, fill->customerName);
+            fillEmpty(m_fatherName, fill->fatherName);
+            if (m_fourth && !m_fourth->hasChoice() && fill->category > 0)
+                m_fourth->setBoundValue(fill->category);
+        });
+    }
+    if (m_customerName && m_customerName->isEnabled()) {
+        m_customerName->setFocus(Qt::TabFocusReason);
+        m_customerName->selectAll();
+        return true;
+    }
+    return false;
 }
 
 void HeaderPanel::fillChoosers()
@@ -219,7 +269,9 @@ void HeaderPanel::setEntryState(bool entering)
     for (QWidget* w : std::as_const(m_entryControls))
         w->setEnabled(entering);
     const bool jump = !entering || m_config.header.jumpWhileEntering;
-    m_number->setEnabled(jump);
+    const bool numberStop = entering && !jump && m_config.header.numberStopWhileEntering;
+    m_number->setEnabled(jump || numberStop);
+    m_number->setReadOnly(numberStop);
     m_go->setEnabled(jump);
 }
 
@@ -241,6 +293,9 @@ void HeaderPanel::clear(const QDate& workDate)
         m_remarks->clear();
     if (m_billNo)
         m_billNo->clear();
+    for (QLineEdit* box : {m_customerName, m_fatherName})
+        if (box)
+            box->clear();
 }
 
 DocumentHeaderValue HeaderPanel::value() const
@@ -259,6 +314,10 @@ DocumentHeaderValue HeaderPanel::value() const
         v.remarks = m_remarks->text();
     if (m_billNo)
         v.billNo = m_billNo->text();
+    if (m_customerName)
+        v.customerName = m_customerName->text();
+    if (m_fatherName)
+        v.fatherName = m_fatherName->text();
     return v;
 }
 
@@ -271,6 +330,10 @@ void HeaderPanel::show(const DocumentHeaderValue& header)
         m_remarks->setText(header.remarks);
     if (m_billNo)
         m_billNo->setText(header.billNo);
+    if (m_customerName)
+        m_customerName->setText(header.customerName);
+    if (m_fatherName)
+        m_fatherName->setText(header.fatherName);
     auto choose = [](ui::DataCombo* chooser, qint64 value) {
         if (!chooser)
             return;

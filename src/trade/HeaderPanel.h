@@ -69,6 +69,9 @@ protected:
 private:
     void build(ui::EnterMovesFocus* enterKeys);
     void partyEdited();
+    // Enter in the reference number: the empty walk-in boxes from an earlier document.
+    bool refNoEntered();
+    QLineEdit* addTextBox(const QString& name, const TextField& field);
     void refreshPartyLabels(bool computeBalance);
     ui::DataCombo* addChooser(const QString& name, const QString& caption, std::function<QVariant()> lookup);
 
@@ -86,6 +89,8 @@ private:
     ui::DataCombo* m_bookedBy = nullptr;
     ui::DataCombo* m_deliveredBy = nullptr;
     QLineEdit* m_billNo = nullptr;
+    QLineEdit* m_customerName = nullptr;
+    QLineEdit* m_fatherName = nullptr;
     ui::DataCombo* m_fourth = nullptr;
     QList<QWidget*> m_entryControls;
 };

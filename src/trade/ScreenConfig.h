@@ -12,8 +12,13 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 #include <vector>
+
+namespace orvex::db {
+class Connection;
+}
 
 namespace orvex::trade {
 
@@ -34,6 +39,7 @@ enum class PartyList { CustomersAndSuppliers, AnyDetailAccount };
 
 struct HeaderConfig {
     QString partyCaption = QStringLiteral("Customer Party Name :-");
+    QString partyNumberCaption;         // a caption of its own over txt_AccountNo; empty: the party's spans both
     PartyList parties = PartyList::CustomersAndSuppliers;
     bool salesmen = false;              // dbc_BookedBy and dbc_DeliveredBy
     bool requireBookedBy = false;
@@ -43,6 +49,12 @@ struct HeaderConfig {
     std::optional<TextField> billNo;
     bool remarksBox = true;             // false: the remarks are the base remark
     bool jumpWhileEntering = false;     // txt_VNo and cmd_GO stay enabled in entry modes
+    // txt_VNo stays a focus stop while entering, read-only (the jump itself
+    // works in browse mode only): where Esc takes the focus on some screens.
+    bool numberStopWhileEntering = false;
+    // The walk-in names (CustomerName, FatherName), captioned per screen.
+    std::optional<TextField> customerName;
+    std::optional<TextField> fatherName;
     QStringList focusOrder;             // the header's controls in tab order
     // Focus: after F1 or Enter in the party number with a party chosen; on
     // New with and without the cash-party preset; the Esc target of Cancel.
@@ -76,13 +88,28 @@ struct EntryConfig {
     QString lineTotalCaption = QStringLiteral("Net Amount");
     bool emptyDiscountKeepsText = false;   // the discount box keeps a typed 0
     QString costHintPrefix = QStringLiteral("Total Amount : ");   // lbl_PRate + the cost rate
+    // A second hint of the last sale rate to the party, in lbl_SaleRateHint; empty: none.
+    QString saleRateHintPrefix;
     GridGeometry geometry;
     CellEditing cellEditing;
+};
+
+// The names and captions of the item count and the line sums.
+struct SumBoxes {
+    QString count = QStringLiteral("txt_NetQty");
+    QString countCaption = QStringLiteral("Total Items :");
+    QString amount = QStringLiteral("txt_TotalAmount");
+    QString amountCaption = QStringLiteral("Total Amount :");
+    QString tax = QStringLiteral("txt_STaxAmount");
+    QString taxCaption = QStringLiteral("Item S.Tax :");
+    QString itemDiscount = QStringLiteral("txt_ItemDiscount");
+    QString itemDiscountCaption = QStringLiteral("Item Discount :");
 };
 
 // The names and captions of the totals boxes.
 struct TotalsConfig {
     TotalsRules rules;
+    SumBoxes sums;
     QString cashCaption = QStringLiteral("Cash Received :");
     bool addLessVisible = true;
     bool banknote = false;              // txt_Currency and lbl_Currency
@@ -93,6 +120,15 @@ struct TotalsConfig {
 };
 
 enum class StockTest { None, OnOutgoing };
+
+// What an earlier walk-in document of a reference number gives a new one.
+struct WalkInFill {
+    QString customerName;
+    QString fatherName;
+    qint64 category = 0;   // 0: none
+};
+// Looks a reference number up; none when no document carries it.
+using RefNoFill = std::function<std::optional<WalkInFill>(db::Connection&, const QString& refNo)>;
 
 // One trade-document screen: a document kind with its header, entry line,
 // grid, totals and print options. Every screen is one of these.
@@ -110,6 +146,9 @@ struct ScreenConfig {
     PrintConfig print;
     StoreConfig store;                  // kind and model are filled from the fields above
     StockTest stock = StockTest::None;
+    // Enter in txt_BillNo fills the empty walk-in boxes from an earlier
+    // document of that reference number; empty: no such action.
+    RefNoFill fillFromRefNo;
 
     const DocKind& docKind() const { return trade::docKind(kind); }
     // The store configuration with the kind and line model set.

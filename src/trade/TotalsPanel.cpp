@@ -26,12 +26,13 @@ TotalsPanel::TotalsPanel(const ScreenConfig& config, QWidget* parent) : QFrame(p
     Q_UNUSED(grid);
     const TotalsRules& rules = config.totals.rules;
     const bool coupled = rules.invDisc == InvDisc::Coupled;
-    m_count = addBox(QStringLiteral("txt_NetQty"), QStringLiteral("Total Items :"), false);
-    m_amount = addBox(QStringLiteral("txt_TotalAmount"), QStringLiteral("Total Amount :"), false);
+    const SumBoxes& sums = config.totals.sums;
+    m_count = addBox(sums.count, sums.countCaption, false);
+    m_amount = addBox(sums.amount, sums.amountCaption, false);
     if (rules.policy == TotalsPolicy::SaleNetSum)
         m_netSum = addBox(QStringLiteral("txt_SUMNetTotal"), QStringLiteral("Net Total"), false);
     m_expense = addBox(QStringLiteral("txt_Expense"), QStringLiteral("Expense :"), true);
-    m_tax = addBox(QStringLiteral("txt_STaxAmount"), QStringLiteral("Item S.Tax :"), false);
+    m_tax = addBox(sums.tax, sums.taxCaption, false);
     m_gross = addBox(QStringLiteral("txt_GrossAmount"), QStringLiteral("Gross Amount :"), false);
     if (rules.addLess) {
         m_addLess = addBox(QStringLiteral("txt_AddLess"), QStringLiteral("Add :"), true, 7, config.totals.addLessFilter);
@@ -49,7 +50,7 @@ TotalsPanel::TotalsPanel(const ScreenConfig& config, QWidget* parent) : QFrame(p
                              coupled ? QStringLiteral("Invoice D&iscount :") : QStringLiteral("D&iscount :"), true, 9,
                              config.totals.invDiscFilter);
     }
-    m_itemDisc = addBox(QStringLiteral("txt_ItemDiscount"), QStringLiteral("Item Discount :"), false);
+    m_itemDisc = addBox(sums.itemDiscount, sums.itemDiscountCaption, false);
     m_net = addBox(QStringLiteral("txt_NetAmount"), QStringLiteral("Net Amount :"), false);
     if (rules.cash != CashBox::None) {
         m_cash = addBox(QStringLiteral("txt_CashPaid"), config.totals.cashCaption, true);
@@ -79,10 +80,6 @@ TotalsPanel::TotalsPanel(const ScreenConfig& config, QWidget* parent) : QFrame(p
         m_change = ui::namedLabel(this, QStringLiteral("lbl_Currency"), QStringLiteral("0"));
         static_cast<QGridLayout*>(layout())->addWidget(m_change, layout()->count(), 1);
     }
-    if (m_invPercent)
-        connect(m_invPercent, &QLineEdit::textEdited, this, [this] { m_master = DiscountMaster::Percent; });
-    if (m_invAmount)
-        connect(m_invAmount, &QLineEdit::textEdited, this, [this] { m_master = DiscountMaster::Amount; });
 }
 
 QLineEdit* TotalsPanel::addBox(const QString& name, const QString& caption, bool typed, int maxLength,
@@ -105,7 +102,14 @@ QLineEdit* TotalsPanel::addBox(const QString& name, const QString& caption, bool
         applyBoxFilter(box, filter);
         ui::selectAllOnFocus(box);
         box->setStyleSheet(QStringLiteral("background-color: %1;").arg(m_config.fieldColour.name()));
-        connect(box, &QLineEdit::textEdited, this, [this] { emit typedChanged(); });
+        connect(box, &QLineEdit::textEdited, this, [this, box] {
+            // Of a coupled pair, the box typed in last leads; known before the totals follow.
+            if (box == m_invPercent)
+                m_master = DiscountMaster::Percent;
+            else if (box == m_invAmount)
+                m_master = DiscountMaster::Amount;
+            emit typedChanged();
+        });
         m_typedBoxes << box;
     } else {
         box->setReadOnly(true);
@@ -201,6 +205,14 @@ void TotalsPanel::show(const Totals& t)
         write(m_invAmount, t.invDiscount);
     if (m_cash && leadingNumber(m_cash->text()) != t.cash)
         write(m_cash, t.cash);
+    // A coupled value typed past its limit (a percent above 100, an amount
+    // above what the invoice allows) is corrected in the box it is typed in.
+    if (m_invPercent && m_invPercent->hasFocus() && m_master == DiscountMaster::Percent &&
+        leadingNumber(m_invPercent->text()) != t.invDiscPercent)
+        m_invPercent->setText(t.invDiscPercent == 0 ? QString() : plainNumber(t.invDiscPercent));
+    if (m_invPercent && m_invAmount && m_invAmount->hasFocus() && m_master == DiscountMaster::Amount &&
+        leadingNumber(m_invAmount->text()) != t.invDiscount)
+        m_invAmount->setText(plainNumber(t.invDiscount));
     if (m_change)
         m_change->setText(plainNumber(t.change));
 }

@@ -51,6 +51,45 @@ std::vector<Contract> contracts()
                "txt_DiscPercent cmd_AddEntry cmd_ClearEntry Grid txt_Expense txt_AddLess txt_InvDiscAmount "
                "txt_CashPaid txt_Currency cmd_First cmd_Previous cmd_Next cmd_Last cmd_New cmd_Edit cmd_Delete "
                "cmd_Search cmd_Print chk_AutoPrint cbo_PrintStyle Chk_HideCompany Chk_HidePrvsBalance cmd_Close")},
+        {"frm_SalesInvoice3", " Sale Invoice (3)", "Sale Invoice (3)",
+         split("txt_VNo cmd_GO txt_AccountNo dbc_Account lbl_Balance lbl_Lisc dbc_BookedBy dbc_DeliveredBy dtp_Date "
+               "txt_BillNo txt_CustomerName txt_FatherName dbc_Cat txt_ItemCode dbc_Item lbl_StockQty "
+               "lbl_LastRateHint lbl_CostHint lbl_SaleRateHint txt_BatchNo txt_Qty txt_Bonus txt_Rate txt_Amount "
+               "txt_STaxPercent txt_DiscPercent txt_LineTotal cmd_AddEntry cmd_ClearEntry "
+               "txt_NetQty txt_TotalAmount txt_Expense txt_STaxAmount txt_GrossAmount txt_AddLess txt_ItemDiscount "
+               "txt_InvDiscPercent txt_InvDiscAmount txt_NetAmount txt_CashPaid txt_Currency lbl_Currency "
+               "Chk_HideCompany Chk_HidePrvsBalance") +
+             kCommands,
+         split("txt_Remarks dbc_Trans txt_SVNo txt_Balance txt_SUMNetTotal txt_SUMQty txt_SumAmount txt_NetTotal"),
+         {"ItemID", "Code", "Item Title", "Batch#", "Qty", "Bonus", "Rate", "Amount", "S.Tax", "S.Tax Amt", "Disc%",
+          "Disc Amt", "Net Amount"},
+         {0, 720, 3390, 1260, 675, 660, 780, 885, 690, 0, 690, 0, 1700},
+         split("txt_VNo cmd_GO txt_AccountNo dbc_Account dbc_BookedBy dbc_DeliveredBy dtp_Date txt_BillNo "
+               "txt_CustomerName txt_FatherName dbc_Cat txt_ItemCode dbc_Item txt_BatchNo txt_Qty txt_Bonus txt_Rate "
+               "txt_STaxPercent txt_DiscPercent cmd_AddEntry cmd_ClearEntry Grid txt_Expense txt_AddLess "
+               "txt_InvDiscPercent txt_InvDiscAmount txt_CashPaid txt_Currency cmd_First cmd_Previous cmd_Next "
+               "cmd_Last cmd_New cmd_Edit cmd_Delete cmd_Search cmd_Print chk_AutoPrint cbo_PrintStyle "
+               "Chk_HideCompany Chk_HidePrvsBalance cmd_Close")},
+        {"frm_SalesInvoice4", " Sale Invoice (4)", "Sale Invoice (4)",
+         split("txt_VNo cmd_GO txt_AccountNo dbc_Account lbl_Balance lbl_Lisc dbc_BookedBy dbc_DeliveredBy dtp_Date "
+               "txt_BillNo txt_CustomerName txt_FatherName dbc_Cat txt_ItemCode dbc_Item lbl_StockQty "
+               "lbl_LastRateHint lbl_CostHint lbl_SaleRateHint txt_BatchNo txt_Qty txt_Bonus txt_Rate txt_Amount "
+               "txt_STaxPercent txt_DiscPercent txt_NetTotal cmd_AddEntry cmd_ClearEntry "
+               "txt_SUMQty txt_SumAmount txt_SUMNetTotal txt_Expense txt_SumTax txt_GrossAmount txt_AddLess "
+               "txt_SumItemDisc txt_InvDiscPercent txt_InvDiscAmount txt_NetAmount txt_CashPaid txt_Currency "
+               "lbl_Currency Chk_HideCompany Chk_HidePrvsBalance") +
+             kCommands,
+         split("txt_Remarks dbc_Trans txt_SVNo txt_Balance txt_NetQty txt_TotalAmount txt_STaxAmount "
+               "txt_ItemDiscount txt_LineTotal"),
+         {"ItemID", "Code", "Item Title", "Batch#", "Qty", "Bonus", "Rate", "Amount", "S.Tax", "S.Tax Amt", "Disc%",
+          "Disc Amt", "Net Amount"},
+         {0, 720, 3390, 1260, 675, 660, 780, 885, 690, 0, 690, 0, 1700},
+         split("txt_VNo cmd_GO txt_AccountNo dbc_Account dbc_BookedBy dbc_DeliveredBy dtp_Date txt_BillNo "
+               "txt_CustomerName txt_FatherName dbc_Cat txt_ItemCode dbc_Item txt_BatchNo txt_Qty txt_Bonus txt_Rate "
+               "txt_STaxPercent txt_DiscPercent cmd_AddEntry cmd_ClearEntry Grid txt_Expense txt_AddLess "
+               "txt_InvDiscPercent txt_InvDiscAmount txt_CashPaid txt_Currency cmd_First cmd_Previous cmd_Next "
+               "cmd_Last cmd_New cmd_Edit cmd_Delete cmd_Search cmd_Print chk_AutoPrint cbo_PrintStyle "
+               "Chk_HideCompany Chk_HidePrvsBalance cmd_Close")},
     };
 }
 
