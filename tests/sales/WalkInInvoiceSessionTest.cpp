@@ -135,8 +135,9 @@ protected:
         const QStringList sums{QStringLiteral("2"), QStringLiteral("400"), QStringLiteral("30"), QStringLiteral("15")};
         for (int i = 0; i < sums.size(); ++i)
             EXPECT_EQ(box(c.sumBoxes[i].toLatin1().constData())->text(), sums[i]) << c.sumBoxes[i].toStdString();
-        if (c.netSumBox)
+        if (c.netSumBox) {
             EXPECT_EQ(text(c.netSumBox), QStringLiteral("415"));
+        }
         EXPECT_EQ(text("txt_GrossAmount"), QString::fromLatin1(c.gross));
         EXPECT_EQ(text("txt_NetAmount"), QString::fromLatin1(c.net));
 
@@ -169,8 +170,9 @@ protected:
         EXPECT_EQ(chooser("dbc_Cat")->boundValue().toLongLong(), m_lab);
         EXPECT_EQ(text("txt_InvDiscPercent"), QStringLiteral("5"));
         EXPECT_EQ(text("txt_NetAmount"), QString::fromLatin1(c.net));
-        if (c.netSumBox)
+        if (c.netSumBox) {
             EXPECT_EQ(text(c.netSumBox), QStringLiteral("415"));
+        }
 
         // Print: invoice print A of the walk-in counters with the lab's top margin.
         chooseStyle(2);

@@ -151,8 +151,9 @@ TEST_P(WalkInPrintShaperTest, EachStyleOfBothScreensPrintsTheWalkInNames)
                     EXPECT_TRUE(cell("BankAccountTitle").toString().startsWith(urduHonorific())) << where;
                 else
                     EXPECT_EQ(cell("BankAccountTitle").toString(), QStringLiteral("Ali Traders - 130101")) << where;
-                if (c.style <= 5)
+                if (c.style <= 5) {
                     EXPECT_DOUBLE_EQ(cell("InvDiscPercent").toDouble(), 5) << where;
+                }
             }
         }
     }
@@ -176,7 +177,7 @@ TEST_P(WalkInPrintShaperTest, TheWalkInScreensSetTheTopMarginAndOpenTheViewerAt1
 {
     m_settings.gDefaultPaperSize = 1;
     m_settings.gLabReportTopMargin = 720;
-    for (const QString screen : {QStringLiteral("frm_SalesInvoice3"), QStringLiteral("frm_SalesInvoice4")}) {
+    for (const QString& screen : {QStringLiteral("frm_SalesInvoice3"), QStringLiteral("frm_SalesInvoice4")}) {
         const PrintJob job = shapeOn(screen, 2);
         EXPECT_EQ(job.paperSize, report::Report::DesignPaper) << "the paper size setting is the standard screen's";
         EXPECT_EQ(job.topMarginTwips, 720);
