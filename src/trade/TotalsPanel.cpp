@@ -26,7 +26,7 @@ TotalsPanel::TotalsPanel(const ScreenConfig& config, QWidget* parent) : QFrame(p
     Q_UNUSED(grid);
     const TotalsRules& rules = config.totals.rules;
     const bool coupled = rules.invDisc == InvDisc::Coupled;
-    m_count = addBox(QStringLiteral("txt_NetQty"), QStringLiteral("Total Items :"), false);
+    m_count = addBox(config.totals.countName, QStringLiteral("Total Items :"), false);
     m_amount = addBox(QStringLiteral("txt_TotalAmount"), QStringLiteral("Total Amount :"), false);
     if (rules.policy == TotalsPolicy::SaleNetSum)
         m_netSum = addBox(QStringLiteral("txt_SUMNetTotal"), QStringLiteral("Net Total"), false);
@@ -119,8 +119,10 @@ void TotalsPanel::setEntryState(bool entering)
     m_entering = entering;
     for (QLineEdit* box : std::as_const(m_typedBoxes)) {
         const bool cashLocked = box == m_cash && m_cashParty;
+        const Qt::FocusPolicy open =
+            box == m_cash && !m_config.totals.cashTabStop ? Qt::ClickFocus : Qt::StrongFocus;
         box->setReadOnly(!entering || cashLocked);
-        box->setFocusPolicy(!entering || cashLocked ? Qt::NoFocus : Qt::StrongFocus);
+        box->setFocusPolicy(!entering || cashLocked ? Qt::NoFocus : open);
     }
     if (m_addLess)
         m_addLess->setEnabled(entering);
