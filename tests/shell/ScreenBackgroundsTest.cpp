@@ -69,6 +69,9 @@ TEST_P(ScreenBackgroundsTest, EveryScreenShowsItsPicture)
         {"frm_SalemanInfo", "formGraphicsLarge2"},
         {"frm_TransInfo", "formGraphicsLarge2"},
         {"frm_SalesInvoice", "reportGraphics"},
+        {"frm_PurchaseInvoice", "reportGraphics"},
+        {"frm_PurchaseInvoice3", "reportGraphics"},
+        {"frm_PurchaseReturn", "reportGraphics"},
     };
     // Screens described with no background picture.
     const QStringList plain{QStringLiteral("frmCreateRightsObjects")};
