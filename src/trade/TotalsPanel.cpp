@@ -178,6 +178,21 @@ void TotalsPanel::setTyped(const Totals& stored, DiscountMaster master)
         write(m_cash, stored.cash);
 }
 
+void TotalsPanel::takeFromSource(const Totals& source, const SourceFields& fields)
+{
+    if (fields.expense)
+        write(m_expense, source.expense);
+    if (fields.addLess)
+        write(m_addLess, source.addLess);
+    if (fields.invoiceDiscount) {
+        m_master = DiscountMaster::Amount;
+        write(m_invPercent, source.invDiscPercent, true);
+        write(m_invAmount, source.invDiscount);
+    }
+    if (fields.cash)
+        write(m_cash, source.cash);
+}
+
 void TotalsPanel::write(QLineEdit* box, double value, bool emptyWhenZero)
 {
     if (!box || box->hasFocus())

@@ -79,15 +79,7 @@ void TradeDocumentScreen::loadSource()
     }
 
     m_header->applySource(invoice->header, source.fields);
-    // The typed totals the return takes; the others keep what they hold.
-    const TypedTotals now = m_totalsPanel->typed();
-    Totals typedNow;
-    typedNow.expense = source.fields.expense ? invoice->typed.expense : now.expense;
-    typedNow.addLess = source.fields.addLess ? invoice->typed.addLess : now.addLess;
-    typedNow.invDiscPercent = source.fields.invoiceDiscount ? invoice->typed.invDiscPercent : now.invDiscPercent;
-    typedNow.invDiscount = source.fields.invoiceDiscount ? invoice->typed.invDiscount : now.invDiscAmount;
-    typedNow.cash = source.fields.cash ? invoice->typed.cash : now.cash;
-    m_totalsPanel->setTyped(typedNow, source.fields.invoiceDiscount ? DiscountMaster::Amount : now.master);
+    m_totalsPanel->takeFromSource(invoice->typed, source.fields);
     // A row taken back belonged to the lines now replaced: it goes nowhere.
     m_entry->releaseTakenBack();
     m_lines->setLines(invoice->lines);
