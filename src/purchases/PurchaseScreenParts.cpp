@@ -61,7 +61,8 @@ void shapePurchaseRow(const PrintSourceRow& source, int, ShapedRow& row)
     if (!source.value(QStringLiteral("AreaID")).isNull())
         supplier += QLatin1Char(' ') + source.text(QStringLiteral("AreaName"));
     supplier = supplier.trimmed();
-    for (const auto& [sales, purchase] : {std::pair{"BookedByName", "BookedBy"}, std::pair{"DeliveredByName", "DeliveredBy"}}) {
+    for (const auto& [sales, purchase] :
+         {std::pair{"BookedByName", "BookedBy"}, std::pair{"DeliveredByName", "DeliveredBy"}}) {
         row.set(QString::fromLatin1(sales), supplier);
         row.rename(QString::fromLatin1(sales), QString::fromLatin1(purchase));
     }

@@ -60,7 +60,8 @@ void TradeDocumentScreen::loadSource()
     // The number as a whole number: "05" is invoice 5; "5x" names none.
     const qint64 number = ui::positiveWholeNumber(typed);
     const qint64 session = settings::appSettings().gSessionID;
-    const std::vector<SourceCandidate> candidates = sourceCandidates(m_connection, docKind(source.kind), number, session);
+    const std::vector<SourceCandidate> candidates =
+        sourceCandidates(m_connection, docKind(source.kind), number, session);
     if (candidates.empty()) {
         refuse(QStringLiteral("Sorry.. Voucher No Not Found..."));
         return;

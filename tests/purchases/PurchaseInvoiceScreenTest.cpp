@@ -193,7 +193,8 @@ TEST_P(PurchaseInvoiceScreenTest, BrowseJumpEditInTheGridUpdateAndDeleteFromTheK
     EXPECT_EQ(boxes.boxes().size(), 2) << boxes.lastText().toStdString();
     ASSERT_EQ(m_screen->mode(), TradeDocumentScreen::Browse);
     EXPECT_EQ(m_screen->shownId(), first);
-    EXPECT_EQ(db().scalar(QStringLiteral("SELECT NetAmount FROM Voucher WHERE VoucherID = ?"), {first}).toDouble(), 420);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT NetAmount FROM Voucher WHERE VoucherID = ?"), {first}).toDouble(),
+              420);
     EXPECT_EQ(postings(first).front(), (Posted{410001, -180, QStringLiteral("PI.No. 1, Soap - 4 @ 45")}));
     EXPECT_EQ(itemColumn(m_soap, "PRate2"), soapRate) << "an update changes no rate";
 

@@ -74,15 +74,15 @@ TEST(PurchasePosting, TheWorkedPurchaseBalancesAt180OnEveryPurchaseScreen)
         ASSERT_FALSE(lines.empty());
         EXPECT_EQ(lines.front().amount, invoice ? -100 : 100) << screen;
         EXPECT_EQ(lines.front().remarks, in.kind->remarkPrefix + QStringLiteral("17, Item A - 2 @ 50")) << screen;
-        EXPECT_EQ(lines.back().remarks,
-                  in.kind->remarkPrefix + (invoice ? QStringLiteral("17, Cash Paid") : QStringLiteral("17, Cash Received")))
-            << screen;
+        const QString cashRemark = invoice ? QStringLiteral("17, Cash Paid") : QStringLiteral("17, Cash Received");
+        EXPECT_EQ(lines.back().remarks, in.kind->remarkPrefix + cashRemark) << screen;
     }
 
     // The cash purchase party: its net is paid in cash, with no cash pair.
     TradeLine line = a;
     computeLine(LineModel::Standard13, line, 2);
-    const std::vector<accounts::PostingLine> cash = planPostings(document("frm_PurchaseInvoice", {line}, typed, 230001));
+    const std::vector<accounts::PostingLine> cash =
+        planPostings(document("frm_PurchaseInvoice", {line}, typed, 230001));
     ASSERT_EQ(cash.size(), 6u);
     EXPECT_EQ(cash.back().accountNo, 6);
     EXPECT_EQ(cash.back().amount, 110);

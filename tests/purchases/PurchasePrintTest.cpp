@@ -45,7 +45,8 @@ protected:
             s.gLetterHeadFooter = QStringLiteral("Main Bazar");
             s.gWarranty = QStringLiteral("Six months");
         });
-        db().exec(QStringLiteral("UPDATE Items SET ItemNameUrdu = ? WHERE ItemID = ?"), {QString::fromUtf8("صابن"), m_soap});
+        db().exec(QStringLiteral("UPDATE Items SET ItemNameUrdu = ? WHERE ItemID = ?"),
+                  {QString::fromUtf8("صابن"), m_soap});
         // An earlier balance, which no purchase print shows.
         setOpening(Supplier, sessionId(), -1000);
     }
@@ -77,8 +78,9 @@ protected:
             trade::computeLine(trade::LineModel::Fat14, milk, 2);
             return storeInvoice(screen, {milk}, typed);
         }
-        return storeInvoice(screen, {line(m_soap, QStringLiteral("Soap"), 2, 50, 10, 5), line(m_oil, QStringLiteral("Oil"), 3, 80)},
-                            typed);
+        return storeInvoice(
+            screen, {line(m_soap, QStringLiteral("Soap"), 2, 50, 10, 5), line(m_oil, QStringLiteral("Oil"), 3, 80)},
+            typed);
     }
 
     trade::PrintJob shape(const QString& screen, qint64 id, int style, int screenWidth = 15000)
@@ -102,15 +104,16 @@ TEST_P(PurchasePrintTest, EachScreenAndStyleShapesItsDesignTitleParametersAndCol
         const char* title;
         const QStringList& invoiceColumns;
         double discount;      // the invoice's Discount column
+        double slipDiscount;  // the slip's: item and invoice discount
         double column19;
         double column21;
         double qty;           // the first row's quantity
         const char* item;
         int rows;
     } screens[] = {
-        {"frm_PurchaseInvoice", "PURCHASE INVOICE", kInvoice, 5, 10, 15, 2, "Soap", 2},
-        {"frm_PurchaseInvoice3", "PURCHASE INVOICE", kInvoice, 0, 0, 15, 0.32, "Milk", 1},
-        {"frm_PurchaseReturn", "PURCHASE RETURN INVOICE", kReturnInvoice, 20, 10, 5, 2, "Soap", 2},
+        {"frm_PurchaseInvoice", "PURCHASE INVOICE", kInvoice, 5, 20, 10, 15, 2, "Soap", 2},
+        {"frm_PurchaseInvoice3", "PURCHASE INVOICE", kInvoice, 0, 15, 0, 15, 0.32, "Milk", 1},
+        {"frm_PurchaseReturn", "PURCHASE RETURN INVOICE", kReturnInvoice, 20, 20, 10, 5, 2, "Soap", 2},
     };
     for (const auto& s : screens) {
         const QString screen = QString::fromLatin1(s.screen);
@@ -119,10 +122,11 @@ TEST_P(PurchasePrintTest, EachScreenAndStyleShapesItsDesignTitleParametersAndCol
             const std::string where = std::string(s.screen) + " style " + std::to_string(style);
             const trade::PrintJob job = shape(screen, id, style);
             const bool slip = style < 2;
-            EXPECT_EQ(job.design, QLatin1String(slip ? (style == 0 ? "rpt_SlipA" : "rpt_SlipB") : "rpt_SaleA")) << where;
+            const char* design = slip ? (style == 0 ? "rpt_SlipA" : "rpt_SlipB") : "rpt_SaleA";
+            EXPECT_EQ(job.design, QLatin1String(design)) << where;
             EXPECT_EQ(job.title, QLatin1String(s.title)) << where;
-            const QVariantList parameters =
-                slip ? QVariantList{"Star Traders", "Main Bazar", 0} : QVariantList{"Star Traders", dated, "Main Bazar", 0};
+            const QVariantList parameters = slip ? QVariantList{"Star Traders", "Main Bazar", 0}
+                                                 : QVariantList{"Star Traders", dated, "Main Bazar", 0};
             EXPECT_EQ(job.parameters, parameters) << where;
             ASSERT_EQ(job.rows.recordCount(), s.rows) << where;
             QStringList columns;
@@ -134,9 +138,10 @@ TEST_P(PurchasePrintTest, EachScreenAndStyleShapesItsDesignTitleParametersAndCol
             EXPECT_DOUBLE_EQ(value(columns.indexOf(QStringLiteral("Qty"))).toDouble(), s.qty) << where;
             if (slip) {
                 EXPECT_EQ(value(3).toString(), QStringLiteral("M/s: Khan Traders - 230002")) << where;
-                EXPECT_EQ(value(5).toDouble(), s.discount == 0 ? 15 : 20) << "item and invoice discount, " << where;
-                if (style == 0)
+                EXPECT_EQ(value(5).toDouble(), s.slipDiscount) << "item and invoice discount, " << where;
+                if (style == 0) {
                     EXPECT_EQ(value(7).toString(), QLatin1String(s.item)) << "in the order entered, " << where;
+                }
                 continue;
             }
             EXPECT_EQ(value(3).toString(), QStringLiteral("Khan Traders - 230002")) << where;

@@ -18,9 +18,9 @@ protected:
         trade::TypedTotals typed;
         typed.expense = 20;
         typed.invDiscAmount = 15;
-        return storeInvoice(QStringLiteral("frm_PurchaseInvoice"),
-                            {line(m_soap, QStringLiteral("Soap"), 2, 50, 10, 5), line(m_oil, QStringLiteral("Oil"), 3, 80)},
-                            typed);
+        return storeInvoice(
+            QStringLiteral("frm_PurchaseInvoice"),
+            {line(m_soap, QStringLiteral("Soap"), 2, 50, 10, 5), line(m_oil, QStringLiteral("Oil"), 3, 80)}, typed);
     }
 
     double supplierBalance()
@@ -191,9 +191,10 @@ TEST_P(PurchaseReturnScreenTest, LoadRefusesWhatNamesNoInvoiceAndAReturnByHandHa
 TEST_P(PurchaseReturnScreenTest, SameNumberedInvoicesAreOfferedInOrderAndOnlyThePickedOneLoads)
 {
     const qint64 old = addSession(QStringLiteral("Last year"), today().addYears(-1), today().addDays(-200));
-    const qint64 oldest = storeInvoice(QStringLiteral("frm_PurchaseInvoice"), {line(m_soap, QStringLiteral("Soap"), 1, 40)});
-    const qint64 current = storeInvoice(QStringLiteral("frm_PurchaseInvoice"), {line(m_oil, QStringLiteral("Oil"), 2, 80)});
-    const qint64 latest = storeInvoice(QStringLiteral("frm_PurchaseInvoice"), {line(m_milk, QStringLiteral("Milk"), 3, 900)});
+    const QString invoices = QStringLiteral("frm_PurchaseInvoice");
+    const qint64 oldest = storeInvoice(invoices, {line(m_soap, QStringLiteral("Soap"), 1, 40)});
+    const qint64 current = storeInvoice(invoices, {line(m_oil, QStringLiteral("Oil"), 2, 80)});
+    const qint64 latest = storeInvoice(invoices, {line(m_milk, QStringLiteral("Milk"), 3, 900)});
     db().exec(QStringLiteral("UPDATE Voucher SET VoucherNo = 'PI-5' WHERE VoucherID IN (?, ?, ?)"),
               {oldest, current, latest});
     db().exec(QStringLiteral("UPDATE Voucher SET SessionID = ? WHERE VoucherID IN (?, ?)"), {old, oldest, latest});

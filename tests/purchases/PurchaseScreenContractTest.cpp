@@ -6,20 +6,23 @@
 namespace orvex::test {
 namespace {
 
-const QStringList kStandardGrid = {"ItemID", "Code",  "Item Title", "Batch#",   "Qty",      "Bonus",     "Rate",
-                                   "Amount", "S.Tax", "S.Tax Amt",  "Disc%",    "Disc Amt", "Net Amount"};
+const QStringList kStandardGrid = {"ItemID", "Code",  "Item Title", "Batch#", "Qty",      "Bonus",     "Rate",
+                                   "Amount", "S.Tax", "S.Tax Amt",  "Disc%",  "Disc Amt", "Net Amount"};
 const QList<int> kStandardWidths = {0, 720, 3390, 1260, 675, 660, 780, 885, 690, 0, 690, 0, 1700};
 
 std::vector<TradeScreenContract> contracts()
 {
-    const QStringList header = contractNames("dtp_Date txt_VNo cmd_GO txt_AccountNo dbc_Account lbl_Balance txt_Remarks");
-    const QStringList entry = contractNames("txt_ItemCode dbc_Item lbl_StockQty txt_BatchNo txt_Qty txt_Rate txt_Amount "
-                                            "txt_STaxPercent txt_DiscPercent txt_LineTotal cmd_AddEntry cmd_ClearEntry");
+    const QStringList header =
+        contractNames("dtp_Date txt_VNo cmd_GO txt_AccountNo dbc_Account lbl_Balance txt_Remarks");
+    const QStringList entry = contractNames("txt_ItemCode dbc_Item lbl_StockQty txt_BatchNo txt_Qty txt_Rate "
+                                            "txt_Amount txt_STaxPercent txt_DiscPercent txt_LineTotal cmd_AddEntry "
+                                            "cmd_ClearEntry");
     const QStringList totals = contractNames("txt_TotalAmount txt_Expense txt_STaxAmount txt_GrossAmount "
                                              "txt_InvDiscAmount txt_ItemDiscount txt_NetAmount txt_CashPaid");
-    const QStringList salesOnly = contractNames("lbl_Lisc dbc_BookedBy dbc_DeliveredBy txt_BillNo dbc_Trans txt_AddLess "
-                                                "txt_InvDiscPercent txt_Balance txt_Currency lbl_Currency "
-                                                "txt_SUMNetTotal Chk_HideCompany Chk_HidePrvsBalance txt_CustomerName");
+    const QStringList salesOnly =
+        contractNames("lbl_Lisc dbc_BookedBy dbc_DeliveredBy txt_BillNo dbc_Trans txt_AddLess txt_InvDiscPercent "
+                      "txt_Balance txt_Currency lbl_Currency txt_SUMNetTotal Chk_HideCompany Chk_HidePrvsBalance "
+                      "txt_CustomerName");
     const QStringList commands = contractNames("cmd_First cmd_Previous cmd_Next cmd_Last cmd_New cmd_Edit cmd_Delete "
                                                "cmd_Search cmd_Print chk_AutoPrint cbo_PrintStyle cmd_Close");
     return {
