@@ -9,6 +9,7 @@
 #include "accounts/AccountsScreens.h"
 #include "catalogue/CatalogueScreens.h"
 #include "parties/PartyScreens.h"
+#include "purchases/PurchaseScreens.h"
 #include "sales/SalesScreens.h"
 #include "platform/db/ProcessConnection.h"
 #include "platform/ui/ScreenRegistry.h"
@@ -38,6 +39,7 @@ void registerAllScreens(ui::ScreenRegistry& registry)
     catalogue::registerCatalogueScreens(registry);
     parties::registerPartyScreens(registry);
     sales::registerSalesScreens(registry);
+    purchases::registerPurchaseScreens(registry);
 }
 
 } // namespace orvex::shell

@@ -76,13 +76,24 @@ void EntryLinePanel::build(ui::EnterMovesFocus* enterKeys)
         m_saleRateHint = ui::namedLabel(this, QStringLiteral("lbl_SaleRateHint"), QString());
         grid->addWidget(m_saleRateHint, 2, 4);
     }
+    m_lastRateHint->setVisible(m_config.entry.hintLabels);
+    m_costHint->setVisible(m_config.entry.hintLabels);
     m_batch = ui::namedLineEdit(this, QStringLiteral("txt_BatchNo"), 16);
     ui::selectAllOnFocus(m_batch);
     place(QStringLiteral("Batch #"), m_batch);
     m_qty = numberBox(QStringLiteral("txt_Qty"), 9, BoxFilter::PointTolerant);
-    place(QStringLiteral("Qty"), m_qty);
-    m_bonus = numberBox(QStringLiteral("txt_Bonus"), 9, BoxFilter::PointTolerant);
-    place(QStringLiteral("Bonus"), m_bonus);
+    place(m_config.entry.qtyCaption, m_qty);
+    if (m_config.entry.fatBoxes) {
+        m_fat = numberBox(QStringLiteral("txt_FAT"), 9, BoxFilter::PointTolerant);
+        place(QStringLiteral("FAT"), m_fat);
+        m_netQty = numberBox(QStringLiteral("txt_NetQTY"), 9, BoxFilter::None);
+        m_netQty->setReadOnly(true);
+        m_netQty->setFocusPolicy(Qt::NoFocus);
+        place(QStringLiteral("NET QTY"), m_netQty);
+    } else {
+        m_bonus = numberBox(QStringLiteral("txt_Bonus"), 9, BoxFilter::PointTolerant);
+        place(QStringLiteral("Bonus"), m_bonus);
+    }
     m_rate = numberBox(QStringLiteral("txt_Rate"), 9, BoxFilter::Strict);
     place(QStringLiteral("@ Rate"), m_rate);
     m_amount = numberBox(QStringLiteral("txt_Amount"), 9, BoxFilter::None);
@@ -149,8 +160,9 @@ void EntryLinePanel::build(ui::EnterMovesFocus* enterKeys)
                 m_qty->setFocus(Qt::TabFocusReason);
         });
     });
-    for (QLineEdit* box : {m_qty, m_rate}) {
-        connect(box, &QLineEdit::textEdited, this, [this] { recompute(); });
+    for (QLineEdit* box : {m_qty, m_rate, m_fat}) {
+        if (box)
+            connect(box, &QLineEdit::textEdited, this, [this] { recompute(); });
     }
     connect(m_tax, &QLineEdit::textEdited, this, [this] { percentEdited(m_tax, false); });
     connect(m_disc, &QLineEdit::textEdited, this,
@@ -185,10 +197,13 @@ void EntryLinePanel::setEntryState(bool entering)
     for (QWidget* w : {static_cast<QWidget*>(m_code), static_cast<QWidget*>(m_item), static_cast<QWidget*>(m_batch),
                        static_cast<QWidget*>(m_qty), static_cast<QWidget*>(m_bonus), static_cast<QWidget*>(m_rate),
                        static_cast<QWidget*>(m_tax), static_cast<QWidget*>(m_disc), static_cast<QWidget*>(m_add),
-                       static_cast<QWidget*>(m_clear)})
-        w->setEnabled(entering);
+                       static_cast<QWidget*>(m_clear), static_cast<QWidget*>(m_fat)})
+        if (w)
+            w->setEnabled(entering);
     m_amount->setEnabled(false);
     m_lineTotal->setEnabled(false);
+    if (m_netQty)
+        m_netQty->setEnabled(false);
 }
 
 void EntryLinePanel::clear()
@@ -203,8 +218,11 @@ void EntryLinePanel::clear()
     resetItem();
     m_batch->setText(QStringLiteral("."));
     m_qty->setText(QStringLiteral("1"));
-    for (QLineEdit* box : {m_bonus, m_rate, m_amount, m_tax, m_disc, m_lineTotal})
-        box->clear();
+    for (QLineEdit* box : {m_bonus, m_rate, m_amount, m_tax, m_disc, m_lineTotal, m_fat})
+        if (box)
+            box->clear();
+    if (m_netQty)
+        m_netQty->setText(QStringLiteral("1"));
     m_itemId = 0;
     m_itemTitle.clear();
 }
@@ -225,7 +243,13 @@ TradeLine EntryLinePanel::line() const
     l.title = m_itemTitle.isEmpty() ? m_item->currentText().trimmed() : m_itemTitle;
     l.batchNo = m_batch->text().trimmed();
     l.qty = leadingNumber(m_qty->text());
-    l.bonus = leadingNumber(m_bonus->text());
+    if (m_config.entry.model == LineModel::Fat14) {
+        // The typed quantity; the line model derives the net one from it and the fat.
+        l.fQty = l.qty;
+        l.fat = m_fat ? leadingNumber(m_fat->text()) : 0;
+    }
+    if (m_bonus)
+        l.bonus = leadingNumber(m_bonus->text());
     l.rate = leadingNumber(m_rate->text());
     l.taxPercent = leadingNumber(m_tax->text());
     l.discPercent = leadingNumber(m_disc->text());
@@ -251,8 +275,12 @@ void EntryLinePanel::takeBack(const TradeLine& row, int index)
     fillFromItem(row.itemId);
     m_code->setText(row.code);
     m_batch->setText(row.batchNo.trimmed());
-    m_qty->setText(plainNumber(row.qty));
-    m_bonus->setText(plainNumber(row.bonus));
+    const bool fat = m_config.entry.model == LineModel::Fat14;
+    m_qty->setText(plainNumber(fat ? row.fQty : row.qty));
+    if (m_bonus)
+        m_bonus->setText(plainNumber(row.bonus));
+    if (m_fat)
+        m_fat->setText(plainNumber(row.fat));
     m_rate->setText(plainNumber(row.rate));
     m_tax->setText(numberOrEmpty(row.taxPercent));
     m_disc->setText(numberOrEmpty(row.discPercent));
@@ -393,6 +421,8 @@ void EntryLinePanel::showLineTotals()
     const TradeLine l = line();
     m_amount->setText(plainNumber(l.amount));
     m_lineTotal->setText(plainNumber(l.net));
+    if (m_netQty)
+        m_netQty->setText(plainNumber(l.qty));
 }
 
 bool EntryLinePanel::eventFilter(QObject* watched, QEvent* event)

@@ -90,7 +90,9 @@ private:
     QLabel* m_saleRateHint = nullptr;
     QLineEdit* m_batch = nullptr;
     QLineEdit* m_qty = nullptr;
-    QLineEdit* m_bonus = nullptr;
+    QLineEdit* m_bonus = nullptr;      // none on the fat screens
+    QLineEdit* m_fat = nullptr;        // the fat screens' fat and net quantity
+    QLineEdit* m_netQty = nullptr;
     QLineEdit* m_rate = nullptr;
     QLineEdit* m_amount = nullptr;
     QLineEdit* m_tax = nullptr;

@@ -147,6 +147,17 @@ void HeaderPanel::build(ui::EnterMovesFocus* enterKeys)
         placeBelow(QStringLiteral("Remarks"), m_remarks, 2);
         m_entryControls << m_remarks;
     }
+    if (h.source) {
+        // "PI-" and the number must fit the 20 places of SVoucherNo.
+        m_sourceNo = ui::namedLineEdit(this, QStringLiteral("txt_SVNo"), 17);
+        m_sourceNo->setAlignment(Qt::AlignCenter);
+        placeBelow(h.source->caption, m_sourceNo);
+        m_load = ui::namedButton(this, QStringLiteral("Cmd_GoSV"), h.source->loadCaption);
+        m_load->setAutoDefault(false);
+        grid->addWidget(m_load, row + 1, column++);
+        connect(m_load, &QPushButton::clicked, this, [this] { emit loadRequested(); });
+        m_entryControls << m_sourceNo << m_load;
+    }
     if (h.salesmen) {
         const auto salesmanLookup = [this] {
             return common::searchAccountByTitle(m_connection, 0, {},
@@ -296,6 +307,8 @@ void HeaderPanel::clear(const QDate& workDate)
     for (QLineEdit* box : {m_customerName, m_fatherName})
         if (box)
             box->clear();
+    if (m_sourceNo)
+        m_sourceNo->clear();
 }
 
 DocumentHeaderValue HeaderPanel::value() const
@@ -318,6 +331,9 @@ DocumentHeaderValue HeaderPanel::value() const
         v.customerName = m_customerName->text();
     if (m_fatherName)
         v.fatherName = m_fatherName->text();
+    // No number typed: no source at all.
+    if (m_sourceNo && !m_sourceNo->text().trimmed().isEmpty())
+        v.sourceNo = docKind(m_config.header.source->kind).prefix + QLatin1Char('-') + m_sourceNo->text().trimmed();
     return v;
 }
 
@@ -334,6 +350,10 @@ void HeaderPanel::show(const DocumentHeaderValue& header)
         m_customerName->setText(header.customerName);
     if (m_fatherName)
         m_fatherName->setText(header.fatherName);
+    if (m_sourceNo) {
+        const QString head = docKind(m_config.header.source->kind).prefix + QLatin1Char('-');
+        m_sourceNo->setText(header.sourceNo.startsWith(head) ? header.sourceNo.mid(head.size()) : header.sourceNo);
+    }
     auto choose = [](ui::DataCombo* chooser, qint64 value) {
         if (!chooser)
             return;
@@ -347,6 +367,29 @@ void HeaderPanel::show(const DocumentHeaderValue& header)
     choose(m_bookedBy, header.bookedBy);
     choose(m_deliveredBy, header.deliveredBy);
     choose(m_fourth, header.trans);
+}
+
+QString HeaderPanel::sourceText() const { return m_sourceNo ? m_sourceNo->text() : QString(); }
+
+void HeaderPanel::applySource(const DocumentHeaderValue& source, const SourceFields& fields)
+{
+    m_date->setDate(source.date);
+    presetParty(source.party);
+    if (!fields.billAndPeople)
+        return;
+    if (m_billNo)
+        m_billNo->setText(source.billNo);
+    for (auto [chooser, value] : {std::pair{m_bookedBy, source.bookedBy}, std::pair{m_deliveredBy, source.deliveredBy},
+                                  std::pair{m_fourth, source.trans}}) {
+        if (!chooser)
+            continue;
+        if (value > 0) {
+            chooser->setBoundValue(value);
+        } else {
+            chooser->clearChoice();
+            chooser->setEditText(QString());
+        }
+    }
 }
 
 void HeaderPanel::showBalance(std::optional<double> balance)

@@ -59,9 +59,16 @@ public:
     QWidget* control(const QString& name) const;
     QPushButton* jumpButton() const { return m_go; }
 
+    // The source invoice's number as typed in txt_SVNo; empty without the box.
+    QString sourceText() const;
+    // Takes the date, the party and the configured fields of a loaded source invoice.
+    void applySource(const DocumentHeaderValue& source, const SourceFields& fields);
+
 signals:
     // The user chose another party (its balance is shown already).
     void partyChanged();
+    // Cmd_GoSV: load the invoice numbered in txt_SVNo.
+    void loadRequested();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -92,6 +99,8 @@ private:
     QLineEdit* m_customerName = nullptr;
     QLineEdit* m_fatherName = nullptr;
     ui::DataCombo* m_fourth = nullptr;
+    QLineEdit* m_sourceNo = nullptr;
+    QPushButton* m_load = nullptr;
     QList<QWidget*> m_entryControls;
 };
 

@@ -47,6 +47,14 @@ public:
         if (at >= 0)
             m_values[at] = value;
     }
+    // Gives a column the name the screen's contract knows it by; the value
+    // and the position stay.
+    void rename(const QString& column, const QString& name)
+    {
+        const qsizetype at = m_columns.indexOf(column);
+        if (at >= 0)
+            m_columns[at] = name;
+    }
     bool has(const QString& column) const { return m_columns.contains(column); }
     QVariant value(const QString& column) const
     {

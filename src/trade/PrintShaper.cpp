@@ -27,6 +27,7 @@ const QString kPrintRowsSql = QStringLiteral(
     " VW_Vouchers.InvDiscount, VW_Vouchers.Cash, VW_Vouchers.AddLess, VW_Vouchers.PrvBalance,"
     " VW_Vouchers.BankAccountID, VW_Vouchers.BankAccountTitle, VW_Vouchers.BankAccountTitleUrdu,"
     " VW_Vouchers.BankAccountAddress, VW_Vouchers.BankAccountContactNo, VW_Vouchers.LiscNo, VW_Vouchers.LiscDate,"
+    " VW_Vouchers.AreaID, VW_Vouchers.AreaName,"
     " VW_Vouchers.BookedByName, VW_Vouchers.BookedByNameUrdu, VW_Vouchers.BookedByCellNo,"
     " VW_Vouchers.DeliveredByName, VW_Vouchers.DeliveredByNameUrdu, VW_Vouchers.DeliveredByCellNo,"
     " VW_Vouchers.TransName, VW_Vouchers.TransNameUrdu, VW_Vouchers.ComboName,"

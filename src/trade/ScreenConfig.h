@@ -37,6 +37,26 @@ enum class FourthChooser { None, Transporter, Category };
 // The accounts the party chooser lists.
 enum class PartyList { CustomersAndSuppliers, AnyDetailAccount };
 
+// What a return takes from the invoice it is loaded from, beyond its date,
+// party and lines.
+struct SourceFields {
+    bool expense = true;
+    bool billAndPeople = false;     // BillNo, BookedByID, DeliveredByID, TransID
+    bool addLess = false;
+    bool invoiceDiscount = false;   // InvDiscPercent and InvDiscount
+    bool cash = false;
+};
+
+// The invoice a return is loaded from: its number in txt_SVNo, "Load" in Cmd_GoSV.
+struct SourceConfig {
+    QString caption = QStringLiteral("PV.No :");
+    QString loadCaption = QStringLiteral("Load");
+    DocKindId kind = DocKindId::PurchaseInvoice;   // whose prefix names the invoices
+    QString invalidMessage = QStringLiteral("Invalid or Missing Purchase Voucher No...");
+    QString listCaption = QStringLiteral("Purchase Invoices");   // the pick among same-numbered invoices
+    SourceFields fields;
+};
+
 struct HeaderConfig {
     QString partyCaption = QStringLiteral("Customer Party Name :-");
     QString partyNumberCaption;         // a caption of its own over txt_AccountNo; empty: the party's spans both
@@ -65,6 +85,7 @@ struct HeaderConfig {
     bool presetCashParty = false;       // New presets the kind's cash party when gShowParty is set
     bool keepPartyOnNew = false;
     QString partyMessage = QStringLiteral("Please SELECT a Valid Customer Party Name...");
+    std::optional<SourceConfig> source;  // returns loaded from an invoice
 };
 
 enum class CodeBox { ItemCode, Barcode };
@@ -92,6 +113,9 @@ struct EntryConfig {
     QString saleRateHintPrefix;
     GridGeometry geometry;
     CellEditing cellEditing;
+    QString qtyCaption = QStringLiteral("Qty");
+    bool fatBoxes = false;                 // txt_FAT and txt_NetQTY in place of the bonus box
+    bool hintLabels = true;                // the last-rate and cost hints beside the item
 };
 
 // The names and captions of the item count and the line sums.
@@ -117,6 +141,7 @@ struct TotalsConfig {
     // The keys the typed boxes take (expense and cash always the strict test).
     BoxFilter invDiscFilter = BoxFilter::Strict;
     BoxFilter addLessFilter = BoxFilter::PointTolerant;
+    bool cashTabStop = true;            // false: the cash box is reached by mouse only
 };
 
 enum class StockTest { None, OnOutgoing };

@@ -123,8 +123,10 @@ void TotalsPanel::setEntryState(bool entering)
     m_entering = entering;
     for (QLineEdit* box : std::as_const(m_typedBoxes)) {
         const bool cashLocked = box == m_cash && m_cashParty;
+        const Qt::FocusPolicy open =
+            box == m_cash && !m_config.totals.cashTabStop ? Qt::ClickFocus : Qt::StrongFocus;
         box->setReadOnly(!entering || cashLocked);
-        box->setFocusPolicy(!entering || cashLocked ? Qt::NoFocus : Qt::StrongFocus);
+        box->setFocusPolicy(!entering || cashLocked ? Qt::NoFocus : open);
     }
     if (m_addLess)
         m_addLess->setEnabled(entering);
@@ -178,6 +180,21 @@ void TotalsPanel::setTyped(const Totals& stored, DiscountMaster master)
         write(m_addLess, stored.addLess);
     if (m_cash)
         write(m_cash, stored.cash);
+}
+
+void TotalsPanel::takeFromSource(const Totals& source, const SourceFields& fields)
+{
+    if (fields.expense)
+        write(m_expense, source.expense);
+    if (fields.addLess)
+        write(m_addLess, source.addLess);
+    if (fields.invoiceDiscount) {
+        m_master = DiscountMaster::Amount;
+        write(m_invPercent, source.invDiscPercent, true);
+        write(m_invAmount, source.invDiscount);
+    }
+    if (fields.cash)
+        write(m_cash, source.cash);
 }
 
 void TotalsPanel::write(QLineEdit* box, double value, bool emptyWhenZero)

@@ -24,6 +24,9 @@ public:
     TypedTotals typed() const;
     // Sets the typed values as a stored document has them.
     void setTyped(const Totals& stored, DiscountMaster master);
+    // Takes the typed values a return copies from its source invoice; the
+    // other boxes keep what they hold.
+    void takeFromSource(const Totals& source, const SourceFields& fields);
     // Shows computed totals; a box the user is typing in keeps its text.
     void show(const Totals& totals);
     void setCashParty(bool cashParty);

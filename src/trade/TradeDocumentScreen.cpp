@@ -120,6 +120,7 @@ void TradeDocumentScreen::build()
     connect(m_totalsPanel, &TotalsPanel::typedChanged, this, [this] { recalculate(); });
     connect(m_header, &HeaderPanel::partyChanged, this, [this] { ui::guarded([this] { partyChanged(); }); });
     connect(m_header->jumpButton(), &QPushButton::clicked, this, [this] { ui::guarded([this] { jump(); }); });
+    connect(m_header, &HeaderPanel::loadRequested, this, [this] { ui::guarded([this] { loadSource(); }); });
     arrange();
     setTabChain();
 }

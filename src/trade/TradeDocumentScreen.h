@@ -69,6 +69,8 @@ private:
     // The previous balance of the party being entered, in lbl_Balance.
     void refreshBalance();
     void jump();
+    // Cmd_GoSV: the lines and header of one source invoice into the return.
+    void loadSource();
     SaveContext saveContext() const;
     DocumentValue documentValue() const;
     bool refuse(const std::optional<Refusal>& refusal);

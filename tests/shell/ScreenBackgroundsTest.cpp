@@ -71,6 +71,9 @@ TEST_P(ScreenBackgroundsTest, EveryScreenShowsItsPicture)
         {"frm_SalesInvoice", "reportGraphics"},
         {"frm_SalesInvoice3", "reportGraphics"},
         {"frm_SalesInvoice4", "reportGraphics"},
+        {"frm_PurchaseInvoice", "reportGraphics"},
+        {"frm_PurchaseInvoice3", "reportGraphics"},
+        {"frm_PurchaseReturn", "reportGraphics"},
     };
     // Screens described with no background picture.
     const QStringList plain{QStringLiteral("frmCreateRightsObjects")};

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "trade/ScreenConfig.h"
+
+namespace orvex::purchases {
+
+// What every purchase screen shares: the supplier header, the plain totals
+// with a typed invoice discount, the four purchase print styles and the
+// records-entry texts. Each screen then sets what is its own.
+trade::ScreenConfig purchaseScreen(const QString& objectName, const QString& caption, const QString& heading,
+                                   trade::DocKindId kind);
+
+// The purchase print's own columns: the party's address and contact only,
+// and the supplier's name as the chooser shows it where the sales prints
+// name the salesmen.
+void shapePurchaseRow(const trade::PrintSourceRow& source, int style, trade::ShapedRow& row);
+
+} // namespace orvex::purchases

@@ -1,0 +1,26 @@
+#include "PurchaseScreens.h"
+
+#include "PurchaseInvoiceScreens.h"
+#include "PurchaseReturnScreens.h"
+#include "platform/ui/ScreenRegistry.h"
+#include "trade/TradeDocumentScreen.h"
+#include "trade/TradePrinting.h"
+
+namespace orvex::purchases {
+
+void registerPurchaseConfigs()
+{
+    registerPurchaseInvoiceConfigs();
+    registerPurchaseReturnConfigs();
+}
+
+void registerPurchaseScreens(ui::ScreenRegistry& registry)
+{
+    registerPurchaseConfigs();
+    trade::registerTradePrinting();
+    for (const QString& name : {QStringLiteral("frm_PurchaseInvoice"), QStringLiteral("frm_PurchaseInvoice3"),
+                                QStringLiteral("frm_PurchaseReturn")})
+        registry.add(name, [name] { return trade::openTradeScreen(name); });
+}
+
+} // namespace orvex::purchases
