@@ -101,14 +101,22 @@ private:
     void createMasterData()
     {
         const qint64 target = m_options.postingLines;
-        const int customers = int(std::clamp<qint64>(target / 2000, 20, 9000));
-        const int suppliers = int(std::clamp<qint64>(target / 10000, 5, 9000));
-        const int items = int(std::clamp<qint64>(target / 1000, 50, 100000));
+        int customers = int(std::clamp<qint64>(target / 2000, 20, 9000));
+        int suppliers = int(std::clamp<qint64>(target / 10000, 5, 9000));
+        if (m_options.parties > 0) {
+            suppliers = qMax(1, m_options.parties / 6);
+            customers = qMax(1, m_options.parties - suppliers);
+        }
+        const int items = m_options.items > 0 ? m_options.items : int(std::clamp<qint64>(target / 1000, 50, 100000));
         db::Transaction t(m_c);
         for (int i = 0; i < customers; ++i)
             m_data.customers << addParty(130000, QStringLiteral("Customer %1").arg(i + 1), "ASSESTS");
         for (int i = 0; i < suppliers; ++i)
             m_data.suppliers << addParty(230000, QStringLiteral("Supplier %1").arg(i + 1), "LIABILITIES");
+        for (int i = 0; i < m_options.salesmen; ++i)
+            m_data.salesmen << addParty(240000, QStringLiteral("Salesman %1").arg(i + 1), "LIABILITIES");
+        for (int i = 0; i < m_options.transporters; ++i)
+            m_data.transporters << addParty(250000, QStringLiteral("Transporter %1").arg(i + 1), "LIABILITIES");
         const int groups = 12;
         QList<qint64> groupIds, companyIds;
         for (int g = 0; g < groups; ++g) {
@@ -122,10 +130,10 @@ private:
             const double purchaseRate = uniform(20, 5000) / 4.0;
             const double saleRate = purchaseRate * (1.05 + uniform(0, 30) / 100.0);
             const qint64 id = m_c.insertReturningId(
-                QStringLiteral("INSERT INTO Items (ItemCode, ItemName, InUnit, PRate, SRate, GroupID, CompanyID)"
-                               " VALUES (?, ?, ?, ?, ?, ?, ?)"),
-                {i + 1, QStringLiteral("Item %1").arg(i + 1), uniform(1, 4) * 6, purchaseRate, saleRate,
-                 groupIds.at(i % groups), companyIds.at(i % groups)},
+                QStringLiteral("INSERT INTO Items (ItemCode, ItemName, InUnit, PRate, SRate, PRate2, SRate2, GroupID,"
+                               " CompanyID) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                {i + 1, QStringLiteral("Item %1").arg(i + 1), uniform(1, 4) * 6, purchaseRate, saleRate, purchaseRate,
+                 saleRate, groupIds.at(i % groups), companyIds.at(i % groups)},
                 QStringLiteral("ItemID"));
             m_items << Item{id, purchaseRate, saleRate};
             m_data.items << id;
@@ -219,6 +227,12 @@ private:
                               {QStringLiteral("Discount"), discount},
                               {QStringLiteral("NetAmount"), net},
                               {QStringLiteral("Cash"), cash}};
+        if (sale && !m_data.salesmen.isEmpty()) {
+            doc.header.columns.emplace_back(QStringLiteral("BookedByID"), pick(m_data.salesmen));
+            doc.header.columns.emplace_back(QStringLiteral("DeliveredByID"), pick(m_data.salesmen));
+        }
+        if (sale && !m_data.transporters.isEmpty() && chance(0.5))
+            doc.header.columns.emplace_back(QStringLiteral("TransID"), pick(m_data.transporters));
     }
 
     void stockDocument(NewDocument& doc, bool receive)
@@ -334,6 +348,12 @@ BusinessData describeBusiness(db::Connection& c)
                            " AND AccountNo <> 230001 ORDER BY AccountNo"),
             data.suppliers);
     numbers(QStringLiteral("SELECT ItemID FROM Items ORDER BY ItemID"), data.items);
+    numbers(QStringLiteral("SELECT AccountNo FROM Accounts WHERE ParentAccount = 240000 AND ThroughSystemOnly = 1"
+                           " ORDER BY AccountNo"),
+            data.salesmen);
+    numbers(QStringLiteral("SELECT AccountNo FROM Accounts WHERE ParentAccount = 250000 AND ThroughSystemOnly = 1"
+                           " ORDER BY AccountNo"),
+            data.transporters);
     data.documents = c.scalar(QStringLiteral("SELECT COUNT(*) FROM Voucher")).toLongLong();
     data.lines = c.scalar(QStringLiteral("SELECT COUNT(*) FROM VoucherDetails")).toLongLong();
     return data;

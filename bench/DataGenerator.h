@@ -15,6 +15,14 @@ namespace orvex::bench {
 struct GeneratorOptions {
     qint64 postingLines = 100000;          // stop once this many lines are written
     quint32 seed = 20261216;
+    // Master data; 0 grows it with the size: an item per 1,000 lines (at
+    // least 50), a customer per 2,000 and a supplier per 10,000 lines.
+    int items = 0;
+    int parties = 0;         // customers and suppliers together, five customers to a supplier
+    // Salesmen booking and delivering the sales, and transporters carrying
+    // them; none unless asked for.
+    int salesmen = 0;
+    int transporters = 0;
     std::function<void(qint64 linesWritten)> progress;   // called now and then
 };
 
@@ -26,6 +34,8 @@ struct BusinessData {
     QList<qint64> customers;
     QList<qint64> suppliers;
     QList<qint64> items;
+    QList<qint64> salesmen;
+    QList<qint64> transporters;
     qint64 saleAccount = 0;
     qint64 purchaseAccount = 0;
     qint64 cashAccount = 0;
@@ -34,7 +44,8 @@ struct BusinessData {
 };
 
 // Builds a realistic trading business on a new, seeded database: items,
-// customers and suppliers (growing with the size), two sessions, and sale,
+// customers and suppliers (growing with the size unless given), salesmen and
+// transporters when asked for, two sessions, and sale,
 // purchase, return, stock and account vouchers in a shop's mix, every one
 // saved through the posting core (saveNewDocument) as the screens save them.
 BusinessData generateBusiness(db::Connection& connection, const GeneratorOptions& options);

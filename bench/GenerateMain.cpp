@@ -1,6 +1,7 @@
 // Builds a business database of a given size through the posting core:
 //   orvex_generate --lines 1000000 --sqlite /tmp/shop.db
 //   orvex_generate --lines 100000 --postgres shop_100k     (on the test server)
+//   orvex_generate --lines 1000000 --items 20000 --parties 5000 --salesmen 20 --sqlite /tmp/shop.db
 #include "BenchDatabase.h"
 #include "DataGenerator.h"
 
@@ -19,6 +20,15 @@ int main(int argc, char** argv)
     parser.addHelpOption();
     parser.addOption({QStringLiteral("lines"), QStringLiteral("Posting lines to write."), QStringLiteral("count"),
                       QStringLiteral("100000")});
+    parser.addOption({QStringLiteral("items"), QStringLiteral("Items to make (default: one per 1,000 lines)."),
+                      QStringLiteral("count"), QStringLiteral("0")});
+    parser.addOption({QStringLiteral("parties"),
+                      QStringLiteral("Customers and suppliers to make (default: one per 1,667 lines)."),
+                      QStringLiteral("count"), QStringLiteral("0")});
+    parser.addOption({QStringLiteral("salesmen"), QStringLiteral("Salesmen booking the sales."), QStringLiteral("count"),
+                      QStringLiteral("0")});
+    parser.addOption({QStringLiteral("transporters"), QStringLiteral("Transporters carrying the sales."),
+                      QStringLiteral("count"), QStringLiteral("0")});
     parser.addOption({QStringLiteral("sqlite"), QStringLiteral("SQLite file to (re)create."), QStringLiteral("file")});
     parser.addOption({QStringLiteral("postgres"), QStringLiteral("Database to (re)create on the test server."),
                       QStringLiteral("name")});
@@ -38,6 +48,10 @@ int main(int argc, char** argv)
         }
         bench::GeneratorOptions options;
         options.postingLines = parser.value(QStringLiteral("lines")).toLongLong();
+        options.items = parser.value(QStringLiteral("items")).toInt();
+        options.parties = parser.value(QStringLiteral("parties")).toInt();
+        options.salesmen = parser.value(QStringLiteral("salesmen")).toInt();
+        options.transporters = parser.value(QStringLiteral("transporters")).toInt();
         options.progress = [](qint64 lines) { std::fprintf(stderr, "\r%lld lines", static_cast<long long>(lines)); };
         auto connection = bench::openBenchDatabase(settings, true);
         QElapsedTimer timer;
