@@ -9,6 +9,11 @@
 #include <map>
 #include <vector>
 
+namespace orvex::db {
+class Connection;
+class RecordSet;
+}
+
 namespace orvex::trade {
 
 // The print style lists of the trade screens: sales screens offer seven
@@ -47,6 +52,14 @@ public:
         if (at >= 0)
             m_values[at] = value;
     }
+    // Gives a column the name its design expects of another document kind
+    // (the values and the place stay).
+    void rename(const QString& column, const QString& name)
+    {
+        const qsizetype at = m_columns.indexOf(column);
+        if (at >= 0)
+            m_columns[at] = name;
+    }
     bool has(const QString& column) const { return m_columns.contains(column); }
     QVariant value(const QString& column) const
     {
@@ -79,6 +92,11 @@ private:
 // printed (its index in the family's list).
 using PrintRowShaper = std::function<void(const PrintSourceRow& source, int style, ShapedRow& row)>;
 
+// Where a screen's documents are read for printing when they are not
+// vouchers: the document's item lines under the columns the voucher lines
+// are fetched with (see fetchPrintRows), in the order of entry.
+using PrintRowFetcher = std::function<db::RecordSet(db::Connection& connection, qint64 documentId)>;
+
 // Where a print's page differs from its design: paper size 1 (letter) when
 // the configured default paper size is 1, or the configured top margin.
 enum class PageRule { PaperSize, TopMargin };
@@ -109,6 +127,7 @@ struct PrintConfig {
     bool invoiceDiscountWithInvDisc = false;   // the invoice's Discount is item and invoice discount
     PrintTaxColumns taxColumns = PrintTaxColumns::DocumentTotals;
     PrintRowShaper shapeRow;            // the screen's own changes to each row, after the family's
+    PrintRowFetcher fetchRows;          // unset: the voucher's lines
 };
 
 // The style printed: the chosen one when the list has it, else the
