@@ -1,6 +1,7 @@
 #include "SalesScreens.h"
 
 #include "SaleInvoiceScreens.h"
+#include "SaleOrderScreen.h"
 #include "platform/ui/ScreenRegistry.h"
 #include "trade/ScreenConfig.h"
 #include "trade/TradeDocumentScreen.h"
@@ -11,8 +12,9 @@ namespace orvex::sales {
 void registerSalesScreens(ui::ScreenRegistry& registry)
 {
     registerSaleInvoiceConfigs();
+    registerSaleOrderConfig();
     trade::registerTradePrinting();
-    for (const QString& name : {QStringLiteral("frm_SalesInvoice")})
+    for (const QString& name : {QStringLiteral("frm_SalesInvoice"), QStringLiteral("frm_SalesOrder")})
         registry.add(name, [name] { return trade::openTradeScreen(name); });
 }
 
