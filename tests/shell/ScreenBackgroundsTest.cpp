@@ -69,6 +69,7 @@ TEST_P(ScreenBackgroundsTest, EveryScreenShowsItsPicture)
         {"frm_SalemanInfo", "formGraphicsLarge2"},
         {"frm_TransInfo", "formGraphicsLarge2"},
         {"frm_SalesInvoice", "reportGraphics"},
+        {"frm_SalesOrder", "reportGraphics"},
     };
     // Screens described with no background picture.
     const QStringList plain{QStringLiteral("frmCreateRightsObjects")};
