@@ -2,6 +2,7 @@
 
 #include "SaleInvoiceScreens.h"
 #include "SaleOrderScreen.h"
+#include "frm_RegionPrint.h"
 #include "platform/ui/ScreenRegistry.h"
 #include "trade/ScreenConfig.h"
 #include "trade/TradeDocumentScreen.h"
@@ -16,6 +17,7 @@ void registerSalesScreens(ui::ScreenRegistry& registry)
     trade::registerTradePrinting();
     for (const QString& name : {QStringLiteral("frm_SalesInvoice"), QStringLiteral("frm_SalesOrder")})
         registry.add(name, [name] { return trade::openTradeScreen(name); });
+    registry.add(QStringLiteral("frm_RegionPrint"), [] { return openRegionPrint(); });
 }
 
 } // namespace orvex::sales

@@ -70,6 +70,7 @@ TEST_P(ScreenBackgroundsTest, EveryScreenShowsItsPicture)
         {"frm_TransInfo", "formGraphicsLarge2"},
         {"frm_SalesInvoice", "reportGraphics"},
         {"frm_SalesOrder", "reportGraphics"},
+        {"frm_RegionPrint", "reportGraphics"},
     };
     // Screens described with no background picture.
     const QStringList plain{QStringLiteral("frmCreateRightsObjects")};
