@@ -1,6 +1,8 @@
 #include "RegionInvoicePrint.h"
 
+#include "BulkInvoiceOutput.h"
 #include "platform/db/RecordSet.h"
+#include "platform/report/Report.h"
 #include "settings/AppSettings.h"
 #include "trade/DocKind.h"
 
@@ -45,6 +47,21 @@ std::optional<trade::PrintJob> regionInvoiceJob(db::Connection& connection, qint
         job->parameters[1] = QStringLiteral(" Dated: ") + date;
     }
     return job;
+}
+
+int printInvoices(db::Connection& connection, const std::vector<qint64>& voucherIds, const RegionPrintOptions& options,
+                  const settings::AppSettings& settings, BulkInvoiceOutput& output, const AfterInvoice& after)
+{
+    int done = 0;
+    for (const qint64 id : voucherIds) {
+        const std::optional<trade::PrintJob> job = regionInvoiceJob(connection, id, options, settings);
+        if (job)
+            output.add(trade::makePrintReport(*job));
+        ++done;
+        if (after && !after(done, job.has_value()))
+            break;
+    }
+    return done;
 }
 
 } // namespace orvex::sales

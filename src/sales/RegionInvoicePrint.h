@@ -4,7 +4,9 @@
 
 #include <QDate>
 
+#include <functional>
 #include <optional>
+#include <vector>
 
 namespace orvex::db {
 class Connection;
@@ -14,6 +16,8 @@ struct AppSettings;
 }
 
 namespace orvex::sales {
+
+class BulkInvoiceOutput;
 
 // How the region-wise print prints each listed invoice.
 struct RegionPrintOptions {
@@ -33,5 +37,16 @@ const trade::PrintConfig& regionPrintConfig();
 std::optional<trade::PrintJob> regionInvoiceJob(db::Connection& connection, qint64 voucherId,
                                                 const RegionPrintOptions& options,
                                                 const settings::AppSettings& settings);
+
+// What a run does after each invoice: `done` invoices are through, the last
+// one printed or (false) found with nothing to print. False stops the run.
+using AfterInvoice = std::function<bool(int done, bool printed)>;
+
+// Prints the invoices in the order given through the output, one report at
+// a time (made, handed over, released). Returns how many were gone through:
+// all of them unless `after` stopped the run. Failures are thrown and end the
+// run at that invoice.
+int printInvoices(db::Connection& connection, const std::vector<qint64>& voucherIds, const RegionPrintOptions& options,
+                  const settings::AppSettings& settings, BulkInvoiceOutput& output, const AfterInvoice& after);
 
 } // namespace orvex::sales

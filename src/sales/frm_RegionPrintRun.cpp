@@ -66,23 +66,21 @@ bool frm_RegionPrint::printRun(const std::vector<qint64>& ids, BulkInvoiceOutput
     options.hideCompany = m_hideCompany->isChecked();
     if (!m_from->isNull())
         options.from = m_from->date();
-    const settings::AppSettings& settings = settings::appSettings();
     m_progress->setRange(0, int(ids.size()));
     m_progress->setValue(0);
-    for (std::size_t i = 0; i < ids.size(); ++i) {
-        if (m_stopRequested)
-            return false;
-        // Only this invoice's report lives here: it is printed, then released.
-        if (const std::optional<trade::PrintJob> job = regionInvoiceJob(m_connection, ids[i], options, settings))
-            output.add(trade::makePrintReport(*job));
-        else
-            ui::messages().info(QStringLiteral("No Data Found To Preview Report...."), QStringLiteral("Preview Report"));
-        m_progress->setValue(int(i + 1));
-        // Between two invoices the window answers: Stop, a repaint, a move.
-        // No transaction is open and the controls that start work are off.
-        QCoreApplication::processEvents();
-    }
-    return true;
+    const int done = printInvoices(m_connection, ids, options, settings::appSettings(), output,
+                                   [this](int done, bool printed) {
+                                       if (!printed)
+                                           ui::messages().info(QStringLiteral("No Data Found To Preview Report...."),
+                                                               QStringLiteral("Preview Report"));
+                                       m_progress->setValue(done);
+                                       // Between two invoices the window answers: Stop, a repaint, a
+                                       // move. No transaction is open and the controls that start work
+                                       // are off.
+                                       QCoreApplication::processEvents();
+                                       return !m_stopRequested;
+                                   });
+    return done == int(ids.size());
 }
 
 void frm_RegionPrint::setRunning(bool running)
