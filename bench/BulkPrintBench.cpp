@@ -110,8 +110,8 @@ void addTarget(db::Backend backend, const QString& dataDir)
     const qint64 area = c.insertReturningId(QStringLiteral("INSERT INTO Area (AreaName, RegionID) VALUES ('Mall', ?)"),
                                             {t->region}, QStringLiteral("AreaID"));
     for (int i = 0; i < 3; ++i)
-        c.exec(QStringLiteral("INSERT INTO Accounts (AccountNo, AccountTitle, AccountNature, ParentAccount, AccountLevel,"
-                              " AreaID, Remarks, CellNo, LiscNo, LiscDate)"
+        c.exec(QStringLiteral("INSERT INTO Accounts (AccountNo, AccountTitle, AccountNature, ParentAccount,"
+                              " AccountLevel, AreaID, Remarks, CellNo, LiscNo, LiscDate)"
                               " VALUES (?, ?, 'Detail', 130000, 3, ?, 'Mall Road, Lahore', '0300-1234567', 'L-9', ?)"),
                {130101 + i, QStringLiteral("Customer %1 Traders").arg(i), area, QDate(2030, 1, 31)});
     c.exec(QStringLiteral("INSERT INTO Accounts (AccountNo, AccountTitle, AccountNature, ParentAccount, AccountLevel,"
@@ -122,8 +122,10 @@ void addTarget(db::Backend backend, const QString& dataDir)
     std::vector<qint64> items;
     for (int i = 0; i < 40; ++i)
         items.push_back(c.insertReturningId(
-            QStringLiteral("INSERT INTO Items (ItemCode, ItemName, ItemNameUrdu, InUnit, GroupID) VALUES (?, ?, ?, 12, ?)"),
-            {100 + i, QStringLiteral("Product number %1 of the shop").arg(i), QString::fromUtf8("صابن %1").arg(i), group},
+            QStringLiteral("INSERT INTO Items (ItemCode, ItemName, ItemNameUrdu, InUnit, GroupID)"
+                           " VALUES (?, ?, ?, 12, ?)"),
+            {100 + i, QStringLiteral("Product number %1 of the shop").arg(i), QString::fromUtf8("صابن %1").arg(i),
+             group},
             QStringLiteral("ItemID")));
     settings::loadAppSettingsInto(t->settings, c, QDate::currentDate());
     t->settings.gCompanyName = QStringLiteral("Star Traders");
@@ -208,7 +210,8 @@ void printSummary()
         for (const auto& [count, f] : {std::pair{100, small}, std::pair{Invoices, large}}) {
             if (!f)
                 continue;
-            std::printf("  %3d invoices: %8.2f s in all, %6.1f ms an invoice, PDF %6.1f MB, peak resident memory %ld KB\n",
+            std::printf("  %3d invoices: %8.2f s in all, %6.1f ms an invoice, PDF %6.1f MB,"
+                        " peak resident memory %ld KB\n",
                         count, f->seconds, f->seconds * 1000 / count, double(f->pdfBytes) / (1024 * 1024), f->peakKb);
         }
         if (small && large) {

@@ -76,10 +76,11 @@ std::vector<ListedInvoice> listInvoices(db::Connection& connection, const Invoic
         invoice.voucherId = rows.value(r, QStringLiteral("VoucherID")).toLongLong();
         invoice.date = dateOf(rows.value(r, QStringLiteral("VoucherDate")));
         const bool walkIn = rows.value(r, QStringLiteral("BankAccountID")).toLongLong() == cashAccount;
-        invoice.partyName = textOf(rows.value(r, walkIn ? QStringLiteral("CustomerName") : QStringLiteral("BankAccountTitle")));
-        invoice.netAmount = ui::roundHalfEven(number("Goods") + number("SaleTax") + number("Expense") + number("AddLess")
-                                                  - number("Discount") - number("InvDiscount"),
-                                              decimals);
+        const QString party = walkIn ? QStringLiteral("CustomerName") : QStringLiteral("BankAccountTitle");
+        invoice.partyName = textOf(rows.value(r, party));
+        const double net = number("Goods") + number("SaleTax") + number("Expense") + number("AddLess") -
+                           number("Discount") - number("InvDiscount");
+        invoice.netAmount = ui::roundHalfEven(net, decimals);
         listed.push_back(std::move(invoice));
     }
     return listed;
@@ -93,7 +94,8 @@ db::RecordSet groupRows(db::Connection& connection)
 
 db::RecordSet itemRows(db::Connection& connection)
 {
-    return connection.query(QStringLiteral("SELECT ItemID, ItemName FROM Items WHERE Discontinue = 0 ORDER BY ItemName"));
+    return connection.query(
+        QStringLiteral("SELECT ItemID, ItemName FROM Items WHERE Discontinue = 0 ORDER BY ItemName"));
 }
 
 db::RecordSet regionRows(db::Connection& connection)
@@ -105,10 +107,11 @@ db::RecordSet regionRows(db::Connection& connection)
 db::RecordSet areaRows(db::Connection& connection, qint64 region)
 {
     if (region > 0)
-        return connection.query(QStringLiteral("SELECT AreaID, AreaName FROM Area WHERE Discontinue = 0 AND RegionID = ?"
-                                               " ORDER BY AreaName"),
+        return connection.query(QStringLiteral("SELECT AreaID, AreaName FROM Area WHERE Discontinue = 0"
+                                               " AND RegionID = ? ORDER BY AreaName"),
                                 {region});
-    return connection.query(QStringLiteral("SELECT AreaID, AreaName FROM Area WHERE Discontinue = 0 ORDER BY AreaName"));
+    return connection.query(
+        QStringLiteral("SELECT AreaID, AreaName FROM Area WHERE Discontinue = 0 ORDER BY AreaName"));
 }
 
 double listTotal(const std::vector<double>& nets, int decimals)

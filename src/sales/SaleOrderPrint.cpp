@@ -95,7 +95,8 @@ db::RecordSet orderPrintRows(db::Connection& connection, qint64 orderId)
 void shapeOrderRow(const trade::PrintSourceRow&, int style, trade::ShapedRow& row)
 {
     const auto& styles = trade::printStyles(trade::PrintFamily::Sales7);
-    const bool slip = style >= 0 && style < int(styles.size()) && styles[std::size_t(style)].shape == trade::PrintShape::Slip;
+    const bool slip =
+        style >= 0 && style < int(styles.size()) && styles[std::size_t(style)].shape == trade::PrintShape::Slip;
     row.rename(QStringLiteral("VoucherID"), QStringLiteral("OrderID"));
     row.rename(QStringLiteral("VoucherDate"), QStringLiteral("OrderDate"));
     row.rename(QStringLiteral("VoucherNo"), QStringLiteral("OrderNo"));

@@ -28,6 +28,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -147,11 +148,11 @@ void frm_RegionPrint::build()
     m_progress->setVisible(false);
     m_runText = ui::namedLabel(this, QStringLiteral("lbl_PrintRun"), QString());
 
-    const ui::ListPane list = ui::listPane(this,
-                                           {QStringLiteral("VID"), 0, 1, QStringLiteral("Sr #"), 600, 4,
-                                            QStringLiteral("Sale Date"), 1500, 4, QStringLiteral("Sale V.No"), 1500, 4,
-                                            QStringLiteral("Party Name"), 6000, 1, QStringLiteral("Net Amount"), 1500, 4},
-                                           1.3);
+    // Caption, width in twips and alignment (1 left, 4 centre) of each column.
+    const QVariantList header{QStringLiteral("VID"),       0,    1, QStringLiteral("Sr #"),       600,  4,
+                              QStringLiteral("Sale Date"), 1500, 4, QStringLiteral("Sale V.No"),  1500, 4,
+                              QStringLiteral("Party Name"), 6000, 1, QStringLiteral("Net Amount"), 1500, 4};
+    const ui::ListPane list = ui::listPane(this, header, 1.3);
     m_grid = list.grid;
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_total = ui::namedLineEdit(this, QStringLiteral("txt_NetAmount"), 20);
@@ -170,6 +171,15 @@ void frm_RegionPrint::build()
     connect(m_grid, &QTableWidget::cellDoubleClicked, this, [this](int row, int) {
         if (!m_printing)
             ui::guarded([&] { removeRow(row + 1); });
+    });
+
+    // Esc is Close; during a run it stops the run.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    escape->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(escape, &QShortcut::activated, this, [this] {
+        QPushButton* target = m_printing ? m_stop : m_close;
+        if (target->isEnabled())
+            target->click();
     });
 
     // Enter moves on; in the party number it goes to the party when none was

@@ -1,7 +1,6 @@
 #include "frm_RegionPrint.h"
 
 #include "RegionInvoicePrint.h"
-#include "platform/report/Report.h"
 #include "platform/ui/DataCombo.h"
 #include "platform/ui/DateEdit.h"
 #include "platform/ui/FileChooser.h"
@@ -9,7 +8,6 @@
 #include "platform/ui/FormHelpers.h"
 #include "platform/ui/Messages.h"
 #include "settings/AppSettings.h"
-#include "trade/PrintShaper.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -31,7 +29,8 @@ void frm_RegionPrint::printListedInvoices()
         return;
     const std::vector<qint64> ids = listedIds();
     if (ids.empty()) {
-        ui::messages().info(QStringLiteral("Sorry, No invoices Selected to Print...."), QStringLiteral("Saving Validation"));
+        ui::messages().info(QStringLiteral("Sorry, No invoices Selected to Print...."),
+                            QStringLiteral("Saving Validation"));
         if (m_party->isEnabled())
             m_party->setFocus(Qt::OtherFocusReason);
         return;
@@ -53,8 +52,9 @@ void frm_RegionPrint::printListedInvoices()
         output->finish();
     });
     setRunning(false);
-    m_runText->setText(finished ? QStringLiteral("%1 of %1 invoices printed").arg(ids.size())
-                                : QStringLiteral("Stopped at %1 of %2 invoices").arg(m_progress->value()).arg(ids.size()));
+    const int total = int(ids.size());
+    m_runText->setText(finished ? QStringLiteral("%1 of %1 invoices printed").arg(total)
+                                : QStringLiteral("Stopped at %1 of %2 invoices").arg(m_progress->value()).arg(total));
     if (m_closeAfterRun)
         QTimer::singleShot(0, this, [this] { ui::closeScreen(this); });
 }

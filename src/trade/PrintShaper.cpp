@@ -348,8 +348,8 @@ std::optional<PrintJob> preparePrint(db::Connection& connection, const DocKind& 
                                      const PrintOptions& options, const settings::AppSettings& settings,
                                      int screenWidthTwips)
 {
-    const db::RecordSet source =
-        config.fetchRows ? config.fetchRows(connection, options.voucherId) : fetchPrintRows(connection, options.voucherId);
+    const db::RecordSet source = config.fetchRows ? config.fetchRows(connection, options.voucherId)
+                                                  : fetchPrintRows(connection, options.voucherId);
     if (source.isEmpty())
         return std::nullopt;
     return shapePrint(source, kind, config, options, settings, screenWidthTwips);

@@ -142,7 +142,8 @@ TEST_P(RegionPrintScreenTest, ToThePrinterEachInvoiceIsOnePrintInListOrder)
     ASSERT_EQ(paper.opened().size(), 2);
     const QString first = pdfText(paper.opened()[0]);
     const QString second = pdfText(paper.opened()[1]);
-    EXPECT_TRUE(first.contains(QStringLiteral("SI-1")) && !first.contains(QStringLiteral("SI-4"))) << first.toStdString();
+    EXPECT_TRUE(first.contains(QStringLiteral("SI-1"))) << first.toStdString();
+    EXPECT_FALSE(first.contains(QStringLiteral("SI-4"))) << "one invoice a print";
     EXPECT_TRUE(second.contains(QStringLiteral("SI-4"))) << second.toStdString();
     EXPECT_TRUE(first.contains(QStringLiteral("ESTIMATE INVOICE"))) << first.toStdString();
 }
@@ -179,6 +180,16 @@ TEST_P(RegionPrintScreenTest, ToTheViewerInOrderAndStoppedBetweenTwoInvoices)
     EXPECT_FALSE(m_screen->isPrinting());
     EXPECT_TRUE(button("cmd_Print")->isEnabled());
     EXPECT_TRUE(boxes.boxes().isEmpty()) << boxes.lastText().toStdString();
+
+    // Closing the window during a run stops it first; the window then goes.
+    report::setReportViewerOpener([this](std::unique_ptr<report::Report> report, int zoom) {
+        shownReportsStore().push_back({std::move(report), zoom});
+        QMetaObject::invokeMethod(m_screen.get(), "close", Qt::QueuedConnection);
+    });
+    click("cmd_Print");
+    EXPECT_EQ(takeShownReports().size(), 1u);
+    QTest::qWait(20);
+    EXPECT_FALSE(m_screen->isVisible());
 }
 
 // A region without invoices lists none and says so when printed.

@@ -24,13 +24,13 @@ const QStringList kSlipA = names("OrderID OrderDate OrderNo AccountTitle Expense
                                  "Amount CompanyLogo InUnit Warranty SaleTax AddLess");
 const QStringList kSlipB = names("OrderID OrderDate OrderNo AccountTitle Expense Discount ItemID ItemNameUrdu Qty Rate "
                                  "Amount CompanyLogo InUnit InUnit2 Warranty SaleTax AddLess");
-const QString kHead = QStringLiteral("OrderID OrderDate OrderNo AccountTitle PartyAddress Expense Discount BookedByName "
-                                     "DeliveredByName ItemID ItemCode ");
-const QString kLine = QStringLiteral(" BatchNo Qty Bonus Rate Amount STaxPercent STaxAmount DiscPercent DiscAmount "
-                                     "NetAmount CompanyLogo Warranty ");
-const QStringList kInvoiceA = (kHead + QStringLiteral("ItemName") + kLine + QStringLiteral("AddLess PrvBalance InUnit Cash")).split(QLatin1Char(' '));
-const QStringList kInvoiceB = (kHead + QStringLiteral("ItemName") + kLine + QStringLiteral("InUnit HeaderImage AddLess PrvBalance Cash")).split(QLatin1Char(' '));
-const QStringList kUrduInvoice = (kHead + QStringLiteral("ItemNameUrdu") + kLine + QStringLiteral("AddLess PrvBalance InUnit Cash")).split(QLatin1Char(' '));
+const QStringList kHead = names("OrderID OrderDate OrderNo AccountTitle PartyAddress Expense Discount "
+                                "BookedByName DeliveredByName ItemID ItemCode");
+const QStringList kLine = names("BatchNo Qty Bonus Rate Amount STaxPercent STaxAmount DiscPercent DiscAmount "
+                                "NetAmount CompanyLogo Warranty");
+const QStringList kInvoiceA = kHead + names("ItemName") + kLine + names("AddLess PrvBalance InUnit Cash");
+const QStringList kInvoiceB = kHead + names("ItemName") + kLine + names("InUnit HeaderImage AddLess PrvBalance Cash");
+const QStringList kUrduInvoice = kHead + names("ItemNameUrdu") + kLine + names("AddLess PrvBalance InUnit Cash");
 
 // Printing sale orders: the sale invoice designs, fed from VW_Orders with
 // the order's own columns and zeros where an order has nothing.
@@ -45,11 +45,13 @@ protected:
         captureShownReports();
         db().exec(QStringLiteral("UPDATE Accounts SET AccountTitleUrdu = ? WHERE AccountNo = 130002"),
                   {QString::fromUtf8("علی ٹریڈرز")});
-        db().exec(QStringLiteral("UPDATE Accounts SET AccountTitleUrdu = ?, CellNo = '0301-5' WHERE AccountNo = 240001"),
+        db().exec(QStringLiteral("UPDATE Accounts SET AccountTitleUrdu = ?, CellNo = '0301-5'"
+                                 " WHERE AccountNo = 240001"),
                   {QString::fromUtf8("سلیم")});
         // In Urdu the soap comes first, in English the oil.
-        db().exec(QStringLiteral("UPDATE Items SET ItemNameUrdu = ? WHERE ItemID = ?"), {QString::fromUtf8("اجالا صابن"), m_soap});
-        db().exec(QStringLiteral("UPDATE Items SET ItemNameUrdu = ? WHERE ItemID = ?"), {QString::fromUtf8("تیل"), m_oil});
+        const QString urduName = QStringLiteral("UPDATE Items SET ItemNameUrdu = ? WHERE ItemID = ?");
+        db().exec(urduName, {QString::fromUtf8("اجالا صابن"), m_soap});
+        db().exec(urduName, {QString::fromUtf8("تیل"), m_oil});
         db().exec(QStringLiteral("UPDATE CompanyInfo SET CompanyLogo = ?, HeaderImage = ?"),
                   {QByteArray("logo"), QByteArray("header")});
         m_settings = settings::appSettings();
@@ -125,8 +127,9 @@ TEST_P(SaleOrderPrintTest, EachStyleShapesTheOrderForItsSaleDesign)
         EXPECT_EQ(job->design, QString::fromLatin1(c.design));
         EXPECT_EQ(job->title, QStringLiteral("SALE ORDER INVOICE"));
         const bool slip = c.style < 2;
-        const QVariantList parameters = slip ? QVariantList{"Star Traders", "Main Bazar, Lahore", 0}
-                                             : QVariantList{"Star Traders", " Dated: 05-Mar-2024", "Main Bazar, Lahore", 0};
+        const QVariantList parameters =
+            slip ? QVariantList{"Star Traders", "Main Bazar, Lahore", 0}
+                 : QVariantList{"Star Traders", " Dated: 05-Mar-2024", "Main Bazar, Lahore", 0};
         EXPECT_EQ(job->parameters, parameters);
         QStringList columns;
         for (int i = 0; i < job->rows.fieldCount(); ++i)
@@ -163,8 +166,9 @@ TEST_P(SaleOrderPrintTest, EachStyleShapesTheOrderForItsSaleDesign)
         for (const char* none : {"Bonus", "STaxPercent", "STaxAmount", "DiscPercent", "DiscAmount", "AddLess",
                                  "PrvBalance", "Cash"})
             EXPECT_EQ(cell(none).toDouble(), 0) << none;
-        if (c.style == 4 || c.style == 5)
+        if (c.style == 4 || c.style == 5) {
             EXPECT_EQ(cell("HeaderImage").toByteArray(), QByteArray("header"));
+        }
     }
 }
 
@@ -184,13 +188,14 @@ TEST_P(SaleOrderPrintTest, OrderRowsHaveTheInvoiceLinesColumnsAndNoneWithoutAnIt
     QStringList invoiceColumns;
     for (int i = 0; i < invoiceRows.fieldCount(); ++i)
         invoiceColumns << invoiceRows.fieldName(i);
-    EXPECT_EQ(invoiceColumns.join(QLatin1Char(' ')).toLower(), trade::printRowColumns().join(QLatin1Char(' ')).toLower());
+    EXPECT_EQ(invoiceColumns.join(QLatin1Char(' ')).toLower(),
+              trade::printRowColumns().join(QLatin1Char(' ')).toLower());
     EXPECT_EQ(rows.recordCount(), 2) << "the line without an item is not printed";
     EXPECT_EQ(rows.value(0, QStringLiteral("ItemName")).toString(), QStringLiteral("Soap")) << "in the order of entry";
 
     const qint64 bare = db().insertReturningId(
-        QStringLiteral("INSERT INTO Orders (OrderDate, OrderNo, SessionID) VALUES (?, 'SO-9', ?)"), {today(), sessionId()},
-        QStringLiteral("OrderID"));
+        QStringLiteral("INSERT INTO Orders (OrderDate, OrderNo, SessionID) VALUES (?, 'SO-9', ?)"),
+        {today(), sessionId()}, QStringLiteral("OrderID"));
     ScriptedMessages boxes;
     trade::PrintRequest request;
     request.config = &orderScreen();

@@ -164,10 +164,12 @@ TEST_P(SaleOrderScreenTest, OrdersOfEverySessionAreBrowsedAndJumpedToWhileNumber
     db().exec(QStringLiteral("INSERT INTO Orders (OrderDate, OrderNo, Remarks, SessionID, PartyID, BookedByID)"
                              " VALUES (?, 'SO-7', 'old', ?, 130002, 240001)"),
               {QDate(2001, 5, 5), old});
+    addLine(addVoucher(QStringLiteral("JV-1"), today(), sessionId()), 130002, 250, QStringLiteral("Dr"));
     ScriptedMessages boxes;
     open();
     EXPECT_EQ(m_screen->statusText(), QStringLiteral("Record:1/1")) << "the other session's order is shown";
     EXPECT_EQ(text("txt_VNo"), QStringLiteral("7"));
+    EXPECT_EQ(label("lbl_Balance"), QStringLiteral("250")) << "an order shows its party's balance as it is now";
     keySavedOrder({{QStringLiteral("7"), QStringLiteral("1")}});
     keySavedOrder({{QStringLiteral("8"), QStringLiteral("2")}});
     EXPECT_EQ(boxes.boxes().size(), 0) << boxes.lastText().toStdString();
@@ -271,7 +273,8 @@ TEST_P(SaleOrderScreenTest, RightsAreTheOrderCommandsOwn)
         bool mayAdd;
     } cases[] = {{QLatin1Char('Q'), QLatin1Char('N'), true}, {QLatin1Char('E'), QLatin1Char('Q'), false}};
     for (const auto& c : cases) {
-        signInWithLetters(db(), {{QStringLiteral("mnuSaleOrder"), c.order}, {QStringLiteral("mnuSaleInvoice"), c.invoice}});
+        signInWithLetters(db(),
+                          {{QStringLiteral("mnuSaleOrder"), c.order}, {QStringLiteral("mnuSaleInvoice"), c.invoice}});
         ScriptedMessages boxes;
         open();
         EXPECT_EQ(button("cmd_New")->isEnabled(), c.mayAdd) << c.order.toLatin1();

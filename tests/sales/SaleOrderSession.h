@@ -120,7 +120,10 @@ protected:
 
     void focusNew() { button("cmd_New")->setFocus(Qt::TabFocusReason); }
 
-    qint64 count(const char* table) { return db().scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(table))).toLongLong(); }
+    qint64 count(const char* table)
+    {
+        return db().scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(table))).toLongLong();
+    }
 
     std::unique_ptr<Screen> m_screen;
     qint64 m_soap = 0;
