@@ -22,8 +22,8 @@ struct InvoiceSelection {
     qint64 area = 0;
     qint64 bookedBy = 0;
     // From alone: that day; both: the days between, both included; To alone: no condition.
-    QDate from;
-    QDate to;
+    QDate from{};
+    QDate to{};
     // The running number after "SI-": From alone that number, both the
     // numbers between, both included; To alone no condition.
     qint64 numberFrom = 0;
