@@ -263,6 +263,27 @@ TEST_P(SaleOrderScreenTest, CancelClearsTheLineFirstThenAsksAboutTheOrder)
     EXPECT_EQ(count("Orders"), 0);
 }
 
+// With the cash-sale customer shown, a new order starts on it and the clerk
+// goes straight to the items, as on a sale invoice.
+TEST_P(SaleOrderScreenTest, ANewOrderStartsOnTheCashSaleCustomerWhenThatIsShown)
+{
+    settings::AppSettings s = settings::appSettings();
+    s.gShowParty = 1;
+    settings::setAppSettings(s);
+    ScriptedMessages boxes;
+    open();
+    focusNew();
+    key(Qt::Key_Return);
+    ASSERT_EQ(m_screen->mode(), TradeDocumentScreen::Add);
+    EXPECT_EQ(text("txt_AccountNo"), QStringLiteral("130001"));
+    EXPECT_EQ(chooser("dbc_Account")->boundValue().toLongLong(), 130001);
+    EXPECT_EQ(focusedName(), QStringLiteral("txt_ItemCode"));
+    keyLine(QStringLiteral("8"), QStringLiteral("1"));
+    alt('s');
+    EXPECT_TRUE(boxes.boxes().isEmpty()) << boxes.lastText().toStdString();
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT PartyID FROM Orders")).toLongLong(), 130001);
+}
+
 // The order screen follows the rights of its own menu command, not those of
 // the sale invoice.
 TEST_P(SaleOrderScreenTest, RightsAreTheOrderCommandsOwn)
