@@ -1,6 +1,8 @@
 #include "SalesScreens.h"
 
 #include "SaleInvoiceScreens.h"
+#include "SaleOrderScreen.h"
+#include "frm_RegionPrint.h"
 #include "platform/ui/ScreenRegistry.h"
 #include "trade/ScreenConfig.h"
 #include "trade/TradeDocumentScreen.h"
@@ -11,10 +13,12 @@ namespace orvex::sales {
 void registerSalesScreens(ui::ScreenRegistry& registry)
 {
     registerSaleInvoiceConfigs();
+    registerSaleOrderConfig();
     trade::registerTradePrinting();
-    for (const QString& name :
-         {QStringLiteral("frm_SalesInvoice"), QStringLiteral("frm_SalesInvoice3"), QStringLiteral("frm_SalesInvoice4")})
+    for (const QString& name : {QStringLiteral("frm_SalesInvoice"), QStringLiteral("frm_SalesInvoice3"),
+                                QStringLiteral("frm_SalesInvoice4"), QStringLiteral("frm_SalesOrder")})
         registry.add(name, [name] { return trade::openTradeScreen(name); });
+    registry.add(QStringLiteral("frm_RegionPrint"), [] { return openRegionPrint(); });
 }
 
 } // namespace orvex::sales

@@ -352,7 +352,10 @@ double DocumentStore::previousBalance(qint64 party, const SaveContext& context, 
 {
     if (party <= 0)
         return 0;
-    return accounts::accountBalance(m_connection, party, context.workDate, context.sessionId, true, excludedId)
+    // Only a posted document has lines of its own to leave out: an order's
+    // key is no voucher's.
+    const qint64 excluded = m_config.kind->posted ? excludedId : 0;
+    return accounts::accountBalance(m_connection, party, context.workDate, context.sessionId, true, excluded)
         .value_or(0);
 }
 

@@ -29,6 +29,15 @@ using ui::plainNumber;
 
 QString numberOrEmpty(double value) { return value == 0 ? QString() : plainNumber(value); }
 
+// The boxes a line model has no column for are not built: these leave them out.
+void setBoxText(QLineEdit* box, const QString& text)
+{
+    if (box)
+        box->setText(text);
+}
+
+double boxNumber(const QLineEdit* box) { return box ? leadingNumber(box->text()) : 0; }
+
 } // namespace
 
 EntryLinePanel::EntryLinePanel(db::Connection& connection, const ScreenConfig& config,
@@ -52,6 +61,8 @@ QLineEdit* EntryLinePanel::numberBox(const QString& name, int maxLength, BoxFilt
 void EntryLinePanel::build(ui::EnterMovesFocus* enterKeys)
 {
     const bool barcode = m_config.entry.code == CodeBox::Barcode;
+    const GridSchema schema = gridSchema(m_config.entry.model);
+    const auto hasColumn = [&schema](LineRole role) { return schema.columnOf(role) >= 0; };
     auto* grid = new QGridLayout(this);
     int column = 0;
     auto place = [&](const QString& caption, QWidget* control, int span = 1) {
@@ -78,9 +89,11 @@ void EntryLinePanel::build(ui::EnterMovesFocus* enterKeys)
     }
     m_lastRateHint->setVisible(m_config.entry.hintLabels);
     m_costHint->setVisible(m_config.entry.hintLabels);
-    m_batch = ui::namedLineEdit(this, QStringLiteral("txt_BatchNo"), 16);
-    ui::selectAllOnFocus(m_batch);
-    place(QStringLiteral("Batch #"), m_batch);
+    if (hasColumn(LineRole::Batch)) {
+        m_batch = ui::namedLineEdit(this, QStringLiteral("txt_BatchNo"), 16);
+        ui::selectAllOnFocus(m_batch);
+        place(QStringLiteral("Batch #"), m_batch);
+    }
     m_qty = numberBox(QStringLiteral("txt_Qty"), 9, BoxFilter::PointTolerant);
     place(m_config.entry.qtyCaption, m_qty);
     if (m_config.entry.fatBoxes) {
@@ -90,7 +103,8 @@ void EntryLinePanel::build(ui::EnterMovesFocus* enterKeys)
         m_netQty->setReadOnly(true);
         m_netQty->setFocusPolicy(Qt::NoFocus);
         place(QStringLiteral("NET QTY"), m_netQty);
-    } else {
+    }
+    if (hasColumn(LineRole::Bonus)) {
         m_bonus = numberBox(QStringLiteral("txt_Bonus"), 9, BoxFilter::PointTolerant);
         place(QStringLiteral("Bonus"), m_bonus);
     }
@@ -101,15 +115,23 @@ void EntryLinePanel::build(ui::EnterMovesFocus* enterKeys)
     m_amount->setReadOnly(true);
     m_amount->setFocusPolicy(Qt::NoFocus);
     place(QStringLiteral("Amount"), m_amount);
-    m_tax = numberBox(QStringLiteral("txt_STaxPercent"), 9, BoxFilter::PointTolerant);
-    place(QStringLiteral("S.Tax"), m_tax);
-    m_disc = numberBox(QStringLiteral("txt_DiscPercent"), 9, BoxFilter::PointTolerant);
-    place(QStringLiteral("Disc%"), m_disc);
-    m_lineTotal = numberBox(m_config.entry.lineTotalName, 9, BoxFilter::None);
-    m_lineTotal->setAlignment(Qt::AlignRight);
-    m_lineTotal->setReadOnly(true);
-    m_lineTotal->setFocusPolicy(Qt::NoFocus);
-    place(m_config.entry.lineTotalCaption, m_lineTotal);
+    if (hasColumn(LineRole::TaxPercent)) {
+        m_tax = numberBox(QStringLiteral("txt_STaxPercent"), 9, BoxFilter::PointTolerant);
+        place(QStringLiteral("S.Tax"), m_tax);
+    }
+    if (hasColumn(LineRole::DiscPercent)) {
+        m_disc = numberBox(QStringLiteral("txt_DiscPercent"), 9, BoxFilter::PointTolerant);
+        place(QStringLiteral("Disc%"), m_disc);
+    }
+    if (hasColumn(LineRole::Net)) {
+        m_lineTotal = numberBox(m_config.entry.lineTotalName, 9, BoxFilter::None);
+        m_lineTotal->setAlignment(Qt::AlignRight);
+        m_lineTotal->setReadOnly(true);
+        m_lineTotal->setFocusPolicy(Qt::NoFocus);
+        place(m_config.entry.lineTotalCaption, m_lineTotal);
+    }
+    // Where the line goes on from a found item: its batch, else its quantity.
+    QLineEdit* const afterItem = m_batch ? m_batch : m_qty;
     m_add = ui::namedButton(this, QStringLiteral("cmd_AddEntry"), QStringLiteral("&Add "));
     m_add->setAutoDefault(false);
     grid->addWidget(m_add, 1, column++);
@@ -121,20 +143,20 @@ void EntryLinePanel::build(ui::EnterMovesFocus* enterKeys)
         if (m_code->hasFocus() && !m_filling)
             ui::guarded([&] { codeEdited(text); });
     });
-    ui::onKey(m_code, Qt::Key_F1, [this] {
-        ui::guarded([this] {
+    ui::onKey(m_code, Qt::Key_F1, [this, afterItem] {
+        ui::guarded([this, afterItem] {
             const QVariant code = common::searchItemByCode(m_connection, common::ItemFilter{1, {}, {}, {}});
             if (!code.isNull() && !code.toString().isEmpty()) {
                 m_code->setText(code.toString());
                 codeEdited(code.toString());
             }
-            QWidget* next = m_itemId > 0 ? static_cast<QWidget*>(m_batch) : m_item;
+            QWidget* next = m_itemId > 0 ? static_cast<QWidget*>(afterItem) : m_item;
             if (next->isEnabled())
                 next->setFocus(Qt::TabFocusReason);
         });
     });
-    enterKeys->setHandler(m_code, [this] {
-        QWidget* next = m_itemId > 0 ? static_cast<QWidget*>(m_batch) : m_item;
+    enterKeys->setHandler(m_code, [this, afterItem] {
+        QWidget* next = m_itemId > 0 ? static_cast<QWidget*>(afterItem) : m_item;
         if (!next->isEnabled())
             return false;
         next->setFocus(Qt::TabFocusReason);
@@ -150,29 +172,34 @@ void EntryLinePanel::build(ui::EnterMovesFocus* enterKeys)
     });
     connect(m_item, &ui::DataCombo::choiceChanged, this, [this] { ui::guarded([this] { itemChosen(); }); });
     m_item->installEventFilter(this);
-    ui::onKey(m_batch, Qt::Key_F1, [this] {
-        ui::guarded([this] {
-            const QVariant batch =
-                common::searchBatchStock(m_connection, m_itemId > 0 ? QList<qint64>{m_itemId} : QList<qint64>{});
-            if (!batch.isNull() && !batch.toString().isEmpty())
-                m_batch->setText(batch.toString());
-            if (m_qty->isEnabled())
-                m_qty->setFocus(Qt::TabFocusReason);
+    if (m_batch) {
+        ui::onKey(m_batch, Qt::Key_F1, [this] {
+            ui::guarded([this] {
+                const QVariant batch =
+                    common::searchBatchStock(m_connection, m_itemId > 0 ? QList<qint64>{m_itemId} : QList<qint64>{});
+                if (!batch.isNull() && !batch.toString().isEmpty())
+                    m_batch->setText(batch.toString());
+                if (m_qty->isEnabled())
+                    m_qty->setFocus(Qt::TabFocusReason);
+            });
         });
-    });
+    }
     for (QLineEdit* box : {m_qty, m_rate, m_fat}) {
         if (box)
             connect(box, &QLineEdit::textEdited, this, [this] { recompute(); });
     }
-    connect(m_tax, &QLineEdit::textEdited, this, [this] { percentEdited(m_tax, false); });
-    connect(m_disc, &QLineEdit::textEdited, this,
-            [this] { percentEdited(m_disc, m_config.entry.emptyDiscountKeepsText); });
+    if (m_tax)
+        connect(m_tax, &QLineEdit::textEdited, this, [this] { percentEdited(m_tax, false); });
+    if (m_disc)
+        connect(m_disc, &QLineEdit::textEdited, this,
+                [this] { percentEdited(m_disc, m_config.entry.emptyDiscountKeepsText); });
     const auto add = [this] {
         emit addRequested();
         return true;
     };
     enterKeys->setHandler(m_rate, add);
-    enterKeys->setHandler(m_disc, add);
+    if (m_disc)
+        enterKeys->setHandler(m_disc, add);
     connect(m_add, &QPushButton::clicked, this, [this] { emit addRequested(); });
     connect(m_clear, &QPushButton::clicked, this, [this] {
         clear();
@@ -201,7 +228,8 @@ void EntryLinePanel::setEntryState(bool entering)
         if (w)
             w->setEnabled(entering);
     m_amount->setEnabled(false);
-    m_lineTotal->setEnabled(false);
+    if (m_lineTotal)
+        m_lineTotal->setEnabled(false);
     if (m_netQty)
         m_netQty->setEnabled(false);
 }
@@ -216,7 +244,7 @@ void EntryLinePanel::clear()
     m_item->setEditText(QString());
     m_filling = false;
     resetItem();
-    m_batch->setText(QStringLiteral("."));
+    setBoxText(m_batch, QStringLiteral("."));
     m_qty->setText(QStringLiteral("1"));
     for (QLineEdit* box : {m_bonus, m_rate, m_amount, m_tax, m_disc, m_lineTotal, m_fat})
         if (box)
@@ -241,18 +269,17 @@ TradeLine EntryLinePanel::line() const
     l.itemId = m_itemId;
     l.code = m_code->text().trimmed();
     l.title = m_itemTitle.isEmpty() ? m_item->currentText().trimmed() : m_itemTitle;
-    l.batchNo = m_batch->text().trimmed();
+    l.batchNo = m_batch ? m_batch->text().trimmed() : QString();
     l.qty = leadingNumber(m_qty->text());
     if (m_config.entry.model == LineModel::Fat14) {
         // The typed quantity; the line model derives the net one from it and the fat.
         l.fQty = l.qty;
         l.fat = m_fat ? leadingNumber(m_fat->text()) : 0;
     }
-    if (m_bonus)
-        l.bonus = leadingNumber(m_bonus->text());
+    l.bonus = boxNumber(m_bonus);
     l.rate = leadingNumber(m_rate->text());
-    l.taxPercent = leadingNumber(m_tax->text());
-    l.discPercent = leadingNumber(m_disc->text());
+    l.taxPercent = boxNumber(m_tax);
+    l.discPercent = boxNumber(m_disc);
     computeLine(m_config.entry.model, l, settings::appSettings().gDecimal);
     return l;
 }
@@ -274,16 +301,15 @@ void EntryLinePanel::takeBack(const TradeLine& row, int index)
     m_itemTitle = row.title;
     fillFromItem(row.itemId);
     m_code->setText(row.code);
-    m_batch->setText(row.batchNo.trimmed());
+    setBoxText(m_batch, row.batchNo.trimmed());
     const bool fat = m_config.entry.model == LineModel::Fat14;
     m_qty->setText(plainNumber(fat ? row.fQty : row.qty));
-    if (m_bonus)
-        m_bonus->setText(plainNumber(row.bonus));
+    setBoxText(m_bonus, plainNumber(row.bonus));
     if (m_fat)
         m_fat->setText(plainNumber(row.fat));
     m_rate->setText(plainNumber(row.rate));
-    m_tax->setText(numberOrEmpty(row.taxPercent));
-    m_disc->setText(numberOrEmpty(row.discPercent));
+    setBoxText(m_tax, numberOrEmpty(row.taxPercent));
+    setBoxText(m_disc, numberOrEmpty(row.discPercent));
     recompute();
 }
 
@@ -351,8 +377,8 @@ void EntryLinePanel::fillFromItem(qint64 itemId)
     auto rateText = [](const std::optional<double>& rate) { return rate ? plainNumber(*rate) : QString(); };
     switch (m_config.entry.fill) {
     case ItemFill::SaleUnit:
-        m_batch->setText(catalogue::lastBatchNo(m_connection, itemId));
-        m_disc->setText(plainNumber(catalogue::lastDiscount(m_connection, itemId, m_party)));
+        setBoxText(m_batch, catalogue::lastBatchNo(m_connection, itemId));
+        setBoxText(m_disc, plainNumber(catalogue::lastDiscount(m_connection, itemId, m_party)));
         m_rate->setText(facts ? rateText(facts->sRate2) : QStringLiteral("0"));
         showHints(lastRate, facts ? rateText(facts->pRate2) : QString());
         break;
@@ -370,7 +396,7 @@ void EntryLinePanel::fillFromItem(qint64 itemId)
         break;
     case ItemFill::SalePack:
     case ItemFill::PurchasePack:
-        m_batch->setText(catalogue::lastBatchNo(m_connection, itemId));
+        setBoxText(m_batch, catalogue::lastBatchNo(m_connection, itemId));
         m_rate->setText(facts ? rateText(m_config.entry.fill == ItemFill::SalePack ? facts->sRate2 : facts->pRate2)
                               : QString());
         showHints(QString(), QString());
@@ -388,7 +414,7 @@ void EntryLinePanel::showHints(const QString& lastRate, const QString& cost)
 
 void EntryLinePanel::resetItem()
 {
-    m_batch->setText(QStringLiteral("."));
+    setBoxText(m_batch, QStringLiteral("."));
     if (!m_code->hasFocus())
         m_code->clear();
     m_rate->setText(QStringLiteral("0"));
@@ -410,7 +436,7 @@ void EntryLinePanel::percentEdited(QLineEdit* box, bool keepEmptyText)
 void EntryLinePanel::recompute()
 {
     for (QLineEdit* percent : {m_disc, m_tax}) {
-        if (leadingNumber(percent->text()) <= 0)
+        if (percent && leadingNumber(percent->text()) <= 0)
             percent->clear();
     }
     showLineTotals();
@@ -420,7 +446,7 @@ void EntryLinePanel::showLineTotals()
 {
     const TradeLine l = line();
     m_amount->setText(plainNumber(l.amount));
-    m_lineTotal->setText(plainNumber(l.net));
+    setBoxText(m_lineTotal, plainNumber(l.net));
     if (m_netQty)
         m_netQty->setText(plainNumber(l.qty));
 }

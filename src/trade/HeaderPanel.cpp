@@ -91,7 +91,7 @@ void HeaderPanel::build(ui::EnterMovesFocus* enterKeys)
     m_number->setAlignment(Qt::AlignCenter);
     applyBoxFilter(m_number, BoxFilter::Strict);
     ui::selectAllOnFocus(m_number);
-    place(QStringLiteral("V.N&o :"), m_number);
+    place(h.numberCaption, m_number);
     m_go = ui::namedButton(this, QStringLiteral("cmd_GO"), QStringLiteral("&?"));
     m_go->setAutoDefault(false);
     grid->addWidget(m_go, 1, column++);
@@ -165,9 +165,11 @@ void HeaderPanel::build(ui::EnterMovesFocus* enterKeys)
         };
         m_bookedBy = addChooser(QStringLiteral("dbc_BookedBy"), QStringLiteral("Booked By Name"), salesmanLookup);
         placeBelow(QStringLiteral("Booked By Name"), m_bookedBy);
-        m_deliveredBy =
-            addChooser(QStringLiteral("dbc_DeliveredBy"), QStringLiteral("Delivered By Name"), salesmanLookup);
-        placeBelow(QStringLiteral("Delivered By Name"), m_deliveredBy);
+        if (h.deliveredBy) {
+            m_deliveredBy =
+                addChooser(QStringLiteral("dbc_DeliveredBy"), QStringLiteral("Delivered By Name"), salesmanLookup);
+            placeBelow(QStringLiteral("Delivered By Name"), m_deliveredBy);
+        }
     }
     if (h.billNo) {
         m_billNo = ui::namedLineEdit(this, QStringLiteral("txt_BillNo"), h.billNo->maxLength);
@@ -254,13 +256,15 @@ void HeaderPanel::fillChoosers()
     if (m_bookedBy) {
         const db::RecordSet salesmen = salesmanRows(m_connection, s.gSalemanParentAccount);
         const QVariant booked = m_bookedBy->boundValue();
-        const QVariant delivered = m_deliveredBy->boundValue();
+        const QVariant delivered = m_deliveredBy ? m_deliveredBy->boundValue() : QVariant();
         fillChooser(m_bookedBy, salesmen, QStringLiteral("AccountTitle"), QStringLiteral("AccountNo"));
-        fillChooser(m_deliveredBy, salesmen, QStringLiteral("AccountTitle"), QStringLiteral("AccountNo"));
+        if (m_deliveredBy)
+            fillChooser(m_deliveredBy, salesmen, QStringLiteral("AccountTitle"), QStringLiteral("AccountNo"));
         if (!salesmen.isEmpty()) {
             const QVariant first = salesmen.value(0, QStringLiteral("AccountNo"));
             m_bookedBy->setBoundValue(booked.isNull() ? first : booked);
-            m_deliveredBy->setBoundValue(delivered.isNull() ? first : delivered);
+            if (m_deliveredBy)
+                m_deliveredBy->setBoundValue(delivered.isNull() ? first : delivered);
         }
     }
     if (m_fourth) {
@@ -319,7 +323,7 @@ DocumentHeaderValue HeaderPanel::value() const
     v.party = m_picker->accountNo();
     if (m_bookedBy) {
         v.bookedBy = m_bookedBy->hasChoice() ? m_bookedBy->boundValue().toLongLong() : 0;
-        v.deliveredBy = m_deliveredBy->hasChoice() ? m_deliveredBy->boundValue().toLongLong() : 0;
+        v.deliveredBy = m_deliveredBy && m_deliveredBy->hasChoice() ? m_deliveredBy->boundValue().toLongLong() : 0;
     }
     if (m_fourth)
         v.trans = m_fourth->hasChoice() ? m_fourth->boundValue().toLongLong() : 0;

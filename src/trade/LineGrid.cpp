@@ -45,10 +45,11 @@ LineGrid::LineGrid(ui::FlexGrid* grid, LineModel model, GridSchema schema, const
         if (col < 0)
             continue;
         config.columns.push_back({col, cell.maxLength, cell.numeric ? ui::NumberFilter::Strict : ui::NumberFilter::None,
-                                  Qt::AlignCenter});
+                                  cell.alignment});
     }
     config.openOnClick = editing.openOnClick;
     config.openOnKey = editing.openOnKey;
+    config.left = editing.left;
     config.commitOnFocusLoss = true;
     config.negativeBecomesZero = true;
     config.check = [this](int row, int col, const QString& text) { return acceptCell(row, col, text); };

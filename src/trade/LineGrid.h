@@ -1,6 +1,7 @@
 #pragma once
 
 #include "LineModels.h"
+#include "platform/ui/GridCellEditor.h"
 
 #include <QObject>
 #include <QList>
@@ -21,12 +22,14 @@ struct EditableCell {
     LineRole role;
     int maxLength;
     bool numeric;            // the strict number filter
+    Qt::Alignment alignment = Qt::AlignCenter;
 };
 
 struct CellEditing {
     QList<EditableCell> cells;   // none: lines are corrected by taking them back only
     bool openOnClick = true;
     bool openOnKey = true;
+    ui::LeftMove left = ui::LeftMove::Back;
 };
 
 // The document's item lines in the grid "Grid": the lines are held here and

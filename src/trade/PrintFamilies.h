@@ -9,6 +9,11 @@
 #include <map>
 #include <vector>
 
+namespace orvex::db {
+class Connection;
+class RecordSet;
+}
+
 namespace orvex::trade {
 
 // The print style lists of the trade screens: sales screens offer seven
@@ -87,6 +92,11 @@ private:
 // printed (its index in the family's list).
 using PrintRowShaper = std::function<void(const PrintSourceRow& source, int style, ShapedRow& row)>;
 
+// Where a screen's documents are read for printing when they are not
+// vouchers: the document's item lines under the columns the voucher lines
+// are fetched with (see fetchPrintRows), in the order of entry.
+using PrintRowFetcher = std::function<db::RecordSet(db::Connection& connection, qint64 documentId)>;
+
 // Where a print's page differs from its design: paper size 1 (letter) when
 // the configured default paper size is 1, or the configured top margin.
 enum class PageRule { PaperSize, TopMargin };
@@ -117,6 +127,7 @@ struct PrintConfig {
     bool invoiceDiscountWithInvDisc = false;   // the invoice's Discount is item and invoice discount
     PrintTaxColumns taxColumns = PrintTaxColumns::DocumentTotals;
     PrintRowShaper shapeRow;            // the screen's own changes to each row, after the family's
+    PrintRowFetcher fetchRows;          // unset: the voucher's lines
 };
 
 // The style printed: the chosen one when the list has it, else the

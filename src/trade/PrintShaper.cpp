@@ -269,6 +269,19 @@ db::RecordSet fetchPrintRows(db::Connection& connection, qint64 voucherId)
     return connection.query(kPrintRowsSql, {voucherId});
 }
 
+const QStringList& printRowColumns()
+{
+    static const QStringList columns = QStringLiteral(
+        "VoucherID VoucherDate VoucherNo VoucherDetailID MasterRemarks BillNo CustomerName FatherName Expense SaleTax"
+        " Discount InvDiscPercent InvDiscount Cash AddLess PrvBalance BankAccountID BankAccountTitle"
+        " BankAccountTitleUrdu BankAccountAddress BankAccountContactNo LiscNo LiscDate AreaID AreaName BookedByName"
+        " BookedByNameUrdu BookedByCellNo DeliveredByName DeliveredByNameUrdu DeliveredByCellNo TransName TransNameUrdu ComboName ItemID"
+        " ItemCode ItemName ItemNameUrdu InUnit BatchNo Qty Bonus Rate ActualAmount STaxPercent STaxAmount DiscPercent"
+        " DiscAmount NetAmount PackRate CompanyLogo HeaderImage")
+                                          .split(QLatin1Char(' '));
+    return columns;
+}
+
 PrintJob shapePrint(const db::RecordSet& source, const DocKind& kind, const PrintConfig& config,
                     const PrintOptions& options, const settings::AppSettings& settings, int screenWidthTwips)
 {
@@ -336,7 +349,8 @@ std::optional<PrintJob> preparePrint(db::Connection& connection, const DocKind& 
                                      const PrintOptions& options, const settings::AppSettings& settings,
                                      int screenWidthTwips)
 {
-    const db::RecordSet source = fetchPrintRows(connection, options.voucherId);
+    const db::RecordSet source = config.fetchRows ? config.fetchRows(connection, options.voucherId)
+                                                  : fetchPrintRows(connection, options.voucherId);
     if (source.isEmpty())
         return std::nullopt;
     return shapePrint(source, kind, config, options, settings, screenWidthTwips);

@@ -54,6 +54,9 @@ struct PrintJob {
 // record, in the order of entry. Empty when the document has no item line or
 // the company record is missing.
 db::RecordSet fetchPrintRows(db::Connection& connection, qint64 voucherId);
+// The columns of those rows, in order: what a screen's own fetcher gives too
+// (PrintConfig::fetchRows).
+const QStringList& printRowColumns();
 
 // Shapes fetched rows into the print of the style. `screenWidthTwips` is the
 // width of the screen the viewer opens on.

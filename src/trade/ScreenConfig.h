@@ -86,6 +86,15 @@ struct HeaderConfig {
     bool keepPartyOnNew = false;
     QString partyMessage = QStringLiteral("Please SELECT a Valid Customer Party Name...");
     std::optional<SourceConfig> source;  // returns loaded from an invoice
+    // The number box's caption and what the jump says of a number it cannot use.
+    QString numberCaption = QStringLiteral("V.N&o :");
+    QString invalidNumberMessage = QStringLiteral("Invalid Voucher No...");
+    QString numberNotFoundMessage = QStringLiteral("Sorry.. Voucher No Not Found...");
+    bool deliveredBy = true;            // with the salesmen: dbc_DeliveredBy beside dbc_BookedBy
+    qint64 presetParty = 0;             // the party New presets; 0: the kind's cash party
+    // A document that stores no previous balance (an order) shows the party's
+    // balance as it is now, as while it is entered.
+    bool currentBalanceOnShow = false;
 };
 
 enum class CodeBox { ItemCode, Barcode };

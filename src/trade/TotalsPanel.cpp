@@ -31,9 +31,13 @@ TotalsPanel::TotalsPanel(const ScreenConfig& config, QWidget* parent) : QFrame(p
     m_amount = addBox(sums.amount, sums.amountCaption, false);
     if (rules.policy == TotalsPolicy::SaleNetSum)
         m_netSum = addBox(QStringLiteral("txt_SUMNetTotal"), QStringLiteral("Net Total"), false);
-    m_expense = addBox(QStringLiteral("txt_Expense"), QStringLiteral("Expense :"), true);
-    m_tax = addBox(sums.tax, sums.taxCaption, false);
-    m_gross = addBox(QStringLiteral("txt_GrossAmount"), QStringLiteral("Gross Amount :"), false);
+    // An order counts its lines and their amount, and nothing more.
+    const bool money = rules.policy != TotalsPolicy::Order;
+    if (money) {
+        m_expense = addBox(QStringLiteral("txt_Expense"), QStringLiteral("Expense :"), true);
+        m_tax = addBox(sums.tax, sums.taxCaption, false);
+        m_gross = addBox(QStringLiteral("txt_GrossAmount"), QStringLiteral("Gross Amount :"), false);
+    }
     if (rules.addLess) {
         m_addLess = addBox(QStringLiteral("txt_AddLess"), QStringLiteral("Add :"), true, 7, config.totals.addLessFilter);
         if (!config.totals.addLessVisible) {
@@ -50,8 +54,10 @@ TotalsPanel::TotalsPanel(const ScreenConfig& config, QWidget* parent) : QFrame(p
                              coupled ? QStringLiteral("Invoice D&iscount :") : QStringLiteral("D&iscount :"), true, 9,
                              config.totals.invDiscFilter);
     }
-    m_itemDisc = addBox(sums.itemDiscount, sums.itemDiscountCaption, false);
-    m_net = addBox(QStringLiteral("txt_NetAmount"), QStringLiteral("Net Amount :"), false);
+    if (money) {
+        m_itemDisc = addBox(sums.itemDiscount, sums.itemDiscountCaption, false);
+        m_net = addBox(QStringLiteral("txt_NetAmount"), QStringLiteral("Net Amount :"), false);
+    }
     if (rules.cash != CashBox::None) {
         m_cash = addBox(QStringLiteral("txt_CashPaid"), config.totals.cashCaption, true);
         if (rules.cash == CashBox::Hidden) {
@@ -152,7 +158,8 @@ void TotalsPanel::clear(double addLessPreset)
 TypedTotals TotalsPanel::typed() const
 {
     TypedTotals t;
-    t.expense = leadingNumber(m_expense->text());
+    if (m_expense)
+        t.expense = leadingNumber(m_expense->text());
     if (m_invPercent)
         t.invDiscPercent = leadingNumber(m_invPercent->text());
     if (m_invAmount)

@@ -165,13 +165,13 @@ void TradeDocumentScreen::jump()
         return;
     QWidget* numberBox = m_header->control(QStringLiteral("txt_VNo"));
     if (ui::leadingNumber(m_header->numberText()) <= 0) {
-        ui::messages().info(QStringLiteral("Invalid Voucher No..."));
+        ui::messages().info(m_config.header.invalidNumberMessage);
         numberBox->setFocus(Qt::OtherFocusReason);
         return;
     }
     const qint64 id = m_store.findByNumber(m_header->numberText(), settingsNow().gSessionID);
     if (id == 0) {
-        ui::messages().info(QStringLiteral("Sorry.. Voucher No Not Found..."));
+        ui::messages().info(m_config.header.numberNotFoundMessage);
         numberBox->setFocus(Qt::OtherFocusReason);
         return;
     }

@@ -237,6 +237,8 @@ void TradeDocumentScreen::fillFields()
     m_prvBalance = d.prvBalance;
     m_header->showBalance(d.prvBalance);
     m_entry->setParty(d.header.party);
+    if (m_config.header.currentBalanceOnShow)
+        refreshBalance();
 }
 
 void TradeDocumentScreen::recordShown()
@@ -281,8 +283,9 @@ void TradeDocumentScreen::prepareNewRecord()
                                : accounts::nextVoucherNo(m_connection, kind.prefix, accounts::currentNumberingScope());
     m_header->setNumber(number);
     m_header->setRemarks(baseRemark(kind, number));
-    if (m_config.header.presetCashParty && s.gShowParty != 0 && kind.cashParty != 0)
-        m_header->presetParty(kind.cashParty);
+    const qint64 preset = m_config.header.presetParty != 0 ? m_config.header.presetParty : kind.cashParty;
+    if (m_config.header.presetCashParty && s.gShowParty != 0 && preset != 0)
+        m_header->presetParty(preset);
     partyChanged();
 }
 

@@ -3,6 +3,7 @@
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/FocusMovement.h"
 #include "sales/SaleInvoiceScreens.h"
+#include "sales/SaleOrderScreen.h"
 #include "trade/ScreenConfig.h"
 #include "trade/TradeDocumentScreen.h"
 
@@ -90,6 +91,19 @@ std::vector<Contract> contracts()
                "txt_InvDiscPercent txt_InvDiscAmount txt_CashPaid txt_Currency cmd_First cmd_Previous cmd_Next "
                "cmd_Last cmd_New cmd_Edit cmd_Delete cmd_Search cmd_Print chk_AutoPrint cbo_PrintStyle "
                "Chk_HideCompany Chk_HidePrvsBalance cmd_Close")},
+        {"frm_SalesOrder", " Sale Order Invoice", "Sale Order Invoice",
+         split("txt_VNo cmd_GO dtp_Date txt_AccountNo dbc_Account lbl_Balance lbl_Lisc dbc_BookedBy txt_Remarks "
+               "txt_ItemCode dbc_Item lbl_StockQty lbl_LastRateHint lbl_CostHint txt_Qty txt_Rate txt_Amount "
+               "cmd_AddEntry cmd_ClearEntry txt_NetQty txt_TotalAmount") +
+             kCommands,
+         split("dbc_DeliveredBy txt_BillNo dbc_Trans txt_BatchNo txt_Bonus txt_STaxPercent txt_DiscPercent "
+               "txt_LineTotal txt_Expense txt_STaxAmount txt_GrossAmount txt_AddLess txt_InvDiscAmount "
+               "txt_ItemDiscount txt_NetAmount txt_CashPaid txt_Currency Chk_HideCompany Chk_HidePrvsBalance"),
+         {"ItemID", "Code", "Item Title", "Qty", "Rate", "Amount"},
+         {0, 795, 4575, 975, 960, 1110},
+         split("txt_VNo cmd_GO dtp_Date txt_AccountNo dbc_Account dbc_BookedBy txt_Remarks txt_ItemCode dbc_Item "
+               "txt_Qty txt_Rate cmd_AddEntry cmd_ClearEntry Grid cmd_First cmd_Previous cmd_Next cmd_Last cmd_New "
+               "cmd_Edit cmd_Delete cmd_Search cmd_Print chk_AutoPrint cbo_PrintStyle cmd_Close")},
     };
 }
 
@@ -98,6 +112,7 @@ class ScreenContractTest : public DbTest {};
 TEST_P(ScreenContractTest, EveryTradeScreenKeepsItsContract)
 {
     sales::registerSaleInvoiceConfigs();
+    sales::registerSaleOrderConfig();
     for (const Contract& c : contracts()) {
         const QString name = QString::fromLatin1(c.screen);
         trade::TradeDocumentScreen screen(db(), trade::screenConfig(name));
