@@ -29,6 +29,15 @@ using ui::plainNumber;
 
 QString numberOrEmpty(double value) { return value == 0 ? QString() : plainNumber(value); }
 
+// The boxes a line model has no column for are not built: these leave them out.
+void setBoxText(QLineEdit* box, const QString& text)
+{
+    if (box)
+        box->setText(text);
+}
+
+double boxNumber(const QLineEdit* box) { return box ? leadingNumber(box->text()) : 0; }
+
 } // namespace
 
 EntryLinePanel::EntryLinePanel(db::Connection& connection, const ScreenConfig& config,
@@ -52,6 +61,8 @@ QLineEdit* EntryLinePanel::numberBox(const QString& name, int maxLength, BoxFilt
 void EntryLinePanel::build(ui::EnterMovesFocus* enterKeys)
 {
     const bool barcode = m_config.entry.code == CodeBox::Barcode;
+    const GridSchema schema = gridSchema(m_config.entry.model);
+    const auto hasColumn = [&schema](LineRole role) { return schema.columnOf(role) >= 0; };
     auto* grid = new QGridLayout(this);
     int column = 0;
     auto place = [&](const QString& caption, QWidget* control, int span = 1) {
@@ -90,7 +101,7 @@ void EntryLinePanel::build(ui::EnterMovesFocus* enterKeys)
         m_netQty->setReadOnly(true);
         m_netQty->setFocusPolicy(Qt::NoFocus);
         place(QStringLiteral("NET QTY"), m_netQty);
-    } else {
+    } else if (hasColumn(LineRole::Bonus)) {
         m_bonus = numberBox(QStringLiteral("txt_Bonus"), 9, BoxFilter::PointTolerant);
         place(QStringLiteral("Bonus"), m_bonus);
     }
@@ -101,15 +112,21 @@ void EntryLinePanel::build(ui::EnterMovesFocus* enterKeys)
     m_amount->setReadOnly(true);
     m_amount->setFocusPolicy(Qt::NoFocus);
     place(QStringLiteral("Amount"), m_amount);
-    m_tax = numberBox(QStringLiteral("txt_STaxPercent"), 9, BoxFilter::PointTolerant);
-    place(QStringLiteral("S.Tax"), m_tax);
-    m_disc = numberBox(QStringLiteral("txt_DiscPercent"), 9, BoxFilter::PointTolerant);
-    place(QStringLiteral("Disc%"), m_disc);
-    m_lineTotal = numberBox(m_config.entry.lineTotalName, 9, BoxFilter::None);
-    m_lineTotal->setAlignment(Qt::AlignRight);
-    m_lineTotal->setReadOnly(true);
-    m_lineTotal->setFocusPolicy(Qt::NoFocus);
-    place(m_config.entry.lineTotalCaption, m_lineTotal);
+    if (hasColumn(LineRole::TaxPercent)) {
+        m_tax = numberBox(QStringLiteral("txt_STaxPercent"), 9, BoxFilter::PointTolerant);
+        place(QStringLiteral("S.Tax"), m_tax);
+    }
+    if (hasColumn(LineRole::DiscPercent)) {
+        m_disc = numberBox(QStringLiteral("txt_DiscPercent"), 9, BoxFilter::PointTolerant);
+        place(QStringLiteral("Disc%"), m_disc);
+    }
+    if (hasColumn(LineRole::Net)) {
+        m_lineTotal = numberBox(m_config.entry.lineTotalName, 9, BoxFilter::None);
+        m_lineTotal->setAlignment(Qt::AlignRight);
+        m_lineTotal->setReadOnly(true);
+        m_lineTotal->setFocusPolicy(Qt::NoFocus);
+        place(m_config.entry.lineTotalCaption, m_lineTotal);
+    }
     m_add = ui::namedButton(this, QStringLiteral("cmd_AddEntry"), QStringLiteral("&Add "));
     m_add->setAutoDefault(false);
     grid->addWidget(m_add, 1, column++);
@@ -164,15 +181,18 @@ void EntryLinePanel::build(ui::EnterMovesFocus* enterKeys)
         if (box)
             connect(box, &QLineEdit::textEdited, this, [this] { recompute(); });
     }
-    connect(m_tax, &QLineEdit::textEdited, this, [this] { percentEdited(m_tax, false); });
-    connect(m_disc, &QLineEdit::textEdited, this,
-            [this] { percentEdited(m_disc, m_config.entry.emptyDiscountKeepsText); });
+    if (m_tax)
+        connect(m_tax, &QLineEdit::textEdited, this, [this] { percentEdited(m_tax, false); });
+    if (m_disc)
+        connect(m_disc, &QLineEdit::textEdited, this,
+                [this] { percentEdited(m_disc, m_config.entry.emptyDiscountKeepsText); });
     const auto add = [this] {
         emit addRequested();
         return true;
     };
     enterKeys->setHandler(m_rate, add);
-    enterKeys->setHandler(m_disc, add);
+    if (m_disc)
+        enterKeys->setHandler(m_disc, add);
     connect(m_add, &QPushButton::clicked, this, [this] { emit addRequested(); });
     connect(m_clear, &QPushButton::clicked, this, [this] {
         clear();
@@ -201,7 +221,8 @@ void EntryLinePanel::setEntryState(bool entering)
         if (w)
             w->setEnabled(entering);
     m_amount->setEnabled(false);
-    m_lineTotal->setEnabled(false);
+    if (m_lineTotal)
+        m_lineTotal->setEnabled(false);
     if (m_netQty)
         m_netQty->setEnabled(false);
 }
@@ -251,8 +272,8 @@ TradeLine EntryLinePanel::line() const
     if (m_bonus)
         l.bonus = leadingNumber(m_bonus->text());
     l.rate = leadingNumber(m_rate->text());
-    l.taxPercent = leadingNumber(m_tax->text());
-    l.discPercent = leadingNumber(m_disc->text());
+    l.taxPercent = boxNumber(m_tax);
+    l.discPercent = boxNumber(m_disc);
     computeLine(m_config.entry.model, l, settings::appSettings().gDecimal);
     return l;
 }
@@ -282,8 +303,8 @@ void EntryLinePanel::takeBack(const TradeLine& row, int index)
     if (m_fat)
         m_fat->setText(plainNumber(row.fat));
     m_rate->setText(plainNumber(row.rate));
-    m_tax->setText(numberOrEmpty(row.taxPercent));
-    m_disc->setText(numberOrEmpty(row.discPercent));
+    setBoxText(m_tax, numberOrEmpty(row.taxPercent));
+    setBoxText(m_disc, numberOrEmpty(row.discPercent));
     recompute();
 }
 
@@ -352,7 +373,7 @@ void EntryLinePanel::fillFromItem(qint64 itemId)
     switch (m_config.entry.fill) {
     case ItemFill::SaleUnit:
         m_batch->setText(catalogue::lastBatchNo(m_connection, itemId));
-        m_disc->setText(plainNumber(catalogue::lastDiscount(m_connection, itemId, m_party)));
+        setBoxText(m_disc, plainNumber(catalogue::lastDiscount(m_connection, itemId, m_party)));
         m_rate->setText(facts ? rateText(facts->sRate2) : QStringLiteral("0"));
         showHints(lastRate, facts ? rateText(facts->pRate2) : QString());
         break;
@@ -410,7 +431,7 @@ void EntryLinePanel::percentEdited(QLineEdit* box, bool keepEmptyText)
 void EntryLinePanel::recompute()
 {
     for (QLineEdit* percent : {m_disc, m_tax}) {
-        if (leadingNumber(percent->text()) <= 0)
+        if (percent && leadingNumber(percent->text()) <= 0)
             percent->clear();
     }
     showLineTotals();
@@ -420,7 +441,7 @@ void EntryLinePanel::showLineTotals()
 {
     const TradeLine l = line();
     m_amount->setText(plainNumber(l.amount));
-    m_lineTotal->setText(plainNumber(l.net));
+    setBoxText(m_lineTotal, plainNumber(l.net));
     if (m_netQty)
         m_netQty->setText(plainNumber(l.qty));
 }

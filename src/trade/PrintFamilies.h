@@ -117,6 +117,7 @@ struct PrintConfig {
     bool invoiceDiscountWithInvDisc = false;   // the invoice's Discount is item and invoice discount
     PrintTaxColumns taxColumns = PrintTaxColumns::DocumentTotals;
     PrintRowShaper shapeRow;            // the screen's own changes to each row, after the family's
+    bool withoutRateOption = false;     // Chk_Rate "Without Rate": every money column printed 0
 };
 
 // The style printed: the chosen one when the list has it, else the

@@ -86,6 +86,9 @@ struct HeaderConfig {
     bool keepPartyOnNew = false;
     QString partyMessage = QStringLiteral("Please SELECT a Valid Customer Party Name...");
     std::optional<SourceConfig> source;  // returns loaded from an invoice
+    // The stock vouchers' reference text (txt_RefNo), stored in CustomerName.
+    std::optional<TextField> refNo;
+    bool balanceLabel = true;           // lbl_Balance: the party's previous balance
 };
 
 enum class CodeBox { ItemCode, Barcode };
@@ -135,6 +138,8 @@ struct TotalsConfig {
     TotalsRules rules;
     SumBoxes sums;
     QString cashCaption = QStringLiteral("Cash Received :");
+    // The typed invoice discount amount (the stock vouchers' discount is txt_Discount).
+    QString invDiscName = QStringLiteral("txt_InvDiscAmount");
     bool addLessVisible = true;
     bool banknote = false;              // txt_Currency and lbl_Currency
     bool balanceBox = false;            // txt_Balance: net less cash
