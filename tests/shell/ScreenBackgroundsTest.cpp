@@ -74,6 +74,8 @@ TEST_P(ScreenBackgroundsTest, EveryScreenShowsItsPicture)
         {"frm_PurchaseInvoice", "reportGraphics"},
         {"frm_PurchaseInvoice3", "reportGraphics"},
         {"frm_PurchaseReturn", "reportGraphics"},
+        {"frm_StockReceive", "reportGraphics"},
+        {"frm_StockIssue", "reportGraphics"},
     };
     // Screens described with no background picture.
     const QStringList plain{QStringLiteral("frmCreateRightsObjects")};
