@@ -15,8 +15,11 @@ void registerStockScreens(ui::ScreenRegistry& registry)
 {
     registerStockConfigs();
     trade::registerTradePrinting();
-    for (const auto& [menuKey, screen] : {std::pair{QStringLiteral("mnuStockReceive"), QStringLiteral("frm_StockReceive")},
-                                          std::pair{QStringLiteral("mnuStockIssue"), QStringLiteral("frm_StockIssue")}})
+    const std::pair<QString, QString> screens[] = {
+        {QStringLiteral("mnuStockReceive"), QStringLiteral("frm_StockReceive")},
+        {QStringLiteral("mnuStockIssue"), QStringLiteral("frm_StockIssue")},
+    };
+    for (const auto& [menuKey, screen] : screens)
         registry.add(menuKey, [screen] { return trade::openTradeScreen(screen); });
 }
 

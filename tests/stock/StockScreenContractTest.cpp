@@ -22,7 +22,8 @@ TradeScreenContract stockContract(const char* screen, const char* caption, const
             heading,
             contractNames("dtp_Date txt_VNo cmd_GO txt_AccountNo dbc_Account txt_Remarks txt_RefNo txt_ItemCode "
                           "dbc_Item lbl_StockQty txt_BatchNo txt_Qty txt_Rate txt_Amount cmd_AddEntry cmd_ClearEntry "
-                          "txt_NetQty txt_TotalAmount txt_Expense txt_GrossAmount txt_Discount txt_NetAmount Chk_Rate") +
+                          "txt_NetQty txt_TotalAmount txt_Expense txt_GrossAmount txt_Discount txt_NetAmount "
+                          "Chk_Rate") +
                 tradeCommandControls(),
             contractNames("txt_Bonus txt_STaxPercent txt_DiscPercent txt_LineTotal txt_STaxAmount txt_ItemDiscount "
                           "txt_InvDiscAmount txt_InvDiscPercent txt_CashPaid txt_AddLess txt_Balance txt_Currency "
@@ -52,7 +53,8 @@ protected:
 TEST_P(StockScreenContractTest, BothStockVouchersKeepTheirContract)
 {
     stock::registerStockConfigs();
-    expectTradeScreenContract(db(), stockContract("frm_StockReceive", " Stock Receive Invoice", "Stock Receive Invoice"));
+    expectTradeScreenContract(db(),
+                              stockContract("frm_StockReceive", " Stock Receive Invoice", "Stock Receive Invoice"));
     expectTradeScreenContract(db(), stockContract("frm_StockIssue", " Stock Issue Invoice", "Stock Issue Invoice"));
 }
 

@@ -350,7 +350,8 @@ TEST_P(StockVoucherScreenTest, AVoucherWithoutAnAccountShowsNoneAndAnUpdateWants
         alt('u');
         EXPECT_EQ(boxes.lastText(), QStringLiteral("Please SELECT a Valid Account Title..."));
         EXPECT_EQ(m_screen->mode(), TradeDocumentScreen::Edit);
-        EXPECT_TRUE(db().scalar(QStringLiteral("SELECT BankAccountID FROM Voucher WHERE VoucherID = ?"), {id}).isNull());
+        EXPECT_TRUE(
+            db().scalar(QStringLiteral("SELECT BankAccountID FROM Voucher WHERE VoucherID = ?"), {id}).isNull());
         focusOn("txt_AccountNo");
         typeHere(QString::number(v.account));
         alt('u');
@@ -364,7 +365,7 @@ TEST_P(StockVoucherScreenTest, AVoucherWithoutAnAccountShowsNoneAndAnUpdateWants
 
 // The described example: lines of 10.25 and 5.5 with expense 3 and discount
 // 1 show 2 items, 15.75, 18.75 and 17.75; the totals follow the typed boxes
-// at once, and taking a line back follows them too.
+// at once, and taking a line back follows them too. A negative net is refused.
 TEST_P(StockVoucherScreenTest, TypedExpenseAndDiscountRecomputeTheTotals)
 {
     ScriptedMessages boxes;
@@ -390,6 +391,19 @@ TEST_P(StockVoucherScreenTest, TypedExpenseAndDiscountRecomputeTheTotals)
     EXPECT_EQ(text("txt_GrossAmount"), QStringLiteral("13.25"));
     EXPECT_EQ(text("txt_NetAmount"), QStringLiteral("12.25"));
     EXPECT_TRUE(boxes.boxes().isEmpty()) << boxes.lastText().toStdString();
+    // Clear puts the line back where it stood.
+    alt('r');
+    EXPECT_EQ(grid()->rows(), 3);
+    EXPECT_EQ(text("txt_NetAmount"), QStringLiteral("17.75"));
+    // A discount above the gross leaves a negative net, which is not saved.
+    alt('i');
+    retype(QStringLiteral("20"));
+    EXPECT_EQ(text("txt_NetAmount"), QStringLiteral("-1.25"));
+    focusOn("txt_ItemCode");
+    alt('s');
+    EXPECT_EQ(boxes.lastText(), QStringLiteral("Net Amount can't be negative"));
+    EXPECT_EQ(focusedName(), QStringLiteral("txt_Discount"));
+    EXPECT_EQ(m_screen->mode(), TradeDocumentScreen::Add);
 }
 
 // Esc clears a half-typed line, then goes to the expense; only Close itself
