@@ -11,6 +11,7 @@
 #include "parties/PartyScreens.h"
 #include "purchases/PurchaseScreens.h"
 #include "sales/SalesScreens.h"
+#include "stock/StockScreens.h"
 #include "platform/db/ProcessConnection.h"
 #include "platform/ui/ScreenRegistry.h"
 #include "settings/RightsCheck.h"
@@ -40,6 +41,7 @@ void registerAllScreens(ui::ScreenRegistry& registry)
     parties::registerPartyScreens(registry);
     sales::registerSalesScreens(registry);
     purchases::registerPurchaseScreens(registry);
+    stock::registerStockScreens(registry);
 }
 
 } // namespace orvex::shell

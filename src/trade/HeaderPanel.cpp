@@ -129,6 +129,7 @@ void HeaderPanel::build(ui::EnterMovesFocus* enterKeys)
 
     m_balance = ui::namedLabel(this, QStringLiteral("lbl_Balance"), QStringLiteral("Balance"));
     grid->addWidget(m_balance, 2, 3, 1, 2);
+    m_balance->setVisible(h.balanceLabel);
     if (h.licenceLabel) {
         m_licence = ui::namedLabel(this, QStringLiteral("lbl_Lisc"), QStringLiteral("License No."));
         grid->addWidget(m_licence, 2, 5, 1, 2);
@@ -146,6 +147,10 @@ void HeaderPanel::build(ui::EnterMovesFocus* enterKeys)
         ui::selectAllOnFocus(m_remarks);
         placeBelow(QStringLiteral("Remarks"), m_remarks, 2);
         m_entryControls << m_remarks;
+    }
+    if (h.refNo) {
+        m_refNo = addTextBox(QStringLiteral("txt_RefNo"), *h.refNo);
+        placeBelow(h.refNo->caption, m_refNo, 2);
     }
     if (h.source) {
         // "PI-" and the number must fit the 20 places of SVoucherNo.
@@ -308,7 +313,7 @@ void HeaderPanel::clear(const QDate& workDate)
         m_remarks->clear();
     if (m_billNo)
         m_billNo->clear();
-    for (QLineEdit* box : {m_customerName, m_fatherName})
+    for (QLineEdit* box : {m_customerName, m_fatherName, m_refNo})
         if (box)
             box->clear();
     if (m_sourceNo)
@@ -335,6 +340,8 @@ DocumentHeaderValue HeaderPanel::value() const
         v.customerName = m_customerName->text();
     if (m_fatherName)
         v.fatherName = m_fatherName->text();
+    if (m_refNo)
+        v.customerName = m_refNo->text();
     // No number typed: no source at all.
     if (m_sourceNo && !m_sourceNo->text().trimmed().isEmpty())
         v.sourceNo = docKind(m_config.header.source->kind).prefix + QLatin1Char('-') + m_sourceNo->text().trimmed();
@@ -354,6 +361,8 @@ void HeaderPanel::show(const DocumentHeaderValue& header)
         m_customerName->setText(header.customerName);
     if (m_fatherName)
         m_fatherName->setText(header.fatherName);
+    if (m_refNo)
+        m_refNo->setText(header.customerName);
     if (m_sourceNo) {
         const QString head = docKind(m_config.header.source->kind).prefix + QLatin1Char('-');
         m_sourceNo->setText(header.sourceNo.startsWith(head) ? header.sourceNo.mid(head.size()) : header.sourceNo);

@@ -98,6 +98,7 @@ private:
     QLineEdit* m_billNo = nullptr;
     QLineEdit* m_customerName = nullptr;
     QLineEdit* m_fatherName = nullptr;
+    QLineEdit* m_refNo = nullptr;
     ui::DataCombo* m_fourth = nullptr;
     QLineEdit* m_sourceNo = nullptr;
     QPushButton* m_load = nullptr;

@@ -128,6 +128,7 @@ struct PrintConfig {
     PrintTaxColumns taxColumns = PrintTaxColumns::DocumentTotals;
     PrintRowShaper shapeRow;            // the screen's own changes to each row, after the family's
     PrintRowFetcher fetchRows;          // unset: the voucher's lines
+    bool withoutRateOption = false;     // Chk_Rate "Without Rate": every money column printed 0
 };
 
 // The style printed: the chosen one when the list has it, else the

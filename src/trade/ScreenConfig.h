@@ -95,6 +95,9 @@ struct HeaderConfig {
     // A document that stores no previous balance (an order) shows the party's
     // balance as it is now, as while it is entered.
     bool currentBalanceOnShow = false;
+    // The stock vouchers' reference text (txt_RefNo), stored in CustomerName.
+    std::optional<TextField> refNo;
+    bool balanceLabel = true;           // lbl_Balance: the party's previous balance
 };
 
 enum class CodeBox { ItemCode, Barcode };
@@ -144,6 +147,8 @@ struct TotalsConfig {
     TotalsRules rules;
     SumBoxes sums;
     QString cashCaption = QStringLiteral("Cash Received :");
+    // The typed invoice discount amount (the stock vouchers' discount is txt_Discount).
+    QString invDiscName = QStringLiteral("txt_InvDiscAmount");
     bool addLessVisible = true;
     bool banknote = false;              // txt_Currency and lbl_Currency
     bool balanceBox = false;            // txt_Balance: net less cash

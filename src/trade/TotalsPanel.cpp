@@ -27,6 +27,8 @@ TotalsPanel::TotalsPanel(const ScreenConfig& config, QWidget* parent) : QFrame(p
     const TotalsRules& rules = config.totals.rules;
     const bool coupled = rules.invDisc == InvDisc::Coupled;
     const SumBoxes& sums = config.totals.sums;
+    // A stock voucher's lines carry no tax and no discount of their own.
+    const bool lineTaxes = rules.policy != TotalsPolicy::Stock;
     m_count = addBox(sums.count, sums.countCaption, false);
     m_amount = addBox(sums.amount, sums.amountCaption, false);
     if (rules.policy == TotalsPolicy::SaleNetSum)
@@ -35,7 +37,8 @@ TotalsPanel::TotalsPanel(const ScreenConfig& config, QWidget* parent) : QFrame(p
     const bool money = rules.policy != TotalsPolicy::Order;
     if (money) {
         m_expense = addBox(QStringLiteral("txt_Expense"), QStringLiteral("Expense :"), true);
-        m_tax = addBox(sums.tax, sums.taxCaption, false);
+        if (lineTaxes)
+            m_tax = addBox(sums.tax, sums.taxCaption, false);
         m_gross = addBox(QStringLiteral("txt_GrossAmount"), QStringLiteral("Gross Amount :"), false);
     }
     if (rules.addLess) {
@@ -50,12 +53,13 @@ TotalsPanel::TotalsPanel(const ScreenConfig& config, QWidget* parent) : QFrame(p
             addBox(QStringLiteral("txt_InvDiscPercent"), QStringLiteral("Disc.%"), true, 9, BoxFilter::PointTolerant);
     }
     if (rules.invDisc != InvDisc::None) {
-        m_invAmount = addBox(QStringLiteral("txt_InvDiscAmount"),
+        m_invAmount = addBox(config.totals.invDiscName,
                              coupled ? QStringLiteral("Invoice D&iscount :") : QStringLiteral("D&iscount :"), true, 9,
                              config.totals.invDiscFilter);
     }
     if (money) {
-        m_itemDisc = addBox(sums.itemDiscount, sums.itemDiscountCaption, false);
+        if (lineTaxes)
+            m_itemDisc = addBox(sums.itemDiscount, sums.itemDiscountCaption, false);
         m_net = addBox(QStringLiteral("txt_NetAmount"), QStringLiteral("Net Amount :"), false);
     }
     if (rules.cash != CashBox::None) {

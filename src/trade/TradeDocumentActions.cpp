@@ -132,6 +132,7 @@ bool TradeDocumentScreen::insertRecord()
     check.accounts = saveContext().accounts;
     check.isDetailAccount = [this](qint64 account) { return m_store.isDetailAccount(account); };
     check.partyMessage = m_config.header.partyMessage;
+    check.netFocus = m_config.totals.invDiscName;
     if (refuse(checkDocument(check)) || !stockAllowsAllRows())
         return false;
     try {
@@ -192,6 +193,7 @@ void TradeDocumentScreen::printShown(bool direct)
     request.style = m_style->currentIndex();
     request.hideCompany = m_hideCompany && m_hideCompany->isChecked();
     request.hidePrvsBalance = m_hidePrvs && m_hidePrvs->isChecked();
+    request.withoutRate = m_withoutRate && m_withoutRate->isChecked();
     request.direct = direct;
     ui::guarded([&] {
         if (direct && !settings::checkRight(m_connection, m_config.docKind().rightsKey, ui::RightsAction::Print))

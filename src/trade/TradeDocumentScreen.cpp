@@ -107,6 +107,11 @@ void TradeDocumentScreen::build()
         m_hidePrvs->setObjectName(QStringLiteral("Chk_HidePrvsBalance"));
         commands->insertWidget(at++, m_hidePrvs);
     }
+    if (m_config.print.withoutRateOption) {
+        m_withoutRate = new QCheckBox(QStringLiteral("Without Rate"), commandFrame());
+        m_withoutRate->setObjectName(QStringLiteral("Chk_Rate"));
+        commands->addWidget(m_withoutRate);
+    }
 
     connect(m_entry, &EntryLinePanel::addRequested, this, [this] { ui::guarded([this] { addLine(); }); });
     connect(m_entry, &EntryLinePanel::takenBackReturned, this, [this] {
@@ -165,7 +170,7 @@ void TradeDocumentScreen::setTabChain()
     take(m_totalsPanel);
     for (const char* name : {"cmd_First", "cmd_Previous", "cmd_Next", "cmd_Last", "cmd_New", "cmd_Edit", "cmd_Delete",
                              "cmd_Search", "cmd_Print", "chk_AutoPrint", "cbo_PrintStyle", "Chk_HideCompany",
-                             "Chk_HidePrvsBalance", "cmd_Close"})
+                             "Chk_HidePrvsBalance", "cmd_Close", "Chk_Rate"})
         if (QWidget* w = named(QString::fromLatin1(name)))
             chain << w;
     for (int i = 1; i < chain.size(); ++i)

@@ -96,6 +96,7 @@ private:
     QComboBox* m_style = nullptr;
     QCheckBox* m_hideCompany = nullptr;
     QCheckBox* m_hidePrvs = nullptr;
+    QCheckBox* m_withoutRate = nullptr;
     std::optional<LoadedDocument> m_shown;
     Totals m_totals;
     double m_prvBalance = 0;

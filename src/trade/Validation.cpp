@@ -90,7 +90,7 @@ std::optional<Refusal> checkDocument(const DocumentCheck& c)
     }
     if (c.totals.net < 0)
         return Refusal{QStringLiteral("Net Amount can't be negative"), SavingValidation, MessageIcon::Information,
-                       QStringLiteral("txt_InvDiscAmount")};
+                       c.netFocus};
     return checkConfiguredAccounts(c);
 }
 

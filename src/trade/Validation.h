@@ -52,6 +52,7 @@ struct DocumentCheck {
     // True when the account is a detail account in use; unset: not asked.
     std::function<bool(qint64)> isDetailAccount;
     QString partyMessage = QStringLiteral("Please SELECT a Valid Customer Party Name...");
+    QString netFocus = QStringLiteral("txt_InvDiscAmount");   // where a negative net is mended
 };
 
 // The first refusal of the document checks, in the order the user meets

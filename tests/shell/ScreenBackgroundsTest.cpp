@@ -76,6 +76,8 @@ TEST_P(ScreenBackgroundsTest, EveryScreenShowsItsPicture)
         {"frm_PurchaseReturn", "reportGraphics"},
         {"frm_SalesOrder", "reportGraphics"},
         {"frm_RegionPrint", "reportGraphics"},
+        {"frm_StockReceive", "reportGraphics"},
+        {"frm_StockIssue", "reportGraphics"},
     };
     // Screens described with no background picture.
     const QStringList plain{QStringLiteral("frmCreateRightsObjects")};
