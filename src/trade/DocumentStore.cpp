@@ -372,10 +372,11 @@ bool DocumentStore::isDetailAccount(qint64 account) const
 {
     if (account <= 0)
         return false;
+    // Asked for every account of every save: kept prepared.
     return !m_connection
-                .scalar(QStringLiteral("SELECT 1 FROM Accounts WHERE AccountNo = ? AND AccountNature = 'Detail'"
-                                       " AND Discontinue = 0"),
-                        {account})
+                .scalarRepeated(QStringLiteral("SELECT 1 FROM Accounts WHERE AccountNo = ? AND AccountNature = 'Detail'"
+                                               " AND Discontinue = 0"),
+                                {account})
                 .isNull();
 }
 
