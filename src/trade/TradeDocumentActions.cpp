@@ -159,7 +159,11 @@ bool TradeDocumentScreen::insertRecord()
 
 bool TradeDocumentScreen::updateRecord() { return insertRecord(); }
 
-void TradeDocumentScreen::deleteRecord() { m_store.remove(m_navigator.currentKey()); }
+void TradeDocumentScreen::deleteRecord()
+{
+    m_store.remove(m_navigator.currentKey());
+    m_navigator.countAgain();
+}
 
 void TradeDocumentScreen::jump()
 {

@@ -77,6 +77,8 @@ public:
     QVariant field(const QString& name) const;
 
     bool navigate(qint64 direction) override;
+    // With a held count: the next move counts the set afresh (after a write).
+    void countAgain() { m_state.position = 0; }
     bool hasRecord() const override { return m_state.rs.recordCount() > 0; }
     qint64 currentKey() const override { return m_state.currentId; }
     qint64 minKey() const override { return m_state.minId; }

@@ -314,6 +314,12 @@ TEST_P(RecordNavigatorTest, AHeldCountIsSteppedUntilTheSetIsReadAgain)
     EXPECT_EQ(state.currentId, added);
     EXPECT_EQ(state.position, 5);
     other->exec(QStringLiteral("DELETE FROM Rack WHERE RackID = ?"), {key(0)});
+    // A screen that deletes forgets the held position: its next step counts.
+    state.position = 0;
+    ASSERT_TRUE(navigate(state, ui::NavigatePrevious));
+    EXPECT_EQ(state.currentId, key(4));
+    EXPECT_EQ(state.position, 3);
+    EXPECT_EQ(state.recordCount, 4);
     ASSERT_TRUE(navigate(state, ui::NavigateRefresh));
     EXPECT_EQ(state.currentId, added);
     EXPECT_EQ(state.position, 4);
