@@ -4,6 +4,7 @@
 #include "platform/ui/NumberText.h"
 #include "OpeningBalances.h"
 #include "platform/db/Connection.h"
+#include "platform/db/ListSignature.h"
 #include "platform/ui/DataCombo.h"
 #include "platform/ui/FocusMovement.h"
 #include "platform/ui/FormHelpers.h"
@@ -16,7 +17,10 @@
 
 namespace orvex::accounts {
 
-db::RecordSet partyRows(db::Connection& connection, const PartyList& parties)
+namespace {
+
+// The party list's query without its order.
+QString partyListSql(const PartyList& parties, QVariantList& params)
 {
     // An area that is no longer there leaves the title alone.
     QString sql = QStringLiteral(
@@ -24,7 +28,6 @@ db::RecordSet partyRows(db::Connection& connection, const PartyList& parties)
         " ELSE Accounts.AccountTitle || ' ' || Area.AreaName END AS AccountTitle"
         " FROM Accounts LEFT OUTER JOIN Area ON Area.AreaID = Accounts.AreaID"
         " WHERE Accounts.Discontinue = 0 AND Accounts.AccountNature = 'Detail'");
-    QVariantList params;
     if (!parties.parents.isEmpty()) {
         sql += QStringLiteral(" AND Accounts.ParentAccount IN (") +
                QStringList(parties.parents.size(), QStringLiteral("?")).join(QStringLiteral(", ")) +
@@ -39,8 +42,23 @@ db::RecordSet partyRows(db::Connection& connection, const PartyList& parties)
         for (const qint64 account : parties.excluded)
             params << account;
     }
-    sql += QStringLiteral(" ORDER BY Accounts.AccountTitle, Accounts.AccountNo");
-    return connection.query(sql, params);
+    return sql;
+}
+
+} // namespace
+
+db::RecordSet partyRows(db::Connection& connection, const PartyList& parties)
+{
+    QVariantList params;
+    const QString sql = partyListSql(parties, params);
+    return connection.query(sql + QStringLiteral(" ORDER BY Accounts.AccountTitle, Accounts.AccountNo"), params);
+}
+
+QVariantList partyRowsSignature(db::Connection& connection, const PartyList& parties)
+{
+    QVariantList params;
+    const QString sql = partyListSql(parties, params);
+    return db::listSignature(connection, sql, params, QStringLiteral("AccountNo"), QStringLiteral("AccountTitle"));
 }
 
 AccountPicker::AccountPicker(db::Connection& connection, QLineEdit* numberBox, ui::DataCombo* titleChooser,
@@ -83,6 +101,22 @@ void AccountPicker::lookUpNumber()
         m_number->setText(text);
     }
     numberEdited(text);
+}
+
+void AccountPicker::populateIfChanged()
+{
+    if (!m_parties) {
+        populate();
+        return;
+    }
+    QVariantList signature = partyRowsSignature(m_connection, *m_parties);
+    if (!m_signature.isEmpty() && signature == m_signature) {
+        QSignalBlocker quiet(m_title);
+        m_title->clearChoice();
+        return;
+    }
+    populate();
+    m_signature = std::move(signature);
 }
 
 void AccountPicker::populate()

@@ -29,6 +29,8 @@ struct PartyList {
 // The chooser's rows: AccountNo and AccountTitle, the title followed by a
 // blank and the area's name when the account has an area; ordered by title.
 db::RecordSet partyRows(db::Connection& connection, const PartyList& parties);
+// The figures that tell whether partyRows has changed (db::listSignature).
+QVariantList partyRowsSignature(db::Connection& connection, const PartyList& parties);
 
 // A number box and a title chooser that name one detail account together:
 // typing a number (while the box has the focus) chooses the account with it,
@@ -50,6 +52,9 @@ public:
     // Fills the chooser with the detail accounts in use (or the party list);
     // nothing is chosen.
     void populate();
+    // The same, for a picker with a party list, only when the parties have
+    // changed since the last fill; otherwise the choice is just cleared.
+    void populateIfChanged();
     bool hasAccount() const;
     qint64 accountNo() const;   // 0 when none is chosen
     QString title() const;      // the chooser's text, trimmed
@@ -60,8 +65,10 @@ public:
     // with one.
     void setPartyList(PartyList parties)
     {
-        if (m_parties)
+        if (m_parties) {
             m_parties = std::move(parties);
+            m_signature.clear();
+        }
     }
 
 signals:
@@ -82,6 +89,7 @@ private:
     QLineEdit* m_number;
     ui::DataCombo* m_title;
     std::optional<PartyList> m_parties;
+    QVariantList m_signature;   // of the party list shown; empty: not filled by populateIfChanged
     bool m_wholeNumbersOnly = false;
 };
 

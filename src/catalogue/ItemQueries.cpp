@@ -115,16 +115,15 @@ struct Balance {
     double inUnit = 0;
 };
 
-Balance readBalance(db::Connection& connection, const StockSettings& settings, qint64 sessionId, qint64 itemId,
-                    const QDate& asOf, bool allDates, qint64 excludedVoucherId)
+// The lines of the two stock accounts in the session that the balance
+// counts, as the join condition from a vw_Items row `i` to its lines `d`.
+QString stockLinesJoin(const StockSettings& settings, qint64 sessionId, const QDate& asOf, bool allDates,
+                       qint64 excludedVoucherId, QVariantList& params)
 {
-    QString sql = QStringLiteral("SELECT i.InUnit, COALESCE(SUM(") + kInQty + QStringLiteral("), 0) - COALESCE(SUM(") +
-                  kOutQty +
-                  QStringLiteral("), 0) AS Balance FROM vw_Items i"
-                                 " LEFT OUTER JOIN VoucherDetails d ON d.ItemID = i.ItemID AND d.AccountNo IN (?, ?)"
+    QString sql = QStringLiteral(" LEFT OUTER JOIN VoucherDetails d ON d.ItemID = i.ItemID AND d.AccountNo IN (?, ?)"
                                  " AND EXISTS (SELECT 1 FROM Voucher v WHERE v.VoucherID = d.VoucherID"
                                  " AND v.SessionID = ?");
-    QVariantList params{settings.purchaseAccount, settings.saleAccount, sessionId};
+    params << settings.purchaseAccount << settings.saleAccount << sessionId;
     if (!allDates) {
         sql += QStringLiteral(" AND v.VoucherDate < ?");
         params << asOf;
@@ -133,9 +132,25 @@ Balance readBalance(db::Connection& connection, const StockSettings& settings, q
         sql += QStringLiteral(" AND v.VoucherID <> ?");
         params << excludedVoucherId;
     }
-    sql += QStringLiteral(") WHERE i.ItemID = ? GROUP BY i.ItemID, i.InUnit");
+    return sql + QLatin1Char(')');
+}
+
+QString balanceColumn()
+{
+    return QStringLiteral("COALESCE(SUM(") + kInQty + QStringLiteral("), 0) - COALESCE(SUM(") + kOutQty +
+           QStringLiteral("), 0) AS Balance");
+}
+
+Balance readBalance(db::Connection& connection, const StockSettings& settings, qint64 sessionId, qint64 itemId,
+                    const QDate& asOf, bool allDates, qint64 excludedVoucherId)
+{
+    QVariantList params;
+    QString sql = QStringLiteral("SELECT i.InUnit, ") + balanceColumn() + QStringLiteral(" FROM vw_Items i") +
+                  stockLinesJoin(settings, sessionId, asOf, allDates, excludedVoucherId, params);
+    sql += QStringLiteral(" WHERE i.ItemID = ? GROUP BY i.ItemID, i.InUnit");
     params << itemId;
-    const db::RecordSet rows = connection.query(sql, params);
+    // Read on every line entered and every save: kept prepared.
+    const db::RecordSet rows = connection.queryRepeated(sql, params);
     Balance result;
     if (rows.recordCount() == 0 || rows.value(0, QStringLiteral("Balance")).isNull())
         return result;
@@ -152,6 +167,38 @@ double stockBalance(db::Connection& connection, const StockSettings& settings, q
 {
     const Balance b = readBalance(connection, settings, sessionId, itemId, asOf, allDates, excludedVoucherId);
     return b.found ? b.balance : 0.0;
+}
+
+QHash<qint64, double> stockBalances(db::Connection& connection, const StockSettings& settings, qint64 sessionId,
+                                    const QList<qint64>& itemIds, const QDate& asOf, bool allDates,
+                                    qint64 excludedVoucherId)
+{
+    QHash<qint64, double> balances;
+    for (const qint64 id : itemIds)
+        balances.insert(id, 0.0);
+    const QList<qint64> distinct = balances.keys();
+    // A document's items in few statements, each with a bounded list of values.
+    constexpr qsizetype chunk = 200;
+    for (qsizetype from = 0; from < distinct.size(); from += chunk) {
+        const QList<qint64> part = distinct.mid(from, chunk);
+        QVariantList params;
+        QString sql = QStringLiteral("SELECT i.ItemID, ") + balanceColumn() + QStringLiteral(" FROM vw_Items i") +
+                      stockLinesJoin(settings, sessionId, asOf, allDates, excludedVoucherId, params);
+        QStringList marks;
+        for (const qint64 id : part) {
+            marks << QStringLiteral("?");
+            params << id;
+        }
+        sql += QStringLiteral(" WHERE i.ItemID IN (") + marks.join(QStringLiteral(", ")) +
+               QStringLiteral(") GROUP BY i.ItemID");
+        const db::RecordSet rows = connection.query(sql, params);
+        for (int r = 0; r < rows.recordCount(); ++r) {
+            const QVariant balance = rows.value(r, QStringLiteral("Balance"));
+            if (!balance.isNull())
+                balances[rows.value(r, QStringLiteral("ItemID")).toLongLong()] = balance.toDouble();
+        }
+    }
+    return balances;
 }
 
 QString stockBalanceText(db::Connection& connection, const StockSettings& settings, qint64 itemId, const QDate& asOf,

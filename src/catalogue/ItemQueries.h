@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QDate>
+#include <QHash>
+#include <QList>
 #include <QString>
 
 namespace orvex::db {
@@ -57,6 +59,12 @@ double lastDiscount(db::Connection& connection, qint64 itemId, qint64 partyAccou
 // leaves all of its own lines out when its id is given as excludedVoucherId.
 double stockBalance(db::Connection& connection, const StockSettings& settings, qint64 sessionId, qint64 itemId,
                     const QDate& asOf, bool allDates, qint64 excludedVoucherId = 0);
+
+// stockBalance of several items read at once, under the same rules: every
+// item asked for is in the answer (0 for one without stock or unknown).
+QHash<qint64, double> stockBalances(db::Connection& connection, const StockSettings& settings, qint64 sessionId,
+                                    const QList<qint64>& itemIds, const QDate& asOf, bool allDates,
+                                    qint64 excludedVoucherId = 0);
 
 // The same balance for showing: "0" for none, packs and loose units when the
 // settings say so and the item has a pack size, else the plain number.

@@ -317,16 +317,28 @@ QString DocumentStore::navigatorKey() const
     return m_config.kind->isOrder() ? QStringLiteral("OrderID") : QStringLiteral("VoucherID");
 }
 
+// The number's first three characters are indexed with the key: the kind's
+// documents are found, bounded and counted from that index. LIKE keeps the
+// whole head for the longer prefixes ("STR-").
 QString DocumentStore::navigatorSql() const
 {
-    return m_config.kind->isOrder() ? QStringLiteral("SELECT * FROM Orders WHERE OrderNo LIKE ?")
-                                    : QStringLiteral("SELECT * FROM Voucher WHERE VoucherNo LIKE ?");
+    const QString column = m_config.kind->isOrder() ? QStringLiteral("OrderNo") : QStringLiteral("VoucherNo");
+    QString sql = QStringLiteral("SELECT * FROM ") + navigatorTable() + QStringLiteral(" WHERE ");
+    if (navigatorHead().size() >= 3)
+        sql += QStringLiteral("SUBSTR(%1, 1, 3) = ? AND ").arg(column);
+    return sql + column + QStringLiteral(" LIKE ?");
 }
 
 QVariantList DocumentStore::navigatorParams() const
 {
-    return {m_config.kind->prefix + QStringLiteral("-%")};
+    const QString head = navigatorHead();
+    QVariantList params;
+    if (head.size() >= 3)
+        params << head.left(3);
+    return params << head + QLatin1Char('%');
 }
+
+QString DocumentStore::navigatorHead() const { return m_config.kind->prefix + QLatin1Char('-'); }
 
 qint64 DocumentStore::findByNumber(qint64 number, qint64 currentSession) const
 {
@@ -363,10 +375,11 @@ bool DocumentStore::isDetailAccount(qint64 account) const
 {
     if (account <= 0)
         return false;
+    // Asked for every account of every save: kept prepared.
     return !m_connection
-                .scalar(QStringLiteral("SELECT 1 FROM Accounts WHERE AccountNo = ? AND AccountNature = 'Detail'"
-                                       " AND Discontinue = 0"),
-                        {account})
+                .scalarRepeated(QStringLiteral("SELECT 1 FROM Accounts WHERE AccountNo = ? AND AccountNature = 'Detail'"
+                                               " AND Discontinue = 0"),
+                                {account})
                 .isNull();
 }
 

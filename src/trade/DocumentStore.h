@@ -114,6 +114,8 @@ public:
     const StoreConfig& config() const { return m_config; }
 
 private:
+    QString navigatorHead() const;   // "SI-"
+
     db::Connection& m_connection;
     StoreConfig m_config;
 };

@@ -209,8 +209,15 @@ void EntryLinePanel::build(ui::EnterMovesFocus* enterKeys)
 
 void EntryLinePanel::fillItems()
 {
-    const db::RecordSet rows = itemRows(m_connection);
+    // The list is read again only when the items have changed meanwhile.
+    QVariantList signature = itemRowsSignature(m_connection);
     QSignalBlocker quiet(m_item);
+    if (!m_itemsSignature.isEmpty() && signature == m_itemsSignature) {
+        m_item->clearChoice();
+        return;
+    }
+    m_itemsSignature = std::move(signature);
+    const db::RecordSet rows = itemRows(m_connection);
     if (rows.isEmpty()) {
         m_item->clearRows();
         m_item->setEditText(QString());

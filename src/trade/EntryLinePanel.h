@@ -4,6 +4,7 @@
 #include "TradeLine.h"
 
 #include <QFrame>
+#include <QVariantList>
 
 #include <optional>
 
@@ -84,6 +85,7 @@ private:
     const ScreenConfig& m_config;
     QLineEdit* m_code = nullptr;
     ui::DataCombo* m_item = nullptr;
+    QVariantList m_itemsSignature;   // of the item list shown; empty: not filled yet
     QLabel* m_stock = nullptr;
     QLabel* m_lastRateHint = nullptr;
     QLabel* m_costHint = nullptr;

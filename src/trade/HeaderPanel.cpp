@@ -252,7 +252,7 @@ void HeaderPanel::fillChoosers()
     const qint64 party = m_picker->accountNo();
     {
         QSignalBlocker quiet(m_account);
-        m_picker->populate();
+        m_picker->populateIfChanged();
     }
     if (party > 0) {
         QSignalBlocker quiet(m_account);

@@ -84,10 +84,13 @@ bool TradeDocumentScreen::stockAllowsAllRows()
         return true;
     const qint64 excluded = mode() == Edit ? shownId() : 0;
     const QDate date = m_header->value().date;
-    const auto verdicts = checkAllRows(m_lines->lines(), s.gCheckStockQTY, [&](qint64 item) {
-        return catalogue::stockBalance(m_connection, catalogue::stockSettingsOf(s), s.gSessionID, item, date, true,
-                                       excluded);
-    });
+    QList<qint64> items;
+    for (const TradeLine& line : m_lines->lines())
+        items << line.itemId;
+    const QHash<qint64, double> available = catalogue::stockBalances(
+        m_connection, catalogue::stockSettingsOf(s), s.gSessionID, items, date, true, excluded);
+    const auto verdicts = checkAllRows(m_lines->lines(), s.gCheckStockQTY,
+                                       [&](qint64 item) { return available.value(item); });
     for (const RowVerdict& v : verdicts) {
         if (v.verdict.kind == StockVerdict::Refuse) {
             ui::messages().critical(v.verdict.text);
@@ -157,7 +160,11 @@ bool TradeDocumentScreen::insertRecord()
 
 bool TradeDocumentScreen::updateRecord() { return insertRecord(); }
 
-void TradeDocumentScreen::deleteRecord() { m_store.remove(m_navigator.currentKey()); }
+void TradeDocumentScreen::deleteRecord()
+{
+    m_store.remove(m_navigator.currentKey());
+    m_navigator.countAgain();
+}
 
 void TradeDocumentScreen::jump()
 {

@@ -64,6 +64,8 @@ TradeDocumentScreen::TradeDocumentScreen(db::Connection& connection, const Scree
     setWindowTitle(config.caption);
     ui::setBackgroundPicture(this, config.backgroundPicture);
     m_navigator.state().baseParams = m_store.navigatorParams();
+    // A kind holds tens of thousands of documents: counted on load and after writes only.
+    m_navigator.state().countOnLoadOnly = true;
     setSource(&m_navigator);
     build();
 }

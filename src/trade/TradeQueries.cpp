@@ -1,6 +1,7 @@
 #include "TradeQueries.h"
 
 #include "platform/db/Connection.h"
+#include "platform/db/ListSignature.h"
 
 namespace orvex::trade {
 
@@ -28,10 +29,21 @@ db::RecordSet categoryRows(db::Connection& connection)
                                            " ORDER BY ComboName"));
 }
 
+namespace {
+
+const QString kItemList =
+    QStringLiteral("SELECT ItemID, ItemName FROM vw_Items WHERE Discontinue = 0 AND Type = 1");
+
+} // namespace
+
 db::RecordSet itemRows(db::Connection& connection)
 {
-    return connection.query(QStringLiteral("SELECT ItemID, ItemName FROM vw_Items WHERE Discontinue = 0 AND Type = 1"
-                                           " ORDER BY ItemName"));
+    return connection.query(kItemList + QStringLiteral(" ORDER BY ItemName"));
+}
+
+QVariantList itemRowsSignature(db::Connection& connection)
+{
+    return db::listSignature(connection, kItemList, {}, QStringLiteral("ItemID"), QStringLiteral("ItemName"));
 }
 
 std::optional<ItemFacts> itemFacts(db::Connection& connection, qint64 itemId)

@@ -22,6 +22,8 @@ db::RecordSet salesmanRows(db::Connection& connection, qint64 salesmanParent);
 db::RecordSet categoryRows(db::Connection& connection);
 // Items of the item groups, not discontinued: ItemID, ItemName.
 db::RecordSet itemRows(db::Connection& connection);
+// The figures that tell whether itemRows has changed (db::listSignature).
+QVariantList itemRowsSignature(db::Connection& connection);
 
 // The rates and codes of one item.
 struct ItemFacts {

@@ -126,6 +126,41 @@ TEST_P(ItemQueriesTest, StockCanLeaveOneDocumentOut)
     EXPECT_EQ(stockBalance(db(), m_settings, m_session, m_soap, any, true, 0), 21) << "0 leaves nothing out";
 }
 
+// The grouped read gives each item what the one-item read gives, under
+// every cut-off and with a document left out.
+TEST_P(ItemQueriesTest, BalancesOfSeveralItemsAgreeWithTheOneItemRead)
+{
+    line(m_sale1, kSales, "Cr", m_soap, "B2", 2, 1, 150, 0);
+    line(m_sale1, kSales, "Cr", m_oil, ".", 4, 0, 80, 0);
+    const QList<qint64> items{m_soap, m_oil, m_loose, m_never, 424242, m_soap};
+    struct Case {
+        qint64 session;
+        QDate asOf;
+        bool allDates;
+        qint64 excluded;
+    };
+    const Case cases[] = {
+        {m_session, QDate(2024, 1, 1), true, 0},       {m_session, QDate(2024, 1, 15), false, 0},
+        {m_session, QDate(2024, 1, 10), false, 0},     {m_otherSession, QDate(2024, 1, 1), true, 0},
+        {m_session, QDate(2024, 1, 1), true, m_sale1}, {m_session, QDate(2024, 1, 16), false, m_sale1},
+    };
+    for (const Case& c : cases) {
+        const QHash<qint64, double> balances =
+            stockBalances(db(), m_settings, c.session, items, c.asOf, c.allDates, c.excluded);
+        EXPECT_EQ(balances.size(), 5);
+        for (const qint64 itemId : items)
+            EXPECT_EQ(balances.value(itemId, -999),
+                      stockBalance(db(), m_settings, c.session, itemId, c.asOf, c.allDates, c.excluded))
+                << "item " << itemId << " as of " << c.asOf.toString(Qt::ISODate).toStdString() << " all "
+                << c.allDates << " without " << c.excluded;
+    }
+    const QHash<qint64, double> some = stockBalances(db(), m_settings, m_session, items, QDate(2024, 1, 1), true);
+    EXPECT_EQ(some.value(m_soap), 21);
+    EXPECT_EQ(some.value(m_oil), -9);
+    EXPECT_EQ(some.value(m_loose), 7);
+    EXPECT_TRUE(stockBalances(db(), m_settings, m_session, {}, QDate(2024, 1, 1), true).isEmpty());
+}
+
 TEST_P(ItemQueriesTest, LastValuesTakeTheLaterDocumentOfTheLatestDay)
 {
     EXPECT_EQ(lastBatchNo(db(), m_soap), QStringLiteral("B2"));

@@ -184,6 +184,11 @@ int Connection::exec(const QString& sql, const QVariantList& params)
 RecordSet Connection::query(const QString& sql, const QVariantList& params)
 {
     QSqlQuery q = run(sql, params);
+    return collect(q, sql, params);
+}
+
+RecordSet Connection::collect(QSqlQuery& q, const QString& sql, const QVariantList& params)
+{
     auto data = std::make_shared<RecordSet::Data>();
     const QSqlRecord record = q.record();
     const int columns = record.count();
@@ -271,6 +276,11 @@ QVariant Connection::scalarRepeated(const QString& sql, const QVariantList& para
         result = q.value(0);
     q.finish();
     return result;
+}
+
+RecordSet Connection::queryRepeated(const QString& sql, const QVariantList& params)
+{
+    return collect(runKept(sql, params), sql, params);
 }
 
 qint64 Connection::insertReturningIdRepeated(const QString& insertSql, const QVariantList& params,

@@ -48,6 +48,7 @@ public:
     // statements are dropped when a script (schema change) runs.
     int execRepeated(const QString& sql, const QVariantList& params);
     QVariant scalarRepeated(const QString& sql, const QVariantList& params);
+    RecordSet queryRepeated(const QString& sql, const QVariantList& params);
     qint64 insertReturningIdRepeated(const QString& insertSql, const QVariantList& params, const QString& idColumn);
 
     // Runs several statements separated by ';' (schema files). No parameters.
@@ -70,6 +71,7 @@ private:
     void openPostgres();
     QSqlQuery run(const QString& sql, const QVariantList& params);
     QSqlQuery& runKept(const QString& sql, const QVariantList& params);
+    RecordSet collect(QSqlQuery& q, const QString& sql, const QVariantList& params);
 
     ConnectionSettings m_settings;
     Dialect m_dialect;

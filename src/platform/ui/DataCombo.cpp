@@ -5,6 +5,7 @@
 #include <QCompleter>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QStandardItemModel>
 
 namespace orvex::ui {
 
@@ -23,9 +24,22 @@ DataCombo::DataCombo(QWidget* parent) : QComboBox(parent)
 void DataCombo::setRowSource(const db::RecordSet& rows, const QString& listField, const QString& boundColumn)
 {
     const QSignalBlocker block(this);
-    clear();
-    for (int r = 0; r < rows.recordCount(); ++r)
-        addItem(rows.value(r, listField).toString(), rows.value(r, boundColumn));
+    // The list is built apart and handed over whole: rows added one by one
+    // each make the combo measure itself again (slow for thousands of items).
+    const int textColumn = rows.fieldIndex(listField);
+    const int valueColumn = rows.fieldIndex(boundColumn);
+    QList<QStandardItem*> items;
+    items.reserve(rows.recordCount());
+    for (int r = 0; r < rows.recordCount(); ++r) {
+        auto* item = new QStandardItem(textColumn < 0 ? rows.value(r, listField).toString()
+                                                      : rows.value(r, textColumn).toString());
+        item->setData(valueColumn < 0 ? rows.value(r, boundColumn) : rows.value(r, valueColumn), Qt::UserRole);
+        items << item;
+    }
+    auto* list = new QStandardItemModel(this);
+    if (!items.isEmpty())
+        list->appendColumn(items);
+    setModel(list);   // the combo deletes the list it owned before
     setCurrentIndex(-1);
     lineEdit()->clear();
 }

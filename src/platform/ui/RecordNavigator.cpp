@@ -5,6 +5,8 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace orvex::ui {
 
 namespace {
@@ -104,12 +106,33 @@ bool navigateRecord(db::Connection& connection, const QString& table, const QStr
         break;
     }
 
+    // A move that keeps the held count, and where it lands in the set.
+    const bool stepping = state.countOnLoadOnly && state.recordCount > 0 && state.position > 0
+        && (direction == NavigateNext || direction == NavigatePrevious || direction == NavigateFirst
+            || direction == NavigateLast);
+    const qint64 heldCount = state.recordCount;
+    qint64 steppedPosition = 0;
+    switch (direction) {
+    case NavigateNext:
+        steppedPosition = std::min(state.position + 1, heldCount);
+        break;
+    case NavigatePrevious:
+        steppedPosition = std::max<qint64>(state.position - 1, 1);
+        break;
+    case NavigateFirst:
+        steppedPosition = 1;
+        break;
+    case NavigateLast:
+        steppedPosition = heldCount;
+        break;
+    default:
+        break;
+    }
+
     state.position = 0;
     state.maxId = 0;
     state.minId = 0;
     state.currentId = 0;
-
-    state.tableCount = count(connection, {QStringLiteral("Select Count(*)  as RecCount From ") + T + W, whereParams});
 
     // The set, and the statement that positions on one record of it.
     Statement S{B, state.baseParams};
@@ -129,7 +152,12 @@ bool navigateRecord(db::Connection& connection, const QString& table, const QStr
     }
 
     const QString fromSet = QStringLiteral(" From (") + S.sql + QStringLiteral(") QelTempTable ");
-    state.recordCount = count(connection, {QStringLiteral(" Select Count(*) as RecCount") + fromSet, S.params});
+    state.recordCount = stepping ? heldCount
+                                 : count(connection, {QStringLiteral(" Select Count(*) as RecCount") + fromSet, S.params});
+    // Unfiltered, the table under the base WHERE is the set itself.
+    state.tableCount = filtered
+        ? count(connection, {QStringLiteral("Select Count(*)  as RecCount From ") + T + W, whereParams})
+        : state.recordCount;
     state.rs = connection.query(P.sql, P.params);
 
     if (state.recordCount > 0) {
@@ -147,11 +175,19 @@ bool navigateRecord(db::Connection& connection, const QString& table, const QStr
                                         S.params)
                           .toLongLong();
         state.currentId = state.rs.value(0, K).toLongLong();
-        QVariantList positionParams = S.params;
-        positionParams << state.currentId;
-        state.position = count(connection, {QStringLiteral("Select Count(*) as RecCount") + fromSet
-                                                + QStringLiteral("Where ") + K + QStringLiteral("<=?"),
-                                            positionParams});
+        if (stepping) {
+            state.position = steppedPosition;
+        } else {
+            // Counted from the nearer end of the set: fewer rows to read.
+            QVariantList positionParams = S.params;
+            positionParams << state.currentId;
+            const bool fromTop = state.maxId - state.currentId < state.currentId - state.minId;
+            const qint64 counted = count(connection, {QStringLiteral("Select Count(*) as RecCount") + fromSet
+                                                          + QStringLiteral("Where ") + K
+                                                          + (fromTop ? QStringLiteral(">?") : QStringLiteral("<=?")),
+                                                      positionParams});
+            state.position = fromTop ? state.recordCount - counted : counted;
+        }
     }
     return true;
 }

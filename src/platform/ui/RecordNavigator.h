@@ -41,7 +41,13 @@ struct NavigationState {
     qint64 minId = 0;
     qint64 currentId = 0;
     qint64 recordCount = 0;      // rows of the set (base query narrowed by the filter)
-    qint64 tableCount = 0;       // rows of the table under the base query's WHERE
+    qint64 tableCount = 0;       // rows of the table under the base query's WHERE (the set's count unfiltered)
+
+    // Next, Previous, First and Last keep the held count and step the held
+    // position instead of counting the set again; a refresh or a move to a
+    // key (as after a save or a delete) counts afresh. For large sets, where
+    // each count reads every row of the set.
+    bool countOnLoadOnly = false;
 };
 
 // Finds the top-level WHERE clause of a query: the first " WHERE " (any
@@ -71,6 +77,8 @@ public:
     QVariant field(const QString& name) const;
 
     bool navigate(qint64 direction) override;
+    // With a held count: the next move counts the set afresh (after a write).
+    void countAgain() { m_state.position = 0; }
     bool hasRecord() const override { return m_state.rs.recordCount() > 0; }
     qint64 currentKey() const override { return m_state.currentId; }
     qint64 minKey() const override { return m_state.minId; }

@@ -271,6 +271,80 @@ TEST_P(RecordNavigatorTest, RefusesNamesThatAreNotNames)
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM Rack")).toLongLong(), 5);
 }
 
+// Held count: Next, Previous, First and Last step the held position and
+// keep the count; a refresh and a move to a key count the set again.
+TEST_P(RecordNavigatorTest, AHeldCountIsSteppedUntilTheSetIsReadAgain)
+{
+    NavigationState state;
+    state.baseSql = QString::fromUtf8(kRacksInUse);
+    state.countOnLoadOnly = true;
+    ASSERT_TRUE(navigate(state, ui::NavigateRefresh));
+    EXPECT_EQ(state.position, 3);
+    EXPECT_EQ(state.recordCount, 3);
+    ASSERT_TRUE(navigate(state, ui::NavigateFirst));
+    EXPECT_EQ(state.currentId, key(0));
+    EXPECT_EQ(state.position, 1);
+    ASSERT_TRUE(navigate(state, ui::NavigateNext));
+    EXPECT_EQ(state.currentId, key(2)) << "the discontinued rack is passed over";
+    EXPECT_EQ(state.position, 2);
+    ASSERT_TRUE(navigate(state, ui::NavigateLast));
+    EXPECT_EQ(state.currentId, key(4));
+    EXPECT_EQ(state.position, 3);
+    ASSERT_TRUE(navigate(state, ui::NavigatePrevious));
+    EXPECT_EQ(state.position, 2);
+    EXPECT_EQ(state.tableCount, 3);
+
+    // Another workstation adds a rack below the shown one and one above.
+    auto other = openSecondConnection();
+    other->exec(QStringLiteral("UPDATE Rack SET Discontinue = 0 WHERE RackID = ?"), {key(1)});
+    const qint64 added = other->insertReturningId(
+        QStringLiteral("INSERT INTO Rack (RackCode, RackName, Discontinue) VALUES (9, 'Rack 9', 0)"), {},
+        QStringLiteral("RackID"));
+    ASSERT_TRUE(navigate(state, ui::NavigateNext));
+    EXPECT_EQ(state.currentId, key(4));
+    EXPECT_EQ(state.position, 3) << "stepped";
+    EXPECT_EQ(state.recordCount, 3) << "held";
+    EXPECT_EQ(state.maxId, added) << "the bounds are read on every move";
+
+    // Shown again after a save elsewhere: a move to a key counts afresh.
+    ASSERT_TRUE(navigate(state, key(4)));
+    EXPECT_EQ(state.position, 4);
+    EXPECT_EQ(state.recordCount, 5);
+    ASSERT_TRUE(navigate(state, ui::NavigateNext));
+    EXPECT_EQ(state.currentId, added);
+    EXPECT_EQ(state.position, 5);
+    other->exec(QStringLiteral("DELETE FROM Rack WHERE RackID = ?"), {key(0)});
+    // A screen that deletes forgets the held position: its next step counts.
+    state.position = 0;
+    ASSERT_TRUE(navigate(state, ui::NavigatePrevious));
+    EXPECT_EQ(state.currentId, key(4));
+    EXPECT_EQ(state.position, 3);
+    EXPECT_EQ(state.recordCount, 4);
+    ASSERT_TRUE(navigate(state, ui::NavigateRefresh));
+    EXPECT_EQ(state.currentId, added);
+    EXPECT_EQ(state.position, 4);
+    EXPECT_EQ(state.recordCount, 4);
+}
+
+// Without the held count every move counts, from whichever end is nearer.
+TEST_P(RecordNavigatorTest, PositionsAreRightCountedFromEitherEnd)
+{
+    for (int i = 0; i < 6; ++i)
+        m_keys.push_back(db().insertReturningId(
+            QStringLiteral("INSERT INTO Rack (RackCode, RackName, Discontinue) VALUES (?, ?, ?)"),
+            {10 + i, QStringLiteral("More %1").arg(i), i % 2}, QStringLiteral("RackID")));
+    NavigationState state;
+    state.baseSql = QString::fromUtf8(kRacksInUse);
+    ASSERT_TRUE(navigate(state, ui::NavigateRefresh));
+    ASSERT_EQ(state.recordCount, 6);
+    // Racks in use: 0, 2, 4, 5, 7, 9.
+    const std::pair<int, qint64> shown[] = {{0, 1}, {2, 2}, {4, 3}, {5, 4}, {7, 5}, {9, 6}};
+    for (const auto& [index, position] : shown) {
+        ASSERT_TRUE(navigate(state, key(index)));
+        EXPECT_EQ(state.position, position) << "rack " << index;
+    }
+}
+
 ORVEX_DB_TEST(RecordNavigatorTest);
 
 } // namespace
