@@ -76,8 +76,8 @@ void EntryLinePanel::build(ui::EnterMovesFocus* enterKeys)
         m_saleRateHint = ui::namedLabel(this, QStringLiteral("lbl_SaleRateHint"), QString());
         grid->addWidget(m_saleRateHint, 2, 4);
     }
-    m_lastRateHint->setVisible(m_config.entry.hintLabels);
-    m_costHint->setVisible(m_config.entry.hintLabels);
+    m_lastRateHint->setVisible(m_config.entry.hintLabels && m_config.entry.lastRateHint);
+    m_costHint->setVisible(m_config.entry.hintLabels && m_config.entry.costHint);
     m_batch = ui::namedLineEdit(this, QStringLiteral("txt_BatchNo"), 16);
     ui::selectAllOnFocus(m_batch);
     place(QStringLiteral("Batch #"), m_batch);
@@ -151,6 +151,8 @@ void EntryLinePanel::build(ui::EnterMovesFocus* enterKeys)
     connect(m_item, &ui::DataCombo::choiceChanged, this, [this] { ui::guarded([this] { itemChosen(); }); });
     m_item->installEventFilter(this);
     ui::onKey(m_batch, Qt::Key_F1, [this] {
+        if (!m_config.entry.batchLookup)
+            return;   // the screen offers no batch list: F1 does nothing
         ui::guarded([this] {
             const QVariant batch =
                 common::searchBatchStock(m_connection, m_itemId > 0 ? QList<qint64>{m_itemId} : QList<qint64>{});
