@@ -1,6 +1,7 @@
 #include "SalesScreens.h"
 
 #include "SaleInvoiceScreens.h"
+#include "SaleReturnScreens.h"
 #include "platform/ui/ScreenRegistry.h"
 #include "trade/ScreenConfig.h"
 #include "trade/TradeDocumentScreen.h"
@@ -11,9 +12,13 @@ namespace orvex::sales {
 void registerSalesScreens(ui::ScreenRegistry& registry)
 {
     registerSaleInvoiceConfigs();
+    registerSaleReturnConfigs();
     trade::registerTradePrinting();
     for (const QString& name :
          {QStringLiteral("frm_SalesInvoice"), QStringLiteral("frm_SalesInvoice3"), QStringLiteral("frm_SalesInvoice4")})
+        registry.add(name, [name] { return trade::openTradeScreen(name); });
+    for (const QString& name :
+         {QStringLiteral("frm_SalesReturn"), QStringLiteral("frm_SalesReturn3"), QStringLiteral("frm_SalesReturn4")})
         registry.add(name, [name] { return trade::openTradeScreen(name); });
 }
 
