@@ -337,6 +337,58 @@ TEST_P(SaleReturnScreenTest, LoadTakesExactlyOneInvoiceOrSaysWhyNot)
     EXPECT_EQ(column(m_screen->shownId(), "SVoucherNo").toString(), QStringLiteral("SI-01"));
 }
 
+// The entry line of the standard return: the item's loose sale rate, the
+// party's last discount and the cost beside it, no batch list, a row taken
+// back with the mouse leaves the focus where it was, and Esc goes to Add/Less.
+TEST_P(SaleReturnScreenTest, TheEntryLineOfTheStandardReturn)
+{
+    trade::TradeLine sold = line(m_soap, 1, 45, 0, 5);
+    storeDocument(QStringLiteral("frm_SalesInvoice"), saleHeader(), {sold});
+    ScriptedMessages boxes;
+    ScriptedSearchList lists;
+    open(kSaleReturn);
+    keyNew();
+    focusOn("txt_AccountNo");
+    typeHere(QString::number(Customer));
+    focusOn("txt_ItemCode");
+    typeHere(QStringLiteral("7"));
+    EXPECT_EQ(text("txt_Rate"), QStringLiteral("50"));
+    EXPECT_EQ(text("txt_DiscPercent"), QStringLiteral("5")) << "the party's last discount";
+    EXPECT_EQ(label("lbl_CostHint"), QStringLiteral("Total Amount : 40"));
+    EXPECT_FALSE(child<QLabel>("lbl_LastRateHint")->isVisible()) << "no last-rate hint on this screen";
+    key(Qt::Key_Return);
+    ASSERT_EQ(focusedName(), QStringLiteral("txt_BatchNo"));
+    key(Qt::Key_F1);
+    EXPECT_EQ(lists.shownCount(), 0) << "no batch list";
+    EXPECT_EQ(focusedName(), QStringLiteral("txt_BatchNo"));
+    focusOn("txt_Rate");
+    key(Qt::Key_Return);
+    keyLine(QStringLiteral("8"), QStringLiteral("1"));
+    ASSERT_EQ(gridTitles(), (QStringList{"Soap", "Oil"}));
+
+    const QPoint at = grid()->visualItemRect(grid()->item(0, 2)).center();
+    QTest::mouseClick(grid()->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(grid()->viewport(), Qt::LeftButton, {}, at);
+    EXPECT_EQ(gridTitles(), QStringList{"Oil"});
+    EXPECT_EQ(text("txt_ItemCode"), QStringLiteral("7"));
+    EXPECT_NE(focusedName(), QStringLiteral("txt_ItemCode")) << "the focus stays where it was";
+
+    // Esc clears the line (the row goes back), then goes to Add/Less, and
+    // only Close itself asks.
+    key(Qt::Key_Escape);
+    EXPECT_EQ(gridTitles(), (QStringList{"Soap", "Oil"}));
+    EXPECT_EQ(text("txt_ItemCode"), QString());
+    focusOn("txt_Expense");
+    key(Qt::Key_Escape);
+    EXPECT_EQ(focusedName(), QStringLiteral("txt_AddLess"));
+    EXPECT_TRUE(boxes.boxes().isEmpty()) << boxes.lastText().toStdString();
+    boxes.answer(true);
+    click("cmd_Close");
+    EXPECT_EQ(boxes.lastText(), QStringLiteral("Cancel the Current Voucher???"));
+    EXPECT_EQ(m_screen->mode(), TradeDocumentScreen::Browse);
+    EXPECT_EQ(returnCount(), 0);
+}
+
 // A return of the walk-in counter is shown here but edited on its own screens.
 TEST_P(SaleReturnScreenTest, AWalkInReturnIsShownButEditedOnItsOwnScreens)
 {
