@@ -293,11 +293,14 @@ TEST_P(WalkInReturnSessionTest, AConsignmentsReturnOnSaleReturn4)
                 "MS: Asad Ali\r\nVEH: Karim Bux"});
 }
 
-// Screens 3 and 4 edit each other's returns; a standard return is shown on
-// them, printed, and edited only on its own screen.
+// Screens 3 and 4 edit each other's returns; a standard return, of last
+// year's session too, is shown on them, printed, and edited only on its own
+// screen.
 TEST_P(WalkInReturnSessionTest, TheWalkInScreensShareTheirReturnsButNotTheStandardOnes)
 {
     const qint64 standard = storeDocument(QStringLiteral("frm_SalesReturn"), saleHeader(), {line(m_soap, 1, 50)});
+    const qint64 lastYear = addSession(QStringLiteral("Last year"), today().addYears(-1), today().addDays(-200));
+    db().exec(QStringLiteral("UPDATE Voucher SET SessionID = ? WHERE VoucherID = ?"), {lastYear, standard});
     trade::DocumentHeaderValue walkIn = saleHeader();
     walkIn.trans = m_opd;
     walkIn.customerName = QStringLiteral("Asad");
