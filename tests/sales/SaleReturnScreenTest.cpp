@@ -1,7 +1,11 @@
 #include "SaleReturnSession.h"
 
+#include "platform/db/ProcessConnection.h"
 #include "platform/report/Report.h"
 #include "platform/ui/NumberText.h"
+#include "platform/ui/ScreenRegistry.h"
+#include "sales/SalesScreens.h"
+#include "shell/ScreenVariants.h"
 
 namespace orvex::test {
 namespace {
@@ -404,6 +408,27 @@ TEST_P(SaleReturnScreenTest, AWalkInReturnIsShownButEditedOnItsOwnScreens)
     EXPECT_FALSE(button("cmd_Delete")->isEnabled());
     EXPECT_TRUE(button("cmd_Print")->isEnabled());
     EXPECT_EQ(bound("dbc_Trans"), 0) << "a category is no transporter";
+}
+
+// Shift+F6 opens the return screen of the default sale voucher.
+TEST_P(SaleReturnScreenTest, TheSaleReturnCommandOpensTheScreenTheSettingNames)
+{
+    ScriptedMessages boxes;
+    db::setProcessConnection(&db());
+    ui::ScreenRegistry registry;
+    sales::registerSalesScreens(registry);
+    const std::pair<int, const char*> cases[] = {
+        {0, "frm_SalesReturn"}, {2, "frm_SalesReturn3"}, {3, "frm_SalesReturn4"}, {9, "frm_SalesReturn"}};
+    for (const auto& [setting, screen] : cases) {
+        settings::AppSettings s = settings::appSettings();
+        s.gDefaultSaleVoucher = setting;
+        const QString key = shell::screenKeyFor(QStringLiteral("mnuSaleReturn"), s);
+        std::unique_ptr<QWidget> opened(registry.create(key));
+        ASSERT_NE(opened, nullptr) << setting;
+        EXPECT_EQ(opened->objectName(), QLatin1String(screen));
+        EXPECT_EQ(opened->windowTitle(), trade::screenConfig(QLatin1String(screen)).caption);
+    }
+    db::setProcessConnection(nullptr);
 }
 
 ORVEX_DB_TEST(SaleReturnScreenTest);
