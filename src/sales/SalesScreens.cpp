@@ -3,6 +3,7 @@
 #include "SaleInvoiceScreens.h"
 #include "SaleOrderScreen.h"
 #include "frm_RegionPrint.h"
+#include "SaleReturnScreens.h"
 #include "platform/ui/ScreenRegistry.h"
 #include "trade/ScreenConfig.h"
 #include "trade/TradeDocumentScreen.h"
@@ -14,11 +15,15 @@ void registerSalesScreens(ui::ScreenRegistry& registry)
 {
     registerSaleInvoiceConfigs();
     registerSaleOrderConfig();
+    registerSaleReturnConfigs();
     trade::registerTradePrinting();
     for (const QString& name : {QStringLiteral("frm_SalesInvoice"), QStringLiteral("frm_SalesInvoice3"),
                                 QStringLiteral("frm_SalesInvoice4"), QStringLiteral("frm_SalesOrder")})
         registry.add(name, [name] { return trade::openTradeScreen(name); });
     registry.add(QStringLiteral("frm_RegionPrint"), [] { return openRegionPrint(); });
+    for (const QString& name :
+         {QStringLiteral("frm_SalesReturn"), QStringLiteral("frm_SalesReturn3"), QStringLiteral("frm_SalesReturn4")})
+        registry.add(name, [name] { return trade::openTradeScreen(name); });
 }
 
 } // namespace orvex::sales

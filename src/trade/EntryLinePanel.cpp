@@ -87,8 +87,8 @@ void EntryLinePanel::build(ui::EnterMovesFocus* enterKeys)
         m_saleRateHint = ui::namedLabel(this, QStringLiteral("lbl_SaleRateHint"), QString());
         grid->addWidget(m_saleRateHint, 2, 4);
     }
-    m_lastRateHint->setVisible(m_config.entry.hintLabels);
-    m_costHint->setVisible(m_config.entry.hintLabels);
+    m_lastRateHint->setVisible(m_config.entry.hintLabels && m_config.entry.lastRateHint);
+    m_costHint->setVisible(m_config.entry.hintLabels && m_config.entry.costHint);
     if (hasColumn(LineRole::Batch)) {
         m_batch = ui::namedLineEdit(this, QStringLiteral("txt_BatchNo"), 16);
         ui::selectAllOnFocus(m_batch);
@@ -174,6 +174,8 @@ void EntryLinePanel::build(ui::EnterMovesFocus* enterKeys)
     m_item->installEventFilter(this);
     if (m_batch) {
         ui::onKey(m_batch, Qt::Key_F1, [this] {
+            if (!m_config.entry.batchLookup)
+                return;   // the screen offers no batch list: F1 does nothing
             ui::guarded([this] {
                 const QVariant batch =
                     common::searchBatchStock(m_connection, m_itemId > 0 ? QList<qint64>{m_itemId} : QList<qint64>{});

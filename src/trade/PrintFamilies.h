@@ -126,6 +126,8 @@ struct PrintConfig {
     QString invoicePartyPrefix;         // "Mr: "
     bool invoiceDiscountWithInvDisc = false;   // the invoice's Discount is item and invoice discount
     PrintTaxColumns taxColumns = PrintTaxColumns::DocumentTotals;
+    bool hideCompanyApplies = true;     // false: Hide Company is offered but the print does not read it
+    bool longLicenceLine = false;       // "Lisc.No: n, Lisc.Exp.Date: d" on every invoice style
     PrintRowShaper shapeRow;            // the screen's own changes to each row, after the family's
     PrintRowFetcher fetchRows;          // unset: the voucher's lines
     bool withoutRateOption = false;     // Chk_Rate "Without Rate": every money column printed 0

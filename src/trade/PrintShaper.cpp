@@ -84,14 +84,14 @@ QString urduOr(const PrintSourceRow& row, const QString& urduColumn, const QStri
 // The party's address block: address, contact number, a licence line when
 // the party has a licence number, then the transporter and the bill number;
 // a missing part leaves no empty line, a missing licence date no date.
-QString partyAddress(const PrintSourceRow& row, bool urdu)
+QString partyAddress(const PrintSourceRow& row, bool urdu, bool longLicence)
 {
     QString licence;
     const QString liscNo = row.text(QStringLiteral("LiscNo"));
     if (liscNo.size() > 1) {
         const QDate expiry = store::dateOf(row.value(QStringLiteral("LiscDate")));
         const QString date = expiry.isValid() ? expiry.toString(QStringLiteral("dd.MM.yyyy")) : QString();
-        if (urdu)
+        if (longLicence)
             licence = QStringLiteral("Lisc.No: ") + liscNo
                       + (date.isEmpty() ? QString() : QStringLiteral(", Lisc.Exp.Date: ") + date);
         else
@@ -176,7 +176,7 @@ void shapeInvoice(const PrintSourceRow& row, const ShapeContext& c, ShapedRow& o
     else
         out.add(QStringLiteral("BankAccountTitle"),
                 partyTitle(c.config.invoicePartyPrefix, row.text(QStringLiteral("BankAccountTitle")), party));
-    out.add(QStringLiteral("PartyAddress"), partyAddress(row, urdu));
+    out.add(QStringLiteral("PartyAddress"), partyAddress(row, urdu, urdu || c.config.longLicenceLine));
     out.add(QStringLiteral("Expense"), row.number(QStringLiteral("Expense")));
     const double discount = row.number(QStringLiteral("Discount"));
     const bool withInvDisc = urdu || c.config.invoiceDiscountWithInvDisc;
@@ -283,8 +283,11 @@ const QStringList& printRowColumns()
 }
 
 PrintJob shapePrint(const db::RecordSet& source, const DocKind& kind, const PrintConfig& config,
-                    const PrintOptions& options, const settings::AppSettings& settings, int screenWidthTwips)
+                    const PrintOptions& requested, const settings::AppSettings& settings, int screenWidthTwips)
 {
+    // A screen may offer Hide Company without its print reading the box.
+    PrintOptions options = requested;
+    options.hideCompany = options.hideCompany && config.hideCompanyApplies;
     PrintJob job;
     job.style = effectiveStyle(config.family, options.style, config.family == PrintFamily::Sales7
                                                                   ? settings.gDefaultSalePrintStyle

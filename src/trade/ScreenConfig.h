@@ -128,6 +128,10 @@ struct EntryConfig {
     QString qtyCaption = QStringLiteral("Qty");
     bool fatBoxes = false;                 // txt_FAT and txt_NetQTY in place of the bonus box
     bool hintLabels = true;                // the last-rate and cost hints beside the item
+    bool lastRateHint = true;              // lbl_LastRateHint: "Date : " + the last sale rate
+    bool costHint = true;                  // lbl_CostHint: the cost rate
+    bool batchLookup = true;               // F1 in the batch box lists the item's batches
+    bool takeBackFocusesCode = true;       // a row taken back puts the focus in the code box
 };
 
 // The names and captions of the item count and the line sums.
@@ -150,6 +154,7 @@ struct TotalsConfig {
     // The typed invoice discount amount (the stock vouchers' discount is txt_Discount).
     QString invDiscName = QStringLiteral("txt_InvDiscAmount");
     bool addLessVisible = true;
+    bool addLessPreset = true;          // a cleared Add/Less box takes gAddLess; false: it starts empty
     bool banknote = false;              // txt_Currency and lbl_Currency
     bool balanceBox = false;            // txt_Balance: net less cash
     // The keys the typed boxes take (expense and cash always the strict test).

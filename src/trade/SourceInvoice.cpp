@@ -1,5 +1,6 @@
 #include "SourceInvoice.h"
 
+#include "DocumentStore.h"
 #include "StoreValues.h"
 #include "accounts/DocumentNumbers.h"
 #include "platform/db/Connection.h"
@@ -101,6 +102,15 @@ std::optional<SourceDocument> loadSourceInvoice(db::Connection& connection, qint
         doc.lines.push_back(line);
     }
     return doc;
+}
+
+EntryModel sourceFamily(db::Connection& connection, const DocKind& kind, qint64 voucherId)
+{
+    StoreConfig config;
+    config.kind = &kind;
+    const std::optional<LoadedDocument> invoice = DocumentStore(connection, config).load(voucherId);
+    return invoice ? invoice->entryModel
+                   : (kind.money == MoneySet::Sale ? EntryModel::SaleStd : EntryModel::PurchaseStd);
 }
 
 } // namespace orvex::trade

@@ -50,4 +50,10 @@ struct SourceDocument {
 // column holds the item's barcode when `codeIsBarcode`.
 std::optional<SourceDocument> loadSourceInvoice(db::Connection& connection, qint64 voucherId, bool codeIsBarcode);
 
+// The screen family that saved the invoice, inferred from its columns for
+// rows saved before the family was kept. A bill number and a TransID mean
+// the same only within one family (a walk-in invoice keeps a reference
+// number and a sales category there, not a bilty and a transporter).
+EntryModel sourceFamily(db::Connection& connection, const DocKind& kind, qint64 voucherId);
+
 } // namespace orvex::trade

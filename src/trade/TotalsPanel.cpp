@@ -152,7 +152,7 @@ void TotalsPanel::clear(double addLessPreset)
 {
     for (QLineEdit* box : findChildren<QLineEdit*>())
         box->clear();
-    if (m_addLess)
+    if (m_addLess && m_config.totals.addLessPreset)
         m_addLess->setText(plainNumber(addLessPreset));
     if (m_change)
         m_change->setText(QStringLiteral("0"));

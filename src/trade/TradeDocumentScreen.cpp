@@ -427,7 +427,8 @@ void TradeDocumentScreen::takeBackRow(int row)
     const int index = m_lines->indexOfRow(row);
     m_entry->takeBack(m_lines->takeRow(row), index);
     recalculate();
-    m_entry->focusCode();
+    if (m_config.entry.takeBackFocusesCode)
+        m_entry->focusCode();
 }
 
 bool TradeDocumentScreen::beforeCancel()

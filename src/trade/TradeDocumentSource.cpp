@@ -79,7 +79,14 @@ void TradeDocumentScreen::loadSource()
         return;
     }
 
-    m_header->applySource(invoice->header, source.fields);
+    DocumentHeaderValue header = invoice->header;
+    if (source.fields.billAndPeople &&
+        sourceFamily(m_connection, docKind(source.kind), id) != m_config.store.entryModel) {
+        // Another family's bill number and TransID name other things: they are not copied.
+        header.billNo.clear();
+        header.trans = 0;
+    }
+    m_header->applySource(header, source.fields);
     m_totalsPanel->takeFromSource(invoice->typed, source.fields);
     // A row taken back belonged to the lines now replaced: it goes nowhere.
     m_entry->releaseTakenBack();

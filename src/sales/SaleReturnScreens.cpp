@@ -1,0 +1,208 @@
+#include "SaleReturnScreens.h"
+
+#include "WalkInHooks.h"
+#include "trade/ScreenConfig.h"
+
+namespace orvex::sales {
+
+namespace {
+
+using namespace trade;
+
+constexpr int kUrduInvoice = 6;
+
+// Goods a customer brings back, typed line by line or loaded from the sale
+// invoice they went out on: the sale's postings with every side turned, so
+// the goods come back into stock and the party owes that much less.
+ScreenConfig saleReturn()
+{
+    ScreenConfig c;
+    c.objectName = QStringLiteral("frm_SalesReturn");
+    c.caption = QStringLiteral(" Sales Return Invoice");
+    c.heading = QStringLiteral("Sales Return Invoice");
+    c.kind = DocKindId::SaleReturn;
+    c.texts = tradeScreenTexts();
+
+    HeaderConfig& h = c.header;
+    h.partyCaption = QStringLiteral("Customer Party Name :-");
+    h.salesmen = true;
+    h.requireBookedBy = true;
+    h.requireDeliveredBy = true;
+    h.fourth = FourthChooser::Transporter;
+    h.billNo = TextField{QStringLiteral("Bill No / Bilty No"), 6, BoxFilter::None};
+    h.focusOrder = {QStringLiteral("dtp_Date"),      QStringLiteral("txt_VNo"),         QStringLiteral("cmd_GO"),
+                    QStringLiteral("txt_AccountNo"), QStringLiteral("dbc_Account"),     QStringLiteral("txt_Remarks"),
+                    QStringLiteral("dbc_BookedBy"),  QStringLiteral("dbc_DeliveredBy"), QStringLiteral("txt_BillNo"),
+                    QStringLiteral("dbc_Trans"),     QStringLiteral("txt_SVNo"),        QStringLiteral("Cmd_GoSV")};
+    h.focusAfterPartyLookup = QStringLiteral("dbc_BookedBy");
+    h.newFocusPreset = QStringLiteral("txt_ItemCode");
+    h.newFocus = QStringLiteral("txt_SVNo");
+    h.escTarget = QStringLiteral("txt_AddLess");
+    h.presetCashParty = true;
+    SourceConfig source;
+    source.caption = QStringLiteral("SV.No :");
+    source.kind = DocKindId::SaleInvoice;
+    source.invalidMessage = QStringLiteral("Invalid or Missing Sales Voucher No...");
+    source.listCaption = QStringLiteral("Sale Invoices");
+    source.fields.expense = true;
+    source.fields.billAndPeople = true;
+    source.fields.addLess = true;
+    h.source = source;
+
+    EntryConfig& e = c.entry;
+    e.model = LineModel::Standard13;
+    e.fill = ItemFill::SaleUnit;
+    e.lastRateHint = false;
+    e.batchLookup = false;
+    e.takeBackFocusesCode = false;
+    e.cellEditing = {{{LineRole::Batch, 16, false}, {LineRole::Qty, 8, true}}, true, true};
+
+    TotalsConfig& t = c.totals;
+    t.rules = {TotalsPolicy::SaleGross, InvDisc::AmountOnly, CashBox::Editable, true, 0};
+    t.cashCaption = QStringLiteral("Cash Paid :");
+    t.addLessPreset = false;   // a new return never carries the counter's surcharge
+    t.invDiscFilter = BoxFilter::None;
+
+    PrintConfig& p = c.print;
+    p.family = PrintFamily::Sales7;
+    p.styles = printStyleTexts(p.family);
+    p.hideCompanyApplies = false;
+    p.estimateHeading = QStringLiteral("ESTIMATE RETURN INVOICE");
+    p.page = PageRule::PaperSize;
+    p.wideZoom = 120;
+    p.order = PrintOrder::ItemName;
+    p.invoicePartyPrefix = QStringLiteral("Mr: ");
+    p.invoiceDiscountWithInvDisc = true;
+    p.taxColumns = PrintTaxColumns::LineAmounts;
+    p.longLicenceLine = true;
+
+    c.store.entryModel = EntryModel::SaleStd;
+    c.store.columns.billNo = true;
+    c.store.columns.people = true;
+    c.store.columns.trans = true;
+    c.store.columns.addLess = true;
+    c.store.columns.sourceNo = true;
+    c.stock = StockTest::None;
+    return c;
+}
+
+// The walk-in counter's return: the names and reference number of the visit
+// on the return itself, a sales category, the invoice discount as percent or
+// amount, and the Add/Less preset and the cash counted unseen. Goods coming
+// back need no stock, so no line is tested against it.
+ScreenConfig walkInReturn(const QString& objectName, const QString& heading)
+{
+    ScreenConfig c;
+    c.objectName = objectName;
+    c.caption = QLatin1Char(' ') + heading;
+    c.heading = heading;
+    c.kind = DocKindId::SaleReturn;
+    c.texts = tradeScreenTexts();
+
+    HeaderConfig& h = c.header;
+    h.partyNumberCaption = QStringLiteral("A/C #");
+    h.partyCaption = QStringLiteral("Party Name :");
+    h.salesmen = true;
+    h.requireBookedBy = true;
+    h.licenceLabel = true;
+    h.fourth = FourthChooser::Category;
+    h.billNo = TextField{QStringLiteral("Ref. No"), 15, BoxFilter::None};
+    h.remarksBox = false;
+    h.numberStopWhileEntering = true;
+    h.focusOrder = {QStringLiteral("txt_VNo"),          QStringLiteral("cmd_GO"),
+                    QStringLiteral("txt_AccountNo"),    QStringLiteral("dbc_Account"),
+                    QStringLiteral("dbc_BookedBy"),     QStringLiteral("dbc_DeliveredBy"),
+                    QStringLiteral("dtp_Date"),         QStringLiteral("txt_BillNo"),
+                    QStringLiteral("txt_CustomerName"), QStringLiteral("txt_FatherName"),
+                    QStringLiteral("dbc_Cat")};
+    h.focusAfterPartyLookup = QStringLiteral("dtp_Date");
+    h.newFocusPreset = QStringLiteral("dtp_Date");
+    h.newFocus = QStringLiteral("txt_AccountNo");
+    h.escTarget = QStringLiteral("txt_VNo");
+    h.presetCashParty = true;
+    h.keepPartyOnNew = true;
+
+    EntryConfig& e = c.entry;
+    e.model = LineModel::Standard13;
+    e.fill = ItemFill::SaleUnit;
+    e.costHint = false;   // the last sale rate twice, and no cost
+    e.saleRateHintPrefix = QStringLiteral("Total Amount : ");
+    e.cellEditing = {{{LineRole::Batch, 16, false}, {LineRole::Qty, 8, true}}, true, true};
+
+    TotalsConfig& t = c.totals;
+    t.rules = {TotalsPolicy::SaleGross, InvDisc::Coupled, CashBox::Hidden, true, 0};
+    t.cashCaption = QStringLiteral("Cash Received :");
+    t.addLessVisible = false;
+    t.banknote = true;
+    t.invDiscFilter = BoxFilter::PointTolerant;
+
+    PrintConfig& p = c.print;
+    p.family = PrintFamily::Sales7;
+    p.styles = printStyleTexts(p.family);
+    p.designs = {{2, QStringLiteral("rpt_SaleD")}};
+    p.estimateHeading = QStringLiteral("ESTIMATE RETURN INVOICE");
+    p.page = PageRule::TopMargin;
+    p.wideZoom = 110;
+    p.order = PrintOrder::Entry;
+    p.taxColumns = PrintTaxColumns::DocumentTotals;
+
+    c.store.entryModel = EntryModel::SaleWalkIn;
+    c.store.columns.billNo = true;
+    c.store.columns.people = true;
+    c.store.columns.trans = true;
+    c.store.columns.names = true;
+    c.store.columns.invDiscPercent = true;
+    c.store.columns.addLess = true;
+    c.store.forcedRemarks = true;
+    c.store.cashPairRemark = QStringLiteral(", Cash Received");
+    c.stock = StockTest::None;
+    c.fillFromRefNo = &fillFromRefNo;
+    return c;
+}
+
+// Patients at a laboratory or clinic counter.
+ScreenConfig saleReturn3()
+{
+    ScreenConfig c = walkInReturn(QStringLiteral("frm_SalesReturn3"), QStringLiteral("Sale Return Invoice (3)"));
+    c.header.customerName = TextField{QStringLiteral("Patient Name"), 30, BoxFilter::None};
+    c.header.fatherName = TextField{QStringLiteral("Father Name"), 30, BoxFilter::None};
+    c.print.shapeRow = walkInPrintShaper(QStringLiteral("Patient: "), QStringLiteral("Father: "));
+    return c;
+}
+
+// Goods sent back by road, with the gross built from the line nets.
+ScreenConfig saleReturn4()
+{
+    ScreenConfig c = walkInReturn(QStringLiteral("frm_SalesReturn4"), QStringLiteral("Sale Return Invoice (4)"));
+    c.header.customerName = TextField{QStringLiteral("Transporter / Bility Details"), 30, BoxFilter::None};
+    c.header.fatherName = TextField{QStringLiteral("Driver / Vehicle Details"), 30, BoxFilter::None};
+    c.entry.lineTotalName = QStringLiteral("txt_NetTotal");
+    c.entry.lineTotalCaption = QStringLiteral("Net Total");
+    c.totals.rules.policy = TotalsPolicy::SaleNetSum;
+    SumBoxes& sums = c.totals.sums;
+    sums.count = QStringLiteral("txt_SUMQty");
+    sums.countCaption = QStringLiteral("Total Items");
+    sums.amount = QStringLiteral("txt_SumAmount");
+    sums.tax = QStringLiteral("txt_SumTax");
+    sums.taxCaption = QStringLiteral("Item S.Tax");
+    sums.itemDiscount = QStringLiteral("txt_SumItemDisc");
+    sums.itemDiscountCaption = QStringLiteral("Item Discount");
+    // The Urdu invoice names the visit as screen 3 does.
+    c.print.shapeRow = [road = walkInPrintShaper(QStringLiteral("MS: "), QStringLiteral("VEH: ")),
+                        urdu = walkInPrintShaper(QStringLiteral("Patient: "), QStringLiteral("Father: "))](
+                           const PrintSourceRow& source, int style, ShapedRow& row) {
+        (style == kUrduInvoice ? urdu : road)(source, style, row);
+    };
+    return c;
+}
+
+} // namespace
+
+void registerSaleReturnConfigs()
+{
+    registerScreenConfig(saleReturn());
+    registerScreenConfig(saleReturn3());
+    registerScreenConfig(saleReturn4());
+}
+
+} // namespace orvex::sales
