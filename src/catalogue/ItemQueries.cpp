@@ -107,16 +107,8 @@ double lastDiscount(db::Connection& connection, qint64 itemId, qint64 partyAccou
     return discount.isNull() ? 0.0 : discount.toDouble();
 }
 
-namespace {
-
-struct Balance {
-    bool found = false;
-    double balance = 0;
-    double inUnit = 0;
-};
-
-Balance readBalance(db::Connection& connection, const StockSettings& settings, qint64 sessionId, qint64 itemId,
-                    const QDate& asOf, bool allDates, qint64 excludedVoucherId)
+accounts::Statement stockBalanceStatement(const StockSettings& settings, qint64 sessionId, qint64 itemId,
+                                          const QDate& asOf, bool allDates, qint64 excludedVoucherId)
 {
     QString sql = QStringLiteral("SELECT i.InUnit, COALESCE(SUM(") + kInQty + QStringLiteral("), 0) - COALESCE(SUM(") +
                   kOutQty +
@@ -135,7 +127,23 @@ Balance readBalance(db::Connection& connection, const StockSettings& settings, q
     }
     sql += QStringLiteral(") WHERE i.ItemID = ? GROUP BY i.ItemID, i.InUnit");
     params << itemId;
-    const db::RecordSet rows = connection.query(sql, params);
+    return {sql, params};
+}
+
+namespace {
+
+struct Balance {
+    bool found = false;
+    double balance = 0;
+    double inUnit = 0;
+};
+
+Balance readBalance(db::Connection& connection, const StockSettings& settings, qint64 sessionId, qint64 itemId,
+                    const QDate& asOf, bool allDates, qint64 excludedVoucherId)
+{
+    const accounts::Statement statement =
+        stockBalanceStatement(settings, sessionId, itemId, asOf, allDates, excludedVoucherId);
+    const db::RecordSet rows = connection.query(statement.sql, statement.params);
     Balance result;
     if (rows.recordCount() == 0 || rows.value(0, QStringLiteral("Balance")).isNull())
         return result;
