@@ -5,10 +5,14 @@
 #include "accounts/DocumentSave.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Transaction.h"
+#include "settings/EmployeeLogins.h"
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
+#include <iterator>
 #include <random>
+#include <set>
 
 namespace orvex::bench {
 
@@ -47,11 +51,34 @@ Accounts readAccounts(db::Connection& c)
     return a;
 }
 
+// An item as the shop stocks it. Stock is counted within a session, as the
+// program reads it. The shop buys an item again once its stock falls below
+// the reorder level, up to the full level; a discontinued item is no longer
+// bought from late in the first year on, so it runs out.
 struct Item {
-    qint64 id;
-    double purchaseRate;
-    double saleRate;
+    qint64 id = 0;
+    double purchaseRate = 0;
+    double saleRate = 0;
+    int packSize = 1;
+    double reorderLevel = 0;
+    double fullLevel = 0;
+    bool discontinued = false;
+    double stock = 0;
+    bool queued = false;   // waiting in the reorder list
 };
+
+// Where a document falls: the first 40% of the lines in the previous
+// session, the rest in the current one, dates rising through each.
+struct Place {
+    bool previous = false;
+    double progress = 0;   // of the whole run, 0 to 1
+    QDate date;
+    qint64 session = 0;
+};
+
+// Discontinued items are still bought until this far into the run (three
+// quarters of the first year).
+constexpr double kLastBuyOfDiscontinued = 0.3;
 
 class Generator {
 public:
@@ -64,8 +91,21 @@ public:
     {
         prepareSessions();
         createMasterData();
+        createLogins();
+        const Place first = placeAt(0);
+        for (Item& item : m_items)
+            item.stock = item.fullLevel;
+        openingStock(first, QStringLiteral("Opening stock"));
+        bool carried = false;
         while (m_data.lines < m_options.postingLines) {
-            saveOne();
+            const Place place = placeAt(double(m_data.lines) / double(m_options.postingLines));
+            if (!place.previous && !carried) {
+                // The new year opens with the stock the old one closed with.
+                carried = true;
+                openingStock(Place{false, place.progress, m_data.currentFrom, m_data.currentSession},
+                             QStringLiteral("Stock brought forward"));
+            }
+            saveOne(place);
             if (m_options.progress && m_data.documents % 2000 == 0)
                 m_options.progress(m_data.lines);
         }
@@ -77,6 +117,8 @@ private:
     bool chance(double p) { return std::bernoulli_distribution(p)(m_random); }
     template <typename T>
     const T& pick(const QList<T>& list) { return list.at(uniform(0, int(list.size()) - 1)); }
+    // An item as customers ask for them: a few sell much more than most.
+    int popularItem() { return m_popularity(m_random); }
 
     void prepareSessions()
     {
@@ -126,18 +168,28 @@ private:
                 QStringLiteral("INSERT INTO Company (CompanyCode, CompanyName) VALUES (?, ?)"),
                 {g + 1, QStringLiteral("Company %1").arg(g + 1)}, QStringLiteral("CompanyID"));
         }
+        // One item in fifty (at least one) is discontinued.
+        const int discontinuedEvery = qMin(50, items);
+        std::vector<double> popularity;
         for (int i = 0; i < items; ++i) {
-            const double purchaseRate = uniform(20, 5000) / 4.0;
-            const double saleRate = purchaseRate * (1.05 + uniform(0, 30) / 100.0);
-            const qint64 id = m_c.insertReturningId(
+            Item item;
+            item.purchaseRate = uniform(20, 5000) / 4.0;
+            item.saleRate = std::round(item.purchaseRate * (1.05 + uniform(0, 30) / 100.0) * 4) / 4;
+            item.packSize = uniform(1, 4) * 6;
+            item.reorderLevel = item.packSize * uniform(1, 3);
+            item.fullLevel = item.reorderLevel + item.packSize * uniform(3, 8);
+            item.discontinued = i % discontinuedEvery == discontinuedEvery / 2;
+            item.id = m_c.insertReturningId(
                 QStringLiteral("INSERT INTO Items (ItemCode, ItemName, InUnit, PRate, SRate, PRate2, SRate2, GroupID,"
                                " CompanyID) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                {i + 1, QStringLiteral("Item %1").arg(i + 1), uniform(1, 4) * 6, purchaseRate, saleRate, purchaseRate,
-                 saleRate, groupIds.at(i % groups), companyIds.at(i % groups)},
+                {i + 1, QStringLiteral("Item %1").arg(i + 1), item.packSize, item.purchaseRate, item.saleRate,
+                 item.purchaseRate, item.saleRate, groupIds.at(i % groups), companyIds.at(i % groups)},
                 QStringLiteral("ItemID"));
-            m_items << Item{id, purchaseRate, saleRate};
-            m_data.items << id;
+            popularity.push_back(1 + uniform(0, 9) * uniform(0, 9) / 9.0);
+            m_items.push_back(item);
+            m_data.items << item.id;
         }
+        m_popularity = std::discrete_distribution<int>(popularity.begin(), popularity.end());
         accounts::insertIntoSessionBalances(m_c, m_data.currentSession);
         accounts::insertIntoSessionBalances(m_c, m_data.previousSession);
         t.commit();
@@ -152,29 +204,84 @@ private:
         return number;
     }
 
-    // Where the business stands: the first 40% of the lines fall in the
-    // previous session, the rest in the current one, dates rising through each.
-    void placeDocument(NewDocument& doc)
+    // The people who work the books, each with a login of one of the login
+    // types, through the employees screen's own save. Their passwords are
+    // random and never shown: the seeded administrator stays the way in.
+    void createLogins()
     {
-        const double done = double(m_data.lines) / double(m_options.postingLines);
-        const bool previous = done < 0.4;
-        const double within = previous ? done / 0.4 : (done - 0.4) / 0.6;
-        const QDate from = previous ? m_data.currentFrom.addYears(-1) : m_data.currentFrom;
-        const QDate date = from.addDays(qMin<qint64>(364, qint64(within * 365)));
-        const qint64 session = previous ? m_data.previousSession : m_data.currentSession;
-        doc.numbering = accounts::NumberingScope{session, 0, date};
-        doc.header.voucherDate = date;
-        doc.header.sessionId = session;
+        const QList<settings::LoginTypeChoice> types = settings::loginTypeChoices(m_c);
+        if (types.isEmpty())
+            return;
+        static const char* const people[][2] = {{"Store Manager", "manager"},   {"Accountant", "accounts"},
+                                                {"Sales Counter 1", "counter1"}, {"Sales Counter 2", "counter2"},
+                                                {"Storekeeper", "store"}};
+        std::random_device entropy;
+        for (int i = 0; i < int(std::size(people)); ++i) {
+            settings::EmployeeLogin login;
+            login.name = QString::fromLatin1(people[i][0]);
+            login.loginName = QString::fromLatin1(people[i][1]);
+            const settings::LoginTypeChoice& type = types.at(i % types.size());
+            login.loginTypeId = type.id;
+            login.loginTypeName = type.name;
+            for (int c = 0; c < 20; ++c)
+                login.password += QChar(u'a' + int(entropy() % 26));
+            login.code = QString::number(settings::nextEmployeeCode(m_c));   // as the screen shows it
+            const settings::LoginProblem problem = settings::insertEmployeeLogin(m_c, login);
+            if (problem != settings::LoginProblem::None)
+                throw db::DbError(QStringLiteral("Login \"%1\" not made: %2")
+                                      .arg(login.loginName, settings::loginProblemText(problem)));
+        }
     }
 
-    PostingLine itemLine(qint64 account, const Item& item, bool debit, bool sale)
+    Place placeAt(double progress) const
+    {
+        Place place;
+        place.progress = progress;
+        place.previous = progress < 0.4;
+        const double within = place.previous ? progress / 0.4 : (progress - 0.4) / 0.6;
+        const QDate from = place.previous ? m_data.currentFrom.addYears(-1) : m_data.currentFrom;
+        place.date = from.addDays(qMin<qint64>(364, qint64(within * 365)));
+        place.session = place.previous ? m_data.previousSession : m_data.currentSession;
+        return place;
+    }
+
+    void placeDocument(NewDocument& doc, const Place& place)
+    {
+        doc.numbering = accounts::NumberingScope{place.session, 0, place.date};
+        doc.header.voucherDate = place.date;
+        doc.header.sessionId = place.session;
+    }
+
+    bool buysAgain(const Item& item, const Place& place) const
+    {
+        return !item.discontinued || place.progress < kLastBuyOfDiscontinued;
+    }
+
+    // What may leave the shelf: an item still bought keeps one unit back
+    // (the next delivery is on its way); a discontinued one sells out.
+    double available(const Item& item, const Place& place) const
+    {
+        return item.stock - (buysAgain(item, place) ? 1 : 0);
+    }
+
+    void moveStock(int index, double quantity, const Place& place)
+    {
+        Item& item = m_items[index];
+        item.stock += quantity;
+        if (item.stock < item.reorderLevel && !item.queued && buysAgain(item, place)) {
+            item.queued = true;
+            m_reorder.push_back(index);
+        }
+    }
+
+    PostingLine itemLine(qint64 account, const Item& item, bool debit, double rate, double qty, double bonus)
     {
         PostingLine line;
         line.accountNo = account;
         line.itemId = item.id;
-        line.qty = uniform(1, 24);
-        line.bonus = chance(0.1) ? uniform(1, 3) : 0;
-        line.rate = sale ? item.saleRate : item.purchaseRate;
+        line.qty = qty;
+        line.bonus = bonus;
+        line.rate = rate;
         line.netAmount = line.qty * line.rate;
         line.batchNo = QStringLiteral(".");
         line.amount = debit ? -line.netAmount : line.netAmount;
@@ -190,21 +297,102 @@ private:
         return line;
     }
 
-    // A sale or purchase, or their return. `sale` posts item lines to the
-    // sale account, otherwise to the purchase account; `returned` reverses.
-    void tradeDocument(NewDocument& doc, bool sale, bool returned)
+    // The item lines of a sale: a few units of an item, now and then a pack
+    // or two, never more than the shelf holds.
+    std::vector<PostingLine> saleLines(const Place& place)
+    {
+        const int wanted = chance(0.7) ? uniform(1, 6) : uniform(7, 15);
+        std::vector<PostingLine> lines;
+        std::set<int> taken;
+        for (int attempt = 0; attempt < 2 * wanted && int(lines.size()) < wanted; ++attempt) {
+            const int index = popularItem();
+            const Item& item = m_items[index];
+            double qty = chance(0.85) ? uniform(1, 6) : item.packSize * uniform(1, 2);
+            double bonus = chance(0.08) ? uniform(1, 2) : 0;
+            const double shelf = available(item, place);
+            if (shelf < 1 || !taken.insert(index).second)
+                continue;
+            qty = std::min(qty, shelf);
+            bonus = std::min(bonus, shelf - qty);
+            lines.push_back(itemLine(m_accounts.sale, item, false, item.saleRate, qty, bonus));
+            moveStock(index, -(qty + bonus), place);
+        }
+        return lines;
+    }
+
+    // The item lines of a purchase: the items waiting to be bought again,
+    // topped up to their full level in whole packs, and now and then a few
+    // packs more of something that sells.
+    std::vector<PostingLine> purchaseLines(const Place& place)
+    {
+        const int most = uniform(3, 15);
+        std::vector<PostingLine> lines;
+        std::set<int> taken;
+        auto buy = [&](int index, int packs) {
+            const Item& item = m_items[index];
+            const double qty = double(packs) * item.packSize;
+            const double bonus = packs >= 5 && chance(0.1) ? item.packSize : 0;
+            lines.push_back(itemLine(m_accounts.purchase, item, true, item.purchaseRate, qty, bonus));
+            moveStock(index, qty + bonus, place);
+        };
+        while (!m_reorder.empty() && int(lines.size()) < most) {
+            const int index = m_reorder.front();
+            m_reorder.pop_front();
+            Item& item = m_items[index];
+            item.queued = false;
+            if (!buysAgain(item, place) || item.stock >= item.reorderLevel || !taken.insert(index).second)
+                continue;
+            buy(index, qMax(1, int(std::ceil((item.fullLevel - item.stock) / item.packSize))));
+        }
+        const int extra = lines.empty() ? uniform(1, 4) : (chance(0.3) ? uniform(1, 2) : 0);
+        for (int i = 0; i < extra; ++i) {
+            const int index = popularItem();
+            if (buysAgain(m_items[index], place) && taken.insert(index).second)
+                buy(index, uniform(1, 3));
+        }
+        return lines;
+    }
+
+    // A customer bringing back a unit or two, or goods sent back to a
+    // supplier (never more than is on the shelf).
+    std::vector<PostingLine> returnLines(bool sale, const Place& place)
+    {
+        const int wanted = uniform(1, 3);
+        std::vector<PostingLine> lines;
+        std::set<int> taken;
+        for (int i = 0; i < wanted; ++i) {
+            const int index = popularItem();
+            const Item& item = m_items[index];
+            if (!taken.insert(index).second)
+                continue;
+            if (sale) {
+                const double qty = uniform(1, 3);
+                lines.push_back(itemLine(m_accounts.sale, item, true, item.saleRate, qty, 0));
+                moveStock(index, qty, place);
+            } else {
+                const double qty = std::min<double>(uniform(1, item.packSize), available(item, place));
+                if (qty < 1)
+                    continue;
+                lines.push_back(itemLine(m_accounts.purchase, item, false, item.purchaseRate, qty, 0));
+                moveStock(index, -qty, place);
+            }
+        }
+        return lines;
+    }
+
+    // A sale or purchase, or their return, around its item lines: the
+    // party's side, at times a discount and a part paid in cash at once.
+    void tradeDocument(NewDocument& doc, bool sale, bool returned, std::vector<PostingLine> itemLines)
     {
         const bool itemsDebit = sale == returned;   // purchases and sale returns bring stock in
-        const qint64 itemAccount = sale ? m_accounts.sale : m_accounts.purchase;
         const bool walkIn = chance(0.15);
         const qint64 party = walkIn ? (sale ? m_accounts.cashSaleCustomer : m_accounts.cashPurchaseParty)
                                     : (sale ? pick(m_data.customers) : pick(m_data.suppliers));
         const qint64 partyPosting = walkIn ? m_accounts.cash : party;
-        const int count = chance(0.7) ? uniform(1, 6) : uniform(7, 15);
         double total = 0;
-        for (int i = 0; i < count; ++i) {
-            doc.lines.push_back(itemLine(itemAccount, pick(m_items), itemsDebit, sale));
-            total += doc.lines.back().netAmount;
+        for (PostingLine& line : itemLines) {
+            total += line.netAmount;
+            doc.lines.push_back(std::move(line));
         }
         double discount = 0;
         if (chance(0.2)) {
@@ -235,16 +423,55 @@ private:
             doc.header.columns.emplace_back(QStringLiteral("TransID"), pick(m_data.transporters));
     }
 
-    void stockDocument(NewDocument& doc, bool receive)
+    // Stock received (against capital) or issued (to the cost of goods
+    // sold) outside trade: a unit or a few of one to four items.
+    bool stockDocument(NewDocument& doc, bool receive, const Place& place)
     {
-        const int count = uniform(1, 8);
+        const int count = uniform(1, 4);
         const qint64 counter = receive ? m_accounts.capital : m_accounts.cgs;
+        std::set<int> taken;
         for (int i = 0; i < count; ++i) {
-            doc.lines.push_back(itemLine(m_accounts.purchase, pick(m_items), receive, false));
+            const int index = popularItem();
+            const Item& item = m_items[index];
+            const double qty = receive ? uniform(1, item.packSize) : std::min<double>(uniform(1, 3), available(item, place));
+            if (qty < 1 || !taken.insert(index).second)
+                continue;
+            doc.lines.push_back(itemLine(m_accounts.purchase, item, receive, item.purchaseRate, qty, 0));
+            moveStock(index, receive ? qty : -qty, place);
             const double amount = doc.lines.back().netAmount;
             doc.lines.push_back(moneyLine(counter, receive ? amount : -amount, doc.header.remarks));
         }
         doc.header.columns = {{QStringLiteral("BankAccountID"), counter}};
+        return !doc.lines.empty();
+    }
+
+    // Every item's stock on the shelf received at the start of a session,
+    // fifty items to a document.
+    void openingStock(const Place& place, const QString& remarks)
+    {
+        NewDocument doc;
+        auto flush = [&] {
+            if (doc.lines.empty())
+                return;
+            doc.header.columns = {{QStringLiteral("BankAccountID"), m_accounts.capital}};
+            save(doc);
+            doc = NewDocument();
+        };
+        for (const Item& item : m_items) {
+            if (item.stock <= 0)
+                continue;
+            if (doc.lines.empty()) {
+                doc.prefix = QStringLiteral("STR");
+                placeDocument(doc, place);
+                doc.header.remarks = remarks;
+            }
+            doc.lines.push_back(itemLine(m_accounts.purchase, item, true, item.purchaseRate, item.stock, 0));
+            const double amount = doc.lines.back().netAmount;
+            doc.lines.push_back(moneyLine(m_accounts.capital, amount, remarks));
+            if (doc.lines.size() >= 100)
+                flush();
+        }
+        flush();
     }
 
     void accountVoucher(NewDocument& doc, const QString& prefix)
@@ -265,7 +492,15 @@ private:
         doc.lines.push_back(moneyLine(credit, amount, doc.header.remarks));
     }
 
-    void saveOne()
+    void save(const NewDocument& doc)
+    {
+        accounts::saveNewDocument(m_c, doc);
+        m_data.lastDate = doc.header.voucherDate;
+        ++m_data.documents;
+        m_data.lines += qint64(doc.lines.size());
+    }
+
+    void saveOne(const Place& place)
     {
         // A shop's mix, by documents.
         static const std::pair<const char*, int> kinds[] = {{"SI", 50}, {"SR", 4}, {"PI", 12}, {"PR", 2}, {"STR", 1},
@@ -281,26 +516,38 @@ private:
         }
         NewDocument doc;
         doc.prefix = prefix;
-        placeDocument(doc);
+        placeDocument(doc, place);
         doc.header.remarks = prefix + QStringLiteral(".No. ");
-        if (prefix == QLatin1String("SI") || prefix == QLatin1String("SR"))
-            tradeDocument(doc, true, prefix == QLatin1String("SR"));
-        else if (prefix == QLatin1String("PI") || prefix == QLatin1String("PR"))
-            tradeDocument(doc, false, prefix == QLatin1String("PR"));
-        else if (prefix == QLatin1String("STR") || prefix == QLatin1String("STI"))
-            stockDocument(doc, prefix == QLatin1String("STR"));
-        else
+        std::vector<PostingLine> itemLines;
+        if (prefix == QLatin1String("SI"))
+            itemLines = saleLines(place);
+        else if (prefix == QLatin1String("PI"))
+            itemLines = purchaseLines(place);
+        else if (prefix == QLatin1String("SR") || prefix == QLatin1String("PR"))
+            itemLines = returnLines(prefix == QLatin1String("SR"), place);
+        if (prefix == QLatin1String("SI") || prefix == QLatin1String("SR") || prefix == QLatin1String("PI")
+            || prefix == QLatin1String("PR")) {
+            // Nothing on the shelf to sell or send back: no document.
+            if (itemLines.empty())
+                return;
+            const bool sale = prefix.startsWith(u'S');
+            tradeDocument(doc, sale, prefix.endsWith(u'R'), std::move(itemLines));
+        } else if (prefix == QLatin1String("STR") || prefix == QLatin1String("STI")) {
+            if (!stockDocument(doc, prefix == QLatin1String("STR"), place))
+                return;
+        } else {
             accountVoucher(doc, prefix);
-        accounts::saveNewDocument(m_c, doc);
-        ++m_data.documents;
-        m_data.lines += qint64(doc.lines.size());
+        }
+        save(doc);
     }
 
     db::Connection& m_c;
     GeneratorOptions m_options;
     std::mt19937 m_random;
     Accounts m_accounts;
-    QList<Item> m_items;
+    std::vector<Item> m_items;
+    std::discrete_distribution<int> m_popularity;
+    std::deque<int> m_reorder;
     BusinessData m_data;
 };
 
@@ -331,6 +578,10 @@ BusinessData describeBusiness(db::Connection& c)
     data.currentFrom = current.field(1).typeId() == QMetaType::QDate
         ? current.field(1).toDate()
         : QDate::fromString(current.field(1).toString().left(10), Qt::ISODate);
+    const QVariant last =
+        c.scalar(QStringLiteral("SELECT MAX(VoucherDate) FROM Voucher WHERE SessionID = ?"), {data.currentSession});
+    data.lastDate = last.typeId() == QMetaType::QDate ? last.toDate()
+                                                      : QDate::fromString(last.toString().left(10), Qt::ISODate);
     data.previousSession = c.scalar(QStringLiteral("SELECT SessionID FROM SessionInfo WHERE SessionCode = 2")).toLongLong();
     const Accounts a = readAccounts(c);
     data.saleAccount = a.sale;

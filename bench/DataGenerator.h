@@ -31,6 +31,7 @@ struct BusinessData {
     qint64 currentSession = 0;
     qint64 previousSession = 0;
     QDate currentFrom;
+    QDate lastDate;          // of the latest document
     QList<qint64> customers;
     QList<qint64> suppliers;
     QList<qint64> items;
@@ -45,9 +46,13 @@ struct BusinessData {
 
 // Builds a realistic trading business on a new, seeded database: items,
 // customers and suppliers (growing with the size unless given), salesmen and
-// transporters when asked for, two sessions, and sale,
-// purchase, return, stock and account vouchers in a shop's mix, every one
-// saved through the posting core (saveNewDocument) as the screens save them.
+// transporters when asked for, a handful of employees with logins, two
+// sessions, and sale, purchase, return, stock and account vouchers in a
+// shop's mix, every one saved through the posting core (saveNewDocument) as
+// the screens save them. Each session opens with the stock on the shelf; the
+// shop buys an item again when it runs low and never sells more than it
+// holds, so nearly every item has stock at any date, while the few items no
+// longer bought sell out. The same options give the same business.
 BusinessData generateBusiness(db::Connection& connection, const GeneratorOptions& options);
 
 // The same description read back from a database generated earlier.

@@ -4,6 +4,7 @@
 //   orvex_generate --lines 1000000 --items 20000 --parties 5000 --salesmen 20 --sqlite /tmp/shop.db
 #include "BenchDatabase.h"
 #include "DataGenerator.h"
+#include "StockSpread.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -59,6 +60,8 @@ int main(int argc, char** argv)
         const bench::BusinessData data = bench::generateBusiness(*connection, options);
         std::printf("\n%lld documents, %lld posting lines in %.1f s\n", static_cast<long long>(data.documents),
                     static_cast<long long>(data.lines), timer.elapsed() / 1000.0);
+        for (const QDate& day : {data.currentFrom.addDays(182), data.lastDate.addDays(1)})
+            std::printf("Stock %s\n", qPrintable(bench::describeSpread(bench::stockSpread(*connection, data, day), day)));
         return 0;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "orvex_generate: %s\n", error.what());

@@ -1,17 +1,24 @@
 // Saving documents and reading balances on business databases of 100,000 and
 // 1,000,000 posting lines, on SQLite and (under scripts/pg-test-server) on
 // PostgreSQL. Prints Google Benchmark's table, then a summary against the
-// goals: a save within 2x of raw prepared inserts of the same rows, and each
-// balance under 5 ms, served by an index.
+// goals: a save within 2x of raw prepared inserts of the same rows, each
+// balance and next number under 5 ms, served by an index, and on SQLite one
+// item's stock under 1 ms. On SQLite every read is also timed on a second
+// connection left with SQLite's own memory settings (no page cache or memory
+// map of ours), printed beside the connection's settings with the ratio.
+// --memory-sweep times the item stock and an account balance under other
+// page cache and memory map sizes too.
 //
-//   bench_posting [--sizes=100000,1000000] [--data-dir=DIR] [--reuse] [benchmark flags]
+//   bench_posting [--sizes=100000,1000000] [--data-dir=DIR] [--reuse] [--memory-sweep] [benchmark flags]
 #include "BenchDatabase.h"
 #include "DataGenerator.h"
+#include "StockSpread.h"
 
 #include "accounts/Balances.h"
 #include "accounts/DocumentSave.h"
 #include "accounts/PostingQueries.h"
 #include "catalogue/ItemQueries.h"
+#include "platform/db/Transaction.h"
 
 #include <benchmark/benchmark.h>
 
@@ -23,7 +30,9 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <map>
 
 using namespace orvex;
@@ -41,7 +50,18 @@ struct Target {
     qint64 item = 0;
     QDate midYear;
     QString label;
+    qint64 generatedUpTo = 0;   // the last generated document; the saves come after
+    // Further connections to the same SQLite file under other memory
+    // settings, by name: "default" (SQLite's own), "cache32_mmap0", ...
+    std::vector<std::pair<QString, std::unique_ptr<db::Connection>>> others;
 };
+
+// One connection of a target that reads are timed on.
+struct Probe {
+    Target* target;
+    db::Connection* connection;
+};
+std::vector<std::unique_ptr<Probe>> probes;
 
 std::vector<std::unique_ptr<Target>> targets;
 
@@ -138,49 +158,60 @@ void rawInsert(benchmark::State& state, Target* t)
     state.SetItemsProcessed(state.iterations());
 }
 
-void balanceWholeSession(benchmark::State& state, Target* t)
+void balanceWholeSession(benchmark::State& state, Probe* p)
 {
+    const Target& t = *p->target;
     for (auto _ : state)
-        benchmark::DoNotOptimize(accounts::accountBalance(*t->connection, t->party, t->midYear, t->data.currentSession, true));
+        benchmark::DoNotOptimize(accounts::accountBalance(*p->connection, t.party, t.midYear, t.data.currentSession, true));
 }
 
-void balanceBeforeDate(benchmark::State& state, Target* t)
+void balanceBeforeDate(benchmark::State& state, Probe* p)
 {
+    const Target& t = *p->target;
     for (auto _ : state)
-        benchmark::DoNotOptimize(accounts::accountBalance(*t->connection, t->party, t->midYear, t->data.currentSession, false));
+        benchmark::DoNotOptimize(accounts::accountBalance(*p->connection, t.party, t.midYear, t.data.currentSession, false));
 }
 
-void balanceBefore(benchmark::State& state, Target* t)
+void balanceBefore(benchmark::State& state, Probe* p)
 {
+    const Target& t = *p->target;
     for (auto _ : state)
-        benchmark::DoNotOptimize(accounts::balanceBefore(*t->connection, t->party, t->midYear, t->data.currentSession));
+        benchmark::DoNotOptimize(accounts::balanceBefore(*p->connection, t.party, t.midYear, t.data.currentSession));
 }
 
-// The item lines one item's stock is summed from (the plan check reads this;
-// the figure is the catalogue's own stockBalance).
-accounts::Statement stockStatement(const Target& t)
-{
-    return {QStringLiteral("SELECT COALESCE(SUM(CASE WHEN DrOrCr = 'Dr' THEN Qty + Bonus ELSE -(Qty + Bonus) END), 0)"
-                           " FROM VoucherDetails WHERE ItemID = ? AND AccountNo IN (?, ?)"),
-            {t.item, t.data.purchaseAccount, t.data.saleAccount}};
-}
-
-// One item's stock in the current session, as the document screens ask for it.
-void stockBalance(benchmark::State& state, Target* t)
+catalogue::StockSettings stockSettings(const Target& t)
 {
     catalogue::StockSettings settings;
-    settings.purchaseAccount = t->data.purchaseAccount;
-    settings.saleAccount = t->data.saleAccount;
-    for (auto _ : state)
-        benchmark::DoNotOptimize(
-            catalogue::stockBalance(*t->connection, settings, t->data.currentSession, t->item, t->midYear, true));
+    settings.purchaseAccount = t.data.purchaseAccount;
+    settings.saleAccount = t.data.saleAccount;
+    return settings;
 }
 
-void nextNumber(benchmark::State& state, Target* t)
+// One item's stock in the current session, as the document screens ask for
+// it (all dates); the plan check reads the same statement.
+void stockBalance(benchmark::State& state, Probe* p)
 {
-    const accounts::NumberingScope scope{t->data.currentSession, 0, t->midYear};
+    const Target& t = *p->target;
+    const catalogue::StockSettings settings = stockSettings(t);
     for (auto _ : state)
-        benchmark::DoNotOptimize(accounts::nextVoucherNo(*t->connection, QStringLiteral("SI"), scope));
+        benchmark::DoNotOptimize(catalogue::stockBalance(*p->connection, settings, t.data.currentSession, t.item, t.midYear, true));
+}
+
+accounts::Statement stockStatement(const Target& t)
+{
+    return catalogue::stockBalanceStatement(stockSettings(t), t.data.currentSession, t.item, t.midYear, true);
+}
+
+// The next sale invoice number, counted over the year (NextVNo 0), the
+// month (1) or the day (2).
+accounts::NumberingScope numbering(const Target& t, int nextVNo) { return {t.data.currentSession, nextVNo, t.midYear}; }
+
+template <int NextVNo>
+void nextNumber(benchmark::State& state, Probe* p)
+{
+    const accounts::NumberingScope scope = numbering(*p->target, NextVNo);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(accounts::nextVoucherNo(*p->connection, QStringLiteral("SI"), scope));
 }
 
 // ---- plans ----
@@ -256,6 +287,82 @@ public:
 };
 
 std::string nameOf(const Target& t, const char* what) { return (t.label + QLatin1Char('/') + QLatin1String(what)).toStdString(); }
+std::string nameOf(const Target& t, const QString& connection, const char* what)
+{
+    return (t.label + QLatin1Char('/') + connection + QLatin1Char('/') + QLatin1String(what)).toStdString();
+}
+
+struct Read {
+    const char* key;
+    const char* caption;
+    void (*run)(benchmark::State&, Probe*);
+};
+
+const Read reads[] = {
+    {"AccountBalance_whole_session", "AccountBalance, whole session", balanceWholeSession},
+    {"AccountBalance_before_date", "AccountBalance, before a date", balanceBeforeDate},
+    {"BalanceBefore", "BalanceBefore", balanceBefore},
+    {"stock_balance_of_one_item", "one item's stock balance", stockBalance},
+    {"NextVoucherNo_yearly", "NextVoucherNo, yearly (NextVNo 0)", nextNumber<0>},
+    {"NextVoucherNo_monthly", "NextVoucherNo, monthly (NextVNo 1)", nextNumber<1>},
+    {"NextVoucherNo_daily", "NextVoucherNo, daily (NextVNo 2)", nextNumber<2>},
+};
+
+// The reads the memory sweep times under each setting.
+const char* const sweptReads[] = {"stock_balance_of_one_item", "AccountBalance_whole_session"};
+
+const QString kDefaultMemory = QStringLiteral("default");
+
+double msOf(const std::string& name) { return figures[name].secondsPerIteration * 1000; }
+
+QString memoryName(int cacheMiB, int mmapMiB) { return QStringLiteral("cache%1_mmap%2").arg(cacheMiB).arg(mmapMiB); }
+
+void printReads(const Target& t, bool& allMet)
+{
+    const bool sqlite = t.backend == db::Backend::Sqlite;
+    if (sqlite)
+        std::printf("  %-39s  %9s  %9s  %7s\n", "read (ms per call)", "chosen", "default", "ratio");
+    for (const Read& read : reads) {
+        const double ms = msOf(nameOf(t, read.key));
+        // The stock figure is read at every item chosen on an entry line.
+        const bool stock = QByteArray(read.key) == "stock_balance_of_one_item";
+        const double goal = sqlite && stock ? 1 : 5;
+        const bool met = ms > 0 && ms < goal;
+        allMet &= met;
+        if (sqlite) {
+            const double base = msOf(nameOf(t, kDefaultMemory, read.key));
+            std::printf("  %-39s: %9.3f  %9.3f  %6.2fx  (goal: under %.0f ms) %s\n", read.caption, ms, base,
+                        ms > 0 ? base / ms : 0.0, goal, met ? "met" : "NOT MET");
+        } else {
+            std::printf("  %-39s: %9.3f ms  (goal: under %.0f ms) %s\n", read.caption, ms, goal, met ? "met" : "NOT MET");
+        }
+    }
+    if (sqlite)
+        std::printf("  (chosen: page cache %d MiB, memory map %d MiB; default: SQLite's own; ratio default/chosen)\n",
+                    t.settings.sqliteCacheMiB, t.settings.sqliteMmapMiB);
+}
+
+void printSweep(const Target& t)
+{
+    bool any = false;
+    for (const auto& [name, connection] : t.others)
+        any |= name != kDefaultMemory;
+    if (!any)
+        return;
+    std::printf("  memory sweep (ms per call):\n    %-22s", "setting");
+    for (const char* key : sweptReads)
+        std::printf("  %28s", key);
+    std::printf("\n");
+    auto row = [&](const QString& caption, const QString& name) {
+        std::printf("    %-22s", qPrintable(caption));
+        for (const char* key : sweptReads)
+            std::printf("  %28.3f", name.isEmpty() ? msOf(nameOf(t, key)) : msOf(nameOf(t, name, key)));
+        std::printf("\n");
+    };
+    row(QStringLiteral("chosen (%1)").arg(memoryName(t.settings.sqliteCacheMiB, t.settings.sqliteMmapMiB)), {});
+    for (const auto& [name, connection] : t.others)
+        row(name, name);
+}
 
 void printSummary()
 {
@@ -264,6 +371,10 @@ void printSummary()
     for (const auto& t : targets) {
         std::printf("\n%s, %s posting lines (%s documents)\n", qPrintable(bench::backendName(t->backend)),
                     qPrintable(grouped(t->data.lines)), qPrintable(grouped(t->data.documents)));
+        for (const QDate& day : {t->midYear, t->data.lastDate.addDays(1)}) {
+            const bench::StockSpread spread = bench::stockSpread(*t->connection, t->data, day);
+            std::printf("  stock %s\n", qPrintable(bench::describeSpread(spread, day)));
+        }
         const double save = figures[nameOf(*t, "save_10_line_invoice")].secondsPerIteration;
         const double raw = figures[nameOf(*t, "raw_prepared_inserts")].secondsPerIteration;
         if (save > 0 && raw > 0) {
@@ -274,26 +385,16 @@ void printSummary()
             std::printf("  core / raw time                        : %8.2fx   (goal: within 2x) %s\n", save / raw,
                         met ? "met" : "NOT MET");
         }
-        const std::pair<const char*, const char*> reads[] = {
-            {"AccountBalance_whole_session", "AccountBalance, whole session"},
-            {"AccountBalance_before_date", "AccountBalance, before a date"},
-            {"BalanceBefore", "BalanceBefore"},
-            {"stock_balance_of_one_item", "one item's stock balance"},
-            {"NextVoucherNo", "NextVoucherNo (yearly)"},
-        };
-        for (const auto& [key, caption] : reads) {
-            const double s = figures[nameOf(*t, key)].secondsPerIteration;
-            const bool met = s * 1000 < 5;
-            allMet &= met;
-            std::printf("  %-39s: %8.3f ms  (goal: under 5 ms) %s\n", caption, s * 1000, met ? "met" : "NOT MET");
-        }
+        printReads(*t, allMet);
+        printSweep(*t);
         const std::pair<const char*, accounts::Statement> statements[] = {
             {"AccountBalance lines", accounts::lineTotalsStatement(t->party, t->data.currentSession, {}, 0)},
             {"AccountBalance lines before a date", accounts::lineTotalsStatement(t->party, t->data.currentSession, t->midYear, 0)},
             {"opening balance", accounts::openingBalanceStatement(t->party, t->data.currentSession)},
-            {"item lines of one item's stock", stockStatement(*t)},
-            {"next number, yearly", accounts::nextVoucherNoStatement(QStringLiteral("SI"), {t->data.currentSession, 0, t->midYear})},
-            {"next number, monthly", accounts::nextVoucherNoStatement(QStringLiteral("SI"), {t->data.currentSession, 1, t->midYear})},
+            {"one item's stock balance", stockStatement(*t)},
+            {"next number, yearly", accounts::nextVoucherNoStatement(QStringLiteral("SI"), numbering(*t, 0))},
+            {"next number, monthly", accounts::nextVoucherNoStatement(QStringLiteral("SI"), numbering(*t, 1))},
+            {"next number, daily", accounts::nextVoucherNoStatement(QStringLiteral("SI"), numbering(*t, 2))},
         };
         std::printf("  query plans:\n");
         for (const auto& [caption, statement] : statements) {
@@ -308,7 +409,39 @@ void printSummary()
     std::printf("\n%s\n", allMet ? "Every goal met." : "Some goals NOT met (see above).");
 }
 
-void addTarget(db::Backend backend, qint64 size, const QString& dataDir, bool reuse)
+// The invoices the save benchmarks wrote go again, so that the generated
+// business is what the summary checks and what --reuse measures next time.
+void removeSavedDocuments(Target& t)
+{
+    db::Transaction transaction(*t.connection);
+    t.connection->exec(QStringLiteral("DELETE FROM VoucherDetails WHERE VoucherID > ?"), {t.generatedUpTo});
+    t.connection->exec(QStringLiteral("DELETE FROM Voucher WHERE VoucherID > ?"), {t.generatedUpTo});
+    transaction.commit();
+}
+
+void registerReads(Target* t, const QString& connectionName, db::Connection* connection, bool sweepOnly)
+{
+    probes.push_back(std::make_unique<Probe>(Probe{t, connection}));
+    Probe* probe = probes.back().get();
+    for (const Read& read : reads) {
+        if (sweepOnly && std::find_if(std::begin(sweptReads), std::end(sweptReads), [&](const char* key) {
+                             return QByteArray(key) == read.key;
+                         }) == std::end(sweptReads))
+            continue;
+        const std::string name = connectionName.isEmpty() ? nameOf(*t, read.key) : nameOf(*t, connectionName, read.key);
+        benchmark::RegisterBenchmark(name.c_str(), read.run, probe)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+    }
+}
+
+std::unique_ptr<db::Connection> openWithMemory(const Target& t, int cacheMiB, int mmapMiB)
+{
+    db::ConnectionSettings settings = t.settings;
+    settings.sqliteCacheMiB = cacheMiB;
+    settings.sqliteMmapMiB = mmapMiB;
+    return db::Connection::open(settings);
+}
+
+void addTarget(db::Backend backend, qint64 size, const QString& dataDir, bool reuse, bool memorySweep)
 {
     auto t = std::make_unique<Target>();
     t->backend = backend;
@@ -338,18 +471,29 @@ void addTarget(db::Backend backend, qint64 size, const QString& dataDir, bool re
     t->buyer = t->data.customers.back();
     t->item = t->data.items.at(t->data.items.size() / 2);
     t->midYear = t->data.currentFrom.addDays(180);
+    t->generatedUpTo = t->connection->scalar(QStringLiteral("SELECT COALESCE(MAX(VoucherID), 0) FROM Voucher")).toLongLong();
 
     Target* raw = t.get();
-    const std::pair<const char*, void (*)(benchmark::State&, Target*)> benches[] = {
-        {"AccountBalance_whole_session", balanceWholeSession},
-        {"AccountBalance_before_date", balanceBeforeDate},
-        {"BalanceBefore", balanceBefore},
-        {"stock_balance_of_one_item", stockBalance},
-        {"NextVoucherNo", nextNumber},
+    if (backend == db::Backend::Sqlite) {
+        // Each read on SQLite's own settings first, then on the chosen ones.
+        t->others.emplace_back(kDefaultMemory, openWithMemory(*t, 0, 0));
+        if (memorySweep) {
+            for (const int cache : {32, 64, 128}) {
+                for (const int mmap : {0, 256}) {
+                    if (cache != t->settings.sqliteCacheMiB || mmap != t->settings.sqliteMmapMiB)
+                        t->others.emplace_back(memoryName(cache, mmap), openWithMemory(*t, cache, mmap));
+                }
+            }
+        }
+        for (const auto& [name, connection] : t->others)
+            registerReads(raw, name, connection.get(), name != kDefaultMemory);
+    }
+    registerReads(raw, {}, t->connection.get(), false);
+    const std::pair<const char*, void (*)(benchmark::State&, Target*)> saves[] = {
         {"save_10_line_invoice", saveInvoice},
         {"raw_prepared_inserts", rawInsert},
     };
-    for (const auto& [name, fn] : benches)
+    for (const auto& [name, fn] : saves)
         benchmark::RegisterBenchmark(nameOf(*raw, name).c_str(), fn, raw)->Unit(benchmark::kMillisecond)->MinTime(1.0);
     targets.push_back(std::move(t));
 }
@@ -362,6 +506,7 @@ int main(int argc, char** argv)
     QList<qint64> sizes{100000, 1000000};
     QString dataDir = QDir::current().filePath(QStringLiteral("bench-data"));
     bool reuse = false;
+    bool memorySweep = false;
     std::vector<char*> rest{argv[0]};
     for (int i = 1; i < argc; ++i) {
         const QString arg = QString::fromLocal8Bit(argv[i]);
@@ -373,6 +518,8 @@ int main(int argc, char** argv)
             dataDir = arg.mid(11);
         } else if (arg == QLatin1String("--reuse")) {
             reuse = true;
+        } else if (arg == QLatin1String("--memory-sweep")) {
+            memorySweep = true;
         } else {
             rest.push_back(argv[i]);
         }
@@ -382,20 +529,24 @@ int main(int argc, char** argv)
     try {
         QDir().mkpath(dataDir);
         for (const qint64 size : sizes) {
-            addTarget(db::Backend::Sqlite, size, dataDir, reuse);
+            addTarget(db::Backend::Sqlite, size, dataDir, reuse, memorySweep);
             if (bench::postgresAvailable())
-                addTarget(db::Backend::Postgres, size, dataDir, reuse);
+                addTarget(db::Backend::Postgres, size, dataDir, reuse, false);
         }
         if (!bench::postgresAvailable())
             std::fprintf(stderr, "No PostgreSQL test server: SQLite only (run under scripts/pg-test-server).\n");
         SummaryReporter reporter;
         benchmark::RunSpecifiedBenchmarks(&reporter);
+        for (const auto& t : targets)
+            removeSavedDocuments(*t);
         printSummary();
     } catch (const std::exception& error) {
         std::fprintf(stderr, "bench_posting: %s\n", error.what());
+        probes.clear();
         targets.clear();
         return 1;
     }
+    probes.clear();
     targets.clear();   // connections close while Qt is still up
     benchmark::Shutdown();
     return 0;

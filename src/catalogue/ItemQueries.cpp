@@ -141,16 +141,28 @@ QString balanceColumn()
            QStringLiteral("), 0) AS Balance");
 }
 
-Balance readBalance(db::Connection& connection, const StockSettings& settings, qint64 sessionId, qint64 itemId,
-                    const QDate& asOf, bool allDates, qint64 excludedVoucherId)
+} // namespace
+
+accounts::Statement stockBalanceStatement(const StockSettings& settings, qint64 sessionId, qint64 itemId,
+                                          const QDate& asOf, bool allDates, qint64 excludedVoucherId)
 {
     QVariantList params;
     QString sql = QStringLiteral("SELECT i.InUnit, ") + balanceColumn() + QStringLiteral(" FROM vw_Items i") +
                   stockLinesJoin(settings, sessionId, asOf, allDates, excludedVoucherId, params);
     sql += QStringLiteral(" WHERE i.ItemID = ? GROUP BY i.ItemID, i.InUnit");
     params << itemId;
+    return {sql, params};
+}
+
+namespace {
+
+Balance readBalance(db::Connection& connection, const StockSettings& settings, qint64 sessionId, qint64 itemId,
+                    const QDate& asOf, bool allDates, qint64 excludedVoucherId)
+{
+    const accounts::Statement statement =
+        stockBalanceStatement(settings, sessionId, itemId, asOf, allDates, excludedVoucherId);
     // Read on every line entered and every save: kept prepared.
-    const db::RecordSet rows = connection.queryRepeated(sql, params);
+    const db::RecordSet rows = connection.queryRepeated(statement.sql, statement.params);
     Balance result;
     if (rows.recordCount() == 0 || rows.value(0, QStringLiteral("Balance")).isNull())
         return result;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "accounts/PostingQueries.h"
+
 #include <QDate>
 #include <QHash>
 #include <QList>
@@ -65,6 +67,11 @@ double stockBalance(db::Connection& connection, const StockSettings& settings, q
 QHash<qint64, double> stockBalances(db::Connection& connection, const StockSettings& settings, qint64 sessionId,
                                     const QList<qint64>& itemIds, const QDate& asOf, bool allDates,
                                     qint64 excludedVoucherId = 0);
+
+// The one statement stockBalance and stockBalanceText run: the item's InUnit
+// and Balance, no row when there is no such item. The benchmarks read its plan.
+accounts::Statement stockBalanceStatement(const StockSettings& settings, qint64 sessionId, qint64 itemId,
+                                          const QDate& asOf, bool allDates, qint64 excludedVoucherId = 0);
 
 // The same balance for showing: "0" for none, packs and loose units when the
 // settings say so and the item has a pack size, else the plain number.

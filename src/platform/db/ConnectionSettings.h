@@ -16,12 +16,13 @@ struct ConnectionSettings {
     QString database;
     QString user;
     QString password;         // optional; empty lets libpq use ~/.pgpass
-    // SQLite memory: a page cache sized for a shop's books and a memory map
-    // of the file. At a million posting lines SQLite's own 2 MB cache makes
-    // one item's stock three times slower (bench_posting prints both).
-    // 0 keeps SQLite's default.
+    // SQLite memory: a page cache sized for a shop's books. At a million
+    // posting lines SQLite's own 2 MB cache makes one item's stock nearly
+    // twice as slow (bench_posting prints both). A memory map of the file
+    // measured slower still with the cache in place (--memory-sweep), so none
+    // is set. 0 keeps SQLite's default.
     int sqliteCacheMiB = 64;
-    int sqliteMmapMiB = 256;
+    int sqliteMmapMiB = 0;
 
     static ConnectionSettings sqlite(const QString& file)
     {
