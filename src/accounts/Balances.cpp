@@ -17,7 +17,8 @@ LineTotals lineTotals(db::Connection& connection, qint64 accountNo, qint64 sessi
                       qint64 excludedVoucherId)
 {
     const Statement statement = lineTotalsStatement(accountNo, sessionId, before, excludedVoucherId);
-    const db::RecordSet rs = connection.query(statement.sql, statement.params);
+    // Asked for on every party chosen and inside every save: kept prepared.
+    const db::RecordSet rs = connection.queryRepeated(statement.sql, statement.params);
     LineTotals totals;
     if (!rs.isEmpty()) {
         totals.lines = rs.field(0).toLongLong();
@@ -30,7 +31,7 @@ LineTotals lineTotals(db::Connection& connection, qint64 accountNo, qint64 sessi
 std::optional<double> openingBalance(db::Connection& connection, qint64 accountNo, qint64 sessionId)
 {
     const Statement statement = openingBalanceStatement(accountNo, sessionId);
-    const QVariant opening = connection.scalar(statement.sql, statement.params);
+    const QVariant opening = connection.scalarRepeated(statement.sql, statement.params);
     if (opening.isNull())
         return std::nullopt;
     return opening.toDouble();
