@@ -263,9 +263,9 @@ void chooserQueries(benchmark::State& state, Target* t)
     const settings::AppSettings& s = settings::appSettings();
     for (auto _ : state) {
         benchmark::DoNotOptimize(
-            accounts::partyRows(*t->connection, {{s.gCustomerParentAccount, s.gSupplierParentAccount}}));
+            accounts::partyRows(*t->connection, {{s.gCustomerParentAccount, s.gSupplierParentAccount}, {}}));
         benchmark::DoNotOptimize(trade::salesmanRows(*t->connection, s.gSalemanParentAccount));
-        benchmark::DoNotOptimize(accounts::partyRows(*t->connection, {{s.gTransporterParentAccount}}));
+        benchmark::DoNotOptimize(accounts::partyRows(*t->connection, {{s.gTransporterParentAccount}, {}}));
         benchmark::DoNotOptimize(trade::itemRows(*t->connection));
     }
 }
