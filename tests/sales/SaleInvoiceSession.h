@@ -1,25 +1,11 @@
 #pragma once
 
-#include "ScreenDriver.h"
 #include "ScriptedMessages.h"
 #include "ScriptedSearchList.h"
 #include "SignedInLogin.h"
-#include "TradeFixture.h"
+#include "TradeSession.h"
 
-#include "platform/ui/DataCombo.h"
-#include "platform/ui/FlexGrid.h"
 #include "sales/SaleInvoiceScreens.h"
-#include "settings/AppSettings.h"
-#include "settings/RightsCheck.h"
-#include "trade/ScreenConfig.h"
-#include "trade/TradeDocumentScreen.h"
-
-#include <QApplication>
-#include <QLabel>
-#include <QTest>
-
-#include <functional>
-#include <memory>
 
 namespace orvex::test {
 
@@ -27,12 +13,8 @@ namespace orvex::test {
 // transporter, soap (code 7, 50 a piece) and oil (code 8, 100), ten of each
 // in stock. The helpers work the screen from the keyboard, as a counter
 // clerk does.
-class SaleInvoiceSession : public TradeTest, protected ScreenDriver {
+class SaleInvoiceSession : public TradeSession {
 protected:
-    using Screen = trade::TradeDocumentScreen;
-
-    SaleInvoiceSession() : ScreenDriver([this] { return static_cast<QWidget*>(m_screen.get()); }) {}
-
     void SetUp() override
     {
         TradeTest::SetUp();
@@ -40,80 +22,16 @@ protected:
             return;
         sales::registerSaleInvoiceConfigs();
         signInAsAdministrator(db());
-        addNamedAccount(130002, QStringLiteral("Ali Traders"), 130000);
-        addNamedAccount(240001, QStringLiteral("Saleem"), 240000);
-        addNamedAccount(250001, QStringLiteral("Fast Cargo"), 250000);
-        m_soap = addItem(7, QStringLiteral("Soap"), 50, 40);
-        m_oil = addItem(8, QStringLiteral("Oil"), 100, 80);
+        addCustomerAndSalesman();
+        addTransporter();
+        addSoapAndOil(50);
         buy(m_soap, 10);
         buy(m_oil, 10);
     }
 
-    void TearDown() override
-    {
-        m_screen.reset();
-        TradeTest::TearDown();
-    }
+    void open() { openScreen(QStringLiteral("frm_SalesInvoice"), QStringLiteral("mnuSaleInvoice")); }
 
-    // Changes the settings the screen reads.
-    void setting(const std::function<void(settings::AppSettings&)>& change)
-    {
-        settings::AppSettings s = settings::appSettings();
-        change(s);
-        settings::setAppSettings(s);
-    }
-
-    void open()
-    {
-        m_screen = std::make_unique<Screen>(db(), trade::screenConfig(QStringLiteral("frm_SalesInvoice")));
-        settings::gateByRights(*m_screen, db(), QStringLiteral("mnuSaleInvoice"));
-        m_screen->show();
-        m_screen->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(m_screen.get()));
-    }
-
-    QWidget* focused() const { return QApplication::focusWidget(); }
-    // The named control that holds the focus (a chooser for its inner text box).
-    QString focusedName() const
-    {
-        for (QWidget* w = focused(); w; w = w->parentWidget())
-            if (!w->objectName().isEmpty() && !w->objectName().startsWith(QLatin1String("qt_")))
-                return w->objectName();
-        return {};
-    }
-    void key(Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) { QTest::keyClick(focused(), k, modifiers); }
-    void typeHere(const QString& text) { QTest::keyClicks(focused(), text); }
-    // Puts the focus on a control and types over its text.
-    void typeInto(const char* name, const QString& text) { type(box(name), text); }
-    void focusOn(const char* name) { child<QWidget>(name)->setFocus(Qt::TabFocusReason); }
-    // An access key: a button's click follows a moment later, as it shows pressed.
-    void alt(char letter)
-    {
-        QTest::keyClick(m_screen.get(), Qt::Key(Qt::Key_A + (letter - 'a')), Qt::AltModifier);
-        QTest::qWait(150);
-    }
-    QString text(const char* name) const { return box(name)->text(); }
-    QString label(const char* name) const { return child<QLabel>(name)->text(); }
-    ui::DataCombo* chooser(const char* name) const { return child<ui::DataCombo>(name); }
-    qint64 voucherCount()
-    {
-        return db().scalar(QStringLiteral("SELECT COUNT(*) FROM Voucher WHERE VoucherNo LIKE 'SI-%'")).toLongLong();
-    }
-    // A grid row's text in the column (rows from 1).
-    QString cell(int row, int col) const { return grid()->textMatrix(row, col); }
-    // Double-clicks a grid row on its title, as the clerk does to take it back.
-    void doubleClickRow(int row)
-    {
-        QTableWidgetItem* item = grid()->item(row - 1, 2);
-        ASSERT_NE(item, nullptr);
-        // As the window system delivers it: press, release, double-click, release.
-        QWidget* view = grid()->viewport();
-        const QPoint at = grid()->visualItemRect(item).center();
-        QTest::mousePress(view, Qt::LeftButton, {}, at);
-        QTest::mouseRelease(view, Qt::LeftButton, {}, at);
-        QTest::mouseDClick(view, Qt::LeftButton, {}, at);
-        QTest::mouseRelease(view, Qt::LeftButton, {}, at);
-    }
+    qint64 voucherCount() { return vouchersNumbered("SI-"); }
 
     // One line from the code box: code, Enter to the batch, Enter to the
     // quantity, the quantity, then Enter in the rate adds it.
@@ -215,9 +133,6 @@ protected:
         EXPECT_EQ(text("txt_NetAmount"), QStringLiteral("400"));
     }
 
-    std::unique_ptr<Screen> m_screen;
-    qint64 m_soap = 0;
-    qint64 m_oil = 0;
 };
 
 } // namespace orvex::test
