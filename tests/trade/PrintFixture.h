@@ -11,6 +11,18 @@
 
 namespace orvex::test {
 
+// The leading columns the sale designs print, shared by the invoice and its returns.
+inline const QStringList kSlipA = {"VoucherID", "VoucherDate", "VoucherNo", "BankAccountTitle", "Expense", "Discount",
+                                   "ItemID", "ItemName", "Qty", "Rate", "ActualAmount", "CompanyLogo", "InUnit",
+                                   "Warranty", "SaleTax", "AddLess"};
+inline const QStringList kSlipB = {"VoucherID", "VoucherDate", "VoucherNo", "BankAccountTitle", "Expense", "Discount",
+                                   "ItemID", "ItemNameUrdu", "Qty", "Rate", "ActualAmount", "CompanyLogo", "InUnit",
+                                   "InUnit2", "Warranty", "SaleTax", "AddLess"};
+inline const QStringList kInvoiceHead = {"VoucherID", "VoucherDate", "VoucherNo", "BankAccountTitle", "PartyAddress",
+                                         "Expense", "Discount", "BookedByName", "DeliveredByName", "ItemID", "ItemCode"};
+inline const QStringList kInvoiceLine = {"BatchNo", "Qty", "Bonus", "Rate", "Amount", "STaxPercent", "SaleTax",
+                                         "DiscPercent", "InvDiscount", "NetAmount", "CompanyLogo", "Warranty"};
+
 // A saved standard sale invoice to print: a customer with address, contact
 // number and licence, a salesman, a transporter and bill number, two items
 // with Urdu names (oil taxed and discounted), expense, invoice discount,
@@ -67,15 +79,8 @@ protected:
     qint64 saveInvoice(std::vector<trade::TradeLine> lines = {})
     {
         const ScreenSetup s = screenSetup("SI");
-        if (lines.empty()) {
-            trade::TradeLine soap = line(s, m_soap, 2, 50);
-            trade::TradeLine oil = line(s, m_oil, 3, 100);
-            oil.batchNo = QStringLiteral("B2");
-            oil.taxPercent = 16;
-            oil.discPercent = 10;
-            trade::computeLine(s.store.model, oil, 2);
-            lines = {soap, oil};
-        }
+        if (lines.empty())
+            lines = {line(s, m_soap, 2, 50), taxedOil(s)};
         trade::TypedTotals typed;
         typed.expense = 20;
         typed.invDiscAmount = 5;
@@ -92,18 +97,43 @@ protected:
         return id;
     }
 
-    trade::PrintJob shape(int style, bool hideCompany = false, bool hidePrvs = false, int screenWidthTwips = 12000)
+    // Oil 3 x 100 in batch B2, less 10 % plus 16 % tax.
+    trade::TradeLine taxedOil(const ScreenSetup& s) const
+    {
+        trade::TradeLine oil = line(s, m_oil, 3, 100);
+        oil.batchNo = QStringLiteral("B2");
+        oil.taxPercent = 16;
+        oil.discPercent = 10;
+        trade::computeLine(s.store.model, oil, 2);
+        return oil;
+    }
+
+    // The "Lab" sales category the walk-in documents are booked under.
+    qint64 addLabCategory()
+    {
+        return db().insertReturningId(QStringLiteral("INSERT INTO Combos (ComboCode, ComboName) VALUES (1, 'Lab')"),
+                                      {}, QStringLiteral("ComboID"));
+    }
+
+    // The document shaped for printing by the screen's print settings.
+    trade::PrintJob shapeOn(const trade::ScreenConfig& config, qint64 id, int style, bool hideCompany = false,
+                            bool hidePrvs = false, int screenWidthTwips = 12000)
     {
         trade::PrintOptions options;
-        options.voucherId = m_invoice;
+        options.voucherId = id;
         options.style = style;
         options.hideCompany = hideCompany;
         options.hidePrvsBalance = hidePrvs;
-        const auto job = trade::preparePrint(db(), saleInvoiceScreen().docKind(), saleInvoiceScreen().print, options,
-                                             m_settings, screenWidthTwips);
+        const auto job =
+            trade::preparePrint(db(), config.docKind(), config.print, options, m_settings, screenWidthTwips);
         if (!job)
             ADD_FAILURE() << "nothing to print";
         return job.value_or(trade::PrintJob{});
+    }
+
+    trade::PrintJob shape(int style, bool hideCompany = false, bool hidePrvs = false, int screenWidthTwips = 12000)
+    {
+        return shapeOn(saleInvoiceScreen(), m_invoice, style, hideCompany, hidePrvs, screenWidthTwips);
     }
 
     QByteArray m_logo;

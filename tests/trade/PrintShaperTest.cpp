@@ -9,16 +9,6 @@ namespace {
 
 using namespace trade;
 
-const QStringList kSlipA = {"VoucherID", "VoucherDate", "VoucherNo", "BankAccountTitle", "Expense", "Discount",
-                            "ItemID", "ItemName", "Qty", "Rate", "ActualAmount", "CompanyLogo", "InUnit", "Warranty",
-                            "SaleTax", "AddLess"};
-const QStringList kSlipB = {"VoucherID", "VoucherDate", "VoucherNo", "BankAccountTitle", "Expense", "Discount",
-                            "ItemID", "ItemNameUrdu", "Qty", "Rate", "ActualAmount", "CompanyLogo", "InUnit", "InUnit2",
-                            "Warranty", "SaleTax", "AddLess"};
-const QStringList kInvoiceHead = {"VoucherID", "VoucherDate", "VoucherNo", "BankAccountTitle", "PartyAddress",
-                                  "Expense", "Discount", "BookedByName", "DeliveredByName", "ItemID", "ItemCode"};
-const QStringList kInvoiceLine = {"BatchNo", "Qty", "Bonus", "Rate", "Amount", "STaxPercent", "SaleTax", "DiscPercent",
-                                  "InvDiscount", "NetAmount", "CompanyLogo", "Warranty"};
 const QStringList kInvoiceA = kInvoiceHead + QStringList{"ItemName"} + kInvoiceLine +
                               QStringList{"AddLess", "PrvBalance", "InUnit", "Cash"};
 const QStringList kInvoiceB = kInvoiceHead + QStringList{"ItemName"} + kInvoiceLine +

@@ -10,14 +10,6 @@ namespace {
 
 using namespace trade;
 
-const QStringList kSlipA = {"VoucherID", "VoucherDate", "VoucherNo", "BankAccountTitle", "Expense", "Discount",
-                            "ItemID", "ItemName", "Qty", "Rate", "ActualAmount", "CompanyLogo", "InUnit", "Warranty",
-                            "SaleTax", "AddLess"};
-const QStringList kSlipB = {"VoucherID", "VoucherDate", "VoucherNo", "BankAccountTitle", "Expense", "Discount",
-                            "ItemID", "ItemNameUrdu", "Qty", "Rate", "ActualAmount", "CompanyLogo", "InUnit", "InUnit2",
-                            "Warranty", "SaleTax", "AddLess"};
-const QStringList kInvoiceHead = {"VoucherID", "VoucherDate", "VoucherNo", "BankAccountTitle", "PartyAddress",
-                                  "Expense", "Discount", "BookedByName", "DeliveredByName", "ItemID", "ItemCode"};
 // The 19th to 21st columns: the line's own tax and discount on the standard
 // return, the document's tax and invoice discount on the walk-in ones.
 const QStringList kLineAmounts = {"BatchNo", "Qty", "Bonus", "Rate", "Amount", "STaxPercent", "STaxAmount",
@@ -41,8 +33,7 @@ protected:
         if (IsSkipped())
             return;
         sales::registerSaleReturnConfigs();
-        m_lab = db().insertReturningId(QStringLiteral("INSERT INTO Combos (ComboCode, ComboName) VALUES (1, 'Lab')"),
-                                       {}, QStringLiteral("ComboID"));
+        m_lab = addLabCategory();
         m_return = saveReturn(QStringLiteral("frm_SalesReturn"));
         m_walkIn = saveReturn(QStringLiteral("frm_SalesReturn3"));
     }
@@ -54,11 +45,7 @@ protected:
         rules.decimals = 2;
         const ScreenSetup s{"return", config.storeConfig(), rules};
         TradeLine soap = line(s, m_soap, 2, 50);
-        TradeLine oil = line(s, m_oil, 3, 100);
-        oil.batchNo = QStringLiteral("B2");
-        oil.taxPercent = 16;
-        oil.discPercent = 10;
-        computeLine(s.store.model, oil, 2);
+        const TradeLine oil = taxedOil(s);
         TypedTotals typed;
         typed.expense = 20;
         typed.invDiscAmount = 5;
@@ -82,16 +69,7 @@ protected:
     PrintJob shapeOn(const QString& screen, qint64 id, int style, bool hideCompany = false, bool hidePrvs = false,
                      int screenWidthTwips = 12000)
     {
-        const ScreenConfig& config = screenConfig(screen);
-        PrintOptions options;
-        options.voucherId = id;
-        options.style = style;
-        options.hideCompany = hideCompany;
-        options.hidePrvsBalance = hidePrvs;
-        const auto job = preparePrint(db(), config.docKind(), config.print, options, m_settings, screenWidthTwips);
-        if (!job)
-            ADD_FAILURE() << "nothing to print";
-        return job.value_or(PrintJob{});
+        return PrintTest::shapeOn(screenConfig(screen), id, style, hideCompany, hidePrvs, screenWidthTwips);
     }
 
     qint64 m_lab = 0;

@@ -7,16 +7,6 @@ namespace {
 
 using namespace trade;
 
-const QStringList kSlipA = {"VoucherID", "VoucherDate", "VoucherNo", "BankAccountTitle", "Expense", "Discount",
-                            "ItemID", "ItemName", "Qty", "Rate", "ActualAmount", "CompanyLogo", "InUnit", "Warranty",
-                            "SaleTax", "AddLess"};
-const QStringList kSlipB = {"VoucherID", "VoucherDate", "VoucherNo", "BankAccountTitle", "Expense", "Discount",
-                            "ItemID", "ItemNameUrdu", "Qty", "Rate", "ActualAmount", "CompanyLogo", "InUnit", "InUnit2",
-                            "Warranty", "SaleTax", "AddLess"};
-const QStringList kInvoiceHead = {"VoucherID", "VoucherDate", "VoucherNo", "BankAccountTitle", "PartyAddress",
-                                  "Expense", "Discount", "BookedByName", "DeliveredByName", "ItemID", "ItemCode"};
-const QStringList kInvoiceLine = {"BatchNo", "Qty", "Bonus", "Rate", "Amount", "STaxPercent", "SaleTax", "DiscPercent",
-                                  "InvDiscount", "NetAmount", "CompanyLogo", "Warranty"};
 const QStringList kInvoiceA = kInvoiceHead + QStringList{"ItemName"} + kInvoiceLine +
                               QStringList{"AddLess", "PrvBalance", "InUnit", "Cash", "InvDiscPercent"};
 const QStringList kInvoiceB = kInvoiceHead + QStringList{"ItemName"} + kInvoiceLine +
@@ -34,15 +24,10 @@ protected:
         PrintTest::SetUp();
         if (IsSkipped())
             return;
-        m_lab = db().insertReturningId(QStringLiteral("INSERT INTO Combos (ComboCode, ComboName) VALUES (1, 'Lab')"),
-                                       {}, QStringLiteral("ComboID"));
+        m_lab = addLabCategory();
         const ScreenSetup s = screenSetup("SI3");
         TradeLine soap = line(s, m_soap, 2, 50);
-        TradeLine oil = line(s, m_oil, 3, 100);
-        oil.batchNo = QStringLiteral("B2");
-        oil.taxPercent = 16;
-        oil.discPercent = 10;
-        computeLine(s.store.model, oil, 2);
+        const TradeLine oil = taxedOil(s);
         TypedTotals typed;
         typed.invDiscPercent = 5;
         typed.master = DiscountMaster::Percent;
@@ -60,16 +45,7 @@ protected:
     PrintJob shapeOn(const QString& screen, int style, bool hideCompany = false, bool hidePrvs = false,
                      int screenWidthTwips = 12000)
     {
-        const ScreenConfig& config = screenConfig(screen);
-        PrintOptions options;
-        options.voucherId = m_walkIn;
-        options.style = style;
-        options.hideCompany = hideCompany;
-        options.hidePrvsBalance = hidePrvs;
-        const auto job = preparePrint(db(), config.docKind(), config.print, options, m_settings, screenWidthTwips);
-        if (!job)
-            ADD_FAILURE() << "nothing to print";
-        return job.value_or(PrintJob{});
+        return PrintTest::shapeOn(screenConfig(screen), m_walkIn, style, hideCompany, hidePrvs, screenWidthTwips);
     }
 
     qint64 m_lab = 0;
