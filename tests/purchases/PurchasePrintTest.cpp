@@ -1,7 +1,7 @@
 #include "PaperPrinters.h"
 #include "PdfText.h"
 #include "PurchaseSession.h"
-#include "ShownReports.h"
+#include "TradePrintSession.h"
 
 #include "platform/report/PrinterChoice.h"
 #include "platform/report/Report.h"
@@ -16,46 +16,27 @@ namespace {
 
 using trade::TradeDocumentScreen;
 
-QStringList split(const char* names) { return QString::fromLatin1(names).split(QLatin1Char(' '), Qt::SkipEmptyParts); }
-
-const QStringList kSlip = split("VoucherID VoucherDate VoucherNo BankAccountTitle Expense Discount ItemID ItemName Qty "
-                                "Rate ActualAmount CompanyLogo InUnit");
-const QStringList kUrduSlip = split("VoucherID VoucherDate VoucherNo BankAccountTitle Expense Discount ItemID "
-                                    "ItemNameUrdu Qty Rate ActualAmount CompanyLogo InUnit");
-const QStringList kInvoiceHead = split("VoucherID VoucherDate VoucherNo BankAccountTitle PartyAddress Expense Discount "
-                                       "BookedBy DeliveredBy ItemID ItemCode ItemName BatchNo Qty Bonus Rate Amount "
-                                       "STaxPercent");
-const QStringList kInvoiceTail = split("NetAmount CompanyLogo Warranty AddLess PrvBalance InUnit Cash");
+const QStringList kInvoiceHead = wordList("VoucherID VoucherDate VoucherNo BankAccountTitle PartyAddress Expense "
+                                          "Discount BookedBy DeliveredBy ItemID ItemCode ItemName BatchNo Qty Bonus "
+                                          "Rate Amount STaxPercent");
+const QStringList kInvoiceTail = wordList("NetAmount CompanyLogo Warranty AddLess PrvBalance InUnit Cash");
 // The invoice's 19th to 21st columns: the document's tax and invoice
 // discount on the invoices, the line's tax and discount on the return.
-const QStringList kInvoice = kInvoiceHead + split("SaleTax DiscPercent InvDiscount") + kInvoiceTail;
-const QStringList kReturnInvoice = kInvoiceHead + split("STaxAmount DiscPercent DiscAmount") + kInvoiceTail;
+const QStringList kInvoice = kInvoiceHead + wordList("SaleTax DiscPercent InvDiscount") + kInvoiceTail;
+const QStringList kReturnInvoice = kInvoiceHead + wordList("STaxAmount DiscPercent DiscAmount") + kInvoiceTail;
 
 // Printing the purchase documents in the four purchase styles.
-class PurchasePrintTest : public PurchaseSession {
+class PurchasePrintTest : public TradePrintSession<PurchaseSession> {
 protected:
     void SetUp() override
     {
-        PurchaseSession::SetUp();
+        TradePrintSession::SetUp();
         if (IsSkipped())
             return;
-        captureShownReports();
-        setting([](settings::AppSettings& s) {
-            s.gCompanyName = QStringLiteral("Star Traders");
-            s.gLetterHeadFooter = QStringLiteral("Main Bazar");
-            s.gWarranty = QStringLiteral("Six months");
-        });
         db().exec(QStringLiteral("UPDATE Items SET ItemNameUrdu = ? WHERE ItemID = ?"),
                   {QString::fromUtf8("صابن"), m_soap});
         // An earlier balance, which no purchase print shows.
         setOpening(Supplier, sessionId(), -1000);
-    }
-
-    void TearDown() override
-    {
-        m_screen.reset();
-        report::setReportViewerOpener({});
-        PurchaseSession::TearDown();
     }
 
     // Soap 2 at 50 with 10 % tax and 5 % discount, then oil 3 at 80; expense
@@ -88,11 +69,7 @@ protected:
         trade::PrintOptions options;
         options.voucherId = id;
         options.style = style;
-        const trade::ScreenConfig& c = trade::screenConfig(screen);
-        const std::optional<trade::PrintJob> job =
-            trade::preparePrint(db(), c.docKind(), c.print, options, settings::appSettings(), screenWidth);
-        EXPECT_TRUE(job.has_value());
-        return job.value_or(trade::PrintJob{});
+        return shapeJob(screen, options, screenWidth);
     }
 };
 

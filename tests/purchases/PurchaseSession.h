@@ -83,8 +83,9 @@ protected:
     trade::TradeLine line(qint64 item, const QString& title, double qty, double rate, double tax = 0,
                           double disc = 0) const
     {
-        return tradeLine(trade::LineModel::Standard13, item, QString::number(item == m_soap ? 7 : item == m_oil ? 8 : 9),
-                         title, QStringLiteral("."), qty, rate, tax, disc);
+        return tradeLine(trade::LineModel::Standard13, item,
+                         QString::number(item == m_soap ? 7 : item == m_oil ? 8 : 9), title, QStringLiteral("."), qty,
+                         rate, tax, disc);
     }
 
     qint64 m_milk = 0;

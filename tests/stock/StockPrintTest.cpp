@@ -1,7 +1,7 @@
 #include "PaperPrinters.h"
 #include "PdfText.h"
-#include "ShownReports.h"
 #include "StockSession.h"
+#include "TradePrintSession.h"
 
 #include "platform/report/PrinterChoice.h"
 #include "platform/report/Report.h"
@@ -16,40 +16,21 @@ namespace {
 
 using trade::TradeDocumentScreen;
 
-QStringList split(const char* names) { return QString::fromLatin1(names).split(QLatin1Char(' '), Qt::SkipEmptyParts); }
-
-const QStringList kSlip = split("VoucherID VoucherDate VoucherNo BankAccountTitle Expense Discount ItemID ItemName Qty "
-                                "Rate ActualAmount CompanyLogo InUnit");
-const QStringList kUrduSlip = split("VoucherID VoucherDate VoucherNo BankAccountTitle Expense Discount ItemID "
-                                    "ItemNameUrdu Qty Rate ActualAmount CompanyLogo InUnit");
-const QStringList kInvoice = split("VoucherID VoucherDate VoucherNo BankAccountTitle PartyAddress Expense Discount "
-                                   "BookedBy DeliveredBy ItemID ItemCode ItemName BatchNo Qty Bonus Rate Amount "
-                                   "STaxPercent STaxAmount DiscPercent DiscAmount NetAmount CompanyLogo Warranty "
-                                   "AddLess PrvBalance InUnit Cash");
+const QStringList kInvoice = wordList("VoucherID VoucherDate VoucherNo BankAccountTitle PartyAddress Expense Discount "
+                                      "BookedBy DeliveredBy ItemID ItemCode ItemName BatchNo Qty Bonus Rate Amount "
+                                      "STaxPercent STaxAmount DiscPercent DiscAmount NetAmount CompanyLogo Warranty "
+                                      "AddLess PrvBalance InUnit Cash");
 
 // Printing the stock vouchers in the four purchase styles, with and without rates.
-class StockPrintTest : public StockSession {
+class StockPrintTest : public TradePrintSession<StockSession> {
 protected:
     void SetUp() override
     {
-        StockSession::SetUp();
+        TradePrintSession::SetUp();
         if (IsSkipped())
             return;
-        captureShownReports();
-        setting([](settings::AppSettings& s) {
-            s.gCompanyName = QStringLiteral("Star Traders");
-            s.gLetterHeadFooter = QStringLiteral("Main Bazar");
-            s.gWarranty = QStringLiteral("Six months");
-        });
         // An earlier balance, which no stock print shows.
         setOpening(Supplier, sessionId(), -1000);
-    }
-
-    void TearDown() override
-    {
-        m_screen.reset();
-        report::setReportViewerOpener({});
-        StockSession::TearDown();
     }
 
     // Soap 2 at 45 in batch B1, then oil 3 at 12.5; expense 10, discount 7.5.
@@ -70,11 +51,7 @@ protected:
         options.voucherId = id;
         options.style = style;
         options.withoutRate = withoutRate;
-        const trade::ScreenConfig& c = trade::screenConfig(screen);
-        const std::optional<trade::PrintJob> job =
-            trade::preparePrint(db(), c.docKind(), c.print, options, settings::appSettings(), 15000);
-        EXPECT_TRUE(job.has_value());
-        return job.value_or(trade::PrintJob{});
+        return shapeJob(screen, options, 15000);
     }
 };
 

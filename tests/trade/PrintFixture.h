@@ -18,8 +18,9 @@ inline const QStringList kSlipA = {"VoucherID", "VoucherDate", "VoucherNo", "Ban
 inline const QStringList kSlipB = {"VoucherID", "VoucherDate", "VoucherNo", "BankAccountTitle", "Expense", "Discount",
                                    "ItemID", "ItemNameUrdu", "Qty", "Rate", "ActualAmount", "CompanyLogo", "InUnit",
                                    "InUnit2", "Warranty", "SaleTax", "AddLess"};
-inline const QStringList kInvoiceHead = {"VoucherID", "VoucherDate", "VoucherNo", "BankAccountTitle", "PartyAddress",
-                                         "Expense", "Discount", "BookedByName", "DeliveredByName", "ItemID", "ItemCode"};
+inline const QStringList kInvoiceHead = {"VoucherID", "VoucherDate", "VoucherNo", "BankAccountTitle",
+                                         "PartyAddress", "Expense", "Discount", "BookedByName",
+                                         "DeliveredByName", "ItemID", "ItemCode"};
 inline const QStringList kInvoiceLine = {"BatchNo", "Qty", "Bonus", "Rate", "Amount", "STaxPercent", "SaleTax",
                                          "DiscPercent", "InvDiscount", "NetAmount", "CompanyLogo", "Warranty"};
 
