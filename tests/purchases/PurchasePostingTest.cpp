@@ -1,11 +1,10 @@
+#include "PostingCases.h"
+
 #include "purchases/PurchaseScreens.h"
 #include "trade/PostingPlan.h"
 #include "trade/ScreenConfig.h"
 
 #include <gtest/gtest.h>
-
-#include <cmath>
-#include <random>
 
 namespace orvex::test {
 namespace {
@@ -13,35 +12,13 @@ namespace {
 using namespace trade;
 
 // Item 1, tax 2, expense 3, discount 4, invoice discount 5, cash 6; the supplier is 900.
-constexpr KindAccounts Accounts{1, 2, 3, 4, 5, 6, 7};
 constexpr qint64 Supplier = 900;
 
 // A document of the screen, totalled by the screen's own rules.
 PostingInput document(const char* screen, std::vector<TradeLine> lines, TypedTotals typed, qint64 party = Supplier)
 {
     purchases::registerPurchaseConfigs();
-    const ScreenConfig& c = screenConfig(QString::fromLatin1(screen));
-    PostingInput in;
-    in.kind = &c.docKind();
-    in.model = c.entry.model;
-    in.accounts = Accounts;
-    in.number = QStringLiteral("17");
-    in.party = party;
-    in.lines = std::move(lines);
-    TotalsRules rules = c.totals.rules;
-    rules.decimals = 2;
-    typed.cashParty = in.kind->cashParty != 0 && party == in.kind->cashParty;
-    in.totals = computeTotals(in.lines, typed, rules);
-    return in;
-}
-
-double sum(const std::vector<accounts::PostingLine>& lines, bool credits)
-{
-    double total = 0;
-    for (const accounts::PostingLine& l : lines)
-        if ((l.amount > 0) == credits)
-            total += std::fabs(l.amount);
-    return total;
+    return screenDocument(screenConfig(QString::fromLatin1(screen)), std::move(lines), typed, party);
 }
 
 // Item A, 2 at 50 with 10 % tax and 5 % discount; expense 20, invoice
@@ -93,12 +70,7 @@ TEST(PurchasePosting, TheWorkedPurchaseBalancesAt180OnEveryPurchaseScreen)
 // cash, every one balanced.
 TEST(PurchasePosting, EveryRandomFatPurchaseBalances)
 {
-    std::mt19937 random(20260522);
-    auto pick = [&](double low, double high, int decimals) {
-        std::uniform_real_distribution<double> d(low, high);
-        const double scale = std::pow(10.0, decimals);
-        return std::round(d(random) * scale) / scale;
-    };
+    RandomAmounts pick(20260522);
     int checked = 0;
     for (int round = 0; round < 1500; ++round) {
         std::vector<TradeLine> lines;

@@ -1,11 +1,10 @@
+#include "PostingCases.h"
+
 #include "sales/SaleReturnScreens.h"
 #include "trade/PostingPlan.h"
 #include "trade/ScreenConfig.h"
 
 #include <gtest/gtest.h>
-
-#include <cmath>
-#include <random>
 
 namespace orvex::test {
 namespace {
@@ -13,7 +12,6 @@ namespace {
 using namespace trade;
 
 // Item 1, tax 2, expense 3, discount 4, invoice discount 5, cash 6; the customer is 900.
-constexpr KindAccounts Accounts{1, 2, 3, 4, 5, 6, 7};
 constexpr qint64 Customer = 900;
 const char* const kReturnScreens[] = {"frm_SalesReturn", "frm_SalesReturn3", "frm_SalesReturn4"};
 
@@ -23,29 +21,7 @@ PostingInput document(const char* screen, std::vector<TradeLine> lines, TypedTot
                       int decimals = 2)
 {
     sales::registerSaleReturnConfigs();
-    const ScreenConfig& c = screenConfig(QString::fromLatin1(screen));
-    PostingInput in;
-    in.kind = &c.docKind();
-    in.model = c.entry.model;
-    in.accounts = Accounts;
-    in.number = QStringLiteral("17");
-    in.party = party;
-    in.lines = std::move(lines);
-    in.cashPairRemark = c.store.cashPairRemark;
-    TotalsRules rules = c.totals.rules;
-    rules.decimals = decimals;
-    typed.cashParty = party == in.kind->cashParty;
-    in.totals = computeTotals(in.lines, typed, rules);
-    return in;
-}
-
-double sum(const std::vector<accounts::PostingLine>& lines, bool credits)
-{
-    double total = 0;
-    for (const accounts::PostingLine& l : lines)
-        if ((l.amount > 0) == credits)
-            total += std::fabs(l.amount);
-    return total;
+    return screenDocument(screenConfig(QString::fromLatin1(screen)), std::move(lines), typed, party, decimals);
 }
 
 // Item A, 2 at 50 with 10 % tax and 5 % discount; expense 20, invoice
@@ -95,12 +71,7 @@ TEST(SaleReturnPosting, TheWorkedReturnBalancesAt180OnEveryReturnScreen)
 // every one that can be saved balances.
 TEST(SaleReturnPosting, EveryRandomReturnOfEveryReturnScreenBalances)
 {
-    std::mt19937 random(20260613);
-    auto pick = [&](double low, double high, int decimals) {
-        std::uniform_real_distribution<double> d(low, high);
-        const double scale = std::pow(10.0, decimals);
-        return std::round(d(random) * scale) / scale;
-    };
+    RandomAmounts pick(20260613);
     int checked = 0;
     for (int round = 0; round < 3000; ++round) {
         const char* screen = kReturnScreens[round % 3];

@@ -1,8 +1,8 @@
+#include "PostingCases.h"
+
 #include "trade/PostingPlan.h"
 
 #include <gtest/gtest.h>
-
-#include <random>
 
 namespace orvex::test {
 namespace {
@@ -195,12 +195,7 @@ TEST(PostingPlan, ItemColumnsFollowTheLineModel)
 // Random documents of every posted kind, every one balanced.
 TEST(PostingPlan, EveryRandomDocumentOfEveryKindBalances)
 {
-    std::mt19937 random(20261217);
-    auto pick = [&](double low, double high, int decimals) {
-        std::uniform_real_distribution<double> d(low, high);
-        const double scale = std::pow(10.0, decimals);
-        return std::round(d(random) * scale) / scale;
-    };
+    RandomAmounts pick(20261217);
     const DocKindId kinds[] = {DocKindId::SaleInvoice,  DocKindId::SaleReturn,   DocKindId::PurchaseInvoice,
                                DocKindId::PurchaseReturn, DocKindId::StockReceive, DocKindId::StockIssue};
     const TotalsPolicy policies[] = {TotalsPolicy::SaleGross, TotalsPolicy::SaleNetSum, TotalsPolicy::Plain,
