@@ -15,6 +15,7 @@
 #include <functional>
 #include <optional>
 #include <vector>
+#include <utility>
 
 namespace orvex::db {
 class Connection;
@@ -128,6 +129,11 @@ struct EntryConfig {
     QString qtyCaption = QStringLiteral("Qty");
     bool fatBoxes = false;                 // txt_FAT and txt_NetQTY in place of the bonus box
     bool hintLabels = true;                // the last-rate and cost hints beside the item
+    // Grid column widths (twips) where the screen's differ from its line model's.
+    std::vector<std::pair<LineRole, int>> columnWidths;
+    // Where a refused line puts the focus for its quantity and its rate.
+    QString qtyFocus = QStringLiteral("txt_Qty");
+    QString rateFocus = QStringLiteral("txt_Rate");
 };
 
 // The names and captions of the item count and the line sums.

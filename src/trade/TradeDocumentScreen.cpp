@@ -31,6 +31,8 @@
 #include <QStatusBar>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace orvex::trade {
 
 namespace {
@@ -78,8 +80,12 @@ void TradeDocumentScreen::build()
     gridFrame->setObjectName(QStringLiteral("Frame1"));
     auto* grid = new ui::FlexGrid(gridFrame);
     grid->setObjectName(QStringLiteral("Grid"));
-    m_lines = new LineGrid(grid, m_config.entry.model, gridSchema(m_config.entry.model), m_config.entry.cellEditing,
-                           newButton());
+    GridSchema schema = gridSchema(m_config.entry.model);
+    for (const auto& [role, width] : m_config.entry.columnWidths) {
+        if (const int col = schema.columnOf(role); col >= 0)
+            schema.columns[static_cast<std::size_t>(col)].widthTwips = width;
+    }
+    m_lines = new LineGrid(grid, m_config.entry.model, std::move(schema), m_config.entry.cellEditing, newButton());
     connect(m_lines, &LineGrid::lineEdited, this, [this] { recalculate(); });
     m_totalsPanel = new TotalsPanel(m_config, this);
 
@@ -389,6 +395,8 @@ void TradeDocumentScreen::addLine()
     check.line = line;
     check.grid = &m_lines->lines();
     check.allowDuplicate = s.gAllowDuplicateInSystemVouchers;
+    check.qtyFocus = m_config.entry.qtyFocus;
+    check.rateFocus = m_config.entry.rateFocus;
     if (refuse(checkEntry(check)))
         return;
     if (m_config.stock == StockTest::OnOutgoing && s.gCheckStockQTY != 0) {

@@ -71,6 +71,8 @@ TEST_P(ScreenBackgroundsTest, EveryScreenShowsItsPicture)
         {"frm_SalesInvoice", "reportGraphics"},
         {"frm_SalesInvoice3", "reportGraphics"},
         {"frm_SalesInvoice4", "reportGraphics"},
+        {"frm_SalesInvoice2", "reportGraphics"},
+        {"frm_SalesReturn2", "reportGraphics"},
         {"frm_PurchaseInvoice", "reportGraphics"},
         {"frm_PurchaseInvoice3", "reportGraphics"},
         {"frm_PurchaseReturn", "reportGraphics"},
