@@ -52,6 +52,7 @@ ScreenConfig packScreen(const QString& objectName, const QString& caption, const
     p.styles = printStyleTexts(p.family);
     p.page = PageRule::PaperSize;
     p.order = PrintOrder::ItemName;
+    p.hideCompanyParametersOnly = true;
 
     c.store.entryModel = EntryModel::SalePack;
     c.store.columns.invDiscPercent = true;
@@ -71,6 +72,10 @@ ScreenConfig saleInvoice2()
     c.totals.rules.cash = CashBox::CappedAtNet;
     c.print.wideZoom = 150;
     c.print.fixedZoom = true;
+    c.print.hideCompanyName = QStringLiteral("Chk_AutoHideCompanyName");
+    c.print.hideCompanyCaption = QStringLiteral("Hide CO");
+    c.print.hideRateOption = true;
+    c.print.slipPackRate = true;
     c.stock = StockTest::OnOutgoing;
     return c;
 }
@@ -98,6 +103,8 @@ ScreenConfig saleReturn2()
     c.entry.columnWidths = {{LineRole::Code, 720}, {LineRole::Title, 4950}, {LineRole::Batch, 1260},
                             {LineRole::Expiry, 0}};
     c.print.wideZoom = 120;
+    c.print.invoiceDiscountWithInvDisc = true;
+    c.print.taxColumns = PrintTaxColumns::LineAmounts;
     c.store.columns.sourceNo = true;
     return c;
 }

@@ -104,14 +104,19 @@ void TradeDocumentScreen::build()
     commands->insertWidget(at++, m_autoPrint);
     commands->insertWidget(at++, m_style);
     if (m_config.print.hideCompany) {
-        m_hideCompany = new QCheckBox(QStringLiteral("Hide Company"), commandFrame());
-        m_hideCompany->setObjectName(QStringLiteral("Chk_HideCompany"));
+        m_hideCompany = new QCheckBox(m_config.print.hideCompanyCaption, commandFrame());
+        m_hideCompany->setObjectName(m_config.print.hideCompanyName);
         commands->insertWidget(at++, m_hideCompany);
     }
     if (m_config.print.hidePrvsBalance) {
         m_hidePrvs = new QCheckBox(QStringLiteral("Hide Prvs"), commandFrame());
         m_hidePrvs->setObjectName(QStringLiteral("Chk_HidePrvsBalance"));
         commands->insertWidget(at++, m_hidePrvs);
+    }
+    if (m_config.print.hideRateOption) {
+        m_hideRate = new QCheckBox(QStringLiteral("Hide Rate"), commandFrame());
+        m_hideRate->setObjectName(QStringLiteral("Chk_HideRate"));
+        commands->insertWidget(at++, m_hideRate);
     }
     if (m_config.print.withoutRateOption) {
         m_withoutRate = new QCheckBox(QStringLiteral("Without Rate"), commandFrame());
@@ -176,7 +181,8 @@ void TradeDocumentScreen::setTabChain()
     take(m_totalsPanel);
     for (const char* name : {"cmd_First", "cmd_Previous", "cmd_Next", "cmd_Last", "cmd_New", "cmd_Edit", "cmd_Delete",
                              "cmd_Search", "cmd_Print", "chk_AutoPrint", "cbo_PrintStyle", "Chk_HideCompany",
-                             "Chk_HidePrvsBalance", "cmd_Close", "Chk_Rate"})
+                             "Chk_AutoHideCompanyName", "Chk_HidePrvsBalance", "Chk_HideRate", "cmd_Close",
+                             "Chk_Rate"})
         if (QWidget* w = named(QString::fromLatin1(name)))
             chain << w;
     for (int i = 1; i < chain.size(); ++i)

@@ -5,41 +5,13 @@ namespace {
 
 using trade::TradeDocumentScreen;
 
-class PackSaleReturnSessionTest : public PackSaleSession {
-protected:
-    // Sale invoice 1 on "Sale Invoice (2)": soap 2 cartons and 5 pieces with
-    // an expiry, oil 1 carton, an invoice discount of 10 %, cash 200.
-    void sellFirst()
-    {
-        ScriptedMessages boxes;
-        open(QStringLiteral("frm_SalesInvoice2"), QStringLiteral("mnuSaleInvoice"));
-        click("cmd_New");
-        typeInto("txt_AccountNo", QStringLiteral("130002"));
-        focusOn("txt_ItemCode");
-        typeHere(QStringLiteral("8964000100017"));
-        key(Qt::Key_Return);
-        key(Qt::Key_Return);
-        typeHere(QStringLiteral("15"));
-        key(Qt::Key_Return);
-        typeHere(QStringLiteral("2"));
-        key(Qt::Key_Return);
-        typeHere(QStringLiteral("5"));
-        focusOn("txt_PackRate");
-        key(Qt::Key_Return);
-        keyLine(QStringLiteral("8964000100024"), QStringLiteral("1"), QString());
-        typeInto("txt_InvDiscPercent", QStringLiteral("10"));
-        typeInto("txt_CashPaid", QStringLiteral("200"));
-        alt('s');
-        ASSERT_TRUE(boxes.boxes().isEmpty()) << boxes.lastText().toStdString();
-        ASSERT_EQ(count("SI-"), 1);
-    }
-};
+class PackSaleReturnSessionTest : public PackSaleSession {};
 
 // A customer brings goods back: the return is loaded from the sale invoice,
 // saved with the pack columns and expiry, and deleted.
 TEST_P(PackSaleReturnSessionTest, LoadsASaleInvoiceAndSavesTheReturn)
 {
-    sellFirst();
+    sellOneInvoice();
     const QDate expiry(QDate::currentDate().year(), QDate::currentDate().month(), 15);
     ScriptedMessages boxes;
     open(QStringLiteral("frm_SalesReturn2"), QStringLiteral("mnuSaleReturn"));

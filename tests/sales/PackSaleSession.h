@@ -167,6 +167,34 @@ protected:
         key(Qt::Key_Return);
     }
 
+    // Sale invoice 1 on "Sale Invoice (2)": soap 2 cartons and 5 pieces
+    // expiring on the 15th of this month, oil 1 carton, an invoice discount of
+    // 10 %, cash 200. The screen is left showing it.
+    void sellOneInvoice()
+    {
+        ScriptedMessages boxes;
+        open(QStringLiteral("frm_SalesInvoice2"), QStringLiteral("mnuSaleInvoice"));
+        click("cmd_New");
+        typeInto("txt_AccountNo", QStringLiteral("130002"));
+        focusOn("txt_ItemCode");
+        typeHere(QStringLiteral("8964000100017"));
+        key(Qt::Key_Return);
+        key(Qt::Key_Return);
+        typeHere(QStringLiteral("15"));
+        key(Qt::Key_Return);
+        typeHere(QStringLiteral("2"));
+        key(Qt::Key_Return);
+        typeHere(QStringLiteral("5"));
+        focusOn("txt_PackRate");
+        key(Qt::Key_Return);
+        keyLine(QStringLiteral("8964000100024"), QStringLiteral("1"), QString());
+        typeInto("txt_InvDiscPercent", QStringLiteral("10"));
+        typeInto("txt_CashPaid", QStringLiteral("200"));
+        alt('s');
+        ASSERT_TRUE(boxes.boxes().isEmpty()) << boxes.lastText().toStdString();
+        ASSERT_EQ(count("SI-"), 1);
+    }
+
     std::unique_ptr<Screen> m_screen;
     qint64 m_soap = 0;
     qint64 m_oil = 0;
