@@ -193,6 +193,37 @@ TEST_P(PackSaleInvoiceSessionTest, AnUnknownBarcodeChoosesNoItem)
     EXPECT_EQ(count("SI-"), 0);
 }
 
+// A line taken back into the entry line brings its cartons, pieces, rates
+// and expiry (none when none was typed); Clear puts it back unchanged.
+TEST_P(PackSaleInvoiceSessionTest, ALineTakenBackKeepsItsPacksAndExpiry)
+{
+    ScriptedMessages boxes;
+    open(QStringLiteral("frm_SalesInvoice2"), QStringLiteral("mnuSaleInvoice"));
+    key(Qt::Key_Return);
+    typeInto("txt_AccountNo", QStringLiteral("130002"));
+    keyLine(QStringLiteral("8964000100024"), QStringLiteral("2"), QStringLiteral("5"));
+    ASSERT_EQ(grid()->rows(), 2) << boxes.lastText().toStdString();
+    doubleClickRow(1);
+    ASSERT_EQ(grid()->rows(), 1);
+    EXPECT_EQ(text("txt_ItemCode"), QStringLiteral("8964000100024"));
+    EXPECT_EQ(text("txt_PSize"), QStringLiteral("12"));
+    EXPECT_EQ(text("txt_Packs"), QStringLiteral("2"));
+    EXPECT_EQ(text("txt_Lose"), QStringLiteral("5"));
+    EXPECT_EQ(text("txt_PackRate"), QStringLiteral("100"));
+    EXPECT_EQ(text("txt_SRate2"), QStringLiteral("8.3333"));
+    EXPECT_EQ(text("txt_Amount"), QStringLiteral("241.67"));
+    EXPECT_TRUE(expiryBox()->isNull()) << "no expiry becomes the invoice date";
+
+    click("cmd_ClearEntry");
+    ASSERT_EQ(grid()->rows(), 2);
+    EXPECT_EQ(cell(1, 6), QStringLiteral("2"));
+    EXPECT_EQ(cell(1, 7), QStringLiteral("5"));
+    EXPECT_EQ(cell(1, 12), QStringLiteral("241.67"));
+    EXPECT_EQ(text("txt_Packs"), QString());
+    EXPECT_EQ(text("txt_Lose"), QString());
+    EXPECT_EQ(text("txt_PSize"), QStringLiteral("1"));
+}
+
 // Ten scans in a row, each the code and Enter, then the packs: ten lines.
 TEST_P(PackSaleInvoiceSessionTest, TenScansInARow)
 {
