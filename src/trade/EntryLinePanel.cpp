@@ -392,7 +392,18 @@ void EntryLinePanel::codeEdited(const QString& text)
     const bool barcode = m_config.entry.code == CodeBox::Barcode;
     const qint64 id = catalogue::findItemID(m_connection, barcode ? QString() : code, QStringLiteral("1"),
                                             barcode ? code : QString());
-    m_item->setBoundValue(id);
+    // No item: the chooser is emptied without searching its list for none,
+    // and left alone when it is empty already (a barcode typed or scanned
+    // character by character finds nothing until its last one).
+    if (id > 0) {
+        m_item->setBoundValue(id);
+    } else if (m_item->hasChoice() || !m_item->currentText().isEmpty()) {
+        m_item->clearChoice();
+    } else {
+        m_itemId = 0;
+        m_itemTitle.clear();
+        resetItem();
+    }
 }
 
 void EntryLinePanel::itemChosen()
@@ -417,7 +428,8 @@ void EntryLinePanel::fillFromItem(qint64 itemId)
     const catalogue::StockSettings stock = catalogue::stockSettingsOf(s);
     m_stock->setText(catalogue::stockBalanceText(m_connection, stock, itemId, s.gWorkDate, s.gSessionID, true));
     const std::optional<ItemFacts> facts = itemFacts(m_connection, itemId);
-    const QString lastRate = catalogue::lastSaleRate(m_connection, itemId, m_party);
+    // Read only by the fills that show it.
+    const auto lastRate = [&] { return catalogue::lastSaleRate(m_connection, itemId, m_party); };
     const QString code = facts ? (m_config.entry.code == CodeBox::Barcode ? facts->barCode : facts->itemCode) : QString();
     // The box the user is typing in keeps its text, but an item code typed
     // with leading zeros ("007") shows as the item's own code.
@@ -434,11 +446,11 @@ void EntryLinePanel::fillFromItem(qint64 itemId)
         setBoxText(m_batch, catalogue::lastBatchNo(m_connection, itemId));
         setBoxText(m_disc, plainNumber(catalogue::lastDiscount(m_connection, itemId, m_party)));
         m_rate->setText(facts ? rateText(facts->sRate2) : QStringLiteral("0"));
-        showHints(lastRate, facts ? rateText(facts->pRate2) : QString());
+        showHints(lastRate(), facts ? rateText(facts->pRate2) : QString());
         break;
     case ItemFill::SaleOrder:
         m_rate->setText(facts ? rateText(facts->sRate) : QStringLiteral("0"));
-        showHints(lastRate, facts ? rateText(facts->pRate) : QString());
+        showHints(lastRate(), facts ? rateText(facts->pRate) : QString());
         break;
     case ItemFill::PurchaseUnit:
         m_rate->setText(facts ? rateText(facts->pRate2) : QStringLiteral("0"));
