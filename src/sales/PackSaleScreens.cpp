@@ -100,6 +100,7 @@ ScreenConfig saleReturn2()
     source.fields.cash = true;
     h.source = source;
     c.entry.code = CodeBox::ItemCode;
+    c.entry.packLastDiscount = true;
     c.entry.columnWidths = {{LineRole::Code, 720}, {LineRole::Title, 4950}, {LineRole::Batch, 1260},
                             {LineRole::Expiry, 0}};
     c.print.wideZoom = 120;

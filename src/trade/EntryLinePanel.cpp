@@ -467,6 +467,8 @@ void EntryLinePanel::fillFromItem(qint64 itemId)
                               : QString());
         showHints(QString(), QString());
         fillPack(facts);
+        if (m_config.entry.packLastDiscount)
+            setBoxText(m_disc, numberOrEmpty(catalogue::lastDiscount(m_connection, itemId, m_party)));
         break;
     }
 }

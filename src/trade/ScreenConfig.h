@@ -129,6 +129,7 @@ struct EntryConfig {
     QString qtyCaption = QStringLiteral("Qty");
     bool fatBoxes = false;                 // txt_FAT and txt_NetQTY in place of the bonus box
     bool hintLabels = true;                // the last-rate and cost hints beside the item
+    bool packLastDiscount = false;         // a pack fill also presets the party's last discount on the item
     // Grid column widths (twips) where the screen's differ from its line model's.
     std::vector<std::pair<LineRole, int>> columnWidths;
     // Where a refused line puts the focus for its quantity and its rate.

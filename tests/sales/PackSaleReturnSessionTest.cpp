@@ -83,13 +83,31 @@ TEST_P(PackSaleReturnSessionTest, LoadsASaleInvoiceAndSavesTheReturn)
     EXPECT_EQ(count("SI-"), 1);
 }
 
-// A line typed by item code fills the pack size and both rates; no stock test.
+// A line typed by item code fills the pack size, both rates and the party's
+// last discount on the item; no stock test.
 TEST_P(PackSaleReturnSessionTest, KeysALineByItemCode)
 {
     ScriptedMessages boxes;
+    open(QStringLiteral("frm_SalesInvoice2"), QStringLiteral("mnuSaleInvoice"));
+    click("cmd_New");
+    typeInto("txt_AccountNo", QStringLiteral("130002"));
+    focusOn("txt_ItemCode");
+    typeHere(QStringLiteral("8964000100024"));
+    typeInto("txt_Packs", QStringLiteral("1"));
+    typeInto("txt_DiscPercent", QStringLiteral("5"));
+    key(Qt::Key_Return);
+    alt('s');
+    ASSERT_TRUE(boxes.boxes().isEmpty()) << boxes.lastText().toStdString();
+
     open(QStringLiteral("frm_SalesReturn2"), QStringLiteral("mnuSaleReturn"));
     key(Qt::Key_Return);
     typeInto("txt_AccountNo", QStringLiteral("130002"));
+    focusOn("txt_ItemCode");
+    typeHere(QStringLiteral("8"));
+    key(Qt::Key_Return);
+    EXPECT_EQ(text("txt_DiscPercent"), QStringLiteral("5"));
+    box("txt_DiscPercent")->clear();
+    box("txt_ItemCode")->clear();
     keyLine(QStringLiteral("8"), QStringLiteral("20"), QStringLiteral("1"));
     ASSERT_EQ(grid()->rows(), 2) << boxes.lastText().toStdString();
     EXPECT_EQ(cell(1, 1), QStringLiteral("8"));
