@@ -193,6 +193,23 @@ TEST_P(PackSaleInvoiceSessionTest, AnUnknownBarcodeChoosesNoItem)
     EXPECT_EQ(count("SI-"), 0);
 }
 
+// F1 on the barcode box picks an item from the code list by the item itself,
+// and the box shows the item's barcode.
+TEST_P(PackSaleInvoiceSessionTest, F1OnTheBarcodeBoxPicksTheItem)
+{
+    ScriptedMessages boxes;
+    ScriptedSearchList lists;
+    open(QStringLiteral("frm_SalesInvoice2"), QStringLiteral("mnuSaleInvoice"));
+    key(Qt::Key_Return);
+    focusOn("txt_ItemCode");
+    lists.pick(QStringLiteral("Code"), 8);
+    key(Qt::Key_F1);
+    EXPECT_EQ(chooser("dbc_Item")->boundValue().toLongLong(), m_oil);
+    EXPECT_EQ(text("txt_ItemCode"), QStringLiteral("8964000100024"));
+    EXPECT_EQ(text("txt_PackRate"), QStringLiteral("100"));
+    EXPECT_EQ(focusedName(), QStringLiteral("txt_BatchNo"));
+}
+
 // A line taken back into the entry line brings its cartons, pieces, rates
 // and expiry (none when none was typed); Clear puts it back unchanged.
 TEST_P(PackSaleInvoiceSessionTest, ALineTakenBackKeepsItsPacksAndExpiry)
