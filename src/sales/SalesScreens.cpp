@@ -1,5 +1,6 @@
 #include "SalesScreens.h"
 
+#include "PackSaleScreens.h"
 #include "SaleInvoiceScreens.h"
 #include "SaleOrderScreen.h"
 #include "frm_RegionPrint.h"
@@ -20,6 +21,7 @@ void registerSalesScreens(ui::ScreenRegistry& registry)
     for (const QString& name : {QStringLiteral("frm_SalesInvoice"), QStringLiteral("frm_SalesInvoice3"),
                                 QStringLiteral("frm_SalesInvoice4"), QStringLiteral("frm_SalesOrder")})
         registry.add(name, [name] { return trade::openTradeScreen(name); });
+    registerPackSaleScreens(registry);
     registry.add(QStringLiteral("frm_RegionPrint"), [] { return openRegionPrint(); });
     for (const QString& name :
          {QStringLiteral("frm_SalesReturn"), QStringLiteral("frm_SalesReturn3"), QStringLiteral("frm_SalesReturn4")})

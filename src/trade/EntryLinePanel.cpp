@@ -6,6 +6,7 @@
 #include "common/LookupLists.h"
 #include "platform/db/Connection.h"
 #include "platform/ui/DataCombo.h"
+#include "platform/ui/DateEdit.h"
 #include "platform/ui/FocusMovement.h"
 #include "platform/ui/FormHelpers.h"
 #include "platform/ui/NumberText.h"
@@ -94,7 +95,15 @@ void EntryLinePanel::build(ui::EnterMovesFocus* enterKeys)
         ui::selectAllOnFocus(m_batch);
         place(QStringLiteral("Batch #"), m_batch);
     }
+    const bool pack = hasColumn(LineRole::PackRate);
+    if (pack)
+        buildPackBoxes(place);
     m_qty = numberBox(QStringLiteral("txt_Qty"), 9, BoxFilter::PointTolerant);
+    if (pack) {
+        // The total quantity is derived from the packs and loose units.
+        m_qty->setReadOnly(true);
+        m_qty->setFocusPolicy(Qt::NoFocus);
+    }
     place(m_config.entry.qtyCaption, m_qty);
     if (m_config.entry.fatBoxes) {
         m_fat = numberBox(QStringLiteral("txt_FAT"), 9, BoxFilter::PointTolerant);
@@ -108,8 +117,17 @@ void EntryLinePanel::build(ui::EnterMovesFocus* enterKeys)
         m_bonus = numberBox(QStringLiteral("txt_Bonus"), 9, BoxFilter::PointTolerant);
         place(QStringLiteral("Bonus"), m_bonus);
     }
-    m_rate = numberBox(QStringLiteral("txt_Rate"), 9, BoxFilter::Strict);
-    place(QStringLiteral("@ Rate"), m_rate);
+    if (pack) {
+        m_packRate = numberBox(QStringLiteral("txt_PackRate"), 9, BoxFilter::PointTolerant);
+        place(QStringLiteral("Pac&k Rate"), m_packRate);
+        m_rate = numberBox(QStringLiteral("txt_SRate2"), 9, BoxFilter::Strict);
+        m_rate->setReadOnly(true);
+        m_rate->setFocusPolicy(Qt::NoFocus);
+        place(QStringLiteral("Lose S-Rate"), m_rate);
+    } else {
+        m_rate = numberBox(QStringLiteral("txt_Rate"), 9, BoxFilter::Strict);
+        place(QStringLiteral("@ Rate"), m_rate);
+    }
     m_amount = numberBox(QStringLiteral("txt_Amount"), 9, BoxFilter::None);
     m_amount->setAlignment(Qt::AlignRight);
     m_amount->setReadOnly(true);
@@ -147,8 +165,18 @@ void EntryLinePanel::build(ui::EnterMovesFocus* enterKeys)
         ui::guarded([this, afterItem] {
             const QVariant code = common::searchItemByCode(m_connection, common::ItemFilter{1, {}, {}, {}});
             if (!code.isNull() && !code.toString().isEmpty()) {
-                m_code->setText(code.toString());
-                codeEdited(code.toString());
+                if (m_config.entry.code == CodeBox::Barcode) {
+                    // The search hands back an item code: the item is chosen by it, and the box shows its barcode.
+                    const qint64 id = catalogue::findItemID(m_connection, code.toString(), QStringLiteral("1"), {});
+                    m_item->setBoundValue(id);
+                    const std::optional<ItemFacts> facts = itemFacts(m_connection, id);
+                    const bool wasFilling = std::exchange(m_filling, true);
+                    m_code->setText(facts ? facts->barCode : QString());
+                    m_filling = wasFilling;
+                } else {
+                    m_code->setText(code.toString());
+                    codeEdited(code.toString());
+                }
             }
             QWidget* next = m_itemId > 0 ? static_cast<QWidget*>(afterItem) : m_item;
             if (next->isEnabled())
@@ -186,7 +214,7 @@ void EntryLinePanel::build(ui::EnterMovesFocus* enterKeys)
             });
         });
     }
-    for (QLineEdit* box : {m_qty, m_rate, m_fat}) {
+    for (QLineEdit* box : {m_qty, m_rate, m_fat, m_packs, m_lose, m_packRate}) {
         if (box)
             connect(box, &QLineEdit::textEdited, this, [this] { recompute(); });
     }
@@ -199,7 +227,7 @@ void EntryLinePanel::build(ui::EnterMovesFocus* enterKeys)
         emit addRequested();
         return true;
     };
-    enterKeys->setHandler(m_rate, add);
+    enterKeys->setHandler(m_packRate ? m_packRate : m_rate, add);
     if (m_disc)
         enterKeys->setHandler(m_disc, add);
     connect(m_add, &QPushButton::clicked, this, [this] { emit addRequested(); });
@@ -233,7 +261,9 @@ void EntryLinePanel::setEntryState(bool entering)
     for (QWidget* w : {static_cast<QWidget*>(m_code), static_cast<QWidget*>(m_item), static_cast<QWidget*>(m_batch),
                        static_cast<QWidget*>(m_qty), static_cast<QWidget*>(m_bonus), static_cast<QWidget*>(m_rate),
                        static_cast<QWidget*>(m_tax), static_cast<QWidget*>(m_disc), static_cast<QWidget*>(m_add),
-                       static_cast<QWidget*>(m_clear), static_cast<QWidget*>(m_fat)})
+                       static_cast<QWidget*>(m_clear), static_cast<QWidget*>(m_fat),
+                       static_cast<QWidget*>(m_expiry), static_cast<QWidget*>(m_packs), static_cast<QWidget*>(m_lose),
+                       static_cast<QWidget*>(m_packRate)})
         if (w)
             w->setEnabled(entering);
     m_amount->setEnabled(false);
@@ -241,6 +271,11 @@ void EntryLinePanel::setEntryState(bool entering)
         m_lineTotal->setEnabled(false);
     if (m_netQty)
         m_netQty->setEnabled(false);
+    for (QLineEdit* box : {m_pSize, m_packCost, m_looseCost})
+        if (box)
+            box->setEnabled(false);
+    if (m_packRate)
+        m_rate->setEnabled(false);
 }
 
 void EntryLinePanel::clear()
@@ -255,9 +290,14 @@ void EntryLinePanel::clear()
     resetItem();
     setBoxText(m_batch, QStringLiteral("."));
     m_qty->setText(QStringLiteral("1"));
-    for (QLineEdit* box : {m_bonus, m_rate, m_amount, m_tax, m_disc, m_lineTotal, m_fat})
+    for (QLineEdit* box : {m_bonus, m_rate, m_amount, m_tax, m_disc, m_lineTotal, m_fat, m_packs, m_lose, m_packRate,
+                           m_packCost, m_looseCost})
         if (box)
             box->clear();
+    setBoxText(m_pSize, QStringLiteral("1"));
+    // A line carries an expiry only when one is typed for it.
+    if (m_expiry)
+        m_expiry->setNull();
     if (m_netQty)
         m_netQty->setText(QStringLiteral("1"));
     m_itemId = 0;
@@ -287,6 +327,13 @@ TradeLine EntryLinePanel::line() const
     }
     l.bonus = boxNumber(m_bonus);
     l.rate = leadingNumber(m_rate->text());
+    if (m_packRate) {
+        l.pSize = boxNumber(m_pSize);
+        l.packs = boxNumber(m_packs);
+        l.lose = boxNumber(m_lose);
+        l.packRate = boxNumber(m_packRate);
+        l.expiry = m_expiry->value().toDate();
+    }
     l.taxPercent = boxNumber(m_tax);
     l.discPercent = boxNumber(m_disc);
     computeLine(m_config.entry.model, l, settings::appSettings().gDecimal);
@@ -317,6 +364,13 @@ void EntryLinePanel::takeBack(const TradeLine& row, int index)
     if (m_fat)
         m_fat->setText(plainNumber(row.fat));
     m_rate->setText(plainNumber(row.rate));
+    if (m_packRate) {
+        m_pSize->setText(plainNumber(row.pSize));
+        m_packs->setText(numberOrEmpty(row.packs));
+        m_lose->setText(numberOrEmpty(row.lose));
+        m_packRate->setText(plainNumber(row.packRate));
+        m_expiry->setValue(row.expiry.isValid() ? QVariant(row.expiry) : QVariant());
+    }
     setBoxText(m_tax, numberOrEmpty(row.taxPercent));
     setBoxText(m_disc, numberOrEmpty(row.discPercent));
     recompute();
@@ -347,7 +401,18 @@ void EntryLinePanel::codeEdited(const QString& text)
     const bool barcode = m_config.entry.code == CodeBox::Barcode;
     const qint64 id = catalogue::findItemID(m_connection, barcode ? QString() : code, QStringLiteral("1"),
                                             barcode ? code : QString());
-    m_item->setBoundValue(id);
+    // No item: the chooser is emptied without searching its list for none,
+    // and left alone when it is empty already (a barcode typed or scanned
+    // character by character finds nothing until its last one).
+    if (id > 0) {
+        m_item->setBoundValue(id);
+    } else if (m_item->hasChoice() || !m_item->currentText().isEmpty()) {
+        m_item->clearChoice();
+    } else {
+        m_itemId = 0;
+        m_itemTitle.clear();
+        resetItem();
+    }
 }
 
 void EntryLinePanel::itemChosen()
@@ -372,7 +437,8 @@ void EntryLinePanel::fillFromItem(qint64 itemId)
     const catalogue::StockSettings stock = catalogue::stockSettingsOf(s);
     m_stock->setText(catalogue::stockBalanceText(m_connection, stock, itemId, s.gWorkDate, s.gSessionID, true));
     const std::optional<ItemFacts> facts = itemFacts(m_connection, itemId);
-    const QString lastRate = catalogue::lastSaleRate(m_connection, itemId, m_party);
+    // Read only by the fills that show it.
+    const auto lastRate = [&] { return catalogue::lastSaleRate(m_connection, itemId, m_party); };
     const QString code = facts ? (m_config.entry.code == CodeBox::Barcode ? facts->barCode : facts->itemCode) : QString();
     // The box the user is typing in keeps its text, but an item code typed
     // with leading zeros ("007") shows as the item's own code.
@@ -389,11 +455,11 @@ void EntryLinePanel::fillFromItem(qint64 itemId)
         setBoxText(m_batch, catalogue::lastBatchNo(m_connection, itemId));
         setBoxText(m_disc, plainNumber(catalogue::lastDiscount(m_connection, itemId, m_party)));
         m_rate->setText(facts ? rateText(facts->sRate2) : QStringLiteral("0"));
-        showHints(lastRate, facts ? rateText(facts->pRate2) : QString());
+        showHints(lastRate(), facts ? rateText(facts->pRate2) : QString());
         break;
     case ItemFill::SaleOrder:
         m_rate->setText(facts ? rateText(facts->sRate) : QStringLiteral("0"));
-        showHints(lastRate, facts ? rateText(facts->pRate) : QString());
+        showHints(lastRate(), facts ? rateText(facts->pRate) : QString());
         break;
     case ItemFill::PurchaseUnit:
         m_rate->setText(facts ? rateText(facts->pRate2) : QStringLiteral("0"));
@@ -409,6 +475,9 @@ void EntryLinePanel::fillFromItem(qint64 itemId)
         m_rate->setText(facts ? rateText(m_config.entry.fill == ItemFill::SalePack ? facts->sRate2 : facts->pRate2)
                               : QString());
         showHints(QString(), QString());
+        fillPack(facts);
+        if (m_config.entry.packLastDiscount)
+            setBoxText(m_disc, numberOrEmpty(catalogue::lastDiscount(m_connection, itemId, m_party)));
         break;
     }
 }
@@ -427,6 +496,11 @@ void EntryLinePanel::resetItem()
     if (!m_code->hasFocus())
         m_code->clear();
     m_rate->setText(QStringLiteral("0"));
+    setBoxText(m_pSize, QStringLiteral("1"));
+    setBoxText(m_packRate, QStringLiteral("0"));
+    for (QLineEdit* box : {m_packCost, m_looseCost})
+        if (box)
+            box->clear();
     m_stock->clear();
     showHints(QString(), QString());
     showLineTotals();
@@ -458,6 +532,10 @@ void EntryLinePanel::showLineTotals()
     setBoxText(m_lineTotal, plainNumber(l.net));
     if (m_netQty)
         m_netQty->setText(plainNumber(l.qty));
+    if (m_packRate) {
+        m_qty->setText(plainNumber(l.qty));
+        m_rate->setText(plainNumber(l.rate));
+    }
 }
 
 bool EntryLinePanel::eventFilter(QObject* watched, QEvent* event)

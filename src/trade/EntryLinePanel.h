@@ -6,6 +6,7 @@
 #include <QFrame>
 #include <QVariantList>
 
+#include <functional>
 #include <optional>
 
 class QLabel;
@@ -17,10 +18,13 @@ class Connection;
 }
 namespace orvex::ui {
 class DataCombo;
+class DateEdit;
 class EnterMovesFocus;
 }
 
 namespace orvex::trade {
+
+struct ItemFacts;
 
 // The entry line of a trade document: an item by code, name or barcode, its
 // batch, quantities, rate and percentages, with the line's amount and net
@@ -80,6 +84,8 @@ private:
     void recompute();
     void showLineTotals();
     void showHints(const QString& lastRate, const QString& cost);
+    void buildPackBoxes(const std::function<void(const QString&, QWidget*)>& place);
+    void fillPack(const std::optional<ItemFacts>& facts);
 
     db::Connection& m_connection;
     const ScreenConfig& m_config;
@@ -100,6 +106,16 @@ private:
     QLineEdit* m_tax = nullptr;
     QLineEdit* m_disc = nullptr;
     QLineEdit* m_lineTotal = nullptr;
+    // Pack-and-loose lines: the expiry, units per pack (never typed), packs,
+    // loose units, the pack rate and the item's purchase rates shown as cost;
+    // m_rate is then the loose rate, derived from the pack rate.
+    ui::DateEdit* m_expiry = nullptr;
+    QLineEdit* m_pSize = nullptr;
+    QLineEdit* m_packs = nullptr;
+    QLineEdit* m_lose = nullptr;
+    QLineEdit* m_packRate = nullptr;
+    QLineEdit* m_packCost = nullptr;
+    QLineEdit* m_looseCost = nullptr;
     QPushButton* m_add = nullptr;
     QPushButton* m_clear = nullptr;
     qint64 m_itemId = 0;

@@ -131,6 +131,15 @@ struct PrintConfig {
     PrintRowShaper shapeRow;            // the screen's own changes to each row, after the family's
     PrintRowFetcher fetchRows;          // unset: the voucher's lines
     bool withoutRateOption = false;     // Chk_Rate "Without Rate": every money column printed 0
+    // The hide-company box as the screen names and captions it.
+    QString hideCompanyName = QStringLiteral("Chk_HideCompany");
+    QString hideCompanyCaption = QStringLiteral("Hide Company");
+    // Hiding the company empties only the company name and footer
+    // parameters, on every style but the Urdu invoice; the title, the
+    // heading and the pictures stay.
+    bool hideCompanyParametersOnly = false;
+    bool hideRateOption = false;        // Chk_HideRate "Hide Rate": slips print no rate, amount or discount
+    bool slipPackRate = false;          // the slip's rate is the pack rate, in PackRate
 };
 
 // The style printed: the chosen one when the list has it, else the

@@ -140,7 +140,10 @@ void shapeSlip(const PrintSourceRow& row, const ShapeContext& c, ShapedRow& out)
     else
         out.add(QStringLiteral("ItemName"), row.text(QStringLiteral("ItemName")));
     out.add(QStringLiteral("Qty"), row.number(QStringLiteral("Qty")));
-    out.add(QStringLiteral("Rate"), row.number(QStringLiteral("Rate")));
+    if (c.config.slipPackRate && !c.options.hideRate)
+        out.add(QStringLiteral("PackRate"), row.number(QStringLiteral("PackRate")));
+    else
+        out.add(QStringLiteral("Rate"), row.number(QStringLiteral("Rate")));
     out.add(QStringLiteral("ActualAmount"), row.number(QStringLiteral("ActualAmount")));
     out.add(QStringLiteral("CompanyLogo"), picture(row, QStringLiteral("CompanyLogo"), c.options.hideCompany));
     const QString inUnit = numberText(row.number(QStringLiteral("InUnit")));
@@ -296,7 +299,12 @@ PrintJob shapePrint(const db::RecordSet& source, const DocKind& kind, const Prin
     const auto designed = config.designs.find(job.style);
     job.design = designed != config.designs.end() ? designed->second : style.design;
 
-    const ShapeContext context{kind, config, options, settings, style, job.style};
+    // Where hiding the company touches only the parameters, the rows keep
+    // their pictures.
+    PrintOptions rowOptions = options;
+    if (config.hideCompanyParametersOnly)
+        rowOptions.hideCompany = false;
+    const ShapeContext context{kind, config, rowOptions, settings, style, job.style};
     QStringList columns;
     std::vector<QVariantList> rows;
     rows.reserve(std::size_t(source.recordCount()));
@@ -329,8 +337,14 @@ PrintJob shapePrint(const db::RecordSet& source, const DocKind& kind, const Prin
     job.rows = db::RecordSet::fromRows(columns, std::move(rows));
 
     job.title = options.hideCompany ? QString() : kind.printTitle;
-    const QString heading = options.hideCompany ? config.estimateHeading : settings.gCompanyName;
-    const QString footer = options.hideCompany ? QString() : settings.gLetterHeadFooter;
+    QString heading = options.hideCompany ? config.estimateHeading : settings.gCompanyName;
+    QString footer = options.hideCompany ? QString() : settings.gLetterHeadFooter;
+    if (config.hideCompanyParametersOnly) {
+        const bool hide = options.hideCompany && style.shape != PrintShape::UrduInvoice;
+        job.title = kind.printTitle;
+        heading = hide ? QString() : settings.gCompanyName;
+        footer = hide ? QString() : settings.gLetterHeadFooter;
+    }
     const int quantityMode = settings.gDisplayQTYinPrints;
     if (style.shape == PrintShape::Slip) {
         job.parameters = {heading, footer, quantityMode};

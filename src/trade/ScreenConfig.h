@@ -15,6 +15,7 @@
 #include <functional>
 #include <optional>
 #include <vector>
+#include <utility>
 
 namespace orvex::db {
 class Connection;
@@ -132,6 +133,12 @@ struct EntryConfig {
     bool costHint = true;                  // lbl_CostHint: the cost rate
     bool batchLookup = true;               // F1 in the batch box lists the item's batches
     bool takeBackFocusesCode = true;       // a row taken back puts the focus in the code box
+    bool packLastDiscount = false;         // a pack fill also presets the party's last discount on the item
+    // Grid column widths (twips) where the screen's differ from its line model's.
+    std::vector<std::pair<LineRole, int>> columnWidths;
+    // Where a refused line puts the focus for its quantity and its rate.
+    QString qtyFocus = QStringLiteral("txt_Qty");
+    QString rateFocus = QStringLiteral("txt_Rate");
 };
 
 // The names and captions of the item count and the line sums.

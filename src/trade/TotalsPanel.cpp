@@ -241,6 +241,10 @@ void TotalsPanel::show(const Totals& t)
     if (m_invPercent && m_invAmount && m_invAmount->hasFocus() && m_master == DiscountMaster::Amount &&
         leadingNumber(m_invAmount->text()) != t.invDiscount)
         m_invAmount->setText(plainNumber(t.invDiscount));
+    // Cash typed above a capped net becomes the net in the box itself.
+    if (m_cash && m_cash->hasFocus() && m_config.totals.rules.cash == CashBox::CappedAtNet &&
+        leadingNumber(m_cash->text()) > t.cash)
+        m_cash->setText(plainNumber(t.cash));
     if (m_change)
         m_change->setText(plainNumber(t.change));
 }

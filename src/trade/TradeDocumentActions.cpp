@@ -201,6 +201,7 @@ void TradeDocumentScreen::printShown(bool direct)
     request.hideCompany = m_hideCompany && m_hideCompany->isChecked();
     request.hidePrvsBalance = m_hidePrvs && m_hidePrvs->isChecked();
     request.withoutRate = m_withoutRate && m_withoutRate->isChecked();
+    request.hideRate = m_hideRate && m_hideRate->isChecked();
     request.direct = direct;
     ui::guarded([&] {
         if (direct && !settings::checkRight(m_connection, m_config.docKind().rightsKey, ui::RightsAction::Print))

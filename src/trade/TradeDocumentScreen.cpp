@@ -31,6 +31,8 @@
 #include <QStatusBar>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace orvex::trade {
 
 namespace {
@@ -80,8 +82,12 @@ void TradeDocumentScreen::build()
     gridFrame->setObjectName(QStringLiteral("Frame1"));
     auto* grid = new ui::FlexGrid(gridFrame);
     grid->setObjectName(QStringLiteral("Grid"));
-    m_lines = new LineGrid(grid, m_config.entry.model, gridSchema(m_config.entry.model), m_config.entry.cellEditing,
-                           newButton());
+    GridSchema schema = gridSchema(m_config.entry.model);
+    for (const auto& [role, width] : m_config.entry.columnWidths) {
+        if (const int col = schema.columnOf(role); col >= 0)
+            schema.columns[static_cast<std::size_t>(col)].widthTwips = width;
+    }
+    m_lines = new LineGrid(grid, m_config.entry.model, std::move(schema), m_config.entry.cellEditing, newButton());
     connect(m_lines, &LineGrid::lineEdited, this, [this] { recalculate(); });
     m_totalsPanel = new TotalsPanel(m_config, this);
 
@@ -100,14 +106,19 @@ void TradeDocumentScreen::build()
     commands->insertWidget(at++, m_autoPrint);
     commands->insertWidget(at++, m_style);
     if (m_config.print.hideCompany) {
-        m_hideCompany = new QCheckBox(QStringLiteral("Hide Company"), commandFrame());
-        m_hideCompany->setObjectName(QStringLiteral("Chk_HideCompany"));
+        m_hideCompany = new QCheckBox(m_config.print.hideCompanyCaption, commandFrame());
+        m_hideCompany->setObjectName(m_config.print.hideCompanyName);
         commands->insertWidget(at++, m_hideCompany);
     }
     if (m_config.print.hidePrvsBalance) {
         m_hidePrvs = new QCheckBox(QStringLiteral("Hide Prvs"), commandFrame());
         m_hidePrvs->setObjectName(QStringLiteral("Chk_HidePrvsBalance"));
         commands->insertWidget(at++, m_hidePrvs);
+    }
+    if (m_config.print.hideRateOption) {
+        m_hideRate = new QCheckBox(QStringLiteral("Hide Rate"), commandFrame());
+        m_hideRate->setObjectName(QStringLiteral("Chk_HideRate"));
+        commands->insertWidget(at++, m_hideRate);
     }
     if (m_config.print.withoutRateOption) {
         m_withoutRate = new QCheckBox(QStringLiteral("Without Rate"), commandFrame());
@@ -172,7 +183,8 @@ void TradeDocumentScreen::setTabChain()
     take(m_totalsPanel);
     for (const char* name : {"cmd_First", "cmd_Previous", "cmd_Next", "cmd_Last", "cmd_New", "cmd_Edit", "cmd_Delete",
                              "cmd_Search", "cmd_Print", "chk_AutoPrint", "cbo_PrintStyle", "Chk_HideCompany",
-                             "Chk_HidePrvsBalance", "cmd_Close", "Chk_Rate"})
+                             "Chk_AutoHideCompanyName", "Chk_HidePrvsBalance", "Chk_HideRate", "cmd_Close",
+                             "Chk_Rate"})
         if (QWidget* w = named(QString::fromLatin1(name)))
             chain << w;
     for (int i = 1; i < chain.size(); ++i)
@@ -391,6 +403,8 @@ void TradeDocumentScreen::addLine()
     check.line = line;
     check.grid = &m_lines->lines();
     check.allowDuplicate = s.gAllowDuplicateInSystemVouchers;
+    check.qtyFocus = m_config.entry.qtyFocus;
+    check.rateFocus = m_config.entry.rateFocus;
     if (refuse(checkEntry(check)))
         return;
     if (m_config.stock == StockTest::OnOutgoing && s.gCheckStockQTY != 0) {

@@ -97,6 +97,7 @@ private:
     QCheckBox* m_hideCompany = nullptr;
     QCheckBox* m_hidePrvs = nullptr;
     QCheckBox* m_withoutRate = nullptr;
+    QCheckBox* m_hideRate = nullptr;
     std::optional<LoadedDocument> m_shown;
     Totals m_totals;
     double m_prvBalance = 0;

@@ -2,6 +2,7 @@
 
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/FocusMovement.h"
+#include "sales/PackSaleScreens.h"
 #include "sales/SaleInvoiceScreens.h"
 #include "sales/SaleOrderScreen.h"
 #include "trade/ScreenConfig.h"
@@ -91,6 +92,37 @@ std::vector<Contract> contracts()
                "txt_InvDiscPercent txt_InvDiscAmount txt_CashPaid txt_Currency cmd_First cmd_Previous cmd_Next "
                "cmd_Last cmd_New cmd_Edit cmd_Delete cmd_Search cmd_Print chk_AutoPrint cbo_PrintStyle "
                "Chk_HideCompany Chk_HidePrvsBalance cmd_Close")},
+        {"frm_SalesInvoice2", " Sale Invoice (2)", "Sale Invoice",
+         split("dtp_Date txt_VNo cmd_GO txt_AccountNo dbc_Account lbl_Balance txt_Remarks txt_ItemCode dbc_Item "
+               "lbl_StockQty txt_BatchNo dtp_ExpDate txt_PSize txt_Packs txt_Lose txt_Qty txt_Bonus txt_PackRate "
+               "txt_SRate2 txt_PRate txt_PRate2 txt_Amount txt_STaxPercent txt_DiscPercent txt_LineTotal "
+               "cmd_AddEntry cmd_ClearEntry txt_NetQty txt_TotalAmount txt_STaxAmount txt_Expense txt_GrossAmount "
+               "txt_ItemDiscount txt_InvDiscPercent txt_InvDiscAmount txt_NetAmount txt_CashPaid txt_Balance "
+               "Chk_HidePrvsBalance") +
+             kCommands,
+         split("lbl_Lisc dbc_BookedBy dbc_DeliveredBy txt_BillNo dbc_Trans dbc_Cat txt_CustomerName txt_AddLess "
+               "txt_Currency txt_Rate txt_SVNo Cmd_GoSV"),
+         {"ItemID", "Code", "Item Title", "Batch#", "Expiry Date", "P.Size", "Packs", "Lose", "Total Qty", "Bonus",
+          "L-Rate", "P-Rate", "Amount", "S.Tax", "S.Tax Amt", "Disc%", "Disc Amt", "Net Amount"},
+         {0, 1635, 4110, 1260, 0, 630, 600, 600, 900, 555, 0, 780, 960, 690, 0, 690, 0, 1260},
+         split("dtp_Date txt_VNo cmd_GO txt_AccountNo dbc_Account txt_Remarks txt_ItemCode dbc_Item txt_BatchNo "
+               "dtp_ExpDate txt_Packs txt_Lose txt_Bonus txt_PackRate txt_STaxPercent txt_DiscPercent cmd_AddEntry "
+               "cmd_ClearEntry Grid txt_Expense txt_InvDiscPercent txt_InvDiscAmount txt_CashPaid cmd_First")},
+        {"frm_SalesReturn2", " Sale Return Invoice (2)", "Sale Return Invoice",
+         split("dtp_Date txt_VNo cmd_GO txt_AccountNo dbc_Account lbl_Balance txt_Remarks txt_SVNo Cmd_GoSV "
+               "txt_ItemCode dbc_Item lbl_StockQty txt_BatchNo dtp_ExpDate txt_PSize txt_Packs txt_Lose txt_Qty "
+               "txt_Bonus txt_PackRate txt_SRate2 txt_Amount txt_STaxPercent txt_DiscPercent txt_LineTotal "
+               "cmd_AddEntry cmd_ClearEntry txt_NetQty txt_TotalAmount txt_STaxAmount txt_Expense txt_GrossAmount "
+               "txt_ItemDiscount txt_InvDiscPercent txt_InvDiscAmount txt_NetAmount txt_CashPaid txt_Balance") +
+             kCommands,
+         split("lbl_Lisc dbc_BookedBy dbc_DeliveredBy txt_BillNo dbc_Trans dbc_Cat txt_AddLess txt_Currency txt_Rate"),
+         {"ItemID", "Code", "Item Title", "Batch#", "Expiry Date", "P.Size", "Packs", "Lose", "Total Qty", "Bonus",
+          "L-Rate", "P-Rate", "Amount", "S.Tax", "S.Tax Amt", "Disc%", "Disc Amt", "Net Amount"},
+         {0, 720, 4950, 1260, 0, 630, 600, 600, 900, 555, 0, 780, 960, 690, 0, 690, 0, 1260},
+         split("dtp_Date txt_VNo cmd_GO txt_AccountNo dbc_Account txt_Remarks txt_SVNo Cmd_GoSV txt_ItemCode "
+               "dbc_Item txt_BatchNo dtp_ExpDate txt_Packs txt_Lose txt_Bonus txt_PackRate txt_STaxPercent "
+               "txt_DiscPercent cmd_AddEntry cmd_ClearEntry Grid txt_Expense txt_InvDiscPercent txt_InvDiscAmount "
+               "txt_CashPaid cmd_First")},
         {"frm_SalesOrder", " Sale Order Invoice", "Sale Order Invoice",
          split("txt_VNo cmd_GO dtp_Date txt_AccountNo dbc_Account lbl_Balance lbl_Lisc dbc_BookedBy txt_Remarks "
                "txt_ItemCode dbc_Item lbl_StockQty lbl_LastRateHint lbl_CostHint txt_Qty txt_Rate txt_Amount "
@@ -113,6 +145,7 @@ TEST_P(ScreenContractTest, EveryTradeScreenKeepsItsContract)
 {
     sales::registerSaleInvoiceConfigs();
     sales::registerSaleOrderConfig();
+    sales::registerPackSaleConfigs();
     for (const Contract& c : contracts()) {
         const QString name = QString::fromLatin1(c.screen);
         trade::TradeDocumentScreen screen(db(), trade::screenConfig(name));

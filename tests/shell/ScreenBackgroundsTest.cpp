@@ -74,6 +74,8 @@ TEST_P(ScreenBackgroundsTest, EveryScreenShowsItsPicture)
         {"frm_SalesReturn", "reportGraphics"},
         {"frm_SalesReturn3", "reportGraphics"},
         {"frm_SalesReturn4", "reportGraphics"},
+        {"frm_SalesInvoice2", "reportGraphics"},
+        {"frm_SalesReturn2", "reportGraphics"},
         {"frm_PurchaseInvoice", "reportGraphics"},
         {"frm_PurchaseInvoice3", "reportGraphics"},
         {"frm_PurchaseReturn", "reportGraphics"},

@@ -91,8 +91,10 @@ void DataCombo::setBoundValue(const QVariant& value)
     // choosing that row again is a change too.
     const bool indexMoves = currentIndex() != found;
     const bool wasChosen = chosenRow() == found;
-    setCurrentIndex(found);
+    // The text first: the combo then leaves its completer alone, which would
+    // otherwise filter the whole list for the chosen text.
     lineEdit()->setText(itemText(found));
+    setCurrentIndex(found);
     if (!indexMoves && !wasChosen)
         emit choiceChanged();
 }

@@ -27,6 +27,8 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    // Tab leaves an empty box: it has no sections to step through.
+    bool focusNextPrevChild(bool next) override;
 
 private:
     bool m_nullable = false;

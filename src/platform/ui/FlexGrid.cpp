@@ -174,7 +174,11 @@ void FlexGrid::setColWidth(int col, int twips)
         setColumnHidden(col, true);
     } else {
         setColumnHidden(col, false);
-        setColumnWidth(col, twipsToPixels(twips));
+        // A narrow column keeps its width rather than the style's minimum.
+        const int pixels = twipsToPixels(twips);
+        if (pixels < horizontalHeader()->minimumSectionSize())
+            horizontalHeader()->setMinimumSectionSize(pixels);
+        setColumnWidth(col, pixels);
     }
 }
 

@@ -1,0 +1,130 @@
+#include "PackSaleScreens.h"
+
+#include "platform/ui/ScreenRegistry.h"
+#include "trade/ScreenConfig.h"
+#include "trade/TradeDocumentScreen.h"
+
+namespace orvex::sales {
+
+namespace {
+
+using namespace trade;
+
+// What the pack-and-loose invoice and return share: a plain header, lines in
+// packs and loose units with an expiry, and the pack totals with a balance.
+ScreenConfig packScreen(const QString& objectName, const QString& caption, const QString& heading, DocKindId kind)
+{
+    ScreenConfig c;
+    c.objectName = objectName;
+    c.caption = caption;
+    c.heading = heading;
+    c.kind = kind;
+    c.texts = tradeScreenTexts();
+
+    HeaderConfig& h = c.header;
+    h.partyCaption = QStringLiteral("Customer Party Na&me :-");
+    h.focusOrder = {QStringLiteral("dtp_Date"),      QStringLiteral("txt_VNo"),     QStringLiteral("cmd_GO"),
+                    QStringLiteral("txt_AccountNo"), QStringLiteral("dbc_Account"), QStringLiteral("txt_Remarks")};
+    h.focusAfterPartyLookup = QStringLiteral("txt_Remarks");
+    h.newFocus = QStringLiteral("txt_AccountNo");
+    h.escTarget = QStringLiteral("txt_Expense");
+    h.presetCashParty = true;
+
+    EntryConfig& e = c.entry;
+    e.model = LineModel::PackLoose18;
+    e.fill = ItemFill::SalePack;
+    e.qtyCaption = QStringLiteral("Total Qty");
+    e.hintLabels = false;
+    e.geometry = {150, 5950, 720, 5400};
+    e.cellEditing = {{{LineRole::Batch, 16, false}, {LineRole::TotalQty, 8, true}}, false, true};
+    e.qtyFocus = QStringLiteral("txt_Packs");
+    e.rateFocus = QStringLiteral("txt_PackRate");
+
+    TotalsConfig& t = c.totals;
+    t.rules = {TotalsPolicy::Pack, InvDisc::Coupled, CashBox::Editable, false, 0};
+    t.addLessVisible = false;
+    t.balanceBox = true;
+    t.invDiscFilter = BoxFilter::PointTolerant;
+    t.cashCaption = QStringLiteral("Cash Received");
+
+    PrintConfig& p = c.print;
+    p.family = PrintFamily::Sales7;
+    p.styles = printStyleTexts(p.family);
+    p.page = PageRule::PaperSize;
+    p.order = PrintOrder::ItemName;
+    p.hideCompanyParametersOnly = true;
+
+    c.store.entryModel = EntryModel::SalePack;
+    c.store.columns.invDiscPercent = true;
+    return c;
+}
+
+// The counter's invoice for a barcode scanner: a scanned code is typed
+// followed by Enter, so a scan and a typed code behave the same.
+ScreenConfig saleInvoice2()
+{
+    ScreenConfig c = packScreen(QStringLiteral("frm_SalesInvoice2"), QStringLiteral(" Sale Invoice (2)"),
+                                QStringLiteral("Sale Invoice"), DocKindId::SaleInvoice);
+    c.header.newFocusPreset = QStringLiteral("dbc_Item");
+    c.entry.code = CodeBox::Barcode;
+    c.entry.columnWidths = {{LineRole::Code, 1635}, {LineRole::Title, 4110}, {LineRole::Batch, 1260},
+                            {LineRole::Expiry, 0}};
+    c.totals.rules.cash = CashBox::CappedAtNet;
+    c.print.wideZoom = 150;
+    c.print.fixedZoom = true;
+    c.print.hideCompanyName = QStringLiteral("Chk_AutoHideCompanyName");
+    c.print.hideCompanyCaption = QStringLiteral("Hide CO");
+    c.print.hideRateOption = true;
+    c.print.slipPackRate = true;
+    c.stock = StockTest::OnOutgoing;
+    return c;
+}
+
+// Goods brought back, typed by item code or loaded from the sale invoice
+// they left on.
+ScreenConfig saleReturn2()
+{
+    ScreenConfig c = packScreen(QStringLiteral("frm_SalesReturn2"), QStringLiteral(" Sale Return Invoice (2)"),
+                                QStringLiteral("Sale Return Invoice"), DocKindId::SaleReturn);
+    HeaderConfig& h = c.header;
+    h.focusOrder << QStringLiteral("txt_SVNo") << QStringLiteral("Cmd_GoSV");
+    h.newFocusPreset = QStringLiteral("txt_ItemCode");
+    h.newFocus = QStringLiteral("txt_SVNo");
+    SourceConfig source;
+    source.caption = QStringLiteral("SV.No :");
+    source.kind = DocKindId::SaleInvoice;
+    source.invalidMessage = QStringLiteral("Invalid or Missing Sales Voucher No...");
+    source.listCaption = QStringLiteral("Sale Invoices");
+    source.fields.expense = true;
+    source.fields.invoiceDiscount = true;
+    source.fields.cash = true;
+    h.source = source;
+    c.entry.code = CodeBox::ItemCode;
+    c.entry.packLastDiscount = true;
+    c.entry.columnWidths = {{LineRole::Code, 720}, {LineRole::Title, 4950}, {LineRole::Batch, 1260},
+                            {LineRole::Expiry, 0}};
+    c.print.wideZoom = 120;
+    c.print.invoiceDiscountWithInvDisc = true;
+    c.print.taxColumns = PrintTaxColumns::LineAmounts;
+    c.store.columns.sourceNo = true;
+    return c;
+}
+
+} // namespace
+
+void registerPackSaleConfigs()
+{
+    registerScreenConfig(saleInvoice2());
+    registerScreenConfig(saleReturn2());
+}
+
+void registerPackSaleScreens(ui::ScreenRegistry& registry)
+{
+    registerPackSaleConfigs();
+    for (const char* name : {"frm_SalesInvoice2", "frm_SalesReturn2"}) {
+        const QString screen = QString::fromLatin1(name);
+        registry.add(screen, [screen] { return openTradeScreen(screen); });
+    }
+}
+
+} // namespace orvex::sales

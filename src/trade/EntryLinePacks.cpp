@@ -1,0 +1,62 @@
+#include "EntryLinePanel.h"
+
+#include "BoxFilters.h"
+#include "TradeQueries.h"
+#include "platform/ui/DateEdit.h"
+#include "platform/ui/FormHelpers.h"
+#include "platform/ui/NumberText.h"
+#include "platform/ui/ScreenParts.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace orvex::trade {
+
+// The boxes of a pack-and-loose line between the batch and the total
+// quantity: the expiry, units per pack, packs and loose units. The item's
+// purchase rates of a pack and of a loose unit are shown beside the stock.
+void EntryLinePanel::buildPackBoxes(const std::function<void(const QString&, QWidget*)>& place)
+{
+    m_expiry = new ui::DateEdit(this);
+    m_expiry->setObjectName(QStringLiteral("dtp_ExpDate"));
+    m_expiry->setNullable(true);
+    m_expiry->setNull();
+    place(QStringLiteral("Expiry Date"), m_expiry);
+    m_pSize = numberBox(QStringLiteral("txt_PSize"), 9, BoxFilter::PointTolerant);
+    m_pSize->setReadOnly(true);
+    m_pSize->setFocusPolicy(Qt::NoFocus);
+    m_pSize->setText(QStringLiteral("1"));
+    place(QStringLiteral("P.Size"), m_pSize);
+    m_packs = numberBox(QStringLiteral("txt_Packs"), 9, BoxFilter::PointTolerant);
+    place(QStringLiteral("Packs"), m_packs);
+    m_lose = numberBox(QStringLiteral("txt_Lose"), 9, BoxFilter::PointTolerant);
+    place(QStringLiteral("Lose"), m_lose);
+
+    auto* grid = static_cast<QGridLayout*>(layout());
+    int column = 4;
+    for (auto [box, name, caption] : {std::tuple{&m_packCost, "txt_PRate", "Pack P-Rate"},
+                                      std::tuple{&m_looseCost, "txt_PRate2", "Lose P-Rate"}}) {
+        *box = numberBox(QString::fromLatin1(name), 9, BoxFilter::Strict);
+        (*box)->setReadOnly(true);
+        (*box)->setFocusPolicy(Qt::NoFocus);
+        grid->addWidget(ui::namedLabel(this, QString(), QString::fromLatin1(caption)), 2, column++);
+        grid->addWidget(*box, 2, column++);
+    }
+}
+
+// Units per pack, the pack rate and the item's costs; a rate the item has
+// not set leaves its box empty.
+void EntryLinePanel::fillPack(const std::optional<ItemFacts>& facts)
+{
+    if (!m_packRate)
+        return;
+    auto rateText = [](const std::optional<double>& rate) { return rate ? ui::plainNumber(*rate) : QString(); };
+    m_pSize->setText(facts ? ui::plainNumber(facts->inUnit) : QStringLiteral("1"));
+    m_packRate->setText(facts ? rateText(m_config.entry.fill == ItemFill::SalePack ? facts->sRate : facts->pRate)
+                              : QStringLiteral("0"));
+    m_packCost->setText(facts ? rateText(facts->pRate) : QString());
+    m_looseCost->setText(facts ? rateText(facts->pRate2) : QString());
+}
+
+} // namespace orvex::trade
