@@ -70,7 +70,7 @@ void saveInvoice(benchmark::State& state, Target* t, SavePart part)
     check.sessionFrom = s.gSessionFrom;
     check.requireBookedBy = t->config().header.requireBookedBy;
     check.accounts = context.accounts;
-    check.isDetailAccount = [&store](qint64 account) { return store.isDetailAccount(account); };
+    check.isDetailAccount = store.detailAccountCheck(check.accounts);
     const catalogue::StockSettings stock = catalogue::stockSettingsOf(s);
     const bench::trade_support::SavedSince saved(*t);
     int round = 0;

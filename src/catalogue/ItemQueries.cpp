@@ -52,7 +52,8 @@ qint64 findItemID(db::Connection& connection, const QString& itemCode, const QSt
         params << value;
     }
     sql += QStringLiteral(" ORDER BY ItemID LIMIT 1");
-    const QVariant id = connection.scalar(sql, params);
+    // Run on every character typed or scanned into a code box: kept prepared.
+    const QVariant id = connection.scalarRepeated(sql, params);
     return id.isNull() ? 0 : id.toLongLong();
 }
 

@@ -1,5 +1,7 @@
 #include "DocumentStore.h"
 
+#include <QSet>
+
 #include "OrderStore.h"
 #include "PostingPlan.h"
 #include "StoreValues.h"
@@ -369,6 +371,29 @@ double DocumentStore::previousBalance(qint64 party, const SaveContext& context, 
     const qint64 excluded = m_config.kind->posted ? excludedId : 0;
     return accounts::accountBalance(m_connection, party, context.workDate, context.sessionId, true, excluded)
         .value_or(0);
+}
+
+std::function<bool(qint64)> DocumentStore::detailAccountCheck(const KindAccounts& a) const
+{
+    QStringList marks;
+    QVariantList ids;
+    for (const qint64 account : {a.item, a.tax, a.expense, a.discount, a.invDiscount, a.cash, a.cgs}) {
+        if (account > 0 && !ids.contains(account)) {
+            marks << QStringLiteral("?");
+            ids << account;
+        }
+    }
+    QSet<qint64> detail;
+    if (!ids.isEmpty()) {
+        const db::RecordSet rows = m_connection.queryRepeated(
+            QStringLiteral("SELECT AccountNo FROM Accounts WHERE AccountNature = 'Detail' AND Discontinue = 0"
+                           " AND AccountNo IN (") +
+                marks.join(QLatin1Char(',')) + QLatin1Char(')'),
+            ids);
+        for (int r = 0; r < rows.recordCount(); ++r)
+            detail.insert(rows.value(r, 0).toLongLong());
+    }
+    return [this, detail](qint64 account) { return detail.contains(account) || isDetailAccount(account); };
 }
 
 bool DocumentStore::isDetailAccount(qint64 account) const

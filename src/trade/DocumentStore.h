@@ -6,6 +6,8 @@
 #include "RateUpdates.h"
 
 #include <QString>
+
+#include <functional>
 #include <QVariant>
 
 #include <optional>
@@ -110,6 +112,9 @@ public:
 
     // True when the account is a detail account in use.
     bool isDetailAccount(qint64 account) const;
+    // The validation's account test for the kind's configured accounts, read
+    // in one query: true for those that are detail accounts in use.
+    std::function<bool(qint64)> detailAccountCheck(const KindAccounts& accounts) const;
 
     const StoreConfig& config() const { return m_config; }
 

@@ -133,7 +133,7 @@ bool TradeDocumentScreen::insertRecord()
     check.lines = &value.lines;
     check.totals = value.totals;
     check.accounts = saveContext().accounts;
-    check.isDetailAccount = [this](qint64 account) { return m_store.isDetailAccount(account); };
+    check.isDetailAccount = m_store.detailAccountCheck(check.accounts);
     check.partyMessage = m_config.header.partyMessage;
     check.netFocus = m_config.totals.invDiscName;
     if (refuse(checkDocument(check)) || !stockAllowsAllRows())
