@@ -47,7 +47,7 @@ inline double sum(const std::vector<accounts::PostingLine>& lines, bool credits)
 }
 
 // Amounts drawn at random between two bounds and rounded to the decimals;
-// the seed makes every run draw the same ones.
+// a fixed starting value makes every run draw the same ones.
 class RandomAmounts {
 public:
     explicit RandomAmounts(unsigned seed) : m_random(seed) {}
