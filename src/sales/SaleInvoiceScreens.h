@@ -1,6 +1,12 @@
 #pragma once
 
+#include "trade/ScreenConfig.h"
+
 namespace orvex::sales {
+
+// The walk-in counter's invoice as its screens (3) and (4) start from; the
+// walk-in returns start from it too.
+trade::ScreenConfig walkInInvoice(const QString& objectName, const QString& heading);
 
 // Registers the sale invoice screens' configurations with the trade design.
 void registerSaleInvoiceConfigs();

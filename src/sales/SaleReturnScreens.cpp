@@ -1,5 +1,7 @@
 #include "SaleReturnScreens.h"
 
+#include "SaleInvoiceScreens.h"
+
 #include "WalkInHooks.h"
 #include "trade/ScreenConfig.h"
 
@@ -92,71 +94,15 @@ ScreenConfig saleReturn()
 // back need no stock, so no line is tested against it.
 ScreenConfig walkInReturn(const QString& objectName, const QString& heading)
 {
-    ScreenConfig c;
-    c.objectName = objectName;
-    c.caption = QLatin1Char(' ') + heading;
-    c.heading = heading;
+    ScreenConfig c = walkInInvoice(objectName, heading);
     c.kind = DocKindId::SaleReturn;
-    c.texts = tradeScreenTexts();
-
-    HeaderConfig& h = c.header;
-    h.partyNumberCaption = QStringLiteral("A/C #");
-    h.partyCaption = QStringLiteral("Party Name :");
-    h.salesmen = true;
-    h.requireBookedBy = true;
-    h.licenceLabel = true;
-    h.fourth = FourthChooser::Category;
-    h.billNo = TextField{QStringLiteral("Ref. No"), 15, BoxFilter::None};
-    h.remarksBox = false;
-    h.numberStopWhileEntering = true;
-    h.focusOrder = {QStringLiteral("txt_VNo"),          QStringLiteral("cmd_GO"),
-                    QStringLiteral("txt_AccountNo"),    QStringLiteral("dbc_Account"),
-                    QStringLiteral("dbc_BookedBy"),     QStringLiteral("dbc_DeliveredBy"),
-                    QStringLiteral("dtp_Date"),         QStringLiteral("txt_BillNo"),
-                    QStringLiteral("txt_CustomerName"), QStringLiteral("txt_FatherName"),
-                    QStringLiteral("dbc_Cat")};
-    h.focusAfterPartyLookup = QStringLiteral("dtp_Date");
-    h.newFocusPreset = QStringLiteral("dtp_Date");
-    h.newFocus = QStringLiteral("txt_AccountNo");
-    h.escTarget = QStringLiteral("txt_VNo");
-    h.presetCashParty = true;
-    h.keepPartyOnNew = true;
-
-    EntryConfig& e = c.entry;
-    e.model = LineModel::Standard13;
-    e.fill = ItemFill::SaleUnit;
-    e.costHint = false;   // the last sale rate twice, and no cost
-    e.saleRateHintPrefix = QStringLiteral("Total Amount : ");
-    e.cellEditing = {{{LineRole::Batch, 16, false}, {LineRole::Qty, 8, true}}, true, true};
-
-    TotalsConfig& t = c.totals;
-    t.rules = {TotalsPolicy::SaleGross, InvDisc::Coupled, CashBox::Hidden, true, 0};
-    t.cashCaption = QStringLiteral("Cash Received :");
-    t.addLessVisible = false;
-    t.banknote = true;
-    t.invDiscFilter = BoxFilter::PointTolerant;
-
-    PrintConfig& p = c.print;
-    p.family = PrintFamily::Sales7;
-    p.styles = printStyleTexts(p.family);
-    p.designs = {{2, QStringLiteral("rpt_SaleD")}};
-    p.estimateHeading = QStringLiteral("ESTIMATE RETURN INVOICE");
-    p.page = PageRule::TopMargin;
-    p.wideZoom = 110;
-    p.order = PrintOrder::Entry;
-    p.taxColumns = PrintTaxColumns::DocumentTotals;
-
-    c.store.entryModel = EntryModel::SaleWalkIn;
-    c.store.columns.billNo = true;
-    c.store.columns.people = true;
-    c.store.columns.trans = true;
-    c.store.columns.names = true;
-    c.store.columns.invDiscPercent = true;
-    c.store.columns.addLess = true;
-    c.store.forcedRemarks = true;
+    c.header.billNo = TextField{QStringLiteral("Ref. No"), 15, BoxFilter::None};
+    c.entry.costHint = false;   // the last sale rate twice, and no cost
+    c.totals.rules.cash = CashBox::Hidden;
+    c.totals.cashCaption = QStringLiteral("Cash Received :");
+    c.print.estimateHeading = QStringLiteral("ESTIMATE RETURN INVOICE");
     c.store.cashPairRemark = QStringLiteral(", Cash Received");
     c.stock = StockTest::None;
-    c.fillFromRefNo = &fillFromRefNo;
     return c;
 }
 
