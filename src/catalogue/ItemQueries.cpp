@@ -204,7 +204,8 @@ QHash<qint64, double> stockBalances(db::Connection& connection, const StockSetti
         }
         sql += QStringLiteral(" WHERE i.ItemID IN (") + marks.join(QStringLiteral(", ")) +
                QStringLiteral(") GROUP BY i.ItemID");
-        const db::RecordSet rows = connection.query(sql, params);
+        // Read before every save: kept prepared, one statement per list length.
+        const db::RecordSet rows = connection.queryRepeated(sql, params);
         for (int r = 0; r < rows.recordCount(); ++r) {
             const QVariant balance = rows.value(r, QStringLiteral("Balance"));
             if (!balance.isNull())
