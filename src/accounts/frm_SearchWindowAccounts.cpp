@@ -4,6 +4,7 @@
 #include "VoucherSearch.h"
 
 #include "platform/db/Connection.h"
+#include "platform/ui/CallerLink.h"
 #include "platform/ui/DataCombo.h"
 #include "platform/ui/DateEdit.h"
 #include "platform/ui/DesktopPictures.h"
@@ -20,11 +21,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QShortcut>
 #include <QStatusBar>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace orvex::accounts {
@@ -49,26 +48,20 @@ ui::DateEdit* nullableDate(QWidget* parent, const char* name)
 
 frm_SearchWindowAccounts::frm_SearchWindowAccounts(db::Connection& connection, int mode, QWidget* callingObject,
                                                    PickHandler onPick)
-    : QWidget(nullptr), m_connection(connection), m_mode(mode), m_callingObject(callingObject),
+    : QWidget(nullptr), m_connection(connection), m_mode(mode), m_caller(nullptr),
       m_onPick(std::move(onPick))
 {
     setObjectName(QStringLiteral("frm_SearchWindowAccounts"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(captionOf(mode));
     ui::setBackgroundPicture(this, QStringLiteral("formGraphicsLarge"));
-    if (m_callingObject) {
-        m_callingObject->setEnabled(false);
-        // The opener may go (its close box, a log off) while the window is
-        // open: the window goes with it.
-        connect(m_callingObject, &QObject::destroyed, this, &frm_SearchWindowAccounts::closeWindow);
-        m_callingObject->installEventFilter(this);
-        if (auto* frame = qobject_cast<QMdiSubWindow*>(m_callingObject->parentWidget()))
-            frame->installEventFilter(this);
-    }
+    // Its close box, a log off or a restore may take the caller away while
+    // the window is open: the window goes with it.
+    m_caller = new ui::CallerLink(this, callingObject);
     build();
 }
 
-frm_SearchWindowAccounts::~frm_SearchWindowAccounts() { releaseCaller(); }
+frm_SearchWindowAccounts::~frm_SearchWindowAccounts() { m_caller->release(); }
 
 void frm_SearchWindowAccounts::build()
 {
@@ -169,35 +162,10 @@ QString frm_SearchWindowAccounts::statusText() const { return m_status->text(); 
 
 bool frm_SearchWindowAccounts::showIsDefault() const { return m_enter->defaultButton() == m_show; }
 
-void frm_SearchWindowAccounts::releaseCaller()
-{
-    if (m_callingObject)
-        m_callingObject->setEnabled(true);
-}
-
 void frm_SearchWindowAccounts::closeWindow() { ui::closeScreen(this); }
-
-// Open: not closed nor deleted. An opener in a minimized child window is
-// hidden by that window yet still open.
-bool frm_SearchWindowAccounts::callerIsOpen() const
-{
-    if (!m_callingObject)
-        return false;
-    QWidget* frame = m_callingObject;
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(m_callingObject->parentWidget()))
-        frame = sub;
-    return !frame->isHidden();
-}
 
 bool frm_SearchWindowAccounts::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::Hide && m_callingObject
-        && (watched == m_callingObject || watched == m_callingObject->parentWidget())) {
-        QTimer::singleShot(0, this, [this] {
-            if (!callerIsOpen())
-                closeWindow();
-        });
-    }
     // Once the grid has had the focus, Enter in the filters moves on instead
     // of running Show, for the rest of the window's life.
     if (watched == m_grid && event->type() == QEvent::FocusIn && showIsDefault()) {
@@ -226,7 +194,7 @@ void frm_SearchWindowAccounts::showEvent(QShowEvent* event)
 
 void frm_SearchWindowAccounts::closeEvent(QCloseEvent* event)
 {
-    releaseCaller();
+    m_caller->release();
     event->accept();
 }
 
@@ -290,7 +258,7 @@ void frm_SearchWindowAccounts::chooseRow(int row)
     if (!ok)
         return;
     m_selectedId = id;
-    const bool callerOpen = callerIsOpen();
+    const bool callerOpen = m_caller->callerIsOpen();
     const PickHandler onPick = m_onPick;
     closeWindow();
     if (onPick && callerOpen)

@@ -15,6 +15,7 @@ class Connection;
 }
 
 namespace orvex::ui {
+class CallerLink;
 class DataCombo;
 class DateEdit;
 class EnterMovesFocus;
@@ -56,13 +57,11 @@ private:
     void clearResults();
     void clearAll();
     void chooseRow(int row);
-    void releaseCaller();
     void closeWindow();
-    bool callerIsOpen() const;
 
     db::Connection& m_connection;
     int m_mode;
-    QPointer<QWidget> m_callingObject;
+    ui::CallerLink* m_caller = nullptr;
     PickHandler m_onPick;
     std::optional<qint64> m_selectedId;
     bool m_activated = false;

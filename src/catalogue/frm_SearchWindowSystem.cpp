@@ -4,6 +4,7 @@
 #include "ItemQueries.h"
 
 #include "platform/db/Connection.h"
+#include "platform/ui/CallerLink.h"
 #include "platform/ui/DesktopPictures.h"
 #include "platform/ui/DataCombo.h"
 #include "platform/ui/FlexGrid.h"
@@ -18,11 +19,9 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QShortcut>
 #include <QStatusBar>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace orvex::catalogue {
@@ -50,21 +49,15 @@ QList<qint64> chosenKeys(const ui::DataCombo* c)
 } // namespace
 
 frm_SearchWindowSystem::frm_SearchWindowSystem(db::Connection& connection, QWidget* callingObject, PickHandler onPick)
-    : QWidget(nullptr), m_connection(connection), m_callingObject(callingObject), m_onPick(std::move(onPick))
+    : QWidget(nullptr), m_connection(connection), m_caller(nullptr), m_onPick(std::move(onPick))
 {
     setObjectName(QStringLiteral("frm_SearchWindowSystem"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(kCaption);
     ui::setBackgroundPicture(this, QStringLiteral("reportGraphics"));
-    if (m_callingObject) {
-        m_callingObject->setEnabled(false);
-        // Its close box, a log off or a restore may take the caller away
-        // while the window is open: the window goes with it.
-        connect(m_callingObject, &QObject::destroyed, this, &frm_SearchWindowSystem::closeWindow);
-        m_callingObject->installEventFilter(this);
-        if (auto* frame = qobject_cast<QMdiSubWindow*>(m_callingObject->parentWidget()))
-            frame->installEventFilter(this);
-    }
+    // Its close box, a log off or a restore may take the caller away while
+    // the window is open: the window goes with it.
+    m_caller = new ui::CallerLink(this, callingObject);
 
     auto* heading = new QLabel(kCaption, this);
     heading->setObjectName(QStringLiteral("lbl_Caption"));
@@ -186,42 +179,16 @@ frm_SearchWindowSystem::frm_SearchWindowSystem(db::Connection& connection, QWidg
     resize(ui::twipsToPixels(15000), ui::twipsToPixels(9000));
 }
 
-frm_SearchWindowSystem::~frm_SearchWindowSystem() { releaseCaller(); }
+frm_SearchWindowSystem::~frm_SearchWindowSystem() { m_caller->release(); }
 
 QString frm_SearchWindowSystem::statusText() const { return m_status->text(); }
 
 bool frm_SearchWindowSystem::showIsDefault() const { return m_enter->defaultButton() == m_show; }
 
-void frm_SearchWindowSystem::releaseCaller()
-{
-    if (m_callingObject)
-        m_callingObject->setEnabled(true);
-}
-
 void frm_SearchWindowSystem::closeWindow() { ui::closeScreen(this); }
-
-// Open: not closed nor deleted. A caller in a minimized child window is
-// hidden by that window yet still open.
-bool frm_SearchWindowSystem::callerIsOpen() const
-{
-    if (!m_callingObject)
-        return false;
-    QWidget* frame = m_callingObject;
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(m_callingObject->parentWidget()))
-        frame = sub;
-    return !frame->isHidden();
-}
 
 bool frm_SearchWindowSystem::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::Hide && m_callingObject
-        && (watched == m_callingObject || watched == m_callingObject->parentWidget())) {
-        // After the hide has run its course: a minimized caller stays open.
-        QTimer::singleShot(0, this, [this] {
-            if (!callerIsOpen())
-                closeWindow();
-        });
-    }
     // Once the grid has had the focus, Enter in the fields moves on instead
     // of running Show, for the rest of the window's life.
     if (watched == m_grid && event->type() == QEvent::FocusIn && showIsDefault()) {
@@ -246,7 +213,7 @@ void frm_SearchWindowSystem::showEvent(QShowEvent* event)
 
 void frm_SearchWindowSystem::closeEvent(QCloseEvent* event)
 {
-    releaseCaller();
+    m_caller->release();
     event->accept();
 }
 
@@ -360,7 +327,7 @@ void frm_SearchWindowSystem::chooseItem(int row)
         return;
     m_selectedId = itemId;
     const qint64 groupId = m_grid->textMatrix(row, 3).toLongLong();
-    const bool callerOpen = callerIsOpen();
+    const bool callerOpen = m_caller->callerIsOpen();
     const PickHandler onPick = m_onPick;
     closeWindow();
     if (onPick && callerOpen)

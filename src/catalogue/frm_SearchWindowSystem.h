@@ -16,6 +16,7 @@ class Connection;
 }
 
 namespace orvex::ui {
+class CallerLink;
 class DataCombo;
 class EnterMovesFocus;
 class FlexGrid;
@@ -59,12 +60,10 @@ private:
     void clearAll();
     void chooseItem(int row);
     void codeTyped();
-    void releaseCaller();
     void closeWindow();
-    bool callerIsOpen() const;
 
     db::Connection& m_connection;
-    QPointer<QWidget> m_callingObject;
+    ui::CallerLink* m_caller = nullptr;
     PickHandler m_onPick;
     std::optional<qint64> m_selectedId;
     bool m_activated = false;
