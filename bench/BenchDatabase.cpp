@@ -1,5 +1,7 @@
 #include "BenchDatabase.h"
 
+#include <cmath>
+
 #include "settings/DatabaseSteps.h"
 
 #include <QDir>
@@ -68,6 +70,30 @@ std::unique_ptr<db::Connection> openBenchDatabase(const db::ConnectionSettings& 
     // A kept database also takes the schema steps added since it was made.
     settings::prepareDatabase(*connection);
     return connection;
+}
+
+PrintBenchArgs splitPrintBenchArgs(int argc, char** argv)
+{
+    PrintBenchArgs args{QDir::current().filePath(QStringLiteral("bench-data")), {argv[0]}};
+    for (int i = 1; i < argc; ++i) {
+        const QString arg = QString::fromLocal8Bit(argv[i]);
+        if (arg.startsWith(QLatin1String("--data-dir=")))
+            args.dataDir = arg.mid(11);
+        else if (arg != QLatin1String("--reuse"))
+            args.rest.push_back(argv[i]);
+    }
+    return args;
+}
+
+QVariantList rawLineValues(qint64 voucherId, const accounts::PostingLine& l)
+{
+    const bool credit = l.amount > 0;
+    return {voucherId, l.accountNo, std::abs(l.amount), credit ? QStringLiteral("Cr") : QStringLiteral("Dr"),
+            l.remarks, l.itemId > 0 ? QVariant(l.itemId) : QVariant(QMetaType(QMetaType::LongLong)),
+            l.batchNo.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(l.batchNo),
+            l.qty, l.bonus, l.rate, l.sTaxPercent, l.sTaxAmount, l.discPercent, l.discAmount,
+            l.netAmount, l.pSize, l.packs, l.lose, l.packRate,
+            QVariant(QMetaType(QMetaType::QString)), l.fQty, l.fat};
 }
 
 } // namespace orvex::bench

@@ -142,13 +142,7 @@ void rawInsert(benchmark::State& state, Target* t)
         const qint64 id = header.value(0).toLongLong();
         header.finish();
         for (const accounts::PostingLine& l : doc.lines) {
-            const bool credit = l.amount > 0;
-            const QVariantList values{id, l.accountNo, std::abs(l.amount), credit ? QStringLiteral("Cr") : QStringLiteral("Dr"),
-                                      l.remarks, l.itemId > 0 ? QVariant(l.itemId) : QVariant(QMetaType(QMetaType::LongLong)),
-                                      l.batchNo.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(l.batchNo),
-                                      l.qty, l.bonus, l.rate, l.sTaxPercent, l.sTaxAmount, l.discPercent, l.discAmount,
-                                      l.netAmount, l.pSize, l.packs, l.lose, l.packRate,
-                                      QVariant(QMetaType(QMetaType::QString)), l.fQty, l.fat};
+            const QVariantList values = bench::rawLineValues(id, l);
             for (int i = 0; i < values.size(); ++i)
                 line.bindValue(i, values.at(i));
             check(line, line.exec());

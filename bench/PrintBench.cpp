@@ -182,15 +182,9 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QString dataDir = QDir::current().filePath(QStringLiteral("bench-data"));
-    std::vector<char*> rest{argv[0]};
-    for (int i = 1; i < argc; ++i) {
-        const QString arg = QString::fromLocal8Bit(argv[i]);
-        if (arg.startsWith(QLatin1String("--data-dir=")))
-            dataDir = arg.mid(11);
-        else if (arg != QLatin1String("--reuse"))
-            rest.push_back(argv[i]);
-    }
+    bench::PrintBenchArgs args = bench::splitPrintBenchArgs(argc, argv);
+    const QString dataDir = args.dataDir;
+    std::vector<char*>& rest = args.rest;
     int restCount = int(rest.size());
     QGuiApplication app(restCount, rest.data());
     benchmark::Initialize(&restCount, rest.data());
