@@ -9,11 +9,51 @@ namespace {
 
 using namespace trade;
 
+// Patients at a laboratory or clinic counter.
+ScreenConfig saleInvoice3()
+{
+    ScreenConfig c = walkInInvoice(QStringLiteral("frm_SalesInvoice3"), QStringLiteral("Sale Invoice (3)"));
+    c.header.billNo = TextField{QStringLiteral("Ref. No"), 15, BoxFilter::PointTolerant};
+    c.header.customerName = TextField{QStringLiteral("Patient Name"), 30, BoxFilter::None};
+    c.header.fatherName = TextField{QStringLiteral("Father Name"), 30, BoxFilter::None};
+    c.entry.costHintPrefix = QStringLiteral("Total Items : ");
+    c.print.shapeRow = walkInPrintShaper(QStringLiteral("Patient: "), QStringLiteral("Father: "));
+    return c;
+}
+
+// Goods sent off by road: the transporter's bilty and the driver's vehicle on
+// the invoice, and the gross built from the line nets.
+ScreenConfig saleInvoice4()
+{
+    ScreenConfig c = walkInInvoice(QStringLiteral("frm_SalesInvoice4"), QStringLiteral("Sale Invoice (4)"));
+    c.header.billNo = TextField{QStringLiteral("Ref. No"), 15, BoxFilter::None};
+    c.header.customerName = TextField{QStringLiteral("Transporter / Bility Details"), 30, BoxFilter::None};
+    c.header.fatherName = TextField{QStringLiteral("Driver / Vehicle Details"), 30, BoxFilter::None};
+    c.entry.lineTotalName = QStringLiteral("txt_NetTotal");
+    c.entry.lineTotalCaption = QStringLiteral("Net Total");
+    c.entry.costHintPrefix = QStringLiteral("Net Total : ");
+    c.totals.rules.policy = TotalsPolicy::SaleNetSum;
+    c.totals.rules.cash = CashBox::Hidden;
+    SumBoxes& sums = c.totals.sums;
+    sums.count = QStringLiteral("txt_SUMQty");
+    sums.countCaption = QStringLiteral("Total Items");
+    sums.amount = QStringLiteral("txt_SumAmount");
+    sums.tax = QStringLiteral("txt_SumTax");
+    sums.taxCaption = QStringLiteral("Item S.Tax");
+    sums.itemDiscount = QStringLiteral("txt_SumItemDisc");
+    sums.itemDiscountCaption = QStringLiteral("Item Discount");
+    c.print.shapeRow = walkInPrintShaper(QStringLiteral("MS: "), QStringLiteral("VEH: "));
+    return c;
+}
+
+} // namespace
+
 // The standard sale invoice: a counter clerk's invoice with salesmen,
 // transporter and bill number, priced per unit.
-ScreenConfig saleInvoice()
+trade::ScreenConfig saleInvoice()
 {
-    ScreenConfig c;
+    using namespace trade;
+    trade::ScreenConfig c;
     c.objectName = QStringLiteral("frm_SalesInvoice");
     c.caption = QStringLiteral(" Sale Invoice");
     c.heading = QStringLiteral("Sale Invoice");
@@ -63,46 +103,6 @@ ScreenConfig saleInvoice()
     c.stock = StockTest::OnOutgoing;
     return c;
 }
-
-
-// Patients at a laboratory or clinic counter.
-ScreenConfig saleInvoice3()
-{
-    ScreenConfig c = walkInInvoice(QStringLiteral("frm_SalesInvoice3"), QStringLiteral("Sale Invoice (3)"));
-    c.header.billNo = TextField{QStringLiteral("Ref. No"), 15, BoxFilter::PointTolerant};
-    c.header.customerName = TextField{QStringLiteral("Patient Name"), 30, BoxFilter::None};
-    c.header.fatherName = TextField{QStringLiteral("Father Name"), 30, BoxFilter::None};
-    c.entry.costHintPrefix = QStringLiteral("Total Items : ");
-    c.print.shapeRow = walkInPrintShaper(QStringLiteral("Patient: "), QStringLiteral("Father: "));
-    return c;
-}
-
-// Goods sent off by road: the transporter's bilty and the driver's vehicle on
-// the invoice, and the gross built from the line nets.
-ScreenConfig saleInvoice4()
-{
-    ScreenConfig c = walkInInvoice(QStringLiteral("frm_SalesInvoice4"), QStringLiteral("Sale Invoice (4)"));
-    c.header.billNo = TextField{QStringLiteral("Ref. No"), 15, BoxFilter::None};
-    c.header.customerName = TextField{QStringLiteral("Transporter / Bility Details"), 30, BoxFilter::None};
-    c.header.fatherName = TextField{QStringLiteral("Driver / Vehicle Details"), 30, BoxFilter::None};
-    c.entry.lineTotalName = QStringLiteral("txt_NetTotal");
-    c.entry.lineTotalCaption = QStringLiteral("Net Total");
-    c.entry.costHintPrefix = QStringLiteral("Net Total : ");
-    c.totals.rules.policy = TotalsPolicy::SaleNetSum;
-    c.totals.rules.cash = CashBox::Hidden;
-    SumBoxes& sums = c.totals.sums;
-    sums.count = QStringLiteral("txt_SUMQty");
-    sums.countCaption = QStringLiteral("Total Items");
-    sums.amount = QStringLiteral("txt_SumAmount");
-    sums.tax = QStringLiteral("txt_SumTax");
-    sums.taxCaption = QStringLiteral("Item S.Tax");
-    sums.itemDiscount = QStringLiteral("txt_SumItemDisc");
-    sums.itemDiscountCaption = QStringLiteral("Item Discount");
-    c.print.shapeRow = walkInPrintShaper(QStringLiteral("MS: "), QStringLiteral("VEH: "));
-    return c;
-}
-
-} // namespace
 
 // The walk-in counter's invoice: a patient or a consignment named on the
 // invoice itself, a reference number that brings back the names of an

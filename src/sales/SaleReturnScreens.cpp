@@ -18,29 +18,17 @@ constexpr int kUrduInvoice = 6;
 // the goods come back into stock and the party owes that much less.
 ScreenConfig saleReturn()
 {
-    ScreenConfig c;
+    ScreenConfig c = saleInvoice();
     c.objectName = QStringLiteral("frm_SalesReturn");
     c.caption = QStringLiteral(" Sales Return Invoice");
     c.heading = QStringLiteral("Sales Return Invoice");
     c.kind = DocKindId::SaleReturn;
-    c.texts = tradeScreenTexts();
 
     HeaderConfig& h = c.header;
-    h.partyCaption = QStringLiteral("Customer Party Name :-");
-    h.salesmen = true;
-    h.requireBookedBy = true;
     h.requireDeliveredBy = true;
-    h.fourth = FourthChooser::Transporter;
-    h.billNo = TextField{QStringLiteral("Bill No / Bilty No"), 6, BoxFilter::None};
-    h.focusOrder = {QStringLiteral("dtp_Date"),      QStringLiteral("txt_VNo"),         QStringLiteral("cmd_GO"),
-                    QStringLiteral("txt_AccountNo"), QStringLiteral("dbc_Account"),     QStringLiteral("txt_Remarks"),
-                    QStringLiteral("dbc_BookedBy"),  QStringLiteral("dbc_DeliveredBy"), QStringLiteral("txt_BillNo"),
-                    QStringLiteral("dbc_Trans"),     QStringLiteral("txt_SVNo"),        QStringLiteral("Cmd_GoSV")};
-    h.focusAfterPartyLookup = QStringLiteral("dbc_BookedBy");
-    h.newFocusPreset = QStringLiteral("txt_ItemCode");
+    h.licenceLabel = false;
+    h.focusOrder << QStringLiteral("txt_SVNo") << QStringLiteral("Cmd_GoSV");
     h.newFocus = QStringLiteral("txt_SVNo");
-    h.escTarget = QStringLiteral("txt_AddLess");
-    h.presetCashParty = true;
     SourceConfig source;
     source.caption = QStringLiteral("SV.No :");
     source.kind = DocKindId::SaleInvoice;
@@ -52,37 +40,26 @@ ScreenConfig saleReturn()
     h.source = source;
 
     EntryConfig& e = c.entry;
-    e.model = LineModel::Standard13;
-    e.fill = ItemFill::SaleUnit;
+    e.emptyDiscountKeepsText = false;
     e.lastRateHint = false;
     e.batchLookup = false;
     e.takeBackFocusesCode = false;
-    e.cellEditing = {{{LineRole::Batch, 16, false}, {LineRole::Qty, 8, true}}, true, true};
 
     TotalsConfig& t = c.totals;
-    t.rules = {TotalsPolicy::SaleGross, InvDisc::AmountOnly, CashBox::Editable, true, 0};
     t.cashCaption = QStringLiteral("Cash Paid :");
     t.addLessPreset = false;   // a new return never carries the counter's surcharge
     t.invDiscFilter = BoxFilter::None;
+    t.banknote = false;
 
     PrintConfig& p = c.print;
-    p.family = PrintFamily::Sales7;
-    p.styles = printStyleTexts(p.family);
     p.hideCompanyApplies = false;
     p.estimateHeading = QStringLiteral("ESTIMATE RETURN INVOICE");
-    p.page = PageRule::PaperSize;
-    p.wideZoom = 120;
-    p.order = PrintOrder::ItemName;
+    p.slipRemarks = false;
     p.invoicePartyPrefix = QStringLiteral("Mr: ");
     p.invoiceDiscountWithInvDisc = true;
     p.taxColumns = PrintTaxColumns::LineAmounts;
     p.longLicenceLine = true;
 
-    c.store.entryModel = EntryModel::SaleStd;
-    c.store.columns.billNo = true;
-    c.store.columns.people = true;
-    c.store.columns.trans = true;
-    c.store.columns.addLess = true;
     c.store.columns.sourceNo = true;
     c.stock = StockTest::None;
     return c;
