@@ -4,8 +4,6 @@
 
 namespace orvex::purchases {
 
-namespace {
-
 using namespace trade;
 
 // Goods sent back to a supplier, typed line by line or loaded from the
@@ -32,8 +30,6 @@ ScreenConfig purchaseReturn()
     c.store.rates = RatePolicy::None;
     return c;
 }
-
-} // namespace
 
 void registerPurchaseReturnConfigs()
 {

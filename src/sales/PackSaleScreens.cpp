@@ -1,7 +1,7 @@
 #include "PackSaleScreens.h"
 
 #include "platform/ui/ScreenRegistry.h"
-#include "trade/ScreenConfig.h"
+#include "trade/PackLines.h"
 #include "trade/TradeDocumentScreen.h"
 
 namespace orvex::sales {
@@ -30,22 +30,9 @@ ScreenConfig packScreen(const QString& objectName, const QString& caption, const
     h.escTarget = QStringLiteral("txt_Expense");
     h.presetCashParty = true;
 
-    EntryConfig& e = c.entry;
-    e.model = LineModel::PackLoose18;
-    e.fill = ItemFill::SalePack;
-    e.qtyCaption = QStringLiteral("Total Qty");
-    e.hintLabels = false;
-    e.geometry = {150, 5950, 720, 5400};
-    e.cellEditing = {{{LineRole::Batch, 16, false}, {LineRole::TotalQty, 8, true}}, false, true};
-    e.qtyFocus = QStringLiteral("txt_Packs");
-    e.rateFocus = QStringLiteral("txt_PackRate");
-
-    TotalsConfig& t = c.totals;
-    t.rules = {TotalsPolicy::Pack, InvDisc::Coupled, CashBox::Editable, false, 0};
-    t.addLessVisible = false;
-    t.balanceBox = true;
-    t.invDiscFilter = BoxFilter::PointTolerant;
-    t.cashCaption = QStringLiteral("Cash Received");
+    usePackLines(c);
+    c.entry.fill = ItemFill::SalePack;
+    c.totals.cashCaption = QStringLiteral("Cash Received");
 
     PrintConfig& p = c.print;
     p.family = PrintFamily::Sales7;
@@ -55,7 +42,6 @@ ScreenConfig packScreen(const QString& objectName, const QString& caption, const
     p.hideCompanyParametersOnly = true;
 
     c.store.entryModel = EntryModel::SalePack;
-    c.store.columns.invDiscPercent = true;
     return c;
 }
 

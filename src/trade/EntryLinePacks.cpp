@@ -33,6 +33,8 @@ void EntryLinePanel::buildPackBoxes(const std::function<void(const QString&, QWi
     m_lose = numberBox(QStringLiteral("txt_Lose"), 9, BoxFilter::PointTolerant);
     place(QStringLiteral("Lose"), m_lose);
 
+    if (!m_config.entry.packCostBoxes)
+        return;
     auto* grid = static_cast<QGridLayout*>(layout());
     int column = 4;
     for (auto [box, name, caption] : {std::tuple{&m_packCost, "txt_PRate", "Pack P-Rate"},
@@ -45,16 +47,20 @@ void EntryLinePanel::buildPackBoxes(const std::function<void(const QString&, QWi
     }
 }
 
-// Units per pack, the pack rate and the item's costs; a rate the item has
-// not set leaves its box empty.
+// Units per pack, the pack rate and the item's costs.
 void EntryLinePanel::fillPack(const std::optional<ItemFacts>& facts)
 {
     if (!m_packRate)
         return;
     auto rateText = [](const std::optional<double>& rate) { return rate ? ui::plainNumber(*rate) : QString(); };
     m_pSize->setText(facts ? ui::plainNumber(facts->inUnit) : QStringLiteral("1"));
-    m_packRate->setText(facts ? rateText(m_config.entry.fill == ItemFill::SalePack ? facts->sRate : facts->pRate)
-                              : QStringLiteral("0"));
+    const bool sale = m_config.entry.fill == ItemFill::SalePack;
+    if (!facts)
+        m_packRate->setText(QStringLiteral("0"));
+    else if (sale || facts->pRate)   // a purchase rate the item has not set leaves the box as it was
+        m_packRate->setText(rateText(sale ? facts->sRate : facts->pRate));
+    if (!m_packCost)
+        return;
     m_packCost->setText(facts ? rateText(facts->pRate) : QString());
     m_looseCost->setText(facts ? rateText(facts->pRate2) : QString());
 }

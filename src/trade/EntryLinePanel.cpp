@@ -67,7 +67,9 @@ void EntryLinePanel::build(ui::EnterMovesFocus* enterKeys)
     auto* grid = new QGridLayout(this);
     int column = 0;
     auto place = [&](const QString& caption, QWidget* control, int span = 1) {
-        grid->addWidget(ui::namedLabel(this, QString(), caption), 0, column, 1, span);
+        QLabel* label = ui::namedLabel(this, QString(), caption);
+        label->setBuddy(control);
+        grid->addWidget(label, 0, column, 1, span);
         grid->addWidget(control, 1, column, 1, span);
         column += span;
     };
@@ -119,11 +121,17 @@ void EntryLinePanel::build(ui::EnterMovesFocus* enterKeys)
     }
     if (pack) {
         m_packRate = numberBox(QStringLiteral("txt_PackRate"), 9, BoxFilter::PointTolerant);
-        place(QStringLiteral("Pac&k Rate"), m_packRate);
-        m_rate = numberBox(QStringLiteral("txt_SRate2"), 9, BoxFilter::Strict);
+        place(m_config.entry.packRateCaption, m_packRate);
+        const LooseRateBox& loose = m_config.entry.looseRate;
+        m_rate = numberBox(loose.name, 9, BoxFilter::Strict);
         m_rate->setReadOnly(true);
         m_rate->setFocusPolicy(Qt::NoFocus);
-        place(QStringLiteral("Lose S-Rate"), m_rate);
+        if (loose.visible) {
+            place(loose.caption, m_rate);
+        } else {
+            // Still worked out and carried into the line, only never shown.
+            m_rate->hide();
+        }
     } else {
         m_rate = numberBox(QStringLiteral("txt_Rate"), 9, BoxFilter::Strict);
         place(QStringLiteral("@ Rate"), m_rate);
@@ -148,8 +156,10 @@ void EntryLinePanel::build(ui::EnterMovesFocus* enterKeys)
         m_lineTotal->setFocusPolicy(Qt::NoFocus);
         place(m_config.entry.lineTotalCaption, m_lineTotal);
     }
-    // Where the line goes on from a found item: its batch, else its quantity.
-    QLineEdit* const afterItem = m_batch ? m_batch : m_qty;
+    // Where the line goes on from a found item: as configured, else its batch, else its quantity.
+    QWidget* afterItem = m_batch ? static_cast<QWidget*>(m_batch) : m_qty;
+    if (!m_config.entry.focusAfterCode.isEmpty())
+        afterItem = findChild<QWidget*>(m_config.entry.focusAfterCode);
     m_add = ui::namedButton(this, QStringLiteral("cmd_AddEntry"), QStringLiteral("&Add "));
     m_add->setAutoDefault(false);
     grid->addWidget(m_add, 1, column++);
@@ -178,13 +188,13 @@ void EntryLinePanel::build(ui::EnterMovesFocus* enterKeys)
                     codeEdited(code.toString());
                 }
             }
-            QWidget* next = m_itemId > 0 ? static_cast<QWidget*>(afterItem) : m_item;
+            QWidget* next = m_itemId > 0 ? afterItem : m_item;
             if (next->isEnabled())
                 next->setFocus(Qt::TabFocusReason);
         });
     });
     enterKeys->setHandler(m_code, [this, afterItem] {
-        QWidget* next = m_itemId > 0 ? static_cast<QWidget*>(afterItem) : m_item;
+        QWidget* next = m_itemId > 0 ? afterItem : m_item;
         if (!next->isEnabled())
             return false;
         next->setFocus(Qt::TabFocusReason);
@@ -196,6 +206,11 @@ void EntryLinePanel::build(ui::EnterMovesFocus* enterKeys)
             const QVariant id = common::searchItemByName(m_connection, {});
             if (!id.isNull() && id.toLongLong() > 0)
                 m_item->setBoundValue(id);
+            if (m_config.entry.focusAfterItemLookup.isEmpty())
+                return;
+            auto* next = findChild<QWidget*>(m_config.entry.focusAfterItemLookup);
+            if (next && next->isEnabled())
+                next->setFocus(Qt::TabFocusReason);
         });
     });
     connect(m_item, &ui::DataCombo::choiceChanged, this, [this] { ui::guarded([this] { itemChosen(); }); });
@@ -470,14 +485,21 @@ void EntryLinePanel::fillFromItem(qint64 itemId)
         showHints(QString(), QString());
         break;
     case ItemFill::SalePack:
-    case ItemFill::PurchasePack:
         setBoxText(m_batch, catalogue::lastBatchNo(m_connection, itemId));
-        m_rate->setText(facts ? rateText(m_config.entry.fill == ItemFill::SalePack ? facts->sRate2 : facts->pRate2)
-                              : QString());
+        m_rate->setText(facts ? rateText(facts->sRate2) : QString());
         showHints(QString(), QString());
         fillPack(facts);
         if (m_config.entry.packLastDiscount)
             setBoxText(m_disc, numberOrEmpty(catalogue::lastDiscount(m_connection, itemId, m_party)));
+        break;
+    case ItemFill::PurchasePack:
+        // A loose rate the item has not set leaves the box as it was.
+        if (!facts)
+            m_rate->setText(QStringLiteral("0"));
+        else if (facts->pRate2)
+            m_rate->setText(plainNumber(*facts->pRate2));
+        showHints(QString(), QString());
+        fillPack(facts);
         break;
     }
 }

@@ -76,14 +76,18 @@ void HeaderPanel::build(ui::EnterMovesFocus* enterKeys)
     auto* grid = new QGridLayout(this);
     int column = 0;
     auto place = [&](const QString& caption, QWidget* control, int span = 1) {
-        grid->addWidget(ui::namedLabel(this, QString(), caption), 0, column, 1, span);
+        QLabel* label = ui::namedLabel(this, QString(), caption);
+        label->setBuddy(control);
+        grid->addWidget(label, 0, column, 1, span);
         grid->addWidget(control, 1, column, 1, span);
         column += span;
     };
 
     m_date = new ui::DateEdit(this);
     m_date->setObjectName(QStringLiteral("dtp_Date"));
-    grid->addWidget(ui::namedLabel(this, QStringLiteral("lbl_Date"), QStringLiteral("Date :")), 0, column);
+    QLabel* dateLabel = ui::namedLabel(this, QStringLiteral("lbl_Date"), h.dateCaption);
+    dateLabel->setBuddy(m_date);
+    grid->addWidget(dateLabel, 0, column);
     grid->addWidget(m_date, 1, column++);
     m_entryControls << m_date;
 
@@ -102,11 +106,17 @@ void HeaderPanel::build(ui::EnterMovesFocus* enterKeys)
     ui::selectAllOnFocus(m_accountNo);
     m_account = new ui::DataCombo(this);
     m_account->setObjectName(QStringLiteral("dbc_Account"));
+    // The party's access key leads to its number box, where a party is picked from the keyboard.
+    QLabel* partyLabel = ui::namedLabel(this, QString(), h.partyCaption);
+    partyLabel->setBuddy(m_accountNo);
     if (h.partyNumberCaption.isEmpty()) {
-        grid->addWidget(ui::namedLabel(this, QString(), h.partyCaption), 0, column, 1, 2);
+        grid->addWidget(partyLabel, 0, column, 1, 2);
     } else {
-        grid->addWidget(ui::namedLabel(this, QString(), h.partyNumberCaption), 0, column);
-        grid->addWidget(ui::namedLabel(this, QString(), h.partyCaption), 0, column + 1);
+        QLabel* numberLabel = ui::namedLabel(this, QString(), h.partyNumberCaption);
+        numberLabel->setBuddy(m_accountNo);
+        partyLabel->setBuddy(m_account);
+        grid->addWidget(numberLabel, 0, column);
+        grid->addWidget(partyLabel, 0, column + 1);
     }
     grid->addWidget(m_accountNo, 1, column++);
     grid->addWidget(m_account, 1, column++);

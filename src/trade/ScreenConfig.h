@@ -59,6 +59,7 @@ struct SourceConfig {
 };
 
 struct HeaderConfig {
+    QString dateCaption = QStringLiteral("Date :");
     QString partyCaption = QStringLiteral("Customer Party Name :-");
     QString partyNumberCaption;         // a caption of its own over txt_AccountNo; empty: the party's spans both
     PartyList parties = PartyList::CustomersAndSuppliers;
@@ -106,6 +107,14 @@ enum class CodeBox { ItemCode, Barcode };
 // How choosing an item fills the entry line.
 enum class ItemFill { SaleUnit, SaleOrder, SalePack, PurchaseUnit, PurchasePack, StockAverage };
 
+// The box of a pack line's loose-unit rate: worked out from the pack rate,
+// never typed.
+struct LooseRateBox {
+    QString name = QStringLiteral("txt_SRate2");
+    QString caption = QStringLiteral("Lose S-Rate");
+    bool visible = true;
+};
+
 // Top and height of the grid, in twips, while browsing and while entering.
 struct GridGeometry {
     int browseTop = 150;
@@ -139,6 +148,17 @@ struct EntryConfig {
     // Where a refused line puts the focus for its quantity and its rate.
     QString qtyFocus = QStringLiteral("txt_Qty");
     QString rateFocus = QStringLiteral("txt_Rate");
+    // Pack lines: the pack rate's caption, the loose-rate box, and the
+    // item's pack and loose costs shown beside the stock.
+    QString packRateCaption = QStringLiteral("Pac&k Rate");
+    LooseRateBox looseRate;
+    bool packCostBoxes = true;
+    // Where F1 or Enter in the code box goes once it has found an item
+    // (empty: the batch) and where an item picked from the name list puts the
+    // focus (empty: it stays in the chooser).
+    QString focusAfterCode;
+    QString focusAfterItemLookup;
+    QString editFocus = QStringLiteral("txt_ItemCode");   // where Edit starts
 };
 
 // The names and captions of the item count and the line sums.

@@ -321,7 +321,7 @@ void TradeDocumentScreen::beginEdit()
 QWidget* TradeDocumentScreen::firstField() const
 {
     if (mode() == Edit)
-        return m_entry->control(QStringLiteral("txt_ItemCode"));
+        return m_entry->control(m_config.entry.editFocus);
     const bool preset = m_config.header.presetCashParty && settingsNow().gShowParty != 0;
     const QString name = preset ? m_config.header.newFocusPreset : m_config.header.newFocus;
     QWidget* w = named(name);

@@ -79,6 +79,8 @@ TEST_P(ScreenBackgroundsTest, EveryScreenShowsItsPicture)
         {"frm_PurchaseInvoice", "reportGraphics"},
         {"frm_PurchaseInvoice3", "reportGraphics"},
         {"frm_PurchaseReturn", "reportGraphics"},
+        {"frm_PurchaseInvoice2", "reportGraphics"},
+        {"frm_PurchaseReturn2", "reportGraphics"},
         {"frm_SalesOrder", "reportGraphics"},
         {"frm_RegionPrint", "reportGraphics"},
         {"frm_StockReceive", "reportGraphics"},

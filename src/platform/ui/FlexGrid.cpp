@@ -37,6 +37,9 @@ FlexGrid::FlexGrid(QWidget* parent) : QTableWidget(parent)
     verticalHeader()->setVisible(false);
     horizontalHeader()->setHighlightSections(false);
     setWordWrap(true);
+    // Tab and Shift+Tab move between the screen's controls, as everywhere
+    // else; the arrow keys move between cells.
+    setTabKeyNavigation(false);
 
     // A click that changes the row reports it once; a click on the current
     // row reports it too.

@@ -44,7 +44,7 @@ RecordEntryScreen::RecordEntryScreen(const RecordEntryTexts& texts, const Record
     new QHBoxLayout(m_commandFrame);
     m_new = makeButton(m_commandFrame, "cmd_New", QStringLiteral("&New"));
     m_edit = makeButton(m_commandFrame, "cmd_Edit", QStringLiteral("&Edit"));
-    m_delete = makeButton(m_commandFrame, "cmd_Delete", QStringLiteral("&Delete"));
+    m_delete = makeButton(m_commandFrame, "cmd_Delete", m_texts.deleteCaption);
     if (options.printButton)
         m_print = makeButton(m_commandFrame, "cmd_Print", QStringLiteral("&Print"));
     m_close = makeButton(m_commandFrame, "cmd_Close", QStringLiteral("&Close"));

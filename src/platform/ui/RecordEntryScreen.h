@@ -21,6 +21,7 @@ class FlexGrid;
 // The system's texts of a record screen; the defaults are those of the
 // code-and-title master-data screens.
 struct RecordEntryTexts {
+    QString deleteCaption = QStringLiteral("&Delete");
     QString editValidation = QStringLiteral("Please Select The Proper Record.");
     QString editValidationTitle = QStringLiteral("Edit Validation");
     QString editQuestion = QStringLiteral("Are you sure you want to Edit this Record...");

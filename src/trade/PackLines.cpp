@@ -1,0 +1,25 @@
+#include "PackLines.h"
+
+namespace orvex::trade {
+
+void usePackLines(ScreenConfig& c)
+{
+    EntryConfig& e = c.entry;
+    e.model = LineModel::PackLoose18;
+    e.qtyCaption = QStringLiteral("Total Qty");
+    e.hintLabels = false;
+    e.geometry = {150, 5950, 720, 5400};
+    e.cellEditing = {{{LineRole::Batch, 16, false}, {LineRole::TotalQty, 8, true}}, false, true};
+    e.qtyFocus = QStringLiteral("txt_Packs");
+    e.rateFocus = QStringLiteral("txt_PackRate");
+
+    TotalsConfig& t = c.totals;
+    t.rules = {TotalsPolicy::Pack, InvDisc::Coupled, CashBox::Editable, false, 0};
+    t.addLessVisible = false;
+    t.balanceBox = true;
+    t.invDiscFilter = BoxFilter::PointTolerant;
+
+    c.store.columns.invDiscPercent = true;
+}
+
+} // namespace orvex::trade
