@@ -59,6 +59,20 @@ protected:
             trade::computeLine(trade::LineModel::Fat14, milk, 2);
             return storeInvoice(screen, {milk}, typed);
         }
+        if (screen.endsWith(u'2')) {
+            // The same goods in cartons of one: the same money on pack lines.
+            const auto pack = [](trade::TradeLine l) {
+                l.pSize = 1;
+                l.packs = l.qty;
+                l.packRate = l.rate;
+                trade::computeLine(trade::LineModel::PackLoose18, l, 2);
+                return l;
+            };
+            return storeInvoice(screen,
+                                {pack(line(m_soap, QStringLiteral("Soap"), 2, 50, 10, 5)),
+                                 pack(line(m_oil, QStringLiteral("Oil"), 3, 80))},
+                                typed);
+        }
         return storeInvoice(
             screen, {line(m_soap, QStringLiteral("Soap"), 2, 50, 10, 5), line(m_oil, QStringLiteral("Oil"), 3, 80)},
             typed);
@@ -91,6 +105,8 @@ TEST_P(PurchasePrintTest, EachScreenAndStyleShapesItsDesignTitleParametersAndCol
         {"frm_PurchaseInvoice", "PURCHASE INVOICE", kInvoice, 5, 20, 10, 15, 2, "Soap", 2},
         {"frm_PurchaseInvoice3", "PURCHASE INVOICE", kInvoice, 0, 15, 0, 15, 0.32, "Milk", 1},
         {"frm_PurchaseReturn", "PURCHASE RETURN INVOICE", kReturnInvoice, 20, 20, 10, 5, 2, "Soap", 2},
+        {"frm_PurchaseInvoice2", "PURCHASE INVOICE", kInvoice, 5, 20, 10, 15, 2, "Soap", 2},
+        {"frm_PurchaseReturn2", "PURCHASE RETURN INVOICE", kReturnInvoice, 20, 20, 10, 5, 2, "Soap", 2},
     };
     for (const auto& s : screens) {
         const QString screen = QString::fromLatin1(s.screen);
@@ -109,7 +125,11 @@ TEST_P(PurchasePrintTest, EachScreenAndStyleShapesItsDesignTitleParametersAndCol
             QStringList columns;
             for (int i = 0; i < job.rows.fieldCount(); ++i)
                 columns << job.rows.fieldName(i);
-            EXPECT_EQ(columns, slip ? (style == 0 ? kSlip : kUrduSlip) : s.invoiceColumns) << where;
+            QStringList slipColumns = style == 0 ? kSlip : kUrduSlip;
+            // The pack-and-loose invoice's slip prices a pack.
+            if (screen == u"frm_PurchaseInvoice2")
+                slipColumns.replace(slipColumns.indexOf(QStringLiteral("Rate")), QStringLiteral("PackRate"));
+            EXPECT_EQ(columns, slip ? slipColumns : s.invoiceColumns) << where;
 
             const auto value = [&](int column) { return job.rows.value(0, column); };
             EXPECT_DOUBLE_EQ(value(columns.indexOf(QStringLiteral("Qty"))).toDouble(), s.qty) << where;
@@ -152,7 +172,8 @@ TEST_P(PurchasePrintTest, PageAndZoomFollowTheSettingsAndTheScreen)
 // Print previews the shown document of each screen in the style chosen.
 TEST_P(PurchasePrintTest, EachScreenPrintsItsShownDocument)
 {
-    for (const char* name : {"frm_PurchaseInvoice", "frm_PurchaseInvoice3", "frm_PurchaseReturn"}) {
+    for (const char* name : {"frm_PurchaseInvoice", "frm_PurchaseInvoice2", "frm_PurchaseInvoice3",
+                             "frm_PurchaseReturn", "frm_PurchaseReturn2"}) {
         const QString screen = QString::fromLatin1(name);
         const qint64 id = storeDocument(screen);
         ScriptedMessages boxes;
