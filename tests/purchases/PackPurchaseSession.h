@@ -2,7 +2,6 @@
 
 #include "PurchaseSession.h"
 
-#include "accounts/Balances.h"
 #include "trade/LineModels.h"
 
 namespace orvex::test {
@@ -51,12 +50,6 @@ protected:
         if (!packRate.isEmpty())
             retype(packRate);
         key(Qt::Key_Return);
-    }
-
-    double supplierBalance()
-    {
-        const settings::AppSettings& s = settings::appSettings();
-        return accounts::accountBalance(db(), Supplier, s.gWorkDate, s.gSessionID, true, 0).value_or(0);
     }
 
     // A pack line as the line model computes it.

@@ -23,12 +23,6 @@ protected:
             {line(m_soap, QStringLiteral("Soap"), 2, 50, 10, 5), line(m_oil, QStringLiteral("Oil"), 3, 80)}, typed);
     }
 
-    double supplierBalance()
-    {
-        const settings::AppSettings& s = settings::appSettings();
-        return accounts::accountBalance(db(), Supplier, s.gWorkDate, s.gSessionID, true, 0).value_or(0);
-    }
-
     // New from the keyboard: the focus waits in the PV.No box.
     void keyNew()
     {

@@ -5,6 +5,7 @@
 #include "SignedInLogin.h"
 #include "TradeSession.h"
 
+#include "accounts/Balances.h"
 #include "purchases/PurchaseScreens.h"
 #include "trade/TradePrinting.h"
 
@@ -40,6 +41,13 @@ protected:
         return db()
             .scalar(QStringLiteral("SELECT %1 FROM Items WHERE ItemID = ?").arg(QLatin1String(column)), {item})
             .toDouble();
+    }
+
+    // The supplier's balance over the whole session, as the screens show it.
+    double supplierBalance()
+    {
+        const settings::AppSettings& s = settings::appSettings();
+        return accounts::accountBalance(db(), Supplier, s.gWorkDate, s.gSessionID, true, 0).value_or(0);
     }
 
     // Debits less credits of the document's lines, in ten-thousandths.
