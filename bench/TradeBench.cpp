@@ -87,10 +87,10 @@ void saveInvoice(benchmark::State& state, Target* t, SavePart part)
                 state.SkipWithError(refusal->text.toStdString().c_str());
                 break;
             }
-            // Asked as with CheckStockQTY 1: a short row would be a question, answered Yes.
-            benchmark::DoNotOptimize(trade::checkAllRows(value.lines, 1, [&](qint64 item) {
-                return catalogue::stockBalance(*t->connection, stock, s.gSessionID, item, value.header.date, true);
-            }));
+            // Asked as with CheckStockQTY 1, as the screen asks before a save: a short
+            // row would be a question, answered Yes.
+            benchmark::DoNotOptimize(trade::checkAllRowsAtSave(*t->connection, stock, s.gSessionID, 1, value.lines,
+                                                               value.header.date, 0));
         }
         if (part != SavePart::ChecksOnly)
             benchmark::DoNotOptimize(store.saveNew(value, context).id);

@@ -221,6 +221,12 @@ SavedSince::~SavedSince()
 {
     try {
         m_target.connection->exec(QStringLiteral("DELETE FROM Voucher WHERE VoucherID > ?"), {m_lastId});
+        // The rows just deleted would otherwise stay behind on PostgreSQL as dead
+        // entries at the end of the key indexes, which every later run's plans
+        // step over, until the server's own vacuum comes (after a fifth of the
+        // table has gone): the next benchmark starts from the database as made.
+        if (m_target.connection->isPostgres())
+            m_target.connection->exec(QStringLiteral("VACUUM Voucher, VoucherDetails"));
     } catch (const std::exception& error) {
         std::fprintf(stderr, "bench_trade: the saved invoices stay: %s\n", error.what());
     }

@@ -76,8 +76,9 @@ private:
     std::unique_ptr<trade::TradeDocumentScreen> m_screen;
 };
 
-// Deletes, when it goes, the documents saved since it was made: a kept
-// database stays as it was generated.
+// Deletes, when it goes, the documents saved since it was made, and on
+// PostgreSQL vacuums their rows away: a kept database stays as it was
+// generated.
 class SavedSince {
 public:
     explicit SavedSince(Target& target);

@@ -11,12 +11,15 @@ struct LineTotals {
     qint64 lines = 0;
     double debit = 0;
     double credit = 0;
+    std::optional<double> opening;
 };
 
+// The totals of the account's lines and its opening balance in one statement:
+// a balance is read inside every save, where each round trip counts.
 LineTotals lineTotals(db::Connection& connection, qint64 accountNo, qint64 sessionId, const QDate& before,
                       qint64 excludedVoucherId)
 {
-    const Statement statement = lineTotalsStatement(accountNo, sessionId, before, excludedVoucherId);
+    const Statement statement = balanceStatement(accountNo, sessionId, before, excludedVoucherId);
     // Asked for on every party chosen and inside every save: kept prepared.
     const db::RecordSet rs = connection.queryRepeated(statement.sql, statement.params);
     LineTotals totals;
@@ -24,17 +27,10 @@ LineTotals lineTotals(db::Connection& connection, qint64 accountNo, qint64 sessi
         totals.lines = rs.field(0).toLongLong();
         totals.debit = rs.field(1).toDouble();
         totals.credit = rs.field(2).toDouble();
+        if (!rs.field(3).isNull())
+            totals.opening = rs.field(3).toDouble();
     }
     return totals;
-}
-
-std::optional<double> openingBalance(db::Connection& connection, qint64 accountNo, qint64 sessionId)
-{
-    const Statement statement = openingBalanceStatement(accountNo, sessionId);
-    const QVariant opening = connection.scalarRepeated(statement.sql, statement.params);
-    if (opening.isNull())
-        return std::nullopt;
-    return opening.toDouble();
 }
 
 QDate asDate(const QVariant& value)
@@ -50,20 +46,29 @@ QDate asDate(const QVariant& value)
 
 } // namespace
 
+namespace {
+
 // Reads the base tables (the same totals as vw_VouchersDetail gives). The
 // account's lines come first, through its index, then each line's document by
 // its key: CROSS JOIN keeps SQLite to that order (PostgreSQL plans freely), so
 // the cost follows the account's lines, not the session's documents.
-Statement lineTotalsStatement(qint64 accountNo, qint64 sessionId, const QDate& before, qint64 excludedVoucherId)
+// `opening`, when given, is read as one more column.
+Statement linesStatement(qint64 accountNo, qint64 sessionId, const QDate& before, qint64 excludedVoucherId,
+                         const Statement* opening)
 {
     Statement statement;
     statement.sql = QStringLiteral(
         "SELECT COUNT(*),"
         " COALESCE(SUM(CASE WHEN VoucherDetails.DrOrCr = 'Dr' THEN VoucherDetails.Amount ELSE 0 END), 0),"
-        " COALESCE(SUM(CASE WHEN VoucherDetails.DrOrCr = 'Cr' THEN VoucherDetails.Amount ELSE 0 END), 0)"
+        " COALESCE(SUM(CASE WHEN VoucherDetails.DrOrCr = 'Cr' THEN VoucherDetails.Amount ELSE 0 END), 0)");
+    if (opening) {
+        statement.sql += QStringLiteral(", (") + opening->sql + QLatin1Char(')');
+        statement.params << opening->params;
+    }
+    statement.sql += QStringLiteral(
         " FROM VoucherDetails CROSS JOIN Voucher"
         " WHERE Voucher.VoucherID = VoucherDetails.VoucherID AND VoucherDetails.AccountNo = ? AND Voucher.SessionID = ?");
-    statement.params = {accountNo, sessionId};
+    statement.params << accountNo << sessionId;
     if (before.isValid()) {
         statement.sql += QStringLiteral(" AND Voucher.VoucherDate < ?");
         statement.params << before;
@@ -73,6 +78,19 @@ Statement lineTotalsStatement(qint64 accountNo, qint64 sessionId, const QDate& b
         statement.params << excludedVoucherId;
     }
     return statement;
+}
+
+} // namespace
+
+Statement lineTotalsStatement(qint64 accountNo, qint64 sessionId, const QDate& before, qint64 excludedVoucherId)
+{
+    return linesStatement(accountNo, sessionId, before, excludedVoucherId, nullptr);
+}
+
+Statement balanceStatement(qint64 accountNo, qint64 sessionId, const QDate& before, qint64 excludedVoucherId)
+{
+    const Statement opening = openingBalanceStatement(accountNo, sessionId);
+    return linesStatement(accountNo, sessionId, before, excludedVoucherId, &opening);
 }
 
 Statement openingBalanceStatement(qint64 accountNo, qint64 sessionId)
@@ -85,16 +103,15 @@ std::optional<double> accountBalance(db::Connection& connection, qint64 accountN
                                      qint64 sessionId, bool allDates, qint64 excludedVoucherId)
 {
     const LineTotals totals = lineTotals(connection, accountNo, sessionId, allDates ? QDate() : date, excludedVoucherId);
-    const std::optional<double> opening = openingBalance(connection, accountNo, sessionId);
     if (totals.lines == 0)
-        return opening;
-    return opening.value_or(0.0) + totals.debit - totals.credit;
+        return totals.opening;
+    return totals.opening.value_or(0.0) + totals.debit - totals.credit;
 }
 
 double balanceBefore(db::Connection& connection, qint64 accountNo, const QDate& date, qint64 sessionId)
 {
     const LineTotals totals = lineTotals(connection, accountNo, sessionId, date, 0);
-    return openingBalance(connection, accountNo, sessionId).value_or(0.0) + totals.debit - totals.credit;
+    return totals.opening.value_or(0.0) + totals.debit - totals.credit;
 }
 
 QDateTime sessionDate(db::Connection& connection, qint64 sessionId, bool end)

@@ -18,8 +18,7 @@ void requireKnownColumns(const DocumentHeader& header)
 void writeLines(db::Connection& connection, qint64 voucherId, const std::vector<PostingLine>& lines,
                 const DocumentWork& moreWork)
 {
-    for (const PostingLine& line : lines)
-        insertVoucherDetail(connection, voucherId, line);
+    insertVoucherDetails(connection, voucherId, lines);
     if (moreWork)
         moreWork(connection, voucherId);
 }

@@ -5,6 +5,7 @@
 
 #include <QLocale>
 
+#include <algorithm>
 #include <cfenv>
 #include <cmath>
 
@@ -12,13 +13,47 @@ namespace orvex::accounts {
 
 namespace {
 
-const QString kInsertLine = QStringLiteral(
+const QString kLineColumns = QStringLiteral(
     "INSERT INTO VoucherDetails (VoucherID, AccountNo, Amount, DrOrCr, Remarks, ItemID, BatchNo, Qty, Bonus, Rate,"
     " STaxPercent, STaxAmount, DiscPercent, DiscAmount, NetAmount, PSize, Packs, Lose, PackRate, ExpiryDate, FQTY, FAT)"
-    " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    " VALUES ");
+const QString kLineMarks = QStringLiteral("(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+
+// At most this many rows go in one INSERT on PostgreSQL: 704 values.
+constexpr std::size_t kRowsPerInsert = 32;
 
 // Quantities and amounts other than the line amount are never stored negative.
 double positiveOrZero(double value) { return value > 0 ? value : 0.0; }
+
+// The values of one row in the order of the INSERT's columns: "Cr" with the
+// amount when it is above zero, otherwise "Dr" with its absolute value.
+QVariantList lineValues(qint64 voucherId, const PostingLine& line)
+{
+    const qint64 amount = toTenThousandths(line.amount);
+    const bool credit = amount > 0;
+    return {voucherId,
+            line.accountNo,
+            fromTenThousandths(credit ? amount : -amount),
+            credit ? QStringLiteral("Cr") : QStringLiteral("Dr"),
+            line.remarks,
+            line.itemId > 0 ? QVariant(line.itemId) : QVariant(QMetaType(QMetaType::LongLong)),
+            line.batchNo.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(line.batchNo),
+            positiveOrZero(line.qty),
+            positiveOrZero(line.bonus),
+            positiveOrZero(line.rate),
+            positiveOrZero(line.sTaxPercent),
+            positiveOrZero(line.sTaxAmount),
+            positiveOrZero(line.discPercent),
+            positiveOrZero(line.discAmount),
+            positiveOrZero(line.netAmount),
+            positiveOrZero(line.pSize),
+            positiveOrZero(line.packs),
+            positiveOrZero(line.lose),
+            positiveOrZero(line.packRate),
+            line.expiryDate.isValid() ? QVariant(line.expiryDate) : QVariant(QMetaType(QMetaType::QDate)),
+            positiveOrZero(line.fQty),
+            positiveOrZero(line.fat)};
+}
 
 } // namespace
 
@@ -52,31 +87,24 @@ QDate expiryDateFromText(const QString& text)
 
 void insertVoucherDetail(db::Connection& connection, qint64 voucherId, const PostingLine& line)
 {
-    const qint64 amount = toTenThousandths(line.amount);
-    const bool credit = amount > 0;
-    connection.execRepeated(kInsertLine,
-                    {voucherId,
-                     line.accountNo,
-                     fromTenThousandths(credit ? amount : -amount),
-                     credit ? QStringLiteral("Cr") : QStringLiteral("Dr"),
-                     line.remarks,
-                     line.itemId > 0 ? QVariant(line.itemId) : QVariant(QMetaType(QMetaType::LongLong)),
-                     line.batchNo.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(line.batchNo),
-                     positiveOrZero(line.qty),
-                     positiveOrZero(line.bonus),
-                     positiveOrZero(line.rate),
-                     positiveOrZero(line.sTaxPercent),
-                     positiveOrZero(line.sTaxAmount),
-                     positiveOrZero(line.discPercent),
-                     positiveOrZero(line.discAmount),
-                     positiveOrZero(line.netAmount),
-                     positiveOrZero(line.pSize),
-                     positiveOrZero(line.packs),
-                     positiveOrZero(line.lose),
-                     positiveOrZero(line.packRate),
-                     line.expiryDate.isValid() ? QVariant(line.expiryDate) : QVariant(QMetaType(QMetaType::QDate)),
-                     positiveOrZero(line.fQty),
-                     positiveOrZero(line.fat)});
+    insertVoucherDetails(connection, voucherId, {line});
+}
+
+void insertVoucherDetails(db::Connection& connection, qint64 voucherId, const std::vector<PostingLine>& lines)
+{
+    // Rows go together only where each statement is a trip to the server: SQLite
+    // runs in the program, where one row at a time measured faster.
+    const std::size_t perInsert = connection.isPostgres() ? kRowsPerInsert : 1;
+    for (std::size_t from = 0; from < lines.size(); from += perInsert) {
+        const std::size_t rows = std::min(perInsert, lines.size() - from);
+        QVariantList values;
+        values.reserve(qsizetype(rows) * 22);
+        for (std::size_t i = from; i < from + rows; ++i)
+            values << lineValues(voucherId, lines[i]);
+        // Kept prepared: one statement per number of rows, at most perInsert of them.
+        connection.execRepeated(kLineColumns + QStringList(qsizetype(rows), kLineMarks).join(QStringLiteral(", ")),
+                                values);
+    }
 }
 
 } // namespace orvex::accounts

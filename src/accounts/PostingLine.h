@@ -4,6 +4,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <vector>
+
 namespace orvex::db {
 class Connection;
 }
@@ -52,5 +54,10 @@ QDate expiryDateFromText(const QString& text);
 // quantity or amount column 0. Runs inside the caller's save transaction and
 // never opens, commits or waits for anything itself. Failures throw DbError.
 void insertVoucherDetail(db::Connection& connection, qint64 voucherId, const PostingLine& line);
+
+// Writes the lines of one document the same way, in their order. On
+// PostgreSQL several rows go in one statement: a document's lines cost one or
+// two round trips to the server instead of one each.
+void insertVoucherDetails(db::Connection& connection, qint64 voucherId, const std::vector<PostingLine>& lines);
 
 } // namespace orvex::accounts

@@ -21,6 +21,10 @@ Statement lineTotalsStatement(qint64 accountNo, qint64 sessionId, const QDate& b
 // The account's opening balance of the session (no row when it has none).
 Statement openingBalanceStatement(qint64 accountNo, qint64 sessionId);
 
+// lineTotalsStatement with the opening balance (null when there is none) as a
+// fourth column: what accountBalance runs.
+Statement balanceStatement(qint64 accountNo, qint64 sessionId, const QDate& before, qint64 excludedVoucherId);
+
 struct NumberingScope;
 // The query that reads the highest number of a kind (see nextVoucherNo).
 Statement nextVoucherNoStatement(const QString& prefix, const NumberingScope& scope);

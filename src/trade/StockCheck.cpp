@@ -1,5 +1,7 @@
 #include "StockCheck.h"
 
+#include "catalogue/ItemQueries.h"
+
 #include <QHash>
 
 namespace orvex::trade {
@@ -43,6 +45,20 @@ std::vector<RowVerdict> checkAllRows(const std::vector<TradeLine>& grid, int che
             verdicts.push_back({i, verdict});
     }
     return verdicts;
+}
+
+std::vector<RowVerdict> checkAllRowsAtSave(db::Connection& connection, const catalogue::StockSettings& stock,
+                                           qint64 sessionId, int checkStockQty, const std::vector<TradeLine>& grid,
+                                           const QDate& date, qint64 excludedVoucherId)
+{
+    if (checkStockQty != 1 && checkStockQty != 2)
+        return {};
+    QList<qint64> items;
+    for (const TradeLine& line : grid)
+        items << line.itemId;
+    const QHash<qint64, double> available =
+        catalogue::stockBalances(connection, stock, sessionId, items, date, true, excludedVoucherId);
+    return checkAllRows(grid, checkStockQty, [&](qint64 item) { return available.value(item); });
 }
 
 } // namespace orvex::trade

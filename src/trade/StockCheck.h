@@ -2,10 +2,19 @@
 
 #include "TradeLine.h"
 
+#include <QDate>
 #include <QString>
 
 #include <functional>
 #include <vector>
+
+namespace orvex::db {
+class Connection;
+}
+
+namespace orvex::catalogue {
+struct StockSettings;
+}
 
 namespace orvex::trade {
 
@@ -36,5 +45,13 @@ struct RowVerdict {
 };
 std::vector<RowVerdict> checkAllRows(const std::vector<TradeLine>& grid, int checkStockQty,
                                      const std::function<double(qint64 itemId)>& available);
+
+// The check before a save: checkAllRows against the stock of every row's item
+// as it stands now (every date of the session, the document's own lines left
+// out when `excludedVoucherId` is above 0), read in one statement. Reads
+// nothing when the setting checks no stock.
+std::vector<RowVerdict> checkAllRowsAtSave(db::Connection& connection, const catalogue::StockSettings& stock,
+                                           qint64 sessionId, int checkStockQty, const std::vector<TradeLine>& grid,
+                                           const QDate& date, qint64 excludedVoucherId);
 
 } // namespace orvex::trade

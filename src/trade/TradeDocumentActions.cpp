@@ -83,14 +83,8 @@ bool TradeDocumentScreen::stockAllowsAllRows()
     if (m_config.stock != StockTest::OnOutgoing || (s.gCheckStockQTY != 1 && s.gCheckStockQTY != 2))
         return true;
     const qint64 excluded = mode() == Edit ? shownId() : 0;
-    const QDate date = m_header->value().date;
-    QList<qint64> items;
-    for (const TradeLine& line : m_lines->lines())
-        items << line.itemId;
-    const QHash<qint64, double> available = catalogue::stockBalances(
-        m_connection, catalogue::stockSettingsOf(s), s.gSessionID, items, date, true, excluded);
-    const auto verdicts = checkAllRows(m_lines->lines(), s.gCheckStockQTY,
-                                       [&](qint64 item) { return available.value(item); });
+    const auto verdicts = checkAllRowsAtSave(m_connection, catalogue::stockSettingsOf(s), s.gSessionID,
+                                             s.gCheckStockQTY, m_lines->lines(), m_header->value().date, excluded);
     for (const RowVerdict& v : verdicts) {
         if (v.verdict.kind == StockVerdict::Refuse) {
             ui::messages().critical(v.verdict.text);

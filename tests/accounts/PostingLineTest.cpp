@@ -119,6 +119,41 @@ TEST_P(PostingLineTest, AFailedLineReachesTheCaller)
     EXPECT_THROW(insertVoucherDetail(db(), 987654, line), orvex::db::DbError);   // no such document
 }
 
+// A document's lines go several to a statement: whatever their number, each
+// row is written once, in the order given, with its own values.
+TEST_P(PostingLineTest, ADocumentsLinesAreWrittenInOrderWithTheirOwnValues)
+{
+    for (const int count : {0, 1, 14, 32, 33, 70}) {
+        SCOPED_TRACE(count);
+        const qint64 id = voucher();
+        std::vector<PostingLine> lines;
+        for (int i = 0; i < count; ++i) {
+            PostingLine line;
+            line.accountNo = i % 2 ? 310001 : 130001;
+            line.amount = i % 2 ? 10.5 + i : -(10.5 + i);
+            line.remarks = QStringLiteral("line %1").arg(i);
+            line.itemId = i % 2 ? 100 + i : 0;
+            line.qty = i % 2 ? i : -1;
+            line.expiryDate = i % 3 == 0 ? QDate(2026, 1, 1).addDays(i) : QDate();
+            lines.push_back(line);
+        }
+        insertVoucherDetails(db(), id, lines);
+        const auto rows = db().query(
+            QStringLiteral("SELECT * FROM VoucherDetails WHERE VoucherID = ? ORDER BY VoucherDetailID"), {id});
+        ASSERT_EQ(rows.recordCount(), count);
+        for (int i = 0; i < count; ++i) {
+            const auto field = [&](const char* column) { return rows.value(i, QString::fromLatin1(column)); };
+            EXPECT_EQ(field("Remarks").toString(), QStringLiteral("line %1").arg(i));
+            EXPECT_EQ(field("AccountNo").toLongLong(), i % 2 ? 310001 : 130001);
+            EXPECT_DOUBLE_EQ(field("Amount").toDouble(), 10.5 + i);
+            EXPECT_EQ(field("DrOrCr").toString(), i % 2 ? QStringLiteral("Cr") : QStringLiteral("Dr"));
+            EXPECT_EQ(field("ItemID").isNull(), i % 2 == 0);
+            EXPECT_DOUBLE_EQ(field("Qty").toDouble(), i % 2 ? i : 0);
+            EXPECT_EQ(field("ExpiryDate").isNull(), i % 3 != 0);
+        }
+    }
+}
+
 ORVEX_DB_TEST(PostingLineTest);
 
 TEST(ExpiryDateFromText, ReadsTheUsualFormsAndRefusesTheRest)

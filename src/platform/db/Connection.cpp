@@ -240,8 +240,9 @@ QSqlQuery& Connection::runKept(const QString& sql, const QVariantList& params)
         throw DbError(QStringLiteral("The database connection is closed."), sql);
     auto found = m_kept.find(sql);
     if (found == m_kept.end()) {
-        // Few texts are run this way; a bound keeps a mistake from growing it.
-        if (m_kept.size() >= 64)
+        // Few texts are run this way (some once per list length: a document's
+        // items, its posting lines); a bound keeps a mistake from growing it.
+        if (m_kept.size() >= 256)
             m_kept.clear();
         QSqlQuery q(m_db);
         q.setForwardOnly(true);
