@@ -182,6 +182,31 @@ void openScreen(benchmark::State& state, Target* t)
     t->failOnMessages(state);
 }
 
+// The first New on a screen just opened: the item list is read and built
+// then, as the entry line is hidden while browsing.
+void firstNewAfterOpen(benchmark::State& state, Target* t)
+{
+    t->use();
+    t->closeScreen();
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto screen = std::make_unique<trade::TradeDocumentScreen>(*t->connection, t->config());
+        screen->show();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+        screen->newButton()->click();
+        state.PauseTiming();
+        if (screen->mode() != trade::TradeDocumentScreen::Add) {
+            state.SkipWithError("New did not start an invoice");
+            break;
+        }
+        screen.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        state.ResumeTiming();
+    }
+    t->failOnMessages(state);
+}
+
 // ---- 3. Next and Previous ----
 
 void click(QWidget* screen, const char* name)
@@ -407,6 +432,7 @@ void printSummary()
             {"cmd_Previous", "3. Previous", 20, "navigator_previous_and_load", "navigator move + load alone"},
             {"fill_choosers", "4. fill party, salesman and item choosers", 100, "chooser_queries",
              "their queries alone"},
+            {"first_new_after_open", "4. first New after opening (items read)", 100, nullptr, nullptr},
             {"code_enter_fill", "5. code + Enter fills the entry line", 10, "item_fill_queries",
              "the fill's queries alone"},
         };
@@ -472,6 +498,7 @@ void addTarget(db::Backend backend, qint64 size, const QString& dataDir, bool re
         {"navigator_next_and_load", navigatorNext, 1.0},
         {"navigator_previous_and_load", navigatorPrevious, 1.0},
         {"fill_choosers", fillChoosers, 1.0},
+        {"first_new_after_open", firstNewAfterOpen, 1.0},
         {"chooser_queries", chooserQueries, 1.0},
         {"code_enter_fill", codeAndEnter, 1.0},
         {"whole_code_typed_and_enter", wholeCodeAndEnter, 1.0},

@@ -109,19 +109,19 @@ void AccountPicker::populateIfChanged()
         populate();
         return;
     }
-    QVariantList signature = partyRowsSignature(m_connection, *m_parties);
-    if (!m_signature.isEmpty() && signature == m_signature) {
+    if (!m_signature.isEmpty() && partyRowsSignature(m_connection, *m_parties) == m_signature) {
         QSignalBlocker quiet(m_title);
         m_title->clearChoice();
         return;
     }
     populate();
-    m_signature = std::move(signature);
 }
 
 void AccountPicker::populate()
 {
     const db::RecordSet rows = m_parties ? partyRows(m_connection, *m_parties) : detailAccountRows(m_connection);
+    if (m_parties)
+        m_signature = db::rowsSignature(rows, QStringLiteral("AccountNo"), QStringLiteral("AccountTitle"));
     QSignalBlocker quiet(m_title);
     if (rows.isEmpty()) {
         m_title->clearRows();

@@ -5,6 +5,7 @@
 #include "catalogue/ItemQueries.h"
 #include "common/LookupLists.h"
 #include "platform/db/Connection.h"
+#include "platform/db/ListSignature.h"
 #include "platform/ui/DataCombo.h"
 #include "platform/ui/DateEdit.h"
 #include "platform/ui/FocusMovement.h"
@@ -255,14 +256,13 @@ void EntryLinePanel::build(ui::EnterMovesFocus* enterKeys)
 void EntryLinePanel::fillItems()
 {
     // The list is read again only when the items have changed meanwhile.
-    QVariantList signature = itemRowsSignature(m_connection);
     QSignalBlocker quiet(m_item);
-    if (!m_itemsSignature.isEmpty() && signature == m_itemsSignature) {
+    if (!m_itemsSignature.isEmpty() && itemRowsSignature(m_connection) == m_itemsSignature) {
         m_item->clearChoice();
         return;
     }
-    m_itemsSignature = std::move(signature);
     const db::RecordSet rows = itemRows(m_connection);
+    m_itemsSignature = db::rowsSignature(rows, QStringLiteral("ItemID"), QStringLiteral("ItemName"));
     if (rows.isEmpty()) {
         m_item->clearRows();
         m_item->setEditText(QString());

@@ -214,7 +214,7 @@ void TradeDocumentScreen::loadRecords()
     if (m_hidePrvs)
         m_hidePrvs->setChecked(s.gHidePrvsBalance);
     m_header->fillChoosers();
-    m_entry->fillItems();
+    // The item list waits for New or Edit: the entry line is hidden while browsing.
     ui::RecordEntryScreen::loadRecords();
 }
 

@@ -5,14 +5,51 @@
 #include <QCompleter>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QStandardItemModel>
+#include <QAbstractListModel>
+
+#include <utility>
 
 namespace orvex::ui {
+
+namespace {
+
+// A chooser's rows as two plain lists: the texts shown and the keys bound.
+// Far lighter than an item per row for lists of thousands.
+class RowList final : public QAbstractListModel {
+public:
+    RowList(QStringList texts, QVariantList keys, QObject* parent)
+        : QAbstractListModel(parent), m_texts(std::move(texts)), m_keys(std::move(keys))
+    {
+    }
+
+    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : int(m_texts.size()); }
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (!index.isValid() || index.row() >= m_texts.size())
+            return {};
+        if (role == Qt::DisplayRole || role == Qt::EditRole)
+            return m_texts.at(index.row());
+        if (role == Qt::UserRole)
+            return m_keys.at(index.row());
+        return {};
+    }
+
+private:
+    QStringList m_texts;
+    QVariantList m_keys;
+};
+
+} // namespace
 
 DataCombo::DataCombo(QWidget* parent) : QComboBox(parent)
 {
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
+    // Sized by a typical name, never by measuring every row: a list of
+    // thousands would be measured on its first showing.
+    setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    setMinimumContentsLength(20);
     completer()->setCaseSensitivity(Qt::CaseInsensitive);
     completer()->setCompletionMode(QCompleter::PopupCompletion);
     completer()->setFilterMode(Qt::MatchContains);
@@ -28,17 +65,15 @@ void DataCombo::setRowSource(const db::RecordSet& rows, const QString& listField
     // each make the combo measure itself again (slow for thousands of items).
     const int textColumn = rows.fieldIndex(listField);
     const int valueColumn = rows.fieldIndex(boundColumn);
-    QList<QStandardItem*> items;
-    items.reserve(rows.recordCount());
+    QStringList texts;
+    QVariantList keys;
+    texts.reserve(rows.recordCount());
+    keys.reserve(rows.recordCount());
     for (int r = 0; r < rows.recordCount(); ++r) {
-        auto* item = new QStandardItem(textColumn < 0 ? rows.value(r, listField).toString()
-                                                      : rows.value(r, textColumn).toString());
-        item->setData(valueColumn < 0 ? rows.value(r, boundColumn) : rows.value(r, valueColumn), Qt::UserRole);
-        items << item;
+        texts << (textColumn < 0 ? rows.value(r, listField).toString() : rows.value(r, textColumn).toString());
+        keys << (valueColumn < 0 ? rows.value(r, boundColumn) : rows.value(r, valueColumn));
     }
-    auto* list = new QStandardItemModel(this);
-    if (!items.isEmpty())
-        list->appendColumn(items);
+    auto* list = new RowList(std::move(texts), std::move(keys), this);
     setModel(list);   // the combo deletes the list it owned before
     setCurrentIndex(-1);
     lineEdit()->clear();
@@ -47,7 +82,8 @@ void DataCombo::setRowSource(const db::RecordSet& rows, const QString& listField
 void DataCombo::clearRows()
 {
     const QSignalBlocker block(this);
-    clear();
+    setModel(new RowList({}, {}, this));
+    setCurrentIndex(-1);
     lineEdit()->clear();
 }
 
