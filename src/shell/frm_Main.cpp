@@ -18,6 +18,7 @@
 #include "platform/ui/Messages.h"
 #include "platform/ui/ScreenRegistry.h"
 #include "settings/AppSettings.h"
+#include "settings/RightsCheck.h"
 #include "settings/AppSettingsSignals.h"
 
 #include <QAction>
@@ -292,6 +293,9 @@ void frm_Main::runMenuCommand(const QString& key)
              || key == u"mnuSecurityLoginInfo") {
         appshell::AppShell* shell = appshell::gShell();
         if (!shell)
+            return;
+        // Logins and login types are administration: only a login with rights on the key sees them.
+        if (key != u"mnuSecurityChangePassword" && !settings::recheckAdministration(db::processConnection(), key))
             return;
         if (key == u"mnuSecurityChangePassword")
             showShellForm(shell->GetChangePasswordForm(), false);

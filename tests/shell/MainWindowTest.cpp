@@ -16,6 +16,7 @@
 #include "platform/ui/ChildWindows.h"
 #include "platform/ui/ScreenRegistry.h"
 #include "settings/AppSettings.h"
+#include "settings/RightsCheck.h"
 #include "settings/LoginTypeSeed.h"
 #include "shell/AllScreens.h"
 #include "shell/AppInfo.h"
@@ -647,6 +648,34 @@ TEST_P(MainWindowTest, UsersAndGroupsWindowsListTheLogins)
     });
     m_main->runMenuCommand(QStringLiteral("mnuSecurityGroupsManagement"));
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+// The logins and their types are the administrator's: a login of a type
+// without rights on them is refused, and no window opens.
+TEST_P(MainWindowTest, UsersAndGroupsWindowsOpenOnlyWithTheirRights)
+{
+    startAndLogIn();
+    addLogin(50, QStringLiteral("Clerk"), QStringLiteral("clerk-pw"));
+    whenModalShown([](QWidget* login) {
+        fillAndClick(login, {{"txtUserName", QStringLiteral("Clerk")}, {"txtPassword", QStringLiteral("clerk-pw")}});
+    });
+    m_main->runMenuCommand(QStringLiteral("mnuGeneral_Logoff"));
+    ASSERT_EQ(m_shell->GetCurrentEmployeeCode(), 50);
+    for (const char* command : {"mnuSecurityLoginInfo", "mnuSecurityGroupsManagement"}) {
+        SCOPED_TRACE(command);
+        m_messages.clear();
+        auto opened = std::make_shared<bool>(false);
+        QTimer::singleShot(0, [opened] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                *opened = true;
+                modal->close();
+            }
+        });
+        m_main->runMenuCommand(QString::fromLatin1(command));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(m_messages.lastText(), settings::administrationRefusalText());
+        EXPECT_FALSE(*opened);
+    }
 }
 
 // A database that cannot be read is reported in the error box; no window
