@@ -159,8 +159,9 @@ void EntryLinePanel::build(ui::EnterMovesFocus* enterKeys)
     }
     // Where the line goes on from a found item: as configured, else its batch, else its quantity.
     QWidget* afterItem = m_batch ? static_cast<QWidget*>(m_batch) : m_qty;
-    if (!m_config.entry.focusAfterCode.isEmpty())
-        afterItem = findChild<QWidget*>(m_config.entry.focusAfterCode);
+    if (auto* configured = findChild<QWidget*>(m_config.entry.focusAfterCode);
+        configured && !m_config.entry.focusAfterCode.isEmpty())
+        afterItem = configured;
     m_add = ui::namedButton(this, QStringLiteral("cmd_AddEntry"), QStringLiteral("&Add "));
     m_add->setAutoDefault(false);
     grid->addWidget(m_add, 1, column++);
