@@ -1,5 +1,7 @@
 #include "PurchaseScreenParts.h"
 
+#include "trade/PartyPrintColumns.h"
+
 namespace orvex::purchases {
 
 using namespace trade;
@@ -43,29 +45,8 @@ ScreenConfig purchaseScreen(const QString& objectName, const QString& caption, c
     p.wideZoom = 120;
     p.order = PrintOrder::Entry;
     p.slipPartyPrefix = QStringLiteral("M/s: ");
-    p.shapeRow = shapePurchaseRow;
+    p.shapeRow = shapePartyColumns;
     return c;
-}
-
-void shapePurchaseRow(const PrintSourceRow& source, int, ShapedRow& row)
-{
-    QStringList address;
-    for (const char* column : {"BankAccountAddress", "BankAccountContactNo"}) {
-        const QString part = source.text(QString::fromLatin1(column));
-        if (!part.isEmpty())
-            address << part;
-    }
-    row.set(QStringLiteral("PartyAddress"), address.join(QStringLiteral("\r\n")));
-    // The supplier as its chooser lists it: the title, and the area when it has one.
-    QString supplier = source.text(QStringLiteral("BankAccountTitle"));
-    if (!source.value(QStringLiteral("AreaID")).isNull())
-        supplier += QLatin1Char(' ') + source.text(QStringLiteral("AreaName"));
-    supplier = supplier.trimmed();
-    for (const auto& [sales, purchase] :
-         {std::pair{"BookedByName", "BookedBy"}, std::pair{"DeliveredByName", "DeliveredBy"}}) {
-        row.set(QString::fromLatin1(sales), supplier);
-        row.rename(QString::fromLatin1(sales), QString::fromLatin1(purchase));
-    }
 }
 
 } // namespace orvex::purchases

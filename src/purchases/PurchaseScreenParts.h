@@ -10,9 +10,4 @@ namespace orvex::purchases {
 trade::ScreenConfig purchaseScreen(const QString& objectName, const QString& caption, const QString& heading,
                                    trade::DocKindId kind);
 
-// The purchase print's own columns: the party's address and contact only,
-// and the supplier's name as the chooser shows it where the sales prints
-// name the salesmen.
-void shapePurchaseRow(const trade::PrintSourceRow& source, int style, trade::ShapedRow& row);
-
 } // namespace orvex::purchases

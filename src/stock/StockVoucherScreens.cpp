@@ -1,5 +1,7 @@
 #include "StockVoucherScreens.h"
 
+#include "trade/PartyPrintColumns.h"
+
 #include <QColor>
 
 namespace orvex::stock {
@@ -91,25 +93,9 @@ void registerStockVoucherConfigs()
                                       QColor(192, 255, 192)));
 }
 
-void shapeStockRow(const PrintSourceRow& source, int, ShapedRow& row)
+void shapeStockRow(const PrintSourceRow& source, int style, ShapedRow& row)
 {
-    QStringList address;
-    for (const char* column : {"BankAccountAddress", "BankAccountContactNo"}) {
-        const QString part = source.text(QString::fromLatin1(column));
-        if (!part.isEmpty())
-            address << part;
-    }
-    row.set(QStringLiteral("PartyAddress"), address.join(QStringLiteral("\r\n")));
-    // The account as its chooser lists it: the title, and the area when it has one.
-    QString account = source.text(QStringLiteral("BankAccountTitle"));
-    if (!source.value(QStringLiteral("AreaID")).isNull())
-        account += QLatin1Char(' ') + source.text(QStringLiteral("AreaName"));
-    account = account.trimmed();
-    for (const auto& [sales, stock] :
-         {std::pair{"BookedByName", "BookedBy"}, std::pair{"DeliveredByName", "DeliveredBy"}}) {
-        row.set(QString::fromLatin1(sales), account);
-        row.rename(QString::fromLatin1(sales), QString::fromLatin1(stock));
-    }
+    shapePartyColumns(source, style, row);
     row.set(QStringLiteral("AddLess"), 0.0);
     row.set(QStringLiteral("Cash"), 0.0);
 }

@@ -8,9 +8,8 @@ namespace orvex::stock {
 // the trade design.
 void registerStockVoucherConfigs();
 
-// The stock prints' own columns: the account's address and contact, and the
-// account as its chooser lists it where the sales prints name the salesmen.
-// A stock voucher carries no Add/Less and no cash.
+// The stock prints' own columns: the account's, as on the purchase prints,
+// and no Add/Less and no cash, which a stock voucher never carries.
 void shapeStockRow(const trade::PrintSourceRow& source, int style, trade::ShapedRow& row);
 
 } // namespace orvex::stock
