@@ -1,6 +1,8 @@
 #include "BenchDatabase.h"
 
 #include <cmath>
+#include <cstdio>
+#include <utility>
 
 #include "settings/DatabaseSteps.h"
 
@@ -72,17 +74,35 @@ std::unique_ptr<db::Connection> openBenchDatabase(const db::ConnectionSettings& 
     return connection;
 }
 
-PrintBenchArgs splitPrintBenchArgs(int argc, char** argv)
+BenchArgs splitBenchArgs(int argc, char** argv, QList<qint64> defaultSizes, const QString& sizesOption,
+                         const QStringList& namedFlags)
 {
-    PrintBenchArgs args{QDir::current().filePath(QStringLiteral("bench-data")), {argv[0]}};
+    BenchArgs args{QDir::current().filePath(QStringLiteral("bench-data")), false, std::move(defaultSizes), {}, {argv[0]}};
     for (int i = 1; i < argc; ++i) {
         const QString arg = QString::fromLocal8Bit(argv[i]);
-        if (arg.startsWith(QLatin1String("--data-dir=")))
+        if (arg.startsWith(QLatin1String("--data-dir="))) {
             args.dataDir = arg.mid(11);
-        else if (arg != QLatin1String("--reuse"))
+        } else if (arg == QLatin1String("--reuse")) {
+            args.reuse = true;
+        } else if (!sizesOption.isEmpty() && arg.startsWith(sizesOption)) {
+            args.sizes.clear();
+            for (const QString& size : arg.mid(sizesOption.size()).split(QLatin1Char(',')))
+                args.sizes << size.toLongLong();
+        } else if (namedFlags.contains(arg)) {
+            args.flags << arg;
+        } else {
             args.rest.push_back(argv[i]);
+        }
     }
     return args;
+}
+
+std::vector<db::Backend> benchBackends()
+{
+    if (postgresAvailable())
+        return {db::Backend::Sqlite, db::Backend::Postgres};
+    std::fprintf(stderr, "No PostgreSQL test server: SQLite only (run under scripts/pg-test-server).\n");
+    return {db::Backend::Sqlite};
 }
 
 QVariantList rawLineValues(qint64 voucherId, const accounts::PostingLine& l)

@@ -3,7 +3,9 @@
 #include "accounts/PostingLine.h"
 #include "platform/db/Connection.h"
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 #include <vector>
@@ -22,15 +24,24 @@ bool benchDatabaseExists(const db::ConnectionSettings& settings);
 
 QString backendName(db::Backend backend);
 
-// A print benchmark's own arguments taken out of the command line:
-// --data-dir=DIR (default bench-data in the current folder) and --reuse
-// (its data is made afresh each run anyway); the rest is left for Qt and
-// Google Benchmark.
-struct PrintBenchArgs {
+// A benchmark's own arguments taken out of the command line: --data-dir=DIR
+// (default bench-data in the current folder), --reuse, the sizes option
+// (`sizesOption` followed by a comma list; `sizes` keeps its default when it
+// is not given) and the named flags; the rest is left for Qt and Google
+// Benchmark, program name first.
+struct BenchArgs {
     QString dataDir;
+    bool reuse = false;
+    QList<qint64> sizes;
+    QStringList flags;   // those of the named flags that were given
     std::vector<char*> rest;
 };
-PrintBenchArgs splitPrintBenchArgs(int argc, char** argv);
+BenchArgs splitBenchArgs(int argc, char** argv, QList<qint64> defaultSizes = {},
+                         const QString& sizesOption = QStringLiteral("--sizes="), const QStringList& namedFlags = {});
+
+// The databases to measure: SQLite, and PostgreSQL when the test server runs
+// (otherwise a note says the run is SQLite only).
+std::vector<db::Backend> benchBackends();
 
 // The values of one VoucherDetails row as the raw-insert baselines bind them,
 // in the column order of the posting-line writer's INSERT.

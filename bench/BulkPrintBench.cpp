@@ -229,7 +229,7 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    bench::PrintBenchArgs args = bench::splitPrintBenchArgs(argc, argv);
+    bench::BenchArgs args = bench::splitBenchArgs(argc, argv, {}, {});
     const QString dataDir = args.dataDir;
     std::vector<char*>& rest = args.rest;
     int restCount = int(rest.size());
@@ -240,11 +240,8 @@ int main(int argc, char** argv)
     try {
         QDir().mkpath(dataDir);
         sales::registerSaleInvoiceConfigs();
-        addTarget(db::Backend::Sqlite, dataDir);
-        if (bench::postgresAvailable())
-            addTarget(db::Backend::Postgres, dataDir);
-        else
-            std::fprintf(stderr, "No PostgreSQL test server: SQLite only (run under scripts/pg-test-server).\n");
+        for (const db::Backend backend : bench::benchBackends())
+            addTarget(backend, dataDir);
         peakBeforeRuns = peakResidentKb();
         // Smaller first: the peak is a high-water mark.
         for (const auto& t : targets)

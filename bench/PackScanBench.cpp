@@ -180,21 +180,10 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    qint64 lines = 100000;
-    QString dataDir = QDir::current().filePath(QStringLiteral("bench-data"));
-    bool reuse = false;
-    std::vector<char*> rest{argv[0]};
-    for (int i = 1; i < argc; ++i) {
-        const QString arg = QString::fromLocal8Bit(argv[i]);
-        if (arg.startsWith(QLatin1String("--lines=")))
-            lines = arg.mid(8).toLongLong();
-        else if (arg.startsWith(QLatin1String("--data-dir=")))
-            dataDir = arg.mid(11);
-        else if (arg == QLatin1String("--reuse"))
-            reuse = true;
-        else
-            rest.push_back(argv[i]);
-    }
+    const bench::BenchArgs args = bench::splitBenchArgs(argc, argv, {100000}, QStringLiteral("--lines="));
+    const qint64 lines = args.sizes.value(0, 100000);
+    const QString& dataDir = args.dataDir;
+    std::vector<char*> rest = args.rest;
     int restCount = int(rest.size());
     benchmark::Initialize(&restCount, rest.data());
     ui::Messages::install(&messages);
@@ -202,11 +191,8 @@ int main(int argc, char** argv)
     try {
         sales::registerPackSaleConfigs();
         QDir().mkpath(dataDir);
-        addTarget(db::Backend::Sqlite, lines, dataDir, reuse);
-        if (bench::postgresAvailable())
-            addTarget(db::Backend::Postgres, lines, dataDir, reuse);
-        else
-            std::fprintf(stderr, "No PostgreSQL test server: SQLite only (run under scripts/pg-test-server).\n");
+        for (const db::Backend backend : bench::benchBackends())
+            addTarget(backend, lines, dataDir, args.reuse);
         SummaryReporter reporter;
         benchmark::RunSpecifiedBenchmarks(&reporter);
         std::printf("\n==== Scan to filled line against its goal ====\n");

@@ -497,38 +497,19 @@ void addTarget(db::Backend backend, qint64 size, const QString& dataDir, bool re
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    QList<qint64> sizes{100000, 1000000};
-    QString dataDir = QDir::current().filePath(QStringLiteral("bench-data"));
-    bool reuse = false;
-    bool memorySweep = false;
-    std::vector<char*> rest{argv[0]};
-    for (int i = 1; i < argc; ++i) {
-        const QString arg = QString::fromLocal8Bit(argv[i]);
-        if (arg.startsWith(QLatin1String("--sizes="))) {
-            sizes.clear();
-            for (const QString& s : arg.mid(8).split(QLatin1Char(',')))
-                sizes << s.toLongLong();
-        } else if (arg.startsWith(QLatin1String("--data-dir="))) {
-            dataDir = arg.mid(11);
-        } else if (arg == QLatin1String("--reuse")) {
-            reuse = true;
-        } else if (arg == QLatin1String("--memory-sweep")) {
-            memorySweep = true;
-        } else {
-            rest.push_back(argv[i]);
-        }
-    }
+    const bench::BenchArgs args =
+        bench::splitBenchArgs(argc, argv, {100000, 1000000}, QStringLiteral("--sizes="), {QStringLiteral("--memory-sweep")});
+    const QString& dataDir = args.dataDir;
+    const bool memorySweep = args.flags.contains(QStringLiteral("--memory-sweep"));
+    std::vector<char*> rest = args.rest;
     int restCount = int(rest.size());
     benchmark::Initialize(&restCount, rest.data());
     try {
         QDir().mkpath(dataDir);
-        for (const qint64 size : sizes) {
-            addTarget(db::Backend::Sqlite, size, dataDir, reuse, memorySweep);
-            if (bench::postgresAvailable())
-                addTarget(db::Backend::Postgres, size, dataDir, reuse, false);
-        }
-        if (!bench::postgresAvailable())
-            std::fprintf(stderr, "No PostgreSQL test server: SQLite only (run under scripts/pg-test-server).\n");
+        const std::vector<db::Backend> backends = bench::benchBackends();
+        for (const qint64 size : args.sizes)
+            for (const db::Backend backend : backends)
+                addTarget(backend, size, dataDir, args.reuse, memorySweep && backend == db::Backend::Sqlite);
         SummaryReporter reporter;
         benchmark::RunSpecifiedBenchmarks(&reporter);
         for (const auto& t : targets)

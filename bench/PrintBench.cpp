@@ -182,7 +182,7 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    bench::PrintBenchArgs args = bench::splitPrintBenchArgs(argc, argv);
+    bench::BenchArgs args = bench::splitBenchArgs(argc, argv, {}, {});
     const QString dataDir = args.dataDir;
     std::vector<char*>& rest = args.rest;
     int restCount = int(rest.size());
@@ -193,11 +193,8 @@ int main(int argc, char** argv)
     try {
         QDir().mkpath(dataDir);
         sales::registerSaleInvoiceConfigs();
-        addTarget(db::Backend::Sqlite, dataDir);
-        if (bench::postgresAvailable())
-            addTarget(db::Backend::Postgres, dataDir);
-        else
-            std::fprintf(stderr, "No PostgreSQL test server: SQLite only (run under scripts/pg-test-server).\n");
+        for (const db::Backend backend : bench::benchBackends())
+            addTarget(backend, dataDir);
         for (const auto& t : targets)
             for (const int lines : {10, 300})
                 for (const int style : {2, 0, 6})

@@ -6,6 +6,7 @@
 // Both reports (100 and 500 pages) are filled before anything is measured, so
 // the peak resident memory reached while each is written shows what laying
 // out and painting costs: it stays flat when pages are laid out on demand.
+#include "BenchDatabase.h"
 #include "reportlib/Cls_Orvex.h"
 
 #include "platform/db/RecordSet.h"
@@ -20,7 +21,6 @@
 #include <sys/resource.h>
 
 #include <algorithm>
-#include <cstring>
 #include <map>
 #include <memory>
 #include <vector>
@@ -104,12 +104,7 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    std::vector<char*> rest;
-    for (int i = 0; i < argc; ++i) {
-        if (i > 0 && (std::strncmp(argv[i], "--data-dir=", 11) == 0 || std::strcmp(argv[i], "--reuse") == 0))
-            continue;
-        rest.push_back(argv[i]);
-    }
+    std::vector<char*> rest = orvex::bench::splitBenchArgs(argc, argv, {}, {}).rest;
     int restCount = int(rest.size());
     QGuiApplication app(restCount, rest.data());
     benchmark::Initialize(&restCount, rest.data());

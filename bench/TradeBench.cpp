@@ -533,36 +533,18 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     qtMessages = qInstallMessageHandler(quietOffscreen);
     QApplication app(argc, argv);
-    QList<qint64> sizes{1000000};
-    QString dataDir = QDir::current().filePath(QStringLiteral("bench-data"));
-    bool reuse = false;
-    std::vector<char*> rest{argv[0]};
-    for (int i = 1; i < argc; ++i) {
-        const QString arg = QString::fromLocal8Bit(argv[i]);
-        if (arg.startsWith(QLatin1String("--sizes="))) {
-            sizes.clear();
-            for (const QString& s : arg.mid(8).split(QLatin1Char(',')))
-                sizes << s.toLongLong();
-        } else if (arg.startsWith(QLatin1String("--data-dir="))) {
-            dataDir = arg.mid(11);
-        } else if (arg == QLatin1String("--reuse")) {
-            reuse = true;
-        } else {
-            rest.push_back(argv[i]);
-        }
-    }
+    const bench::BenchArgs args = bench::splitBenchArgs(argc, argv, {1000000});
+    const QString& dataDir = args.dataDir;
+    std::vector<char*> rest = args.rest;
     int restCount = int(rest.size());
     benchmark::Initialize(&restCount, rest.data());
     try {
         sales::registerSaleInvoiceConfigs();
         QDir().mkpath(dataDir);
-        for (const qint64 size : sizes) {
-            addTarget(db::Backend::Sqlite, size, dataDir, reuse);
-            if (bench::postgresAvailable())
-                addTarget(db::Backend::Postgres, size, dataDir, reuse);
-        }
-        if (!bench::postgresAvailable())
-            std::fprintf(stderr, "No PostgreSQL test server: SQLite only (run under scripts/pg-test-server).\n");
+        const std::vector<db::Backend> backends = bench::benchBackends();
+        for (const qint64 size : args.sizes)
+            for (const db::Backend backend : backends)
+                addTarget(backend, size, dataDir, args.reuse);
         SummaryReporter reporter;
         benchmark::RunSpecifiedBenchmarks(&reporter);
         printSummary();
