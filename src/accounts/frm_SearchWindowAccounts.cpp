@@ -147,9 +147,7 @@ void frm_SearchWindowAccounts::build()
     escape->setContext(Qt::WidgetWithChildrenShortcut);
     connect(escape, &QShortcut::activated, m_cancel, &QPushButton::click);
     m_enter = ui::EnterMovesFocus::install(this);
-    m_show->setDefault(true);
-    m_enter->setDefaultButton(m_show);
-    m_grid->installEventFilter(this);
+    ui::defaultUntilFocused(m_enter, m_show, m_grid);
     m_enter->setHandler(m_grid, [this] {
         chooseRow(m_grid->row());
         return true;
@@ -163,17 +161,6 @@ QString frm_SearchWindowAccounts::statusText() const { return m_status->text(); 
 bool frm_SearchWindowAccounts::showIsDefault() const { return m_enter->defaultButton() == m_show; }
 
 void frm_SearchWindowAccounts::closeWindow() { ui::closeScreen(this); }
-
-bool frm_SearchWindowAccounts::eventFilter(QObject* watched, QEvent* event)
-{
-    // Once the grid has had the focus, Enter in the filters moves on instead
-    // of running Show, for the rest of the window's life.
-    if (watched == m_grid && event->type() == QEvent::FocusIn && showIsDefault()) {
-        m_enter->setDefaultButton(nullptr);
-        m_show->setDefault(false);
-    }
-    return QWidget::eventFilter(watched, event);
-}
 
 void frm_SearchWindowAccounts::showEvent(QShowEvent* event)
 {

@@ -160,9 +160,7 @@ frm_SearchWindowSystem::frm_SearchWindowSystem(db::Connection& connection, QWidg
     escape->setContext(Qt::WidgetWithChildrenShortcut);
     connect(escape, &QShortcut::activated, m_cancel, &QPushButton::click);
     m_enter = ui::EnterMovesFocus::install(this);
-    m_show->setDefault(true);
-    m_enter->setDefaultButton(m_show);
-    m_grid->installEventFilter(this);
+    ui::defaultUntilFocused(m_enter, m_show, m_grid);
     m_enter->setHandler(m_code, [this] {
         if (m_item->hasChoice())
             m_show->setFocus(Qt::OtherFocusReason);
@@ -186,17 +184,6 @@ QString frm_SearchWindowSystem::statusText() const { return m_status->text(); }
 bool frm_SearchWindowSystem::showIsDefault() const { return m_enter->defaultButton() == m_show; }
 
 void frm_SearchWindowSystem::closeWindow() { ui::closeScreen(this); }
-
-bool frm_SearchWindowSystem::eventFilter(QObject* watched, QEvent* event)
-{
-    // Once the grid has had the focus, Enter in the fields moves on instead
-    // of running Show, for the rest of the window's life.
-    if (watched == m_grid && event->type() == QEvent::FocusIn && showIsDefault()) {
-        m_enter->setDefaultButton(nullptr);
-        m_show->setDefault(false);
-    }
-    return QWidget::eventFilter(watched, event);
-}
 
 void frm_SearchWindowSystem::showEvent(QShowEvent* event)
 {

@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTextEdit>
 
 namespace orvex::ui {
@@ -56,6 +57,29 @@ protected:
 private:
     int m_key;
     std::function<void()> m_action;
+};
+
+// Gives up the button's default role once the watched widget has the focus.
+class DefaultUntilFocus final : public QObject {
+public:
+    DefaultUntilFocus(EnterMovesFocus* enter, QPushButton* button, QWidget* watched)
+        : QObject(watched), m_enter(enter), m_button(button)
+    {
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::FocusIn && m_enter && m_button && m_enter->defaultButton() == m_button) {
+            m_enter->setDefaultButton(nullptr);
+            m_button->setDefault(false);
+        }
+        return false;
+    }
+
+private:
+    QPointer<EnterMovesFocus> m_enter;
+    QPointer<QPushButton> m_button;
 };
 
 } // namespace
@@ -184,6 +208,13 @@ bool EnterMovesFocus::eventFilter(QObject* watched, QEvent* event)
     }
     moveFocusByTab(m_screen, control, false);
     return true;
+}
+
+void defaultUntilFocused(EnterMovesFocus* enter, QPushButton* button, QWidget* watched)
+{
+    button->setDefault(true);
+    enter->setDefaultButton(button);
+    watched->installEventFilter(new DefaultUntilFocus(enter, button, watched));
 }
 
 void onKey(QWidget* widget, int key, std::function<void()> action)

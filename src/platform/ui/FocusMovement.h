@@ -7,6 +7,7 @@
 #include <functional>
 
 class QAbstractButton;
+class QPushButton;
 class QWidget;
 
 namespace orvex::ui {
@@ -64,6 +65,11 @@ private:
     QPointer<QAbstractButton> m_defaultButton;
     QHash<QWidget*, std::function<bool()>> m_handlers;
 };
+
+// Makes the button Enter's default in the screen until `watched` first gets
+// the focus; from then on Enter moves on (a search window's Show runs from
+// its filters only until its grid has been visited).
+void defaultUntilFocused(EnterMovesFocus* enter, QPushButton* button, QWidget* watched);
 
 // Calls the action when the key is pressed in the widget (F1 opens a code
 // box's lookup list). The key press is consumed.
