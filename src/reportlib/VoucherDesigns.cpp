@@ -203,19 +203,30 @@ std::shared_ptr<const ReportDesign> buildJournalVoucher()
     return b.build();
 }
 
-std::shared_ptr<const ReportDesign> buildCashVoucher()
+namespace {
+
+// The columns of both cash voucher prints: account, title, remarks and a
+// summed amount.
+std::vector<VoucherColumn> cashVoucherColumns(DesignBuilder& b)
 {
-    DesignBuilder b(QStringLiteral("rpt_CPV_Stlyle1_Report"));
-    journalColumns(b);
-    voucherParameters(b);
     const Formula amount = b.field(QStringLiteral("Amount"));
-    const std::vector<VoucherColumn> columns = {
+    return {
         {QStringLiteral("Acc. No."), 60, b.field(QStringLiteral("AccountNo")), Align::Left, plainWholeNumber()},
         {QStringLiteral("Account Title"), 190, b.field(QStringLiteral("AccountTitle")), Align::Left, {}, false, true},
         {QStringLiteral("Remarks"), 183, b.field(QStringLiteral("DetailRemarks")), Align::Left, {}, false, true},
         {QStringLiteral("Amount"), 90, [amount](const EvalContext& c) { return QVariant(numberOf(amount(c))); },
          Align::Right, money(), true},
     };
+}
+
+} // namespace
+
+std::shared_ptr<const ReportDesign> buildCashVoucher()
+{
+    DesignBuilder b(QStringLiteral("rpt_CPV_Stlyle1_Report"));
+    journalColumns(b);
+    voucherParameters(b);
+    const std::vector<VoucherColumn> columns = cashVoucherColumns(b);
     voucherHeading(b, columns, true, true);
     voucherBody(b, columns);
     return b.build();
@@ -233,14 +244,7 @@ std::shared_ptr<const ReportDesign> buildPlainCashVoucher()
                {QStringLiteral("DetailRemarks"), ValueKind::Text},
                {QStringLiteral("VoucherDetailID"), ValueKind::WholeNumber}});
     voucherParameters(b);
-    const Formula amount = b.field(QStringLiteral("Amount"));
-    const std::vector<VoucherColumn> columns = {
-        {QStringLiteral("Acc. No."), 60, b.field(QStringLiteral("AccountNo")), Align::Left, plainWholeNumber()},
-        {QStringLiteral("Account Title"), 190, b.field(QStringLiteral("AccountTitle")), Align::Left, {}, false, true},
-        {QStringLiteral("Remarks"), 183, b.field(QStringLiteral("DetailRemarks")), Align::Left, {}, false, true},
-        {QStringLiteral("Amount"), 90, [amount](const EvalContext& c) { return QVariant(numberOf(amount(c))); },
-         Align::Right, money(), true},
-    };
+    const std::vector<VoucherColumn> columns = cashVoucherColumns(b);
     voucherHeading(b, columns, false, false);
     voucherBody(b, columns);
     return b.build();
