@@ -98,28 +98,9 @@ protected:
         ASSERT_EQ(grid()->rows(), 2);
 
         // Oil with tax and discount percentages.
-        typeHere(QStringLiteral("8"));
-        key(Qt::Key_Return);
-        key(Qt::Key_Return);
-        typeHere(QStringLiteral("3"));
-        key(Qt::Key_Return);
-        key(Qt::Key_Return);
-        key(Qt::Key_Tab);
-        EXPECT_EQ(focusedName(), QStringLiteral("txt_STaxPercent"));
-        typeHere(QStringLiteral("10"));
-        key(Qt::Key_Tab);
-        typeHere(QStringLiteral("5"));
-        EXPECT_EQ(text(c.lineTotal), QStringLiteral("315"));
-        key(Qt::Key_Return);
+        keyOilWithTaxAndDiscount(c.lineTotal);
         ASSERT_EQ(grid()->rows(), 3);
-
-        // The invoice discount as a percent: by the access key, one back.
-        alt('i');
-        EXPECT_EQ(focusedName(), QStringLiteral("txt_InvDiscAmount"));
-        key(Qt::Key_Tab, Qt::ShiftModifier);
-        EXPECT_EQ(focusedName(), QStringLiteral("txt_InvDiscPercent"));
-        typeHere(QStringLiteral("5"));
-        EXPECT_EQ(text("txt_InvDiscAmount"), QString::fromLatin1(c.invDiscount));
+        keyInvoiceDiscountPercent(c.invDiscount);
         key(Qt::Key_Tab);
         key(Qt::Key_Tab);
         if (c.cashBox) {

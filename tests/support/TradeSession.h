@@ -149,6 +149,36 @@ protected:
         QTest::mouseRelease(view, Qt::LeftButton, {}, at);
     }
 
+    // Oil (code 8), 3 at its rate, Tab on to 10 % tax and 5 % discount, and
+    // Enter adds the line.
+    void keyOilWithTaxAndDiscount(const char* lineTotal)
+    {
+        typeHere(QStringLiteral("8"));
+        key(Qt::Key_Return);
+        key(Qt::Key_Return);
+        typeHere(QStringLiteral("3"));
+        key(Qt::Key_Return);
+        key(Qt::Key_Return);
+        key(Qt::Key_Tab);
+        EXPECT_EQ(focusedName(), QStringLiteral("txt_STaxPercent"));
+        typeHere(QStringLiteral("10"));
+        key(Qt::Key_Tab);
+        typeHere(QStringLiteral("5"));
+        EXPECT_EQ(text(lineTotal), QStringLiteral("315"));
+        key(Qt::Key_Return);
+    }
+
+    // A 5 % invoice discount: by the access key, one back to the percent.
+    void keyInvoiceDiscountPercent(const char* expectedAmount)
+    {
+        alt('i');
+        EXPECT_EQ(focusedName(), QStringLiteral("txt_InvDiscAmount"));
+        key(Qt::Key_Tab, Qt::ShiftModifier);
+        EXPECT_EQ(focusedName(), QStringLiteral("txt_InvDiscPercent"));
+        typeHere(QStringLiteral("5"));
+        EXPECT_EQ(text("txt_InvDiscAmount"), QString::fromLatin1(expectedAmount));
+    }
+
     // Vouchers whose number starts with the prefix ("SI-", "SR-").
     qint64 vouchersNumbered(const char* prefix)
     {
