@@ -15,14 +15,8 @@ ScreenConfig purchaseScreen(const QString& objectName, const QString& caption, c
     c.kind = kind;
     c.texts = tradeScreenTexts();
 
-    HeaderConfig& h = c.header;
-    h.partyCaption = QStringLiteral("Supplier Party Name :-");
-    h.focusOrder = {QStringLiteral("dtp_Date"),      QStringLiteral("txt_VNo"),     QStringLiteral("cmd_GO"),
-                    QStringLiteral("txt_AccountNo"), QStringLiteral("dbc_Account"), QStringLiteral("txt_Remarks")};
-    h.focusAfterPartyLookup = QStringLiteral("txt_Remarks");
-    h.newFocus = QStringLiteral("txt_AccountNo");
-    h.newFocusPreset = h.newFocus;   // purchases preset no party
-    h.escTarget = QStringLiteral("txt_Expense");
+    c.header = plainHeader(QStringLiteral("Supplier Party Name :-"));
+    c.header.newFocusPreset = c.header.newFocus;   // purchases preset no party
 
     EntryConfig& e = c.entry;
     e.model = LineModel::Standard13;

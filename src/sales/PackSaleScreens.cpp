@@ -21,14 +21,8 @@ ScreenConfig packScreen(const QString& objectName, const QString& caption, const
     c.kind = kind;
     c.texts = tradeScreenTexts();
 
-    HeaderConfig& h = c.header;
-    h.partyCaption = QStringLiteral("Customer Party Na&me :-");
-    h.focusOrder = {QStringLiteral("dtp_Date"),      QStringLiteral("txt_VNo"),     QStringLiteral("cmd_GO"),
-                    QStringLiteral("txt_AccountNo"), QStringLiteral("dbc_Account"), QStringLiteral("txt_Remarks")};
-    h.focusAfterPartyLookup = QStringLiteral("txt_Remarks");
-    h.newFocus = QStringLiteral("txt_AccountNo");
-    h.escTarget = QStringLiteral("txt_Expense");
-    h.presetCashParty = true;
+    c.header = plainHeader(QStringLiteral("Customer Party Na&me :-"));
+    c.header.presetCashParty = true;
 
     usePackLines(c);
     c.entry.fill = ItemFill::SalePack;

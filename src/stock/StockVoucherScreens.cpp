@@ -25,19 +25,15 @@ ScreenConfig stockVoucher(const QString& objectName, const QString& caption, con
     c.texts = tradeScreenTexts();
     c.texts.editValidation = QStringLiteral("Please Select The Proper Record.");
 
+    c.header = plainHeader(QStringLiteral("On Account Of Title :"));
     HeaderConfig& h = c.header;
-    h.partyCaption = QStringLiteral("On Account Of Title :");
     h.parties = PartyList::AnyDetailAccount;
     h.partyMessage = QStringLiteral("Please SELECT a Valid Account Title...");
     h.refNo = TextField{QStringLiteral("Refrence #"), 30, BoxFilter::None};
     h.balanceLabel = false;
-    h.focusOrder = {QStringLiteral("dtp_Date"),    QStringLiteral("txt_VNo"),     QStringLiteral("cmd_GO"),
-                    QStringLiteral("txt_AccountNo"), QStringLiteral("dbc_Account"), QStringLiteral("txt_Remarks"),
-                    QStringLiteral("txt_RefNo")};
-    h.focusAfterPartyLookup = QStringLiteral("txt_Remarks");
+    h.focusOrder << QStringLiteral("txt_RefNo");
     h.newFocus = QStringLiteral("dtp_Date");
     h.newFocusPreset = h.newFocus;
-    h.escTarget = QStringLiteral("txt_Expense");
     // New starts without an account: each voucher names its own.
     h.keepPartyOnNew = false;
 

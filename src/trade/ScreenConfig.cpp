@@ -42,6 +42,18 @@ ui::RecordEntryTexts tradeScreenTexts()
     return t;
 }
 
+HeaderConfig plainHeader(const QString& partyCaption)
+{
+    HeaderConfig h;
+    h.partyCaption = partyCaption;
+    h.focusOrder = {QStringLiteral("dtp_Date"),      QStringLiteral("txt_VNo"),     QStringLiteral("cmd_GO"),
+                    QStringLiteral("txt_AccountNo"), QStringLiteral("dbc_Account"), QStringLiteral("txt_Remarks")};
+    h.focusAfterPartyLookup = QStringLiteral("txt_Remarks");
+    h.newFocus = QStringLiteral("txt_AccountNo");
+    h.escTarget = QStringLiteral("txt_Expense");
+    return h;
+}
+
 void registerScreenConfig(const ScreenConfig& config)
 {
     configs().insert(config.objectName, config);

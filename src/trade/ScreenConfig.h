@@ -229,6 +229,11 @@ struct ScreenConfig {
 // The record-entry texts every trade screen shares.
 ui::RecordEntryTexts tradeScreenTexts();
 
+// A header of the date, the number with its jump, the party and the remarks
+// and nothing else: a found party goes on to the remarks, New starts at the
+// party's number and Cancel's Esc leaves the focus in the expense.
+HeaderConfig plainHeader(const QString& partyCaption);
+
 // The screens' configurations, registered by the subsystems that own them.
 void registerScreenConfig(const ScreenConfig& config);
 // The configuration of the screen; throws std::out_of_range when none is registered.
