@@ -21,8 +21,15 @@ void coupleInvoiceDiscount(Totals& t, const TypedTotals& typed, double cap, int 
             t.invDiscount = 0;
             return;
         }
+        const double amount = base > 0 ? roundHalfEven(percent * base / 100.0, d) : 0;
+        const double most = std::max(cap, 0.0);
         t.invDiscPercent = percent;
-        t.invDiscount = std::min(roundHalfEven(percent * base / 100.0, d), std::max(cap, 0.0));
+        t.invDiscount = amount;
+        if (amount > most) {
+            // Capped: the percent is the share the capped amount takes.
+            t.invDiscount = most;
+            t.invDiscPercent = roundHalfEven(most / base * 100.0, d);
+        }
         return;
     }
     const double amount = std::min(std::max(typed.invDiscAmount, 0.0), std::max(cap, 0.0));

@@ -227,8 +227,9 @@ TEST_P(WalkInInvoiceTest, PercentAndAmountOfTheInvoiceDiscountFollowEachOther)
         click("cmd_Close");
 
         keyTwoLines();
+        // A percent past what the invoice allows takes the capped amount's share.
         typeInto("txt_InvDiscPercent", QStringLiteral("150"));
-        EXPECT_EQ(text("txt_InvDiscPercent"), QStringLiteral("100")) << where;
+        EXPECT_EQ(text("txt_InvDiscPercent"), QLatin1String(c.cappedPercent)) << where;
         EXPECT_EQ(text("txt_InvDiscAmount"), QLatin1String(c.hundredPercent)) << where;
         EXPECT_EQ(text("txt_NetAmount"), QStringLiteral("0")) << where;
 

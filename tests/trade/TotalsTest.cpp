@@ -78,7 +78,9 @@ TEST(Totals, CoupledInvoiceDiscount)
     };
     const Case cases[] = {
         {"percent gives the amount", DiscountMaster::Percent, 10, 0, 10, 20},
-        {"percent above 100 is 100, capped at what the lines leave", DiscountMaster::Percent, 150, 0, 100, 180},
+        {"percent above 100 is capped at what the lines leave, the percent following", DiscountMaster::Percent, 150,
+         0, 90, 180},
+        {"a percent whose amount passes the cap follows the capped amount", DiscountMaster::Percent, 95, 0, 90, 180},
         {"percent 0 empties both", DiscountMaster::Percent, 0, 33, 0, 0},
         {"amount gives the percent", DiscountMaster::Amount, 0, 30, 15, 30},
         {"amount capped at gross less item discount", DiscountMaster::Amount, 0, 500, 90, 180},
