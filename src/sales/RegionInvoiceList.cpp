@@ -58,10 +58,13 @@ std::vector<ListedInvoice> listInvoices(db::Connection& connection, const Invoic
         params << s.from;
     }
     const QString header = QStringLiteral(
-        "VoucherID, VoucherDate, VoucherNo, CustomerName, BankAccountID, BankAccountTitle, Expense, SaleTax, Discount,"
+        "VoucherID, VoucherDate, VoucherNo, CustomerName, BankAccountID, BankAccountTitle, Expense, Discount,"
         " InvDiscount, AddLess");
+    // The goods and their tax of the selected lines only: an item filter
+    // leaves the invoice's other lines and their tax out.
     const db::RecordSet rows = connection.query(
-        QStringLiteral("SELECT %1, SUM(ActualAmount) AS Goods FROM VW_Vouchers WHERE %2 GROUP BY %1"
+        QStringLiteral("SELECT %1, SUM(ActualAmount) AS Goods, COALESCE(SUM(STaxAmount), 0) AS LineTax"
+                       " FROM VW_Vouchers WHERE %2 GROUP BY %1"
                        " ORDER BY VoucherDate, VoucherID")
             .arg(header, where.join(QStringLiteral(" AND "))),
         params);
@@ -78,7 +81,7 @@ std::vector<ListedInvoice> listInvoices(db::Connection& connection, const Invoic
         const bool walkIn = rows.value(r, QStringLiteral("BankAccountID")).toLongLong() == cashAccount;
         const QString party = walkIn ? QStringLiteral("CustomerName") : QStringLiteral("BankAccountTitle");
         invoice.partyName = textOf(rows.value(r, party));
-        const double net = number("Goods") + number("SaleTax") + number("Expense") + number("AddLess") -
+        const double net = number("Goods") + number("LineTax") + number("Expense") + number("AddLess") -
                            number("Discount") - number("InvDiscount");
         invoice.netAmount = ui::roundHalfEven(net, decimals);
         listed.push_back(std::move(invoice));

@@ -41,8 +41,8 @@ struct ListedInvoice {
 // The invoices of the selection, by date, then as they were saved. A party
 // name is the account's title, or the walk-in name typed on the invoice when
 // it was booked to the cash account. The net amount is the selected lines'
-// goods value with the invoice's tax, expense and Add/Less, less its item
-// and invoice discounts, rounded to `decimals` places.
+// goods value and their tax, with the invoice's expense and Add/Less, less
+// its item and invoice discounts, rounded to `decimals` places.
 std::vector<ListedInvoice> listInvoices(db::Connection& connection, const InvoiceSelection& selection,
                                         qint64 cashAccount, int decimals);
 

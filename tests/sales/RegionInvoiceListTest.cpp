@@ -60,7 +60,7 @@ TEST_P(RegionInvoiceListTest, EachFilterSelectsItsInvoices)
 }
 
 // The net amount is the invoice's own (tax included); with an item chosen
-// only that item's lines count, with the invoice's other amounts.
+// only that item's lines and their tax count, with the invoice's other amounts.
 TEST_P(RegionInvoiceListTest, NetAmountsAndPartyNames)
 {
     const settings::AppSettings& s = settings::appSettings();
@@ -81,7 +81,7 @@ TEST_P(RegionInvoiceListTest, NetAmountsAndPartyNames)
     all.item = m_oil;
     const auto oil = sales::listInvoices(db(), all, s.gCash, 2);
     ASSERT_EQ(oil.size(), 2u);
-    EXPECT_EQ(oil[0].netAmount, 100 + 16) << "the oil line with the invoice's tax";
+    EXPECT_EQ(oil[0].netAmount, 100) << "the untaxed oil line, without the soap's tax";
     EXPECT_EQ(sales::listTotal({116, 216.005, 0.125}, 2), 332.12);
 }
 
