@@ -1,7 +1,12 @@
 #include "NumberFilter.h"
 
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 
 namespace orvex::ui {
 
@@ -28,21 +33,67 @@ bool readsAsNumber(const QString& text)
 
 class KeyFilter final : public QObject {
 public:
-    KeyFilter(QLineEdit* box, NumberFilter filter) : QObject(box), m_box(box), m_filter(filter) {}
+    KeyFilter(QLineEdit* box, NumberFilter filter) : QObject(box), m_box(box), m_filter(filter)
+    {
+        // A dropped text would go in unread.
+        box->setAcceptDrops(false);
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched != m_box || event->type() != QEvent::KeyPress)
+        if (watched != m_box)
+            return false;
+        if (event->type() == QEvent::ContextMenu) {
+            showMenu(static_cast<QContextMenuEvent*>(event)->globalPos());
+            return true;
+        }
+        if (event->type() != QEvent::KeyPress)
             return false;
         const auto* key = static_cast<QKeyEvent*>(event);
-        // Ctrl+V and the other editing shortcuts type nothing themselves.
+        if (key->matches(QKeySequence::Paste)) {
+            if (!m_box->isReadOnly())
+                paste();
+            return true;
+        }
+        // Copy, cut, undo and the other editing shortcuts type nothing themselves.
         if (key->modifiers() & (Qt::ControlModifier | Qt::MetaModifier))
             return false;
         return !acceptsKey(m_filter, m_box->text(), key->text());
     }
 
 private:
+    void paste()
+    {
+        const QString typed = pastedPart(m_filter, textWithoutSelection(), QGuiApplication::clipboard()->text());
+        if (!typed.isEmpty())
+            m_box->insert(typed);
+    }
+
+    QString textWithoutSelection() const
+    {
+        QString text = m_box->text();
+        if (m_box->hasSelectedText())
+            text.remove(m_box->selectionStart(), m_box->selectedText().size());
+        return text;
+    }
+
+    // The box's own menu, its Paste going through the same reading.
+    void showMenu(const QPoint& at)
+    {
+        QMenu* menu = m_box->createStandardContextMenu();
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        if (QAction* standard = menu->findChild<QAction*>(QStringLiteral("edit-paste"))) {
+            auto* paste = new QAction(standard->text(), menu);
+            paste->setShortcut(standard->shortcut());
+            paste->setEnabled(standard->isEnabled());
+            connect(paste, &QAction::triggered, this, [this] { this->paste(); });
+            menu->insertAction(standard, paste);
+            menu->removeAction(standard);
+        }
+        menu->popup(at);
+    }
+
     QLineEdit* m_box;
     NumberFilter m_filter;
 };
@@ -61,6 +112,19 @@ bool acceptsKey(NumberFilter filter, const QString& text, const QString& keyText
     if (filter == NumberFilter::Digits)
         return keyText.at(0) >= QLatin1Char('0') && keyText.at(0) <= QLatin1Char('9');
     return readsAsNumber(text + keyText);
+}
+
+QString pastedPart(NumberFilter filter, const QString& text, const QString& pasted)
+{
+    QString taken;
+    for (const QChar c : pasted.trimmed()) {
+        // A pasted second point would end the number the box is read as.
+        const bool secondPoint = c == QLatin1Char('.') && (text + taken).contains(QLatin1Char('.'));
+        if (secondPoint || !acceptsKey(filter, text + taken, QString(c)))
+            break;
+        taken += c;
+    }
+    return taken;
 }
 
 void installNumberFilter(QLineEdit* box, NumberFilter filter)

@@ -63,7 +63,7 @@ TEST(NumberFilterTest, KeysAgainstTheBoxText)
     }
 }
 
-TEST(NumberFilterTest, TypedKeysAreFilteredAndAPasteIsNot)
+TEST(NumberFilterTest, TypedKeysAreFilteredAndAPasteGoesInAsFarAsItCouldBeTyped)
 {
     QLineEdit strict;
     QLineEdit tolerant;
@@ -78,11 +78,53 @@ TEST(NumberFilterTest, TypedKeysAreFilteredAndAPasteIsNot)
     QTest::keyClick(&strict, Qt::Key_Backspace);
     EXPECT_EQ(strict.text(), QStringLiteral("123.4"));
 
-    QApplication::clipboard()->setText(QStringLiteral("-7kg"));
+    QApplication::clipboard()->setText(QStringLiteral(" 7kg"));
     strict.selectAll();
     QTest::keyClick(&strict, Qt::Key_V, Qt::ControlModifier);
-    ASSERT_EQ(QApplication::clipboard()->text(), QStringLiteral("-7kg"));
-    EXPECT_EQ(strict.text(), QStringLiteral("-7kg")) << "a paste is kept, to be read as its leading number";
+    ASSERT_EQ(QApplication::clipboard()->text(), QStringLiteral(" 7kg"));
+    EXPECT_EQ(strict.text(), QStringLiteral("7")) << "the leading number, as it is read";
+    QApplication::clipboard()->setText(QStringLiteral("5.25.1"));
+    QTest::keyClick(&strict, Qt::Key_Insert, Qt::ShiftModifier);
+    EXPECT_EQ(strict.text(), QStringLiteral("75.25"));
+    // Nothing that could be typed: the box keeps its text.
+    QApplication::clipboard()->setText(QStringLiteral("-3"));
+    strict.selectAll();
+    QTest::keyClick(&strict, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(strict.text(), QStringLiteral("75.25"));
+    // A read-only box takes no paste.
+    strict.setReadOnly(true);
+    QApplication::clipboard()->setText(QStringLiteral("9"));
+    strict.selectAll();
+    QTest::keyClick(&strict, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(strict.text(), QStringLiteral("75.25"));
+}
+
+TEST(NumberFilterTest, WhatOfAPastedTextGoesIn)
+{
+    struct Case {
+        NumberFilter filter;
+        const char* text;     // the box's text outside the selection
+        const char* pasted;
+        const char* taken;
+    };
+    const Case cases[] = {
+        {NumberFilter::Strict, "", "12kg", "12"},
+        {NumberFilter::Strict, "", "  1500  ", "1500"},
+        {NumberFilter::Strict, "", "1,200", "1"},
+        {NumberFilter::Strict, "", "-5", ""},
+        {NumberFilter::Strict, "", "abc", ""},
+        {NumberFilter::Strict, "", "1.5.6", "1.5"},
+        {NumberFilter::Strict, "2.5", "1.5", "1"},
+        {NumberFilter::PointTolerant, "", "1.2.3", "1.2"},
+        {NumberFilter::PointTolerant, "", ".5", ".5"},
+        {NumberFilter::Digits, "", "130002", "130002"},
+        {NumberFilter::Digits, "", "13.5", "13"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ui::pastedPart(c.filter, QString::fromLatin1(c.text), QString::fromLatin1(c.pasted)),
+                  QString::fromLatin1(c.taken))
+            << "filter " << int(c.filter) << ", text \"" << c.text << "\", pasted \"" << c.pasted << "\"";
+    }
 }
 
 } // namespace
