@@ -6,6 +6,7 @@
 #include "platform/ui/ScreenParts.h"
 
 #include <QFont>
+#include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -120,6 +121,7 @@ QLineEdit* TotalsPanel::addBox(const QString& name, const QString& caption, bool
                 m_master = DiscountMaster::Amount;
             emit typedChanged();
         });
+        box->installEventFilter(this);
         m_typedBoxes << box;
     } else {
         box->setReadOnly(true);
@@ -144,6 +146,12 @@ void TotalsPanel::setEntryState(bool entering)
 
 void TotalsPanel::setCashParty(bool cashParty)
 {
+    // The cash party's cash is its net, never cash the clerk typed: another
+    // party starts with none.
+    if (m_cashParty && !cashParty && m_cashDerived)
+        m_cash->clear();
+    if (!cashParty)
+        m_cashDerived = false;
     m_cashParty = cashParty;
     setEntryState(m_entering);
 }
@@ -157,6 +165,7 @@ void TotalsPanel::clear(double addLessPreset)
     if (m_change)
         m_change->setText(QStringLiteral("0"));
     m_master = DiscountMaster::Amount;
+    m_cashDerived = false;
 }
 
 TypedTotals TotalsPanel::typed() const
@@ -191,6 +200,7 @@ void TotalsPanel::setTyped(const Totals& stored, DiscountMaster master)
         write(m_addLess, stored.addLess);
     if (m_cash)
         write(m_cash, stored.cash);
+    m_cashDerived = false;
 }
 
 void TotalsPanel::takeFromSource(const Totals& source, const SourceFields& fields)
@@ -204,47 +214,76 @@ void TotalsPanel::takeFromSource(const Totals& source, const SourceFields& field
         write(m_invPercent, source.invDiscPercent, true);
         write(m_invAmount, source.invDiscount);
     }
-    if (fields.cash)
+    if (fields.cash && m_cash) {
         write(m_cash, source.cash);
+        m_cashDerived = false;
+    }
 }
 
 void TotalsPanel::write(QLineEdit* box, double value, bool emptyWhenZero)
 {
-    if (!box || box->hasFocus())
-        return;
-    box->setText(emptyWhenZero && value == 0 ? QString() : plainNumber(value));
+    if (box)
+        box->setText(emptyWhenZero && value == 0 ? QString() : plainNumber(value));
+}
+
+bool TotalsPanel::typingIn(const QLineEdit* box) const { return m_entering && box && box->hasFocus(); }
+
+void TotalsPanel::follow(QLineEdit* box, double value, bool emptyWhenZero)
+{
+    if (box && !typingIn(box))
+        write(box, value, emptyWhenZero);
+}
+
+void TotalsPanel::showUsed(QLineEdit* box, double used, bool emptyWhenZero)
+{
+    if (box && !typingIn(box) && leadingNumber(box->text()) != used)
+        write(box, used, emptyWhenZero);
+}
+
+bool TotalsPanel::eventFilter(QObject* watched, QEvent* event)
+{
+    // Leaving a typed box shows in it the figure the totals use.
+    if (event->type() == QEvent::FocusOut && m_entering && m_typedBoxes.contains(qobject_cast<QLineEdit*>(watched)))
+        show(m_shown);
+    return QFrame::eventFilter(watched, event);
 }
 
 void TotalsPanel::show(const Totals& t)
 {
-    write(m_count, t.count);
-    write(m_amount, t.amount);
-    write(m_tax, t.tax);
-    write(m_gross, t.gross);
-    write(m_itemDisc, t.itemDiscount);
-    write(m_netSum, t.netSum);
-    write(m_net, t.net);
-    write(m_balance, t.balance);
-    // The follower of a coupled invoice discount, and a cash the rules changed.
+    m_shown = t;
+    follow(m_count, t.count);
+    follow(m_amount, t.amount);
+    follow(m_tax, t.tax);
+    follow(m_gross, t.gross);
+    follow(m_itemDisc, t.itemDiscount);
+    follow(m_netSum, t.netSum);
+    follow(m_net, t.net);
+    follow(m_balance, t.balance);
+    // The follower of a coupled invoice discount.
     if (m_invPercent && m_master == DiscountMaster::Amount)
-        write(m_invPercent, t.invDiscPercent, true);
-    if (m_invAmount && (m_master == DiscountMaster::Percent ||
-                        leadingNumber(m_invAmount->text()) != t.invDiscount))
-        write(m_invAmount, t.invDiscount);
-    if (m_cash && leadingNumber(m_cash->text()) != t.cash)
-        write(m_cash, t.cash);
+        follow(m_invPercent, t.invDiscPercent, true);
+    if (m_invAmount && m_master == DiscountMaster::Percent)
+        follow(m_invAmount, t.invDiscount);
+    // A typed box the user is not typing in shows the figure used: rounded
+    // to the money places, or changed by the rules (the cash party's cash).
+    showUsed(m_expense, t.expense);
+    showUsed(m_invPercent, t.invDiscPercent, true);
+    showUsed(m_invAmount, t.invDiscount);
+    showUsed(m_addLess, t.addLess);
+    showUsed(m_cash, t.cash);
+    if (m_cash && m_cashParty)
+        m_cashDerived = true;
     // A coupled value typed past its limit (a percent above 100, an amount
     // above what the invoice allows) is corrected in the box it is typed in.
-    if (m_invPercent && m_invPercent->hasFocus() && m_master == DiscountMaster::Percent &&
+    if (typingIn(m_invPercent) && m_master == DiscountMaster::Percent &&
         leadingNumber(m_invPercent->text()) != t.invDiscPercent)
-        m_invPercent->setText(t.invDiscPercent == 0 ? QString() : plainNumber(t.invDiscPercent));
-    if (m_invPercent && m_invAmount && m_invAmount->hasFocus() && m_master == DiscountMaster::Amount &&
+        write(m_invPercent, t.invDiscPercent, true);
+    if (m_invPercent && typingIn(m_invAmount) && m_master == DiscountMaster::Amount &&
         leadingNumber(m_invAmount->text()) != t.invDiscount)
-        m_invAmount->setText(plainNumber(t.invDiscount));
+        write(m_invAmount, t.invDiscount);
     // Cash typed above a capped net becomes the net in the box itself.
-    if (m_cash && m_cash->hasFocus() && m_config.totals.rules.cash == CashBox::CappedAtNet &&
-        leadingNumber(m_cash->text()) > t.cash)
-        m_cash->setText(plainNumber(t.cash));
+    if (typingIn(m_cash) && m_config.totals.rules.cash == CashBox::CappedAtNet && leadingNumber(m_cash->text()) > t.cash)
+        write(m_cash, t.cash);
     if (m_change)
         m_change->setText(plainNumber(t.change));
 }

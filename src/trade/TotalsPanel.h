@@ -27,8 +27,10 @@ public:
     // Takes the typed values a return copies from its source invoice; the
     // other boxes keep what they hold.
     void takeFromSource(const Totals& source, const SourceFields& fields);
-    // Shows computed totals; a box the user is typing in keeps its text.
+    // Shows computed totals; a box the user is typing in keeps its text, and
+    // every other typed box shows the figure the totals use.
     void show(const Totals& totals);
+    // Leaving the cash party empties the cash box of the net it showed.
     void setCashParty(bool cashParty);
 
     QLineEdit* box(const QString& name) const;
@@ -39,7 +41,13 @@ signals:
 private:
     QLineEdit* addBox(const QString& name, const QString& caption, bool typed, int maxLength = 9,
                       BoxFilter filter = BoxFilter::Strict);
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void write(QLineEdit* box, double value, bool emptyWhenZero = false);
+    bool typingIn(const QLineEdit* box) const;
+    // Writes a computed figure unless the user is typing in the box.
+    void follow(QLineEdit* box, double value, bool emptyWhenZero = false);
+    // Writes the figure used when the box reads otherwise.
+    void showUsed(QLineEdit* box, double used, bool emptyWhenZero = false);
 
     const ScreenConfig& m_config;
     QList<QLineEdit*> m_typedBoxes;
@@ -60,6 +68,8 @@ private:
     QLabel* m_change = nullptr;
     DiscountMaster m_master = DiscountMaster::Amount;
     bool m_cashParty = false;
+    bool m_cashDerived = false;
+    Totals m_shown;                // the totals shown last   // the cash box shows the cash party's net
     bool m_entering = false;
 };
 
