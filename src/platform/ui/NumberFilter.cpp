@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMouseEvent>
 
 namespace orvex::ui {
 
@@ -48,6 +49,16 @@ protected:
             showMenu(static_cast<QContextMenuEvent*>(event)->globalPos());
             return true;
         }
+        // The window system's selection, pasted by the middle button.
+        if (event->type() == QEvent::MouseButtonRelease &&
+            static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton &&
+            QGuiApplication::clipboard()->supportsSelection()) {
+            if (!m_box->isReadOnly()) {
+                m_box->deselect();
+                paste(QClipboard::Selection);
+            }
+            return true;
+        }
         if (event->type() != QEvent::KeyPress)
             return false;
         const auto* key = static_cast<QKeyEvent*>(event);
@@ -63,9 +74,10 @@ protected:
     }
 
 private:
-    void paste()
+    void paste(QClipboard::Mode mode = QClipboard::Clipboard)
     {
-        const QString typed = pastedPart(m_filter, textWithoutSelection(), QGuiApplication::clipboard()->text());
+        const QString typed =
+            pastedPart(m_filter, textWithoutSelection(), QGuiApplication::clipboard()->text(mode));
         if (!typed.isEmpty())
             m_box->insert(typed);
     }
@@ -78,12 +90,21 @@ private:
         return text;
     }
 
+    static QAction* pasteAction(const QMenu* menu)
+    {
+        const QString paste = QLineEdit::tr("&Paste");
+        for (QAction* action : menu->actions())
+            if (action->objectName() == u"edit-paste" || action->text().section(QLatin1Char('\t'), 0, 0) == paste)
+                return action;
+        return nullptr;
+    }
+
     // The box's own menu, its Paste going through the same reading.
     void showMenu(const QPoint& at)
     {
         QMenu* menu = m_box->createStandardContextMenu();
         menu->setAttribute(Qt::WA_DeleteOnClose);
-        if (QAction* standard = menu->findChild<QAction*>(QStringLiteral("edit-paste"))) {
+        if (QAction* standard = pasteAction(menu)) {
             auto* paste = new QAction(standard->text(), menu);
             paste->setShortcut(standard->shortcut());
             paste->setEnabled(standard->isEnabled());

@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -91,7 +93,28 @@ TEST(NumberFilterTest, TypedKeysAreFilteredAndAPasteGoesInAsFarAsItCouldBeTyped)
     strict.selectAll();
     QTest::keyClick(&strict, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(strict.text(), QStringLiteral("75.25"));
+    // The box's menu (the Menu key) pastes the same way.
+    QApplication::clipboard()->setText(QStringLiteral("8 boxes"));
+    strict.selectAll();
+    QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(1, 1), strict.mapToGlobal(QPoint(1, 1)));
+    QApplication::sendEvent(&strict, &menuKey);
+    QMenu* menu = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* m = qobject_cast<QMenu*>(w); m && m->isVisible())
+            menu = m;
+    ASSERT_NE(menu, nullptr);
+    QAction* paste = nullptr;
+    for (QAction* a : menu->actions())
+        if (a->text().contains(QStringLiteral("Paste")))
+            paste = a;
+    ASSERT_NE(paste, nullptr);
+    paste->trigger();
+    menu->close();
+    EXPECT_EQ(strict.text(), QStringLiteral("8"));
     // A read-only box takes no paste.
+    QApplication::clipboard()->setText(QStringLiteral("75.25"));
+    strict.selectAll();
+    QTest::keyClick(&strict, Qt::Key_V, Qt::ControlModifier);
     strict.setReadOnly(true);
     QApplication::clipboard()->setText(QStringLiteral("9"));
     strict.selectAll();
