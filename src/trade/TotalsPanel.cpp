@@ -5,8 +5,8 @@
 #include "platform/ui/NumberText.h"
 #include "platform/ui/ScreenParts.h"
 
-#include <QFont>
 #include <QEvent>
+#include <QFont>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>

@@ -68,8 +68,8 @@ private:
     QLabel* m_change = nullptr;
     DiscountMaster m_master = DiscountMaster::Amount;
     bool m_cashParty = false;
-    bool m_cashDerived = false;
-    Totals m_shown;                // the totals shown last   // the cash box shows the cash party's net
+    bool m_cashDerived = false;   // the cash box shows the cash party's net
+    Totals m_shown;               // the totals shown last
     bool m_entering = false;
 };
 

@@ -158,6 +158,29 @@ TEST_P(PackSaleTotalsBoxesTest, ACashSavedWithTheFocusInItsBoxIsShownAndKept)
     expectTypedFigureKept(*m_screen, db(), boxes, {"txt_CashPaid", "Cash", "60", "45"});
 }
 
+// A return begun on the cash-sale customer takes the cash of a customer's
+// invoice it loads: that cash is the invoice's, not the cash sale's.
+TEST_P(PackSaleTotalsBoxesTest, ALoadedInvoicesCashStaysWhenTheCashSaleCustomerMakesWay)
+{
+    sellOneInvoice();
+    setting([](settings::AppSettings& s) { s.gShowParty = 1; });
+    ScriptedMessages boxes;
+    open(QStringLiteral("frm_SalesReturn2"), QStringLiteral("mnuSaleReturn"));
+    alt('n');
+    ASSERT_EQ(m_screen->mode(), TradeDocumentScreen::Add);
+    ASSERT_EQ(text("txt_AccountNo"), QStringLiteral("130001"));
+    focusOn("txt_SVNo");
+    typeHere(QStringLiteral("1"));
+    key(Qt::Key_Return);
+    key(Qt::Key_Return);
+    QTest::qWait(150);
+    ASSERT_EQ(chooser("dbc_Account")->boundValue().toLongLong(), 130002) << boxes.lastText().toStdString();
+    EXPECT_EQ(text("txt_CashPaid"), QStringLiteral("200"));
+    alt('s');
+    ASSERT_EQ(m_screen->mode(), TradeDocumentScreen::Browse) << boxes.lastText().toStdString();
+    EXPECT_EQ(column(m_screen->shownId(), "Cash").toDouble(), 200);
+}
+
 ORVEX_DB_TEST(PackSaleTotalsBoxesTest);
 
 } // namespace
