@@ -291,7 +291,14 @@ TEST_P(SmsRecordScreensTest, ThePhoneBookKeepsOneContactPerNumber)
 
     alt('n');
     EXPECT_EQ(focusedName(), QStringLiteral("txt_Name"));
+    alt('s');
+    EXPECT_EQ(boxes.lastText(), QStringLiteral(" Please Enter The Name "));
     typeHere(QStringLiteral("Asad Ali"));
+    alt('s');
+    EXPECT_EQ(boxes.lastText(), QStringLiteral(" Please Enter The Cell No "));
+    EXPECT_EQ(boxes.boxes().last().title, QString());
+    EXPECT_EQ(focusedName(), QStringLiteral("txt_CellNo"));
+    m_ui.box("txt_Name")->setFocus();
     enter();
     EXPECT_EQ(focusedName(), QStringLiteral("txt_CellNo"));
     // Blanks, "-", "+", ",", "$" and letters are refused; one point passes.
