@@ -106,12 +106,14 @@ void loadCompany(AppSettings& s, db::Connection& connection)
 
 void loadModemNumber(AppSettings& s, db::Connection& connection)
 {
-    // The modem ports arrive with the SMS screens; until then there is no number.
+    // A database not yet brought up to date has no ports: no number.
     if (!connection.tableExists(QStringLiteral("Ports"))) {
         s.gSimNo.clear();
         return;
     }
-    const db::RecordSet rs = connection.query(QStringLiteral("SELECT * FROM Ports"));
+    // The modem is the first port by key; an unordered read may give another.
+    const db::RecordSet rs =
+        connection.query(QStringLiteral("SELECT SimNo FROM Ports ORDER BY PortID LIMIT 1"));
     if (rs.isEmpty())
         s.gSimNo.clear();
     else if (const QVariant v = rs.field(QStringLiteral("SimNo")); !v.isNull())

@@ -11,6 +11,7 @@
 #include "parties/PartyScreens.h"
 #include "purchases/PurchaseScreens.h"
 #include "sales/SalesScreens.h"
+#include "sms/SmsScreens.h"
 #include "stock/StockScreens.h"
 #include "platform/db/ProcessConnection.h"
 #include "platform/ui/ScreenRegistry.h"
@@ -42,6 +43,7 @@ void registerAllScreens(ui::ScreenRegistry& registry)
     sales::registerSalesScreens(registry);
     purchases::registerPurchaseScreens(registry);
     stock::registerStockScreens(registry);
+    sms::registerSmsScreens(registry);
 }
 
 } // namespace orvex::shell

@@ -184,6 +184,18 @@ TEST_P(AppSettingsTest, LoadFillsTheStateInUse)
     settings::setAppSettings({});
 }
 
+// The modem's number is the first port's by key, also after that port was
+// edited (PostgreSQL then keeps the row after the others).
+TEST_P(AppSettingsTest, SimNumberIsTheLowestPortsAfterAnEdit)
+{
+    db().exec(QStringLiteral("INSERT INTO Ports (PortID, PortName, ComNo, SimNo, BuadRate) VALUES (1, 'A', '1', '03001111111', 9600)"));
+    db().exec(QStringLiteral("INSERT INTO Ports (PortID, PortName, ComNo, SimNo, BuadRate) VALUES (2, 'B', '2', '03002222222', 9600)"));
+    db().exec(QStringLiteral("UPDATE Ports SET SimNo = '03003333333' WHERE PortID = 1"));
+    EXPECT_EQ(load().gSimNo, QStringLiteral("03003333333"));
+    db().exec(QStringLiteral("DELETE FROM Ports"));
+    EXPECT_EQ(load().gSimNo, QString());
+}
+
 ORVEX_DB_TEST(AppSettingsTest);
 
 } // namespace

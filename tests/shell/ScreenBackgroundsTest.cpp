@@ -85,6 +85,8 @@ TEST_P(ScreenBackgroundsTest, EveryScreenShowsItsPicture)
         {"frm_RegionPrint", "reportGraphics"},
         {"frm_StockReceive", "reportGraphics"},
         {"frm_StockIssue", "reportGraphics"},
+        {"frm_PortsInfo", "reportGraphics"},
+        {"frm_PhoneBookInfo", "reportGraphics"},
     };
     // Screens described with no background picture.
     const QStringList plain{QStringLiteral("frmCreateRightsObjects")};

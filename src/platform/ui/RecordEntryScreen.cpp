@@ -366,7 +366,7 @@ void RecordEntryScreen::saveEdit()
     setMode(Browse);
     setFieldsEditable(false);
     // Read the shown record again, with its new values.
-    source().navigate(source().currentKey());
+    source().navigate(m_options.updateShowsLatest ? 0 : source().currentKey());
     setMode(Browse);
     refillGrid();
     showRecord();

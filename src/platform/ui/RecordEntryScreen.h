@@ -45,6 +45,8 @@ struct RecordEntryOptions {
     // After Cancel: the latest record (code-and-title screens) or the record
     // shown before New or Edit (documents, sessions).
     bool cancelShowsLatest = true;
+    // After Update: the latest record rather than the record just edited.
+    bool updateShowsLatest = false;
     // After a refill, a grid of more rows than this (header included) is
     // scrolled so that its last rows are in view.
     int gridRefillRows = 11;

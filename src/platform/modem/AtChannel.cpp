@@ -1,0 +1,169 @@
+#include "AtChannel.h"
+
+#include "GsmText.h"
+#include "SerialLink.h"
+
+#include <QRegularExpression>
+
+namespace orvex::modem {
+
+void AtJob::writeCommand(const QString& command)
+{
+    m_channel->m_commandEcho = command;
+    m_channel->m_textEcho.clear();
+    m_channel->m_link.write(command.toLatin1() + '\r');
+}
+
+void AtJob::writeText(const QByteArray& text)
+{
+    static const QRegularExpression lineEnds(QStringLiteral("[\r\n]+"));
+    m_channel->m_textEcho = decodeText(text).split(lineEnds, Qt::SkipEmptyParts);
+    m_channel->m_link.write(text + CtrlZ);
+}
+
+void AtJob::writeRaw(const QByteArray& bytes) { m_channel->m_link.write(bytes); }
+
+void AtJob::arm(int ms) { m_channel->m_timer.start(qMax(0, ms)); }
+
+const ModemTimings& AtJob::timings() const { return m_channel->m_timings; }
+
+AtChannel::AtChannel(SerialLink& link, const ModemTimings& timings, QObject* parent)
+    : QObject(parent), m_link(link), m_timings(timings)
+{
+    m_timer.setSingleShot(true);
+    connect(&m_timer, &QTimer::timeout, this, &AtChannel::onTimeout);
+    connect(&m_link, &SerialLink::received, this, &AtChannel::onReceived);
+    connect(&m_link, &SerialLink::lost, this, &AtChannel::onLost);
+}
+
+AtChannel::~AtChannel() = default;
+
+void AtChannel::submit(std::unique_ptr<AtJob> job)
+{
+    job->m_channel = this;
+    m_queue.push_back(std::move(job));
+    startNext();
+}
+
+void AtChannel::cancelAll()
+{
+    m_timer.stop();
+    m_queue.clear();
+    if (m_active)
+        retire(std::move(m_active));
+    m_commandEcho.clear();
+    m_textEcho.clear();
+}
+
+void AtChannel::retire(std::unique_ptr<AtJob> job)
+{
+    // A job may be cancelled from inside one of its own hooks: it goes
+    // once the event in hand is done.
+    std::shared_ptr<AtJob> retired(std::move(job));
+    QTimer::singleShot(0, this, [retired] {});
+}
+
+void AtChannel::startNext()
+{
+    // A job that finishes while starting reports from settle(); its
+    // report may submit again, which lands here nested: the outer loop
+    // goes on.
+    if (m_starting)
+        return;
+    m_starting = true;
+    while (!m_active && !m_queue.empty()) {
+        m_active = std::move(m_queue.front());
+        m_queue.pop_front();
+        m_commandEcho.clear();
+        m_textEcho.clear();
+        if (m_link.isOpen())
+            m_active->start();
+        else
+            m_active->lost();
+        m_starting = false;
+        settle();
+        m_starting = true;
+    }
+    m_starting = false;
+}
+
+void AtChannel::settle()
+{
+    if (!m_active || !m_active->m_done)
+        return;
+    m_timer.stop();
+    std::unique_ptr<AtJob> done = std::move(m_active);
+    m_commandEcho.clear();
+    m_textEcho.clear();
+    done->report();
+    startNext();
+}
+
+void AtChannel::onReceived(const QByteArray& bytes)
+{
+    emit logText(decodeText(bytes));
+    if (m_active) {
+        m_active->received();
+        settle();
+    }
+    for (const AtEvent& event : m_reader.feed(bytes)) {
+        if (event.kind == AtEvent::Prompt) {
+            if (m_active) {
+                m_active->prompt();
+                settle();
+            }
+            continue;
+        }
+        const QString& text = event.text;
+        const bool everyLine = m_active && m_active->takesEveryLine();
+        if (text.isEmpty()) {
+            if (everyLine) {
+                m_active->line(classify(text));
+                settle();
+            }
+            continue;
+        }
+        if (m_active && !m_commandEcho.isEmpty() && text == m_commandEcho) {
+            m_commandEcho.clear();
+            continue;
+        }
+        if (m_active && !m_textEcho.isEmpty()) {
+            if (text == m_textEcho.front()) {
+                m_textEcho.removeFirst();
+                continue;
+            }
+            // The modem echoes the text before it answers: once another
+            // line came, the echo is over (or the modem does not echo).
+            m_textEcho.clear();
+        }
+        const AtLine line = classify(text);
+        if (!m_active || (line.isUnsolicited() && !everyLine)) {
+            if (line.kind == AtLine::Ring)
+                m_ringSeen = true;
+            emit unsolicited(text);
+            continue;
+        }
+        m_active->line(line);
+        settle();
+    }
+}
+
+void AtChannel::onLost()
+{
+    m_reader.reset();
+    if (!m_active)
+        return;
+    m_timer.stop();
+    m_active->lost();
+    settle();
+}
+
+void AtChannel::onTimeout()
+{
+    if (!m_active)
+        return;
+    m_active->timeout();
+    settle();
+}
+
+} // namespace orvex::modem

@@ -1,0 +1,130 @@
+#pragma once
+
+#include "AtChannel.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+namespace orvex::modem {
+
+// How a command ended.
+struct CommandResult {
+    enum Outcome { Ok, Error, CmsError, CmeError, Timeout, Cut };
+    Outcome outcome = Timeout;
+    int code = 0;               // the number of a +CMS/+CME ERROR
+    QStringList information;    // the lines before the result ("+CSQ: 20,99")
+};
+
+// One command line and its final result: the set-up steps, ATH, AT+CMGD.
+class CommandJob final : public AtJob {
+public:
+    using Done = std::function<void(const CommandResult&)>;
+    // A negative wait is the timings' command wait.
+    CommandJob(QString command, Done done, int waitMs = -1);
+
+    // The delete command for a stored message; the index is a number, so
+    // nothing else can be written with it.
+    static QString deleteCommand(int index) { return QStringLiteral("AT+CMGD=") + QString::number(index); }
+
+protected:
+    void start() override;
+    void line(const AtLine& line) override;
+    void timeout() override;
+    void lost() override;
+    void report() override;
+
+private:
+    QString m_command;
+    Done m_done;
+    int m_waitMs;
+    CommandResult m_result;
+};
+
+// How a message send ended (one outcome for all its tries).
+struct SendResult {
+    enum Outcome {
+        Sent,           // +CMGS and OK after the text
+        Failed,         // ERROR / +CMS / +CME ERROR on every try
+        NotAnswering,   // no prompt within the wait: ESC written, the text never was
+        Unknown,        // the text went out and no result came (or the link went)
+        CutBeforeText,  // the link went before the text was written
+        Refused,        // the number is no dial number: nothing was written
+    };
+    Outcome outcome = Refused;
+    int messageReference = -1;   // the modem's <mr>, when it gave one
+    int tries = 0;
+    // The last failed try's result line kind and number.
+    AtLine::Kind errorKind = AtLine::Error;
+    int errorCode = 0;
+};
+
+// Sends one message: AT+CMGS with the cleaned number, the prompt, the text
+// and Ctrl-Z, the result. Only a definite error is tried again (up to
+// maxTries); silence before the prompt, a lost result and a lost link are
+// not, so a message is never sent twice by a retry.
+class SendSmsJob final : public AtJob {
+public:
+    using Done = std::function<void(const SendResult&)>;
+    // Called after a failed try that will be tried again (1 after the first).
+    using TryFailed = std::function<void(int failedTry)>;
+    SendSmsJob(const QString& number, const QString& text, Done done, TryFailed tryFailed = {}, int maxTries = 3);
+
+protected:
+    void start() override;
+    void line(const AtLine& line) override;
+    void prompt() override;
+    void timeout() override;
+    void lost() override;
+    void report() override;
+
+private:
+    enum class Stage { Prompt, Result };
+    void startTry();
+    void tryFailed(const AtLine& line);
+    void end(SendResult::Outcome outcome);
+
+    QString m_number;
+    QByteArray m_text;
+    Done m_done;
+    TryFailed m_tryFailed;
+    int m_maxTries;
+    Stage m_stage = Stage::Prompt;
+    SendResult m_result;
+};
+
+// How a listing ended, and its lines.
+struct ListResult {
+    CommandResult::Outcome outcome = CommandResult::Timeout;
+    int code = 0;
+    // Every line between the command and the final OK, empty lines included.
+    QStringList lines;
+};
+
+// AT+CMGL="<status>" (one of the five statuses; anything else lists
+// "ALL"): the stored messages. Ends on the final result; a listing during
+// which no byte came for the timings' listing wait has timed out.
+class ListJob final : public AtJob {
+public:
+    using Done = std::function<void(const ListResult&)>;
+    explicit ListJob(Done done, const QString& status = QStringLiteral("ALL"));
+
+protected:
+    void start() override;
+    void line(const AtLine& line) override;
+    void received() override;
+    void timeout() override;
+    void lost() override;
+    void report() override;
+    bool takesEveryLine() const override { return true; }
+
+private:
+    QString m_status;
+    Done m_done;
+    bool m_inRecord = false;
+    ListResult m_result;
+};
+
+} // namespace orvex::modem

@@ -1,0 +1,181 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+
+#include <deque>
+
+namespace orvex::modem {
+
+// A GSM modem in text mode, without any I/O: bytes from the line go into
+// input(), bytes to the line come out of output(), replies on timers. Echo
+// is on as a modem's E1; result codes are verbose, each framed CR LF ... CR LF.
+class ModemSimulator final : public QObject {
+    Q_OBJECT
+public:
+    // Where a failure on demand strikes.
+    enum class Stage {
+        Command,   // any command line
+        Cmgs,      // the reply to AT+CMGS (instead of the prompt)
+        Text,      // the reply after the text's Ctrl-Z
+        Cmgl,      // the listing
+        Cmgd,      // the reply to AT+CMGD
+        SetUp,     // AT, AT+IPR, AT+CNMI, AT+CLIP, AT+CMGF, AT+CSCS, AT&W
+    };
+    struct Fault {
+        enum Kind { Silent, Error, CmsError, Garbage, DropLine, Slow };
+        Kind kind = Silent;
+        int code = 0;       // CmsError's number
+        QByteArray bytes;   // Garbage's bytes
+        int ms = 0;         // Slow's delay
+
+        static Fault silent() { return make(Silent); }
+        static Fault error() { return make(Error); }
+        static Fault cmsError(int n)
+        {
+            Fault f = make(CmsError);
+            f.code = n;
+            return f;
+        }
+        // The default: binary noise and a "+CMGS" line without a number.
+        static Fault garbage(QByteArray bytes = QByteArray("\xFF\x00#@!\r\n+CMGS\r\n", 14))
+        {
+            Fault f = make(Garbage);
+            f.bytes = std::move(bytes);
+            return f;
+        }
+        static Fault dropLine() { return make(DropLine); }
+        static Fault slow(int ms)
+        {
+            Fault f = make(Slow);
+            f.ms = ms;
+            return f;
+        }
+        static Fault make(Kind kind)
+        {
+            Fault f;
+            f.kind = kind;
+            return f;
+        }
+    };
+
+    // A message on the SIM.
+    struct Stored {
+        int index = 0;
+        QString status = QStringLiteral("REC UNREAD");   // REC UNREAD, REC READ, STO UNSENT, STO SENT
+        QString number;      // the sender (or the recipient of a stored outgoing one)
+        QString alpha;       // written between quotes when not empty
+        QString stamp;       // "yy/MM/dd,hh:mm:ss+zz"; empty for a stored outgoing one
+        QString text;        // as listed; line breaks as CR LF
+    };
+    // A message the modem accepted for sending.
+    struct Sent {
+        QString number;
+        QByteArray bytes;    // the text exactly as received, without the Ctrl-Z
+    };
+
+    explicit ModemSimulator(QObject* parent = nullptr);
+    ~ModemSimulator() override;
+
+    void input(const QByteArray& bytes);
+
+    // --- the SIM and what was done ---
+    const QStringList& commandLog() const { return m_commandLog; }
+    const QList<Sent>& sent() const { return m_sent; }
+    const QList<Stored>& storage() const { return m_storage; }
+    // ESC bytes received outside a text (a sender giving up on a prompt).
+    int escapesReceived() const { return m_escapes; }
+    // A message arrives: stored unread and, when AT+CNMI asked for it,
+    // announced as +CMTI. An invalid stamp is now. Returns its index.
+    int deliver(const QString& sender, const QString& text, const QDateTime& stamp = {});
+    // Puts a message on the SIM silently, as it is (any index, status, alpha,
+    // stamp or text). A message at the same index is replaced.
+    void store(const Stored& message);
+    // Calls: RING (and +CLIP when asked for) now and every ring interval
+    // until ATH.
+    void ring(const QString& number);
+    void setRingIntervalMs(int ms) { m_ringTimer.setInterval(ms); }
+    // Writes bytes to the line now (after what is already on its way).
+    void inject(const QByteArray& bytes);
+
+    // --- failures on demand ---
+    void failNext(Stage stage, const Fault& fault, int times = 1);
+    void clearFaults() { m_faults.clear(); }
+
+    // --- knobs ---
+    void setEcho(bool on) { m_echo = on; }
+    bool echo() const { return m_echo; }
+    void setReplyDelay(int ms) { m_replyDelayMs = qMax(0, ms); }
+    // Cuts every reply into chunks of `bytes` with `gapMs` between them; 0 bytes: whole.
+    void setChunking(int bytes, int gapMs);
+    bool textMode() const { return m_textMode; }
+
+    static QString stampText(const QDateTime& time);
+
+signals:
+    void output(const QByteArray& bytes);
+    // A whole command line arrived (as commandLog() records it).
+    void commandReceived(const QString& line);
+    // A DropLine fault: the line must go now (the pty closes its master).
+    void dropRequested();
+    // A message was accepted for sending.
+    void messageSent(const QString& number, const QByteArray& bytes);
+
+private:
+    struct Pending {
+        QByteArray bytes;
+        int delayMs = 0;
+        bool drop = false;
+    };
+    struct QueuedFault {
+        Stage stage;
+        Fault fault;
+        int times;
+    };
+
+    void commandLine(const QString& line);
+    void textEnded();
+    void runCommand(const QString& line, const QString& upper);
+    void listMessages(const QString& status, const Fault* fault);
+    // The fault for a stage, taken from the queue; nullptr when none.
+    bool takeFault(Stage stage, Fault& fault, bool orCommand = true);
+    // Sends a normal reply, or what the fault puts in its place.
+    void reply(const QByteArray& bytes, const Fault* fault);
+    void send(const QByteArray& bytes, int delayMs = 0);
+    void sendDrop(int delayMs = 0);
+    void pump();
+    int nextIndex() const;
+    void ringOnce();
+
+    QByteArray m_line;
+    bool m_inText = false;
+    QString m_textNumber;
+    QByteArray m_text;
+    bool m_echo = true;
+    bool m_textMode = true;
+    bool m_clip = false;
+    int m_cnmiMt = 0;
+    int m_rate = 9600;
+    QString m_charset = QStringLiteral("IRA");
+    int m_nextReference = 1;
+    int m_escapes = 0;
+    int m_replyDelayMs = 0;
+    int m_chunkBytes = 0;
+    int m_chunkGapMs = 0;
+    QString m_ringNumber;
+
+    QStringList m_commandLog;
+    QList<Sent> m_sent;
+    QList<Stored> m_storage;
+    QList<QueuedFault> m_faults;
+    std::deque<Pending> m_pending;
+    QTimer m_pumpTimer;
+    QTimer m_ringTimer;
+};
+
+} // namespace orvex::modem

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace orvex::modem {
+
+// One message of a listing.
+struct ListedMessage {
+    int index = 0;
+    QString status;   // "REC UNREAD", "REC READ"
+    QString sender;   // between the quotes, as the modem gives it
+    QString alpha;
+    QDateTime stamp;  // the modem's date and time (20yy, local; the zone is not applied)
+    QString text;     // its lines joined with CR LF, trimmed, at most 500 characters
+    bool operator==(const ListedMessage&) const = default;
+};
+
+struct Listing {
+    QList<ListedMessage> records;
+    // Records left on the SIM, neither stored nor deleted: a "+CMGL: " line
+    // that does not read as a record, a stored outgoing message, an index
+    // listed twice.
+    int skipped = 0;
+};
+
+// Reads the lines of an AT+CMGL listing (ListJob's lines, without the final
+// OK). A record starts at a "+CMGL: " line; its text is every line up to the
+// next one, the empty line before the result dropped.
+Listing parseListing(const QStringList& lines);
+
+} // namespace orvex::modem

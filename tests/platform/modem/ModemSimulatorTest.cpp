@@ -1,0 +1,119 @@
+#include "platform/modem/ModemSimulator.h"
+
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimeZone>
+
+#include <gtest/gtest.h>
+
+namespace orvex::test {
+namespace {
+
+using modem::ModemSimulator;
+
+// The AT engine alone: bytes in, bytes out.
+class ModemSimulatorTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        QObject::connect(&m_sim, &ModemSimulator::output, &m_sim, [this](const QByteArray& b) { m_out += b; });
+    }
+    // Writes a line and hands back everything the modem wrote for it.
+    QByteArray say(const QByteArray& bytes)
+    {
+        m_out.clear();
+        m_sim.input(bytes);
+        return m_out;
+    }
+
+    ModemSimulator m_sim;
+    QByteArray m_out;
+};
+
+TEST_F(ModemSimulatorTest, AnswersTheCommandsOfTheLink)
+{
+    EXPECT_EQ(say("AT\r"), QByteArray("AT\r\r\nOK\r\n")) << "echo on, as E1";
+    EXPECT_EQ(say("ATE0\r"), QByteArray("ATE0\r\r\nOK\r\n"));
+    EXPECT_EQ(say("AT+CMGF?\r"), QByteArray("\r\n+CMGF: 1\r\n\r\nOK\r\n"));
+    EXPECT_EQ(say("AT+CSQ\r"), QByteArray("\r\n+CSQ: 20,99\r\n\r\nOK\r\n"));
+    EXPECT_EQ(say("AT+CMGD=4\r"), QByteArray("\r\n+CMS ERROR: 321\r\n"));
+    EXPECT_EQ(say("AT+XYZ\r"), QByteArray("\r\nERROR\r\n"));
+    EXPECT_EQ(say("AT;ATH\r"), QByteArray("\r\nERROR\r\n"));
+    EXPECT_EQ(say("hello\r"), QByteArray()) << "a line that is no command is not answered";
+    EXPECT_EQ(say("AT+CMGS=\"0300x\"\r"), QByteArray("\r\n+CMS ERROR: 305\r\n"));
+    say("AT+CMGF=0\r");
+    EXPECT_EQ(say("AT+CMGS=\"0300\"\r"), QByteArray("\r\n+CMS ERROR: 304\r\n")) << "PDU mode";
+    EXPECT_EQ(m_sim.commandLog().size(), 11);
+}
+
+TEST_F(ModemSimulatorTest, TakesATextUpToCtrlZAndDropsItOnEscape)
+{
+    EXPECT_EQ(say("AT+CMGS=\"+92300\"\r"), QByteArray("AT+CMGS=\"+92300\"\r\r\n> "));
+    EXPECT_EQ(say("Hi\rthere\x1A"), QByteArray("Hi\r\n> there\r\n+CMGS: 1\r\n\r\nOK\r\n"));
+    ASSERT_EQ(m_sim.sent().size(), 1);
+    EXPECT_EQ(m_sim.sent()[0].number, QStringLiteral("+92300"));
+    EXPECT_EQ(m_sim.sent()[0].bytes, QByteArray("Hi\rthere"));
+    say("AT+CMGS=\"1\"\r");
+    EXPECT_EQ(say("never\x1B"), QByteArray("never\r\nOK\r\n"));
+    EXPECT_EQ(m_sim.sent().size(), 1);
+}
+
+TEST_F(ModemSimulatorTest, ListsStoresAndAnnounces)
+{
+    m_sim.setEcho(false);
+    say("AT+CNMI=2,1,0,0,0\r");
+    m_out.clear();
+    const int index = m_sim.deliver(QStringLiteral("03001234567"), QStringLiteral("Hello"),
+                                    QDateTime(QDate(2026, 12, 17), QTime(9, 5), QTimeZone(5 * 3600)));
+    EXPECT_EQ(index, 1);
+    EXPECT_EQ(m_out, QByteArray("\r\n+CMTI: \"SM\",1\r\n"));
+    ModemSimulator::Stored outgoing;
+    outgoing.index = 2;
+    outgoing.status = QStringLiteral("STO SENT");
+    outgoing.number = QStringLiteral("0321");
+    outgoing.alpha = QStringLiteral("Ali");
+    outgoing.text = QStringLiteral("out");
+    m_sim.store(outgoing);
+    EXPECT_EQ(say("AT+CMGL=\"ALL\"\r"),
+              QByteArray("\r\n+CMGL: 1,\"REC UNREAD\",\"03001234567\",,\"26/12/17,09:05:00+20\"\r\nHello\r\n"
+                         "+CMGL: 2,\"STO SENT\",\"0321\",\"Ali\",\r\nout\r\n\r\nOK\r\n"));
+    EXPECT_EQ(say("AT+CMGL=\"REC UNREAD\"\r"), QByteArray("\r\n\r\nOK\r\n")) << "listed messages were read";
+    EXPECT_EQ(say("AT+CMGD=1\r"), QByteArray("\r\nOK\r\n"));
+    EXPECT_EQ(m_sim.storage().size(), 1);
+}
+
+TEST_F(ModemSimulatorTest, FailsOnDemandAndRingsUntilHungUp)
+{
+    m_sim.setEcho(false);
+    m_sim.failNext(ModemSimulator::Stage::SetUp, ModemSimulator::Fault::cmsError(500), 2);
+    EXPECT_EQ(say("AT\r"), QByteArray("\r\n+CMS ERROR: 500\r\n"));
+    EXPECT_EQ(say("AT&W\r"), QByteArray("\r\n+CMS ERROR: 500\r\n"));
+    EXPECT_EQ(say("AT\r"), QByteArray("\r\nOK\r\n"));
+    m_sim.failNext(ModemSimulator::Stage::Command, ModemSimulator::Fault::silent());
+    EXPECT_EQ(say("AT+CSQ\r"), QByteArray());
+
+    QSignalSpy drops(&m_sim, &ModemSimulator::dropRequested);
+    m_sim.failNext(ModemSimulator::Stage::Cmgs, ModemSimulator::Fault::dropLine());
+    say("AT+CMGS=\"1\"\r");
+    EXPECT_EQ(drops.count(), 1);
+
+    m_sim.setChunking(4, 0);
+    QList<QByteArray> chunks;
+    QObject::connect(&m_sim, &ModemSimulator::output, &m_sim, [&](const QByteArray& b) { chunks << b; });
+    say("AT+CLIP=1\r");
+    EXPECT_EQ(chunks, (QList<QByteArray>{"\r\nOK", "\r\n"}));
+    m_sim.setChunking(0, 0);
+
+    m_sim.setRingIntervalMs(20);
+    m_out.clear();
+    m_sim.ring(QStringLiteral("+923001234567"));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return m_out.count("RING") >= 3; }, 2000));
+    EXPECT_TRUE(m_out.contains("\r\n+CLIP: \"+923001234567\",145\r\n"));
+    say("ATH\r");
+    m_out.clear();
+    QTest::qWait(50);
+    EXPECT_EQ(m_out, QByteArray()) << "no ringing after ATH";
+}
+
+} // namespace
+} // namespace orvex::test
