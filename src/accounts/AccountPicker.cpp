@@ -27,7 +27,16 @@ QString partyListSql(const PartyList& parties, QVariantList& params)
         "SELECT Accounts.AccountNo, CASE WHEN Area.AreaName IS NULL THEN Accounts.AccountTitle"
         " ELSE Accounts.AccountTitle || ' ' || Area.AreaName END AS AccountTitle"
         " FROM Accounts LEFT OUTER JOIN Area ON Area.AreaID = Accounts.AreaID"
-        " WHERE Accounts.Discontinue = 0 AND Accounts.AccountNature = 'Detail'");
+        " WHERE Accounts.AccountNature = 'Detail'");
+    if (parties.kept.isEmpty()) {
+        sql += QStringLiteral(" AND Accounts.Discontinue = 0");
+    } else {
+        sql += QStringLiteral(" AND (Accounts.Discontinue = 0 OR Accounts.AccountNo IN (") +
+               QStringList(parties.kept.size(), QStringLiteral("?")).join(QStringLiteral(", ")) +
+               QStringLiteral("))");
+        for (const qint64 account : parties.kept)
+            params << account;
+    }
     if (!parties.parents.isEmpty()) {
         sql += QStringLiteral(" AND Accounts.ParentAccount IN (") +
                QStringList(parties.parents.size(), QStringLiteral("?")).join(QStringLiteral(", ")) +

@@ -24,6 +24,7 @@ namespace orvex::accounts {
 struct PartyList {
     QList<qint64> parents;
     QList<qint64> excluded;    // accounts left out of the chooser (the cash account)
+    QList<qint64> kept;        // accounts listed even when discontinued (a stored document's own)
 };
 
 // The chooser's rows: AccountNo and AccountTitle, the title followed by a

@@ -10,8 +10,6 @@ namespace orvex::accounts {
 
 namespace {
 
-qint64 centsOf(double amount) { return std::llround(amount * 100); }
-
 VoucherRefusal savingRefusal(const QString& text, const QString& focus)
 {
     return {text, QStringLiteral("Saving Validation"), VoucherRefusal::Icon::Information, focus};
@@ -39,7 +37,7 @@ std::optional<VoucherRefusal> failedCheck(VoucherCheck check, const VoucherFacts
                                  QStringLiteral("txt_AccountNo"));
         break;
     case VoucherCheck::Balance:
-        if (f.totals.debitCents != f.totals.creditCents)
+        if (f.totals.debitTenThousandths != f.totals.creditTenThousandths)
             return savingRefusal(QStringLiteral("Total Debit And Total Credit Amount Must Be Equal..."),
                                  QStringLiteral("txt_AccountNo"));
         break;
@@ -59,7 +57,6 @@ PostingLine posting(qint64 account, double amount, Side side, const QString& rem
 {
     PostingLine line;
     line.accountNo = account;
-    amount = ui::roundHalfEven(amount, kVoucherDecimals);
     line.amount = side == Side::Cr ? amount : -amount;
     line.remarks = remarks;
     return line;
@@ -76,7 +73,8 @@ VoucherTotals voucherTotals(const std::vector<VoucherRow>& rows)
 {
     VoucherTotals totals;
     for (const VoucherRow& row : rows)
-        (row.side == Side::Dr ? totals.debitCents : totals.creditCents) += centsOf(row.amount);
+        (row.side == Side::Dr ? totals.debitTenThousandths : totals.creditTenThousandths) +=
+            toTenThousandths(row.amount);
     return totals;
 }
 
@@ -150,22 +148,19 @@ std::vector<PostingLine> voucherPostings(const VoucherKindConfig& kind, const st
             lines.push_back(posting(cash.cashAccount, row.amount, cashSide, row.remarks));
     }
     if (!cash.eachRow && !rows.empty()) {
-        std::vector<VoucherRow> rounded = rows;
-        for (VoucherRow& row : rounded)
-            row.amount = ui::roundHalfEven(row.amount, kVoucherDecimals);
         const QString trimmed = headerRemarks.trimmed();
-        lines.push_back(posting(cash.cashAccount, voucherTotals(rounded).sum(), cashSide,
+        lines.push_back(posting(cash.cashAccount, voucherTotals(rows).sum(), cashSide,
                                 trimmed.isEmpty() ? kind.cashRemarks : trimmed));
     }
     return lines;
 }
 
-qint64 imbalanceCents(const std::vector<PostingLine>& lines)
+qint64 imbalanceTenThousandths(const std::vector<PostingLine>& lines)
 {
-    qint64 cents = 0;
+    qint64 sum = 0;
     for (const PostingLine& line : lines)
-        cents += centsOf(line.amount);
-    return cents;
+        sum += toTenThousandths(line.amount);
+    return sum;
 }
 
 } // namespace orvex::accounts

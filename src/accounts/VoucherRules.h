@@ -13,7 +13,9 @@ namespace orvex::accounts {
 
 // Account voucher amounts are kept to the cent: an amount is rounded (a half
 // to the even digit) when it is keyed, so the grid, the totals, the balance
-// check and the stored lines all hold the same numbers.
+// check and the stored lines all hold the same numbers. A line stored with
+// more places (an older voucher) keeps them until it is keyed again: totals
+// and the balance check count the four places a stored amount holds.
 constexpr int kVoucherDecimals = 2;
 
 // The amount a typed text gives: its leading number rounded to the cent.
@@ -23,7 +25,7 @@ double voucherAmount(const QString& typed);
 struct VoucherRow {
     qint64 accountNo = 0;
     QString title;
-    double amount = 0;          // rounded to the cent
+    double amount = 0;          // rounded to the cent when keyed; as stored when loaded
     Side side = Side::Dr;       // a cash voucher's rows all lie on its row side
     QString remarks;
     bool operator==(const VoucherRow&) const = default;
@@ -40,14 +42,15 @@ struct VoucherRefusal {
     bool clearAmount = false;   // the amount box is emptied too
 };
 
-// The totals of a voucher, summed in whole cents.
+// The totals of a voucher, summed in whole ten-thousandths (the places a
+// stored amount holds), so that they are exact.
 struct VoucherTotals {
-    qint64 debitCents = 0;
-    qint64 creditCents = 0;
-    double debit() const { return double(debitCents) / 100; }
-    double credit() const { return double(creditCents) / 100; }
+    qint64 debitTenThousandths = 0;
+    qint64 creditTenThousandths = 0;
+    double debit() const { return fromTenThousandths(debitTenThousandths); }
+    double credit() const { return fromTenThousandths(creditTenThousandths); }
     // A cash voucher's "Total": every row, whatever its side.
-    double sum() const { return double(debitCents + creditCents) / 100; }
+    double sum() const { return fromTenThousandths(debitTenThousandths + creditTenThousandths); }
 };
 VoucherTotals voucherTotals(const std::vector<VoucherRow>& rows);
 
@@ -94,14 +97,14 @@ struct CashPosting {
 };
 
 // The posting lines of a voucher, in the order they are written (credits
-// positive, debits negative), each amount to the cent. A journal voucher
+// positive, debits negative), each amount as its row holds it. A journal voucher
 // posts its rows on their own sides. A cash voucher posts its rows on its row side and the cash account on
 // the other: after each row (eachRow), or once for the whole voucher with
 // its total and the header remarks (the kind's name when they are blank).
 std::vector<PostingLine> voucherPostings(const VoucherKindConfig& kind, const std::vector<VoucherRow>& rows,
                                          const CashPosting& cash, const QString& headerRemarks);
 
-// Credits less debits of posting lines, in whole cents: 0 when they balance.
-qint64 imbalanceCents(const std::vector<PostingLine>& lines);
+// Credits less debits of posting lines, in whole ten-thousandths: 0 when they balance.
+qint64 imbalanceTenThousandths(const std::vector<PostingLine>& lines);
 
 } // namespace orvex::accounts

@@ -8,10 +8,10 @@ namespace orvex::accounts {
 namespace {
 
 // The last guard before anything is written: a voucher that does not balance
-// to the cent is never stored.
+// to the places an amount is stored with is never stored.
 void requireBalance(const std::vector<PostingLine>& lines)
 {
-    if (imbalanceCents(lines) != 0)
+    if (imbalanceTenThousandths(lines) != 0)
         throw AccountsError(QStringLiteral("Total Debit And Total Credit Amount Must Be Equal..."));
 }
 

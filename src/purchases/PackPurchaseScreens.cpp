@@ -42,8 +42,6 @@ ScreenConfig purchaseInvoice2()
     h.partyCaption = QStringLiteral("Supplier Party Na&me :-");
     h.newFocus = QStringLiteral("dbc_Item");
     h.newFocusPreset = h.newFocus;
-    // The party's balance as it stands now, this invoice included.
-    h.currentBalanceOnShow = true;
     EntryConfig& e = c.entry;
     e.code = CodeBox::Barcode;
     e.focusAfterCode = QStringLiteral("txt_Packs");

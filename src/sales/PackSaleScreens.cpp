@@ -34,6 +34,8 @@ ScreenConfig packScreen(const QString& objectName, const QString& caption, const
     p.page = PageRule::PaperSize;
     p.order = PrintOrder::ItemName;
     p.hideCompanyParametersOnly = true;
+    p.invoicePartyPrefix = QStringLiteral("Mr: ");
+    p.longLicenceLine = true;
 
     c.store.entryModel = EntryModel::SalePack;
     return c;
@@ -79,10 +81,16 @@ ScreenConfig saleReturn2()
     source.fields.invoiceDiscount = true;
     source.fields.cash = true;
     h.source = source;
-    c.entry.code = CodeBox::ItemCode;
-    c.entry.packLastDiscount = true;
-    c.entry.columnWidths = {{LineRole::Code, 720}, {LineRole::Title, 4950}, {LineRole::Batch, 1260},
-                            {LineRole::Expiry, 0}};
+    EntryConfig& e = c.entry;
+    e.code = CodeBox::ItemCode;
+    e.packLastDiscount = true;
+    // The clerk sees neither the item's costs, nor an expiry, nor the loose
+    // rate: the rate is worked out from the pack rate, and a line keeps only
+    // the expiry it was loaded or taken back with.
+    e.looseRate = {QStringLiteral("txt_Rate"), QStringLiteral("Lose Rate"), false};
+    e.packCostBoxes = false;
+    e.expiryShown = false;
+    e.columnWidths = {{LineRole::Code, 720}, {LineRole::Title, 4950}, {LineRole::Batch, 1260}, {LineRole::Expiry, 0}};
     c.print.wideZoom = 120;
     c.print.invoiceDiscountWithInvDisc = true;
     c.print.taxColumns = PrintTaxColumns::LineAmounts;

@@ -22,7 +22,10 @@ void EntryLinePanel::buildPackBoxes(const std::function<void(const QString&, QWi
     m_expiry->setObjectName(QStringLiteral("dtp_ExpDate"));
     m_expiry->setNullable(true);
     m_expiry->setNull();
-    place(QStringLiteral("Expiry Date"), m_expiry);
+    if (m_config.entry.expiryShown)
+        place(QStringLiteral("Expiry Date"), m_expiry);
+    else
+        m_expiry->hide();
     m_pSize = numberBox(QStringLiteral("txt_PSize"), 9, BoxFilter::PointTolerant);
     m_pSize->setReadOnly(true);
     m_pSize->setFocusPolicy(Qt::NoFocus);

@@ -256,9 +256,8 @@ bool HeaderPanel::refNoEntered()
     return false;
 }
 
-void HeaderPanel::fillChoosers()
+void HeaderPanel::fillChoosers(ChooserFill fill)
 {
-    const settings::AppSettings& s = settings::appSettings();
     const qint64 party = m_picker->accountNo();
     {
         QSignalBlocker quiet(m_account);
@@ -268,30 +267,53 @@ void HeaderPanel::fillChoosers()
         QSignalBlocker quiet(m_account);
         m_account->setBoundValue(party);
     }
-    if (m_bookedBy) {
-        const db::RecordSet salesmen = salesmanRows(m_connection, s.gSalemanParentAccount);
-        const QVariant booked = m_bookedBy->boundValue();
-        const QVariant delivered = m_deliveredBy ? m_deliveredBy->boundValue() : QVariant();
-        fillChooser(m_bookedBy, salesmen, QStringLiteral("AccountTitle"), QStringLiteral("AccountNo"));
-        if (m_deliveredBy)
-            fillChooser(m_deliveredBy, salesmen, QStringLiteral("AccountTitle"), QStringLiteral("AccountNo"));
-        if (!salesmen.isEmpty()) {
-            const QVariant first = salesmen.value(0, QStringLiteral("AccountNo"));
-            m_bookedBy->setBoundValue(booked.isNull() ? first : booked);
-            if (m_deliveredBy)
-                m_deliveredBy->setBoundValue(delivered.isNull() ? first : delivered);
-        }
+    const bool keepShown = fill == ChooserFill::KeepShown;
+    for (ui::DataCombo* chooser : {m_bookedBy, m_deliveredBy, m_fourth}) {
+        if (!chooser)
+            continue;
+        const QVariant shown = chooser->boundValue();
+        const qint64 chosen = shown.isNull() ? 0 : shown.toLongLong();
+        const db::RecordSet rows = fillRows(chooser, keepShown && chosen > 0 ? QList<qint64>{chosen} : QList<qint64>{});
+        if (chosen > 0)
+            chooser->setBoundValue(chosen);
+        // A new document starts with the first salesman; the one being
+        // edited keeps what it holds, none included.
+        if (!keepShown && chooser != m_fourth && !chooser->hasChoice() && !rows.isEmpty())
+            chooser->setBoundValue(rows.value(0, QStringLiteral("AccountNo")));
     }
-    if (m_fourth) {
-        const QVariant chosen = m_fourth->boundValue();
-        if (m_config.header.fourth == FourthChooser::Transporter)
-            fillChooser(m_fourth, accounts::partyRows(m_connection, {{s.gTransporterParentAccount}, {}}),
-                        QStringLiteral("AccountTitle"), QStringLiteral("AccountNo"));
-        else
-            fillChooser(m_fourth, categoryRows(m_connection), QStringLiteral("ComboName"), QStringLiteral("ComboID"));
-        if (!chosen.isNull())
-            m_fourth->setBoundValue(chosen);
+}
+
+db::RecordSet HeaderPanel::fillRows(ui::DataCombo* chooser, const QList<qint64>& kept)
+{
+    const settings::AppSettings& s = settings::appSettings();
+    const bool categories = chooser == m_fourth && m_config.header.fourth == FourthChooser::Category;
+    db::RecordSet rows;
+    if (chooser != m_fourth)
+        rows = salesmanRows(m_connection, s.gSalemanParentAccount, kept);
+    else if (categories)
+        rows = categoryRows(m_connection, kept);
+    else
+        rows = accounts::partyRows(m_connection, {{s.gTransporterParentAccount}, {}, kept});
+    fillChooser(chooser, rows, categories ? QStringLiteral("ComboName") : QStringLiteral("AccountTitle"),
+                categories ? QStringLiteral("ComboID") : QStringLiteral("AccountNo"));
+    return rows;
+}
+
+void HeaderPanel::choose(ui::DataCombo* chooser, qint64 value)
+{
+    if (!chooser)
+        return;
+    if (value <= 0) {
+        chooser->clearChoice();
+        chooser->setEditText(QString());
+        return;
     }
+    chooser->setBoundValue(value);
+    if (chooser->hasChoice())
+        return;
+    // A person or category no longer in use still shows where it is stored.
+    fillRows(chooser, {value});
+    chooser->setBoundValue(value);
 }
 
 void HeaderPanel::setEntryState(bool entering)
@@ -373,20 +395,7 @@ void HeaderPanel::show(const DocumentHeaderValue& header)
         m_fatherName->setText(header.fatherName);
     if (m_refNo)
         m_refNo->setText(header.customerName);
-    if (m_sourceNo) {
-        const QString head = docKind(m_config.header.source->kind).prefix + QLatin1Char('-');
-        m_sourceNo->setText(header.sourceNo.startsWith(head) ? header.sourceNo.mid(head.size()) : header.sourceNo);
-    }
-    auto choose = [](ui::DataCombo* chooser, qint64 value) {
-        if (!chooser)
-            return;
-        if (value > 0) {
-            chooser->setBoundValue(value);
-        } else {
-            chooser->clearChoice();
-            chooser->setEditText(QString());
-        }
-    };
+    showSourceNo(header.sourceNo);
     choose(m_bookedBy, header.bookedBy);
     choose(m_deliveredBy, header.deliveredBy);
     choose(m_fourth, header.trans);
@@ -394,25 +403,27 @@ void HeaderPanel::show(const DocumentHeaderValue& header)
 
 QString HeaderPanel::sourceText() const { return m_sourceNo ? m_sourceNo->text() : QString(); }
 
+void HeaderPanel::showSourceNo(const QString& sourceNo)
+{
+    if (!m_sourceNo)
+        return;
+    const QString head = docKind(m_config.header.source->kind).prefix + QLatin1Char('-');
+    m_sourceNo->setText(sourceNo.startsWith(head) ? sourceNo.mid(head.size()) : sourceNo);
+}
+
 void HeaderPanel::applySource(const DocumentHeaderValue& source, const SourceFields& fields)
 {
+    if (!source.sourceNo.isEmpty())
+        showSourceNo(source.sourceNo);
     m_date->setDate(source.date);
     presetParty(source.party);
     if (!fields.billAndPeople)
         return;
     if (m_billNo)
         m_billNo->setText(source.billNo);
-    for (auto [chooser, value] : {std::pair{m_bookedBy, source.bookedBy}, std::pair{m_deliveredBy, source.deliveredBy},
-                                  std::pair{m_fourth, source.trans}}) {
-        if (!chooser)
-            continue;
-        if (value > 0) {
-            chooser->setBoundValue(value);
-        } else {
-            chooser->clearChoice();
-            chooser->setEditText(QString());
-        }
-    }
+    choose(m_bookedBy, source.bookedBy);
+    choose(m_deliveredBy, source.deliveredBy);
+    choose(m_fourth, source.trans);
 }
 
 void HeaderPanel::showBalance(std::optional<double> balance)

@@ -2,6 +2,7 @@
 
 #include "DocumentValue.h"
 #include "ScreenConfig.h"
+#include "platform/db/RecordSet.h"
 
 #include <QFrame>
 
@@ -36,9 +37,13 @@ public:
     HeaderPanel(db::Connection& connection, const ScreenConfig& config, ui::EnterMovesFocus* enterKeys,
                 QWidget* parent);
 
-    // Fills the choosers (parties, salesmen, the fourth chooser); the
-    // salesmen's first row is chosen.
-    void fillChoosers();
+    // How the choosers are filled: for a new document, whose salesmen start
+    // as the first one when none in use is chosen; or for the shown one being
+    // edited, whose choosers keep what it holds, none or a person, transporter
+    // or category no longer in use included.
+    enum class ChooserFill { ForNew, KeepShown };
+    // Fills the choosers (parties, salesmen, the fourth chooser) afresh.
+    void fillChoosers(ChooserFill fill);
     // Entry (true) or browse (false).
     void setEntryState(bool entering);
     // Empties what a new document starts without; the date becomes the work date.
@@ -61,7 +66,8 @@ public:
 
     // The source invoice's number as typed in txt_SVNo; empty without the box.
     QString sourceText() const;
-    // Takes the date, the party and the configured fields of a loaded source invoice.
+    // Takes the date, the party and the configured fields of a loaded source
+    // invoice, and its number (sourceNo) into txt_SVNo.
     void applySource(const DocumentHeaderValue& source, const SourceFields& fields);
 
 signals:
@@ -81,6 +87,14 @@ private:
     QLineEdit* addTextBox(const QString& name, const TextField& field);
     void refreshPartyLabels(bool computeBalance);
     ui::DataCombo* addChooser(const QString& name, const QString& caption, std::function<QVariant()> lookup);
+    // Lists the rows in use of a salesman or fourth chooser, with the kept
+    // ones even when no longer in use; nothing is chosen afterwards.
+    db::RecordSet fillRows(ui::DataCombo* chooser, const QList<qint64>& kept);
+    // Chooses the value (none: empties the chooser), listing it when it is
+    // no longer in use.
+    void choose(ui::DataCombo* chooser, qint64 value);
+    // The number part of a source invoice's number ("SI-12") in txt_SVNo.
+    void showSourceNo(const QString& sourceNo);
 
     db::Connection& m_connection;
     const ScreenConfig& m_config;

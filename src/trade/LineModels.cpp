@@ -103,6 +103,14 @@ void computeLine(LineModel model, TradeLine& line, int decimals)
     }
 }
 
+void roundLineMoney(TradeLine& line, int decimals)
+{
+    line.amount = roundHalfEven(line.amount, decimals);
+    line.taxAmount = roundHalfEven(line.taxAmount, decimals);
+    line.discAmount = roundHalfEven(line.discAmount, decimals);
+    line.net = roundHalfEven(line.taxAmount + line.amount - line.discAmount, decimals);
+}
+
 double postingQuantity(LineModel, const TradeLine& line)
 {
     // Every model keeps the quantity it posts in qty (net on fat lines, total on pack lines).

@@ -43,6 +43,11 @@ inline constexpr double FatDivisor = 500.0;
 // quantities to 2).
 void computeLine(LineModel model, TradeLine& line, int decimals);
 
+// A line kept from elsewhere (an invoice a return is loaded from, saved
+// with more decimal places) rounded as this document rounds its own: its
+// amount, tax and discount to `decimals` places, its net from them.
+void roundLineMoney(TradeLine& line, int decimals);
+
 // The quantity a line posts and the stock test counts.
 double postingQuantity(LineModel model, const TradeLine& line);
 

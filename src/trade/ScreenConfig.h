@@ -153,6 +153,7 @@ struct EntryConfig {
     QString packRateCaption = QStringLiteral("Pac&k Rate");
     LooseRateBox looseRate;
     bool packCostBoxes = true;
+    bool expiryShown = true;               // false: dtp_ExpDate is hidden and never typed
     // Where F1 or Enter in the code box goes once it has found an item
     // (empty: the batch) and where an item picked from the name list puts the
     // focus (empty: it stays in the chooser).

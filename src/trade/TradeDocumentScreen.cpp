@@ -213,7 +213,7 @@ void TradeDocumentScreen::loadRecords()
         m_hideCompany->setChecked(s.gAutoHideCompanyName);
     if (m_hidePrvs)
         m_hidePrvs->setChecked(s.gHidePrvsBalance);
-    m_header->fillChoosers();
+    m_header->fillChoosers(HeaderPanel::ChooserFill::ForNew);
     // The item list waits for New or Edit: the entry line is hidden while browsing.
     ui::RecordEntryScreen::loadRecords();
 }
@@ -288,7 +288,7 @@ void TradeDocumentScreen::modeChanged(Mode mode)
 
 bool TradeDocumentScreen::newRefused()
 {
-    m_header->fillChoosers();
+    m_header->fillChoosers(HeaderPanel::ChooserFill::ForNew);
     m_entry->fillItems();
     return false;
 }
@@ -310,7 +310,7 @@ void TradeDocumentScreen::prepareNewRecord()
 
 void TradeDocumentScreen::beginEdit()
 {
-    m_header->fillChoosers();
+    m_header->fillChoosers(HeaderPanel::ChooserFill::KeepShown);
     m_entry->fillItems();
     m_entry->clear();
     // While entering, the balance is the party's without this document.

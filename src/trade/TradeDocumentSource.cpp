@@ -72,14 +72,26 @@ void TradeDocumentScreen::loadSource()
         if (id <= 0)
             return;   // no choice, no change
     }
-    const std::optional<SourceDocument> invoice =
+    std::optional<SourceDocument> invoice =
         loadSourceInvoice(m_connection, id, m_config.entry.code == CodeBox::Barcode);
     if (!invoice) {
         refuse(QStringLiteral("Sorry.. Voucher No Not Found..."));
         return;
     }
+    // An invoice saved with more decimal places: its lines and figures as
+    // this return rounds them, so that the lines add up to its totals.
+    const int decimals = settings::appSettings().gDecimal;
+    for (TradeLine& line : invoice->lines)
+        roundLineMoney(line, decimals);
+    Totals& figures = invoice->typed;
+    for (double* figure : {&figures.expense, &figures.addLess, &figures.invDiscount, &figures.cash})
+        *figure = ui::roundHalfEven(*figure, decimals);
 
     DocumentHeaderValue header = invoice->header;
+    // The return names the invoice it was loaded from, not the text typed.
+    for (const SourceCandidate& candidate : candidates)
+        if (candidate.id == id)
+            header.sourceNo = candidate.number;
     if (source.fields.billAndPeople &&
         sourceFamily(m_connection, docKind(source.kind), id) != m_config.store.entryModel) {
         // Another family's bill number and TransID name other things: they are not copied.

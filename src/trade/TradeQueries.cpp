@@ -14,19 +14,36 @@ std::optional<double> optionalNumber(const QVariant& value)
     return value.toDouble();
 }
 
-} // namespace
-
-db::RecordSet salesmanRows(db::Connection& connection, qint64 salesmanParent)
+// " OR <key> IN (?, ...)" with the kept keys bound; empty when none is kept.
+QString orKept(const QString& key, const QList<qint64>& kept, QVariantList& params)
 {
-    return connection.query(QStringLiteral("SELECT AccountNo, AccountTitle FROM Accounts WHERE Discontinue = 0"
-                                           " AND AccountNature = 'Detail' AND ParentAccount = ? ORDER BY AccountTitle"),
-                            {salesmanParent});
+    if (kept.isEmpty())
+        return {};
+    for (const qint64 id : kept)
+        params << id;
+    return QStringLiteral(" OR ") + key + QStringLiteral(" IN (") +
+           QStringList(kept.size(), QStringLiteral("?")).join(QStringLiteral(", ")) + QLatin1Char(')');
 }
 
-db::RecordSet categoryRows(db::Connection& connection)
+} // namespace
+
+db::RecordSet salesmanRows(db::Connection& connection, qint64 salesmanParent, const QList<qint64>& kept)
 {
-    return connection.query(QStringLiteral("SELECT ComboID, ComboName FROM Combos WHERE Active = 0 AND Type = 0"
-                                           " ORDER BY ComboName"));
+    QVariantList params{salesmanParent};
+    const QString inUse = QStringLiteral("Discontinue = 0") + orKept(QStringLiteral("AccountNo"), kept, params);
+    return connection.query(QStringLiteral("SELECT AccountNo, AccountTitle FROM Accounts WHERE AccountNature = 'Detail'"
+                                           " AND ParentAccount = ? AND (%1) ORDER BY AccountTitle")
+                                .arg(inUse),
+                            params);
+}
+
+db::RecordSet categoryRows(db::Connection& connection, const QList<qint64>& kept)
+{
+    QVariantList params;
+    const QString inUse = QStringLiteral("Active = 0") + orKept(QStringLiteral("ComboID"), kept, params);
+    return connection.query(
+        QStringLiteral("SELECT ComboID, ComboName FROM Combos WHERE Type = 0 AND (%1) ORDER BY ComboName").arg(inUse),
+        params);
 }
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include "platform/db/RecordSet.h"
 
+#include <QList>
 #include <QString>
 #include <QtGlobal>
 
@@ -16,10 +17,12 @@ namespace orvex::trade {
 // The rows the trade screens' choosers list.
 
 // The salesmen: detail accounts in use under the salesman parent,
-// AccountNo and AccountTitle, ordered by title.
-db::RecordSet salesmanRows(db::Connection& connection, qint64 salesmanParent);
-// The sales categories in use (Combos of type 0): ComboID, ComboName.
-db::RecordSet categoryRows(db::Connection& connection);
+// AccountNo and AccountTitle, ordered by title. The `kept` ones are listed
+// even when discontinued (a stored document's own people).
+db::RecordSet salesmanRows(db::Connection& connection, qint64 salesmanParent, const QList<qint64>& kept = {});
+// The sales categories in use (Combos of type 0): ComboID, ComboName; the
+// `kept` ones even when no longer in use.
+db::RecordSet categoryRows(db::Connection& connection, const QList<qint64>& kept = {});
 // Items of the item groups, not discontinued: ItemID, ItemName.
 db::RecordSet itemRows(db::Connection& connection);
 // The figures that tell whether itemRows has changed (db::listSignature).

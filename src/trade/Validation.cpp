@@ -29,6 +29,10 @@ Refusal saving(const char* text, const char* focus)
 std::optional<Refusal> checkLineAmounts(LineModel model, const TradeLine& line, const QString& qtyFocus,
                                         const QString& rateFocus)
 {
+    // Packs of no size would be charged at the pack rate and never counted.
+    if (model == LineModel::PackLoose18 && line.packs > 0 && line.pSize <= 0)
+        return Refusal{QStringLiteral("This Product has no Pack Size: enter its Quantity in Lose only..."),
+                       QStringLiteral("Missing Informtion"), MessageIcon::Information, qtyFocus};
     if (postingQuantity(model, line) <= 0)
         return quantityMissing(qtyFocus);
     if (model == LineModel::PackLoose18) {

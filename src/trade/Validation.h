@@ -28,8 +28,9 @@ struct EntryCheck {
 // or none. The stock test follows separately (StockCheck).
 std::optional<Refusal> checkEntry(const EntryCheck& check);
 
-// The refusal of a line that would post nothing: a line needs a posting
-// quantity and an amount above 0. None when the line is sound.
+// The refusal of a line that would post nothing, or packs of an item with
+// no pack size: a line needs a posting quantity and an amount above 0. None
+// when the line is sound.
 std::optional<Refusal> checkLineAmounts(LineModel model, const TradeLine& line, const QString& qtyFocus,
                                         const QString& rateFocus);
 

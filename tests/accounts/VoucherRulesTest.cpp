@@ -113,10 +113,10 @@ TEST(VoucherRules, AmountsAreKeptToTheCentSoTotalsBalanceExactly)
         rows.push_back(row(110002 + i, 0.1, Side::Dr));
     rows.push_back(row(210001, 3, Side::Cr));
     VoucherTotals t = voucherTotals(rows);
-    EXPECT_EQ(t.debitCents, t.creditCents);
+    EXPECT_EQ(t.debitTenThousandths, t.creditTenThousandths);
     EXPECT_DOUBLE_EQ(t.debit(), 3);
     t = voucherTotals({row(1, 0.1, Side::Dr), row(2, 0.2, Side::Dr), row(3, 0.3, Side::Cr)});
-    EXPECT_EQ(t.debitCents, t.creditCents);
+    EXPECT_EQ(t.debitTenThousandths, t.creditTenThousandths);
     EXPECT_DOUBLE_EQ(voucherTotals({row(1, 150.5, Side::Dr), row(2, 49.5, Side::Dr)}).sum(), 200);
 }
 

@@ -131,6 +131,75 @@ TEST_P(VoucherScreenBehaviourTest, EditTakesARowBackAndUpdates)
               QStringLiteral("JV-1"));
 }
 
+// A voucher stored with amounts beyond the cent (an older one) is updated
+// with its rows as stored: only rows keyed again are kept to the cent, and
+// the voucher balances to the places an amount is stored with.
+TEST_P(VoucherScreenBehaviourTest, AnUpdateKeepsTheStoredAmountsOfRowsNotKeyedAgain)
+{
+    ScriptedMessages boxes;
+    const auto amounts = [this](qint64 voucherId) {
+        std::vector<std::pair<qint64, double>> out;
+        for (const Line& line : lines(voucherId))
+            out.emplace_back(line.account, line.side == u"Dr" ? -line.amount : line.amount);
+        return out;
+    };
+    changeSettings([](settings::AppSettings& s) { s.gAddEachDetailEntryInAccountVouchers = false; });
+    const std::vector<std::pair<qint64, double>> older{{410004, -10.125}, {410005, -5.0625}};
+    for (const VoucherKind kind : {VoucherKind::Journal, VoucherKind::CashPayment}) {
+        SCOPED_TRACE(int(kind));
+        std::vector<VoucherRow> rows{row(410004, 10, Side::Dr), row(410005, 5, Side::Dr)};
+        if (kind == VoucherKind::Journal)
+            rows.push_back(row(130002, 15, Side::Cr));
+        const SavedDocument doc = save(kind, rows);
+        const qint64 credited = kind == VoucherKind::Journal ? 130002 : settings::appSettings().gCash;
+        for (const auto& [account, amount] : older)
+            db().exec(QStringLiteral("UPDATE VoucherDetails SET Amount = ? WHERE VoucherID = ? AND AccountNo = ?"),
+                      {-amount, doc.voucherId, account});
+        db().exec(QStringLiteral("UPDATE VoucherDetails SET Amount = 15.1875 WHERE VoucherID = ? AND AccountNo = ?"),
+                  {doc.voucherId, credited});
+        const std::vector<std::pair<qint64, double>> stored{older[0], older[1], {credited, 15.1875}};
+        ASSERT_EQ(amounts(doc.voucherId), stored);
+
+        open(kind);
+        ASSERT_EQ(m_screen->shownId(), doc.voucherId);
+        EXPECT_EQ(text("txt_NetAmount"), QStringLiteral("15.1875"));
+        boxes.answer(true);
+        alt('e');
+        ASSERT_EQ(m_screen->mode(), Screen::Edit);
+        alt('u');
+        ASSERT_EQ(m_screen->mode(), Screen::Browse) << boxes.lastText().toStdString();
+        EXPECT_EQ(amounts(doc.voucherId), stored);
+        m_screen.reset();
+    }
+
+    // Rows keyed in the same edit are kept to the cent beside the stored ones.
+    const qint64 journal = voucherId(QStringLiteral("JV-1"));
+    open(VoucherKind::Journal);
+    boxes.answer(true);
+    alt('e');
+    ASSERT_EQ(focusedName(), QStringLiteral("txt_AccountNo"));
+    typeHere(QStringLiteral("410006"));
+    key(Qt::Key_Return);
+    typeHere(QStringLiteral("1.004"));
+    key(Qt::Key_Return);
+    key(Qt::Key_Return);
+    key(Qt::Key_Return);
+    ASSERT_EQ(grid()->rows(), 5) << boxes.lastText().toStdString();
+    typeHere(QStringLiteral("110002"));
+    key(Qt::Key_Return);
+    typeHere(QStringLiteral("1"));
+    key(Qt::Key_Return);
+    key(Qt::Key_Down);
+    key(Qt::Key_Return);
+    key(Qt::Key_Return);
+    ASSERT_EQ(grid()->rows(), 6) << boxes.lastText().toStdString();
+    alt('u');
+    ASSERT_EQ(m_screen->mode(), Screen::Browse) << boxes.lastText().toStdString();
+    const std::vector<std::pair<qint64, double>> expected{
+        older[0], older[1], {130002, 15.1875}, {410006, -1}, {110002, 1}};
+    EXPECT_EQ(amounts(journal), expected);
+}
+
 // Another workstation deleted the voucher while it was being edited: the
 // update is refused, nothing is written and the screen stays in edit mode.
 TEST_P(VoucherScreenBehaviourTest, AnUpdateOfAVoucherDeletedMeanwhileIsRefused)

@@ -33,7 +33,7 @@ TEST_P(VoucherStoreTest, EverySavedVoucherBalances)
                                kind == VoucherKind::CashReceipt ? Side::Cr : Side::Dr));
         if (kind == VoucherKind::Journal) {
             // The credits make up the debits, split at random.
-            qint64 left = voucherTotals(rows).debitCents;
+            qint64 left = voucherTotals(rows).debitTenThousandths / 100;   // in cents
             while (left > 0) {
                 const qint64 part = left == 1 ? 1 : std::uniform_int_distribution<qint64>(1, left)(random);
                 rows.push_back(row(accountsInUse[random() % std::size(accountsInUse)], double(part) / 100, Side::Cr));

@@ -132,8 +132,9 @@ TEST_P(PackPurchaseInvoiceSessionTest, KeysAWholeInvoiceAndSetsTheItemsPurchaseR
     EXPECT_EQ(itemColumn(m_soap, "PRate2"), 10);
     EXPECT_EQ(itemColumn(m_oil, "PRate"), 450);
     EXPECT_EQ(itemColumn(m_oil, "PRate2"), 75);
-    // Shown again: the supplier's balance as it stands now, this invoice in it.
-    EXPECT_EQ(label("lbl_Balance"), ui::plainNumber(supplierBalance()));
+    // Shown again: the supplier's balance before this invoice, as stored with it.
+    const double before = column(id, "PrvBalance").toDouble();
+    EXPECT_EQ(label("lbl_Balance"), ui::plainNumber(before));
     EXPECT_EQ(cell(2, 1), QStringLiteral("8964000100024"));
 
     // Edit: another line at other rates; the update leaves every item's rates alone.
@@ -150,6 +151,10 @@ TEST_P(PackPurchaseInvoiceSessionTest, KeysAWholeInvoiceAndSetsTheItemsPurchaseR
     alt('u');
     ASSERT_EQ(m_screen->mode(), TradeDocumentScreen::Browse) << boxes.lastText().toStdString();
     EXPECT_EQ(itemLines(id).recordCount(), 3);
+    // The milk is owed now, yet the invoice still shows the balance it was made against.
+    EXPECT_NE(supplierBalance(), before);
+    EXPECT_EQ(column(id, "PrvBalance").toDouble(), before);
+    EXPECT_EQ(label("lbl_Balance"), ui::plainNumber(before));
     EXPECT_EQ(itemColumn(m_milk, "PRate"), 1000) << "an update sets no rate";
     EXPECT_EQ(itemColumn(m_oil, "PRate"), 450);
     EXPECT_EQ(imbalanceOf(id), 0);
@@ -198,6 +203,22 @@ TEST_P(PackPurchaseInvoiceSessionTest, RefusedLinesPutTheFocusWhereTheyAreMended
     keyPacks(QStringLiteral("1"), QString());
     EXPECT_EQ(boxes.lastText(), QStringLiteral("This Product has Been Already Entered..."));
     EXPECT_EQ(grid()->rows(), 2);
+
+    // An item with no pack size counts no packs, so none may be charged.
+    db().exec(QStringLiteral("UPDATE Items SET InUnit = 0 WHERE ItemID = ?"), {m_oil});
+    alt('r');
+    scan("8964000100024");
+    EXPECT_EQ(text("txt_PSize"), QStringLiteral("0"));
+    keyPacks(QStringLiteral("2"), QStringLiteral("3"));
+    EXPECT_EQ(boxes.lastText(), QStringLiteral("This Product has no Pack Size: enter its Quantity in Lose only..."));
+    EXPECT_EQ(focusedName(), QStringLiteral("txt_Packs"));
+    EXPECT_EQ(grid()->rows(), 2);
+    retype(QStringLiteral("0"));
+    ASSERT_TRUE(tabTo(QStringLiteral("txt_PackRate")));
+    key(Qt::Key_Return);
+    ASSERT_EQ(grid()->rows(), 3) << boxes.lastText().toStdString();
+    EXPECT_EQ(cell(2, 8), QStringLiteral("3")) << "the loose units alone";
+    EXPECT_EQ(cell(2, 12), QStringLiteral("240"));
 }
 
 // A supplier must be named: a save without one is refused before anything is

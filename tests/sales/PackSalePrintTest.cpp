@@ -20,6 +20,9 @@ protected:
         if (IsSkipped())
             return;
         db().exec(QStringLiteral("UPDATE CompanyInfo SET CompanyName = 'Star Traders'"));
+        db().exec(QStringLiteral("UPDATE Accounts SET Remarks = 'Mall Road', LiscNo = 'L-77', LiscDate = ?"
+                                 " WHERE AccountNo = 130002"),
+                  {QDate(2027, 12, 31)});
         settings::loadAppSettings(db(), today());
         setting([](settings::AppSettings& s) {
             s.gDecimal = 2;
@@ -51,6 +54,15 @@ protected:
     {
         return r.data().fieldIndex(QString::fromLatin1(column)) >= 0;
     }
+    // The party as both pack prints name it: plain on the slip, "Mr: " and
+    // the licence line on the invoice styles.
+    static void expectPartyLines(const report::Report& slip, const report::Report& invoice)
+    {
+        EXPECT_EQ(value(slip, 0, "BankAccountTitle").toString(), QStringLiteral("Ali Traders - 130002"));
+        EXPECT_EQ(value(invoice, 0, "BankAccountTitle").toString(), QStringLiteral("Mr: Ali Traders - 130002"));
+        EXPECT_EQ(value(invoice, 0, "PartyAddress").toString(),
+                  QStringLiteral("Mall Road\r\nLisc.No: L-77, Lisc.Exp.Date: 31.12.2027"));
+    }
 };
 
 TEST_P(PackSalePrintTest, InvoiceSlipPricesACartonAndHideRateTakesTheMoneyOff)
@@ -79,6 +91,7 @@ TEST_P(PackSalePrintTest, InvoiceSlipPricesACartonAndHideRateTakesTheMoneyOff)
     auto invoice = print(2, false, true);
     ASSERT_TRUE(invoice);
     EXPECT_DOUBLE_EQ(value(*invoice, 1, "Amount").toDouble(), 145);
+    expectPartyLines(*plain, *invoice);
 
     // Hide CO: the company name and footer parameters are empty; the title stays.
     auto noCompany = print(0, true, false);
@@ -112,6 +125,7 @@ TEST_P(PackSalePrintTest, ReturnPrintCarriesItsLineAmountsAndNoHideRate)
 
     auto invoice = print(2, true, false);
     ASSERT_TRUE(invoice);
+    expectPartyLines(*slip, *invoice);
     EXPECT_EQ(invoice->parameter(1).toString(), QString());
     EXPECT_EQ(invoice->reportTitle(), QStringLiteral("SALE RETURN INVOICE"));
     EXPECT_FALSE(hasColumn(*invoice, "InvDiscount"));

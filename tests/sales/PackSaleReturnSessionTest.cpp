@@ -84,7 +84,8 @@ TEST_P(PackSaleReturnSessionTest, LoadsASaleInvoiceAndSavesTheReturn)
 }
 
 // A line typed by item code fills the pack size, both rates and the party's
-// last discount on the item; no stock test.
+// last discount on the item; no stock test. The clerk sees neither the
+// item's purchase costs, nor an expiry, nor the loose rate worked out.
 TEST_P(PackSaleReturnSessionTest, KeysALineByItemCode)
 {
     ScriptedMessages boxes;
@@ -108,8 +109,20 @@ TEST_P(PackSaleReturnSessionTest, KeysALineByItemCode)
     EXPECT_EQ(text("txt_DiscPercent"), QStringLiteral("5"));
     box("txt_DiscPercent")->clear();
     box("txt_ItemCode")->clear();
+    EXPECT_FALSE(expiryBox()->isVisible());
+    EXPECT_TRUE(expiryBox()->isNull());
+    auto* looseRate = m_screen->findChild<QWidget*>(QStringLiteral("txt_Rate"));
+    ASSERT_NE(looseRate, nullptr);
+    EXPECT_FALSE(looseRate->isVisible());
+    for (const char* cost : {"txt_PRate", "txt_PRate2", "txt_SRate2"})
+        EXPECT_EQ(m_screen->findChild<QWidget*>(QString::fromLatin1(cost)), nullptr) << cost;
+    for (const QLabel* caption : m_screen->findChildren<QLabel*>())
+        if (caption->isVisible())
+            for (const char* hidden : {"Expiry Date", "Lose Rate", "Pack P-Rate", "Lose P-Rate"})
+                EXPECT_NE(caption->text(), QLatin1String(hidden));
     keyLine(QStringLiteral("8"), QStringLiteral("20"), QStringLiteral("1"));
     ASSERT_EQ(grid()->rows(), 2) << boxes.lastText().toStdString();
+    EXPECT_EQ(cell(1, 10), QStringLiteral("8.3333")) << "the loose rate, worked out unseen";
     EXPECT_EQ(cell(1, 1), QStringLiteral("8"));
     EXPECT_EQ(cell(1, 8), QStringLiteral("241"));
     EXPECT_EQ(cell(1, 12), QStringLiteral("2008.33"));

@@ -156,8 +156,8 @@ protected:
     }
 
     // One line as the clerk keys it: the code and Enter (a scan), Enter past
-    // the batch and the expiry, the packs, the loose units, Enter past the
-    // bonus, and Enter in the pack rate adds it.
+    // the batch and the expiry (where the screen shows one), the packs, the
+    // loose units, Enter past the bonus, and Enter in the pack rate adds it.
     void keyLine(const QString& code, const QString& packs, const QString& lose)
     {
         focusOn("txt_ItemCode");
@@ -165,8 +165,10 @@ protected:
         key(Qt::Key_Return);
         ASSERT_EQ(focusedName(), QStringLiteral("txt_BatchNo"));
         key(Qt::Key_Return);
-        ASSERT_EQ(focusedName(), QStringLiteral("dtp_ExpDate"));
-        key(Qt::Key_Return);
+        if (expiryBox()->isVisible()) {
+            ASSERT_EQ(focusedName(), QStringLiteral("dtp_ExpDate"));
+            key(Qt::Key_Return);
+        }
         ASSERT_EQ(focusedName(), QStringLiteral("txt_Packs"));
         typeHere(packs);
         key(Qt::Key_Return);

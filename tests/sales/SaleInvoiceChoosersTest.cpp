@@ -63,6 +63,74 @@ TEST_P(SaleInvoiceChoosersTest, NewOffersTheItemsAndPartiesChangedOnAnotherWorks
     EXPECT_EQ(chooser("dbc_Account")->currentText(), QStringLiteral("Chand Super Mart"));
 }
 
+// Edit and Update, with nothing changed, keep the people and the transporter
+// or category an invoice was stored with: none stays none, and one no longer
+// in use stays and shows, though another salesman comes first by title.
+TEST_P(SaleInvoiceChoosersTest, EditKeepsTheStoredPeopleAsTheyAre)
+{
+    constexpr qint64 Saleem = 240001;
+    constexpr qint64 Amir = 240002;
+    constexpr qint64 FastCargo = 250001;
+    addNamedAccount(Amir, QStringLiteral("Amir"), 240000);
+    const qint64 lab = addCategory(1, QStringLiteral("Lab"));
+    const struct {
+        const char* screen;
+        const char* fourth;
+        qint64 stored;        // TransID: the transporter or the category
+        const char* retired;  // how that one is taken out of use
+    } cases[] = {
+        {"frm_SalesInvoice", "dbc_Trans", FastCargo, "UPDATE Accounts SET Discontinue = 1 WHERE AccountNo = ?"},
+        {"frm_SalesInvoice3", "dbc_Cat", lab, "UPDATE Combos SET Active = 1 WHERE ComboID = ?"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.screen);
+        db().exec(QStringLiteral("UPDATE Accounts SET Discontinue = 0 WHERE AccountNo IN (?, ?)"), {Saleem, FastCargo});
+        db().exec(QStringLiteral("UPDATE Combos SET Active = 0"));
+        trade::DocumentValue d;
+        d.header.date = today();
+        d.header.party = 130002;
+        d.header.bookedBy = Saleem;
+        d.header.trans = c.stored;   // delivered by nobody
+        d.lines = {tradeLine(trade::LineModel::Standard13, m_soap, QStringLiteral("7"), QStringLiteral("Soap"),
+                             QStringLiteral("."), 1, 50)};
+        const QString screen = QString::fromLatin1(c.screen);
+        const qint64 id = storeThrough(screen, d, {});
+        db().exec(QStringLiteral("UPDATE Accounts SET Discontinue = 1 WHERE AccountNo = ?"), {Saleem});
+        db().exec(QString::fromLatin1(c.retired), {c.stored});
+
+        m_screen.reset();
+        openScreen(screen, QStringLiteral("mnuSaleInvoice"));
+        ASSERT_EQ(m_screen->shownId(), id);
+        const auto bound = [this](const char* name) {
+            return chooser(name)->hasChoice() ? chooser(name)->boundValue().toLongLong() : 0;
+        };
+        const auto expectStored = [&](const char* when) {
+            EXPECT_EQ(bound("dbc_BookedBy"), Saleem) << when;
+            EXPECT_EQ(chooser("dbc_BookedBy")->currentText(), QStringLiteral("Saleem")) << when;
+            EXPECT_EQ(bound("dbc_DeliveredBy"), 0) << when;
+            EXPECT_EQ(chooser("dbc_DeliveredBy")->currentText(), QString()) << when;
+            EXPECT_EQ(bound(c.fourth), c.stored) << when;
+        };
+        expectStored("shown");
+        boxes.answer(true);
+        alt('e');
+        ASSERT_EQ(m_screen->mode(), Screen::Edit) << boxes.lastText().toStdString();
+        expectStored("in edit");
+        alt('u');
+        ASSERT_EQ(m_screen->mode(), Screen::Browse) << boxes.lastText().toStdString();
+        EXPECT_EQ(column(id, "BookedByID").toLongLong(), Saleem);
+        EXPECT_TRUE(column(id, "DeliveredByID").isNull()) << column(id, "DeliveredByID").toString().toStdString();
+        EXPECT_EQ(column(id, "TransID").toLongLong(), c.stored);
+        expectStored("updated");
+
+        // A new invoice is offered only the salesmen in use, the first one booked.
+        alt('n');
+        ASSERT_EQ(m_screen->mode(), Screen::Add);
+        EXPECT_EQ(bound("dbc_BookedBy"), Amir);
+        EXPECT_FALSE(listed("dbc_BookedBy", Saleem));
+    }
+}
+
 ORVEX_DB_TEST(SaleInvoiceChoosersTest);
 
 } // namespace

@@ -334,11 +334,65 @@ TEST_P(SaleReturnScreenTest, LoadTakesExactlyOneInvoiceOrSaysWhyNot)
     }
     EXPECT_EQ(cell(1, 4), QStringLiteral("2")) << "the walk-in invoice's own line";
 
-    // Saved, the return names the invoice as typed, without its leading zero.
+    // Saved, the return names the invoice loaded, not the text typed: its
+    // number without the leading zero, or the one picked of a shared number.
     keyLoad(QStringLiteral("01"));
+    EXPECT_EQ(text("txt_SVNo"), QStringLiteral("1"));
     alt('s');
     ASSERT_EQ(m_screen->mode(), TradeDocumentScreen::Browse) << boxes.lastText().toStdString();
-    EXPECT_EQ(column(m_screen->shownId(), "SVoucherNo").toString(), QStringLiteral("SI-01"));
+    EXPECT_EQ(column(m_screen->shownId(), "SVoucherNo").toString(), QStringLiteral("SI-1"));
+    alt('n');
+    ASSERT_EQ(m_screen->mode(), TradeDocumentScreen::Add);
+    lists.pick(QStringLiteral("VoucherID"), previous);
+    keyLoad(QStringLiteral("005"));
+    EXPECT_EQ(gridTitles(), QStringList{QStringLiteral("Oil")});
+    alt('s');
+    ASSERT_EQ(m_screen->mode(), TradeDocumentScreen::Browse) << boxes.lastText().toStdString();
+    EXPECT_EQ(column(m_screen->shownId(), "SVoucherNo").toString(), QStringLiteral("SI-5"));
+}
+
+// An invoice loaded whole into a return: its salesmen even when it has none
+// (the ones preselected on New do not stay), and its lines, saved under more
+// decimal places than the return keeps, rounded as the return rounds its
+// totals, so that the return saves and balances.
+TEST_P(SaleReturnScreenTest, ALoadedInvoiceGivesItsPeopleAndItsLinesRoundedAsTheReturnKeepsThem)
+{
+    setting([](settings::AppSettings& s) { s.gDecimal = 3; });
+    trade::DocumentHeaderValue nobody = saleHeader();
+    nobody.bookedBy = 0;
+    nobody.deliveredBy = 0;
+    storeDocument(QStringLiteral("frm_SalesInvoice"), nobody, {line(m_soap, 3, 3.375, 10)});   // SI-1
+    trade::TypedTotals expense;
+    expense.expense = 0.125;
+    storeDocument(QStringLiteral("frm_SalesInvoice"), saleHeader(), {line(m_soap, 3, 3.375, 10)}, expense);   // SI-2
+    setting([](settings::AppSettings& s) { s.gDecimal = 2; });
+
+    ScriptedMessages boxes;
+    ScriptedSearchList lists;
+    open(kSaleReturn);
+    keyNew();
+    EXPECT_EQ(bound("dbc_BookedBy"), Salesman) << "preselected";
+    keyLoad(QStringLiteral("1"));
+    ASSERT_EQ(gridTitles(), QStringList{QStringLiteral("Soap")}) << boxes.lastText().toStdString();
+    EXPECT_EQ(bound("dbc_BookedBy"), 0);
+    EXPECT_EQ(bound("dbc_DeliveredBy"), 0);
+    EXPECT_EQ(chooser("dbc_BookedBy")->currentText(), QString());
+
+    keyLoad(QStringLiteral("2"));
+    EXPECT_EQ(bound("dbc_BookedBy"), Salesman);
+    // 3 x 3.375 = 10.125, taxed 10 %, and an expense of 0.125: 10.12, 1.01
+    // and 0.12 to the cent, as the totals hold them.
+    EXPECT_EQ(cell(1, 7), QStringLiteral("10.12"));
+    EXPECT_EQ(cell(1, 9), QStringLiteral("1.01"));
+    EXPECT_EQ(cell(1, 12), QStringLiteral("11.13"));
+    EXPECT_EQ(text("txt_Expense"), QStringLiteral("0.12"));
+    EXPECT_EQ(text("txt_NetAmount"), QStringLiteral("11.25"));
+    alt('s');
+    ASSERT_EQ(m_screen->mode(), TradeDocumentScreen::Browse) << boxes.lastText().toStdString();
+    const qint64 id = m_screen->shownId();
+    EXPECT_EQ(imbalanceOf(id), 0);
+    EXPECT_DOUBLE_EQ(column(id, "NetAmount").toDouble(), 11.25);
+    EXPECT_EQ(column(id, "SVoucherNo").toString(), QStringLiteral("SI-2"));
 }
 
 // The entry line of the standard return: the item's loose sale rate, the

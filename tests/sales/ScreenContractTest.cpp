@@ -111,11 +111,12 @@ std::vector<Contract> contracts()
         {"frm_SalesReturn2", " Sale Return Invoice (2)", "Sale Return Invoice",
          split("dtp_Date txt_VNo cmd_GO txt_AccountNo dbc_Account lbl_Balance txt_Remarks txt_SVNo Cmd_GoSV "
                "txt_ItemCode dbc_Item lbl_StockQty txt_BatchNo dtp_ExpDate txt_PSize txt_Packs txt_Lose txt_Qty "
-               "txt_Bonus txt_PackRate txt_SRate2 txt_Amount txt_STaxPercent txt_DiscPercent txt_LineTotal "
+               "txt_Bonus txt_PackRate txt_Rate txt_Amount txt_STaxPercent txt_DiscPercent txt_LineTotal "
                "cmd_AddEntry cmd_ClearEntry txt_NetQty txt_TotalAmount txt_STaxAmount txt_Expense txt_GrossAmount "
                "txt_ItemDiscount txt_InvDiscPercent txt_InvDiscAmount txt_NetAmount txt_CashPaid txt_Balance") +
              kCommands,
-         split("lbl_Lisc dbc_BookedBy dbc_DeliveredBy txt_BillNo dbc_Trans dbc_Cat txt_AddLess txt_Currency txt_Rate"),
+         split("lbl_Lisc dbc_BookedBy dbc_DeliveredBy txt_BillNo dbc_Trans dbc_Cat txt_AddLess txt_Currency "
+               "txt_SRate2 txt_PRate txt_PRate2"),
          {"ItemID", "Code", "Item Title", "Batch#", "Expiry Date", "P.Size", "Packs", "Lose", "Total Qty", "Bonus",
           "L-Rate", "P-Rate", "Amount", "S.Tax", "S.Tax Amt", "Disc%", "Disc Amt", "Net Amount"},
          {0, 720, 4950, 1260, 0, 630, 600, 600, 900, 555, 0, 780, 960, 690, 0, 690, 0, 1260},

@@ -69,23 +69,6 @@ TEST(EntryValidation, FirstFailureWinsWithItsWordsAndFocus)
     EXPECT_FALSE(checkEntry(duplicateAllowed));
 }
 
-TEST(EntryValidation, PackLinesNeedTheRateOfWhatTheyCount)
-{
-    TradeLine l;
-    l.itemId = 3;
-    l.pSize = 12;
-    l.packs = 1;
-    l.lose = 0;
-    l.packRate = 0;
-    l.rate = 5;   // a loose rate with no pack rate prices no pack
-    computeLine(LineModel::PackLoose18, l, 2);
-    EntryCheck check;
-    check.model = LineModel::PackLoose18;
-    check.line = l;
-    ASSERT_TRUE(checkEntry(check));
-    EXPECT_EQ(checkEntry(check)->text, QStringLiteral("Product Rate is Missing"));
-}
-
 DocumentCheck validDocument(const std::vector<TradeLine>& lines)
 {
     DocumentCheck c;
@@ -101,6 +84,55 @@ DocumentCheck validDocument(const std::vector<TradeLine>& lines)
     c.totals = computeTotals(lines, {}, {TotalsPolicy::SaleGross, InvDisc::AmountOnly, CashBox::Editable, true, 2});
     c.accounts = {1, 2, 3, 4, 5, 6, 7};
     return c;
+}
+
+// A pack line is charged for what it counts: each part it charges needs its
+// rate, and packs need a pack size to be counted at all.
+TEST(EntryValidation, PackLinesChargeOnlyWhatTheyCount)
+{
+    const struct {
+        const char* what;
+        double pSize, packs, lose, packRate, looseRate;
+        const char* text;   // empty: the line is sound
+    } cases[] = {
+        {"a loose rate with no pack rate prices no pack", 12, 1, 0, 0, 5, "Product Rate is Missing"},
+        {"packs of no size", 0, 2, 0, 60, 5, "This Product has no Pack Size: enter its Quantity in Lose only..."},
+        {"packs of no size beside loose units", 0, 2, 3, 60, 5,
+         "This Product has no Pack Size: enter its Quantity in Lose only..."},
+        {"loose units of an item with no pack size", 0, 0, 3, 60, 5, ""},
+        {"packs and loose units", 12, 2, 3, 60, 0, ""},
+    };
+    for (const auto& c : cases) {
+        TradeLine l;
+        l.itemId = 3;
+        l.pSize = c.pSize;
+        l.packs = c.packs;
+        l.lose = c.lose;
+        l.packRate = c.packRate;
+        l.rate = c.looseRate;
+        computeLine(LineModel::PackLoose18, l, 2);
+        EntryCheck check;
+        check.model = LineModel::PackLoose18;
+        check.line = l;
+        check.qtyFocus = QStringLiteral("txt_Packs");
+        const auto refusal = checkEntry(check);
+        const std::vector<TradeLine> lines{l};
+        DocumentCheck saved = validDocument(lines);
+        saved.model = LineModel::PackLoose18;
+        const auto atSave = checkDocument(saved);
+        if (*c.text == 0) {
+            EXPECT_FALSE(refusal) << c.what << ": " << refusal->text.toStdString();
+            EXPECT_FALSE(atSave) << c.what << ": " << atSave->text.toStdString();
+            continue;
+        }
+        ASSERT_TRUE(refusal) << c.what;
+        EXPECT_EQ(refusal->text, QString::fromLatin1(c.text)) << c.what;
+        ASSERT_TRUE(atSave) << c.what;
+        EXPECT_EQ(atSave->text, QString::fromLatin1(c.text)) << c.what;
+        EXPECT_EQ(atSave->focus, QStringLiteral("Grid")) << c.what;
+        if (c.pSize == 0)
+            EXPECT_EQ(refusal->focus, QStringLiteral("txt_Packs")) << c.what;
+    }
 }
 
 TEST(DocumentValidation, FirstFailureWinsInTheOrderTheUserMeetsThem)
