@@ -210,7 +210,15 @@ void AccountVoucherScreen::loadRecords()
         m_session->clearRows();
     } else {
         m_session->setRowSource(sessions, QStringLiteral("SessionTitle"), QStringLiteral("SessionID"));
-        m_session->setBoundValue(sessions.value(0, QStringLiteral("SessionID")));
+        // New vouchers are saved under the settings' session: the screen
+        // browses that one whenever it is listed, so that a saved voucher is
+        // among those shown.
+        QVariant chosen = sessions.value(0, QStringLiteral("SessionID"));
+        for (int r = 0; r < sessions.recordCount(); ++r) {
+            if (sessions.value(r, QStringLiteral("SessionID")).toLongLong() == s.gSessionID)
+                chosen = sessions.value(r, QStringLiteral("SessionID"));
+        }
+        m_session->setBoundValue(chosen);
     }
     m_lines->populateAccounts(s.gCash);
     // The screen's vouchers: its kind in the chosen session, fixed from now on.
@@ -263,7 +271,8 @@ void AccountVoucherScreen::fillFields()
 
 void AccountVoucherScreen::recordShown()
 {
-    modeChanged(mode());
+    // The buttons again from the rights, then the lock of the voucher now shown.
+    setMode(mode());
     m_lines->placeGrid(mode() != Browse);
     if (m_printAfterWrite) {
         m_printAfterWrite = false;

@@ -7,6 +7,8 @@
 #include <QComboBox>
 #include <QLabel>
 
+#include <functional>
+
 namespace orvex::test {
 namespace {
 
@@ -174,6 +176,50 @@ TEST_P(VoucherScreenBehaviourTest, EditAndDeleteFollowTheLockRule)
         EXPECT_TRUE(enabled("cmd_Print"));
         m_screen.reset();
     }
+}
+
+// Edit and Delete follow the lock of each voucher shown, whichever way the
+// screen reached it.
+TEST_P(VoucherScreenBehaviourTest, EachVoucherShownIsJudgedByItsOwnLock)
+{
+    ScriptedMessages boxes;
+    const SavedDocument locked = journal(1);
+    const SavedDocument open1 = journal(2);
+    db().exec(QStringLiteral("UPDATE Voucher SET ReadOnly = 1 WHERE VoucherID = ?"), {locked.voucherId});
+    open(VoucherKind::Journal);
+    ASSERT_EQ(m_screen->shownId(), open1.voucherId);
+    ASSERT_TRUE(enabled("cmd_Edit"));
+
+    const auto goTo = [&](const char* number) {
+        type(box("txt_VNo"), QString::fromLatin1(number));
+        click("cmd_GO");
+    };
+    const struct {
+        const char* move;
+        std::function<void()> run;
+        qint64 shown;
+    } moves[] = {
+        {"First", [&] { click("cmd_First"); }, locked.voucherId},
+        {"Next", [&] { click("cmd_Next"); }, open1.voucherId},
+        {"Previous", [&] { click("cmd_Previous"); }, locked.voucherId},
+        {"Last", [&] { click("cmd_Last"); }, open1.voucherId},
+        {"Go to the locked one", [&] { goTo("1"); }, locked.voucherId},
+        {"Go to the open one", [&] { goTo("2"); }, open1.voucherId},
+    };
+    for (const auto& m : moves) {
+        SCOPED_TRACE(m.move);
+        m.run();
+        ASSERT_EQ(m_screen->shownId(), m.shown);
+        const bool editable = m.shown == open1.voucherId;
+        EXPECT_EQ(enabled("cmd_Edit"), editable);
+        EXPECT_EQ(enabled("cmd_Delete"), editable);
+        EXPECT_TRUE(enabled("cmd_Print"));
+    }
+    // Edit, then Enter on its question: Yes is the default button.
+    boxes.pressEnter();
+    alt('e');
+    EXPECT_EQ(boxes.lastText(), QStringLiteral("Are you sure you want to Edit this Record..."));
+    EXPECT_EQ(m_screen->mode(), Screen::Edit);
 }
 
 TEST_P(VoucherScreenBehaviourTest, GoAndTheNavigationButtons)
