@@ -2,6 +2,7 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/ListSignature.h"
+#include "platform/db/TextOrder.h"
 
 namespace orvex::trade {
 
@@ -19,14 +20,17 @@ std::optional<double> optionalNumber(const QVariant& value)
 db::RecordSet salesmanRows(db::Connection& connection, qint64 salesmanParent)
 {
     return connection.query(QStringLiteral("SELECT AccountNo, AccountTitle FROM Accounts WHERE Discontinue = 0"
-                                           " AND AccountNature = 'Detail' AND ParentAccount = ? ORDER BY AccountTitle"),
+                                           " AND AccountNature = 'Detail' AND ParentAccount = ? ORDER BY ")
+                                + db::textOrder(connection, QStringLiteral("AccountTitle"))
+                                + QStringLiteral(", AccountNo"),
                             {salesmanParent});
 }
 
 db::RecordSet categoryRows(db::Connection& connection)
 {
     return connection.query(QStringLiteral("SELECT ComboID, ComboName FROM Combos WHERE Active = 0 AND Type = 0"
-                                           " ORDER BY ComboName"));
+                                           " ORDER BY ")
+                            + db::textOrder(connection, QStringLiteral("ComboName")) + QStringLiteral(", ComboID"));
 }
 
 namespace {
@@ -38,7 +42,8 @@ const QString kItemList =
 
 db::RecordSet itemRows(db::Connection& connection)
 {
-    return connection.query(kItemList + QStringLiteral(" ORDER BY ItemName"));
+    return connection.query(kItemList + QStringLiteral(" ORDER BY ") + db::textOrder(connection, QStringLiteral("ItemName"))
+                            + QStringLiteral(", ItemID"));
 }
 
 QVariantList itemRowsSignature(db::Connection& connection)
