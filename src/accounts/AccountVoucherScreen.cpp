@@ -31,6 +31,8 @@
 #include <QStatusBar>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace orvex::accounts {
 
 namespace {
@@ -274,9 +276,10 @@ void AccountVoucherScreen::recordShown()
     // The buttons again from the rights, then the lock of the voucher now shown.
     setMode(mode());
     m_lines->placeGrid(mode() != Browse);
-    if (m_printAfterWrite) {
-        m_printAfterWrite = false;
-        if (m_shown && settings::checkRight(m_connection, m_kind.menuKey, ui::RightsAction::Print))
+    // Only the voucher written is auto-printed, never another one shown instead.
+    if (const qint64 written = std::exchange(m_printAfterWrite, 0)) {
+        if (m_shown && m_shown->id == written
+            && settings::checkRight(m_connection, m_kind.menuKey, ui::RightsAction::Print))
             print(true);
     }
 }
@@ -396,11 +399,11 @@ bool AccountVoucherScreen::insertRecord()
     try {
         const SavedDocument saved = m_store.saveNew(draft(), saveContext());
         setSavedKey(saved.voucherId);
+        m_printAfterWrite = m_autoPrint->isChecked() ? saved.voucherId : 0;
     } catch (const DocumentSaveError& error) {
         ui::showLastError(error.message());
         return false;
     }
-    m_printAfterWrite = m_autoPrint->isChecked();
     return true;
 }
 
@@ -414,7 +417,7 @@ bool AccountVoucherScreen::updateRecord()
         ui::showLastError(error.message());
         return false;
     }
-    m_printAfterWrite = m_autoPrint->isChecked();
+    m_printAfterWrite = m_autoPrint->isChecked() ? m_navigator.currentKey() : 0;
     return true;
 }
 
