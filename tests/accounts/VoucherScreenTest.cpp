@@ -265,6 +265,35 @@ TEST_P(VoucherScreenBehaviourTest, GoAndTheNavigationButtons)
     EXPECT_EQ(text("txt_NetAmount"), QStringLiteral("7"));
 }
 
+// Another workstation saves a voucher while the last one is shown: Next and
+// Last reach it, with the count as it is now.
+TEST_P(VoucherScreenBehaviourTest, NextAndLastReachAVoucherSavedElsewhere)
+{
+    ScriptedMessages boxes;
+    journal(1);
+    journal(2);
+    open(VoucherKind::Journal);
+    ASSERT_EQ(m_screen->statusText(), QStringLiteral("Record:2/2"));
+    auto other = openSecondConnection();
+    const auto saveElsewhere = [&](double amount) {
+        return VoucherStore(*other, voucherKind(VoucherKind::Journal))
+            .saveNew(draft({row(410004, amount, Side::Dr), row(130002, amount, Side::Cr)}), context());
+    };
+    const SavedDocument third = saveElsewhere(3);
+    click("cmd_Next");
+    EXPECT_TRUE(boxes.boxes().isEmpty()) << boxes.lastText().toStdString();
+    EXPECT_EQ(m_screen->shownId(), third.voucherId);
+    EXPECT_EQ(m_screen->statusText(), QStringLiteral("Record:3/3"));
+
+    click("cmd_First");
+    const SavedDocument fourth = saveElsewhere(4);
+    click("cmd_Last");
+    EXPECT_EQ(m_screen->shownId(), fourth.voucherId);
+    EXPECT_EQ(m_screen->statusText(), QStringLiteral("Record:4/4"));
+    click("cmd_Next");
+    EXPECT_EQ(boxes.lastText(), QStringLiteral("You are at the Last Record..."));
+}
+
 // A new voucher cancelled shows the voucher shown before, as stored; a
 // screen keying a voucher refuses to close.
 TEST_P(VoucherScreenBehaviourTest, CancelShowsTheVoucherBeforeAndClosingIsRefusedWhileKeying)
