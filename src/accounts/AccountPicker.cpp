@@ -8,6 +8,7 @@
 #include "platform/ui/DataCombo.h"
 #include "platform/ui/FocusMovement.h"
 #include "platform/ui/FormHelpers.h"
+#include "platform/db/TextOrder.h"
 #include "common/LookupLists.h"
 
 #include <QEvent>
@@ -60,7 +61,9 @@ db::RecordSet partyRows(db::Connection& connection, const PartyList& parties)
 {
     QVariantList params;
     const QString sql = partyListSql(parties, params);
-    return connection.query(sql + QStringLiteral(" ORDER BY Accounts.AccountTitle, Accounts.AccountNo"), params);
+    return connection.query(sql + QStringLiteral(" ORDER BY ") + db::textOrder(connection, QStringLiteral("Accounts.AccountTitle"))
+                                + QStringLiteral(", Accounts.AccountNo"),
+                            params);
 }
 
 QVariantList partyRowsSignature(db::Connection& connection, const PartyList& parties)

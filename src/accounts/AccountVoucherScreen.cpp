@@ -31,6 +31,8 @@
 #include <QStatusBar>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace orvex::accounts {
 
 namespace {
@@ -210,7 +212,15 @@ void AccountVoucherScreen::loadRecords()
         m_session->clearRows();
     } else {
         m_session->setRowSource(sessions, QStringLiteral("SessionTitle"), QStringLiteral("SessionID"));
-        m_session->setBoundValue(sessions.value(0, QStringLiteral("SessionID")));
+        // New vouchers are saved under the settings' session: the screen
+        // browses that one whenever it is listed, so that a saved voucher is
+        // among those shown.
+        QVariant chosen = sessions.value(0, QStringLiteral("SessionID"));
+        for (int r = 0; r < sessions.recordCount(); ++r) {
+            if (sessions.value(r, QStringLiteral("SessionID")).toLongLong() == s.gSessionID)
+                chosen = sessions.value(r, QStringLiteral("SessionID"));
+        }
+        m_session->setBoundValue(chosen);
     }
     m_lines->populateAccounts(s.gCash);
     // The screen's vouchers: its kind in the chosen session, fixed from now on.
@@ -263,11 +273,13 @@ void AccountVoucherScreen::fillFields()
 
 void AccountVoucherScreen::recordShown()
 {
-    modeChanged(mode());
+    // The buttons again from the rights, then the lock of the voucher now shown.
+    setMode(mode());
     m_lines->placeGrid(mode() != Browse);
-    if (m_printAfterWrite) {
-        m_printAfterWrite = false;
-        if (m_shown && settings::checkRight(m_connection, m_kind.menuKey, ui::RightsAction::Print))
+    // Only the voucher written is auto-printed, never another one shown instead.
+    if (const qint64 written = std::exchange(m_printAfterWrite, 0)) {
+        if (m_shown && m_shown->id == written
+            && settings::checkRight(m_connection, m_kind.menuKey, ui::RightsAction::Print))
             print(true);
     }
 }
@@ -387,11 +399,11 @@ bool AccountVoucherScreen::insertRecord()
     try {
         const SavedDocument saved = m_store.saveNew(draft(), saveContext());
         setSavedKey(saved.voucherId);
+        m_printAfterWrite = m_autoPrint->isChecked() ? saved.voucherId : 0;
     } catch (const DocumentSaveError& error) {
         ui::showLastError(error.message());
         return false;
     }
-    m_printAfterWrite = m_autoPrint->isChecked();
     return true;
 }
 
@@ -405,7 +417,7 @@ bool AccountVoucherScreen::updateRecord()
         ui::showLastError(error.message());
         return false;
     }
-    m_printAfterWrite = m_autoPrint->isChecked();
+    m_printAfterWrite = m_autoPrint->isChecked() ? m_navigator.currentKey() : 0;
     return true;
 }
 

@@ -83,7 +83,7 @@ private:
     std::optional<LoadedVoucher> m_shown;
     std::optional<qint64> m_baseSession;   // the session the screen browses; none: every session
     QString m_shownNumber;              // the number New showed
-    bool m_printAfterWrite = false;
+    qint64 m_printAfterWrite = 0;       // the voucher just written, to be auto-printed once shown
     QPointer<frm_SearchWindowAccounts> m_search;
 
     ui::DataCombo* m_session = nullptr;

@@ -5,6 +5,7 @@
 #include "common/CheckReferences.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Transaction.h"
+#include "platform/db/TextOrder.h"
 #include "settings/AppSettings.h"
 
 #include <QHash>
@@ -283,7 +284,9 @@ db::RecordSet parentAccountRows(db::Connection& connection)
 {
     return connection.query(QStringLiteral("SELECT AccountNo, AccountTitle FROM Accounts"
                                            " WHERE UPPER(AccountNature) = 'GENERAL' AND Discontinue = 0"
-                                           " ORDER BY AccountTitle"));
+                                           " ORDER BY ")
+                            + db::textOrder(connection, QStringLiteral("AccountTitle"))
+                            + QStringLiteral(", AccountNo"));
 }
 
 } // namespace orvex::accounts

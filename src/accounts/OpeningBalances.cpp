@@ -5,6 +5,7 @@
 #include "platform/ui/NumberText.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Transaction.h"
+#include "platform/db/TextOrder.h"
 
 namespace orvex::accounts {
 
@@ -127,7 +128,9 @@ db::RecordSet detailAccountRows(db::Connection& connection)
 {
     return connection.query(QStringLiteral("SELECT Accounts.AccountNo, Accounts.AccountTitle FROM Accounts"
                                            " WHERE Accounts.Discontinue = 0 AND Accounts.AccountNature = 'Detail'"
-                                           " ORDER BY Accounts.AccountTitle"));
+                                           " ORDER BY ")
+                            + db::textOrder(connection, QStringLiteral("Accounts.AccountTitle"))
+                            + QStringLiteral(", Accounts.AccountNo"));
 }
 
 db::RecordSet currentSessionRows(db::Connection& connection)

@@ -4,6 +4,7 @@
 
 #include "platform/db/Connection.h"
 #include "platform/ui/Messages.h"
+#include "platform/db/TextOrder.h"
 #include "reportlib/Cls_Orvex.h"
 #include "settings/AppSettings.h"
 
@@ -53,8 +54,9 @@ db::RecordSet voucherPrintRows(db::Connection& connection, const VoucherKindConf
         params << request.voucherId;
     }
     if (kind.isCash()) {
-        sql += QStringLiteral(" AND VoucherDetails.DrOrCr = ?"
-                              " ORDER BY Accounts.AccountTitle, VoucherDetails.VoucherDetailID");
+        sql += QStringLiteral(" AND VoucherDetails.DrOrCr = ? ORDER BY ")
+            + db::textOrder(connection, QStringLiteral("Accounts.AccountTitle"))
+            + QStringLiteral(", VoucherDetails.VoucherDetailID");
         params << sideText(kind.rowSide);
     } else {
         sql += QStringLiteral(" ORDER BY VoucherDetails.VoucherDetailID");

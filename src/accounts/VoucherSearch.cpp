@@ -1,6 +1,7 @@
 #include "VoucherSearch.h"
 
 #include "platform/db/Connection.h"
+#include "platform/db/TextOrder.h"
 
 namespace orvex::accounts {
 
@@ -15,11 +16,11 @@ db::RecordSet searchVouchers(db::Connection& connection, const VoucherSearchFilt
         " LEFT JOIN SessionInfo ON Voucher.SessionID = SessionInfo.SessionID WHERE 1 = 1");
     QVariantList params{companyName};
     if (!filter.prefix.isEmpty()) {
-        sql += QStringLiteral(" AND Voucher.VoucherNo LIKE ?");
-        params << QLatin1Char('%') + filter.prefix + QLatin1Char('%');
+        sql += QStringLiteral(" AND ") + db::containsCondition(connection, QStringLiteral("Voucher.VoucherNo"));
+        params << db::containsPattern(filter.prefix);
     }
     if (!filter.number.isEmpty()) {
-        sql += QStringLiteral(" AND Voucher.VoucherNo = ?");
+        sql += QStringLiteral(" AND UPPER(Voucher.VoucherNo) = UPPER(?)");
         params << filter.prefix + filter.number;
     }
     if (filter.sessionId) {
@@ -37,7 +38,8 @@ db::RecordSet searchVouchers(db::Connection& connection, const VoucherSearchFilt
     }
     sql += QStringLiteral(
         " GROUP BY Voucher.VoucherID, Voucher.VoucherNo, Voucher.VoucherDate, SessionInfo.SessionTitle,"
-        " Voucher.Remarks, Voucher.SessionID ORDER BY Voucher.VoucherDate, Voucher.VoucherNo, Voucher.VoucherID");
+        " Voucher.Remarks, Voucher.SessionID ORDER BY Voucher.VoucherDate, ")
+        + db::textOrder(connection, QStringLiteral("Voucher.VoucherNo")) + QStringLiteral(", Voucher.VoucherID");
     return connection.query(sql, params);
 }
 

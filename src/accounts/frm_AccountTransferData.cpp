@@ -217,7 +217,7 @@ void frm_AccountTransferData::transfer()
     const QString question = QStringLiteral("Are You Sure..... You Want to Transfer All Transaction In Given Criteria "
                                             "\n \n Of Account No  ") +
                              from + QStringLiteral(" \n \n To Account No  ") + to + QStringLiteral(" ");
-    if (!ui::messages().question(question, QString()))
+    if (!ui::messages().question(question, QString(), ui::DefaultButton::No))
         return;
 
     PostingTransfer criteria;

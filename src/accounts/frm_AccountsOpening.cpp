@@ -325,7 +325,8 @@ void frm_AccountsOpening::startEdit()
         ui::messages().info(QStringLiteral("Please Select The Proper Record."), QStringLiteral("Edit Validation"));
         return;
     }
-    if (!ui::messages().question(QStringLiteral("Are you sure you want to Edit this Record..."), QString()))
+    if (!ui::messages().question(QStringLiteral("Are you sure you want to Edit this Record..."), QString(),
+                                 ui::DefaultButton::Yes))
         return;
     setButtons(Edit);
     setControls(0);
@@ -359,7 +360,8 @@ void frm_AccountsOpening::updateBalances()
 
 void frm_AccountsOpening::cancelEdit()
 {
-    if (!ui::messages().question(QStringLiteral("Cancel the Current Voucher???"), QStringLiteral("Voucher Cancellation")))
+    if (!ui::messages().question(QStringLiteral("Cancel the Current Voucher???"), QStringLiteral("Voucher Cancellation"),
+                                 ui::DefaultButton::Yes))
         return;
     setButtons(Browse);
     showBalances();

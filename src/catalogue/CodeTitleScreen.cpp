@@ -16,6 +16,7 @@
 #include "platform/ui/UrduLineEdit.h"
 #include "common/CheckReferences.h"
 #include "platform/ui/UrduKey.h"
+#include "platform/db/TextOrder.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -196,7 +197,10 @@ void CodeTitleScreen::loadRecords()
     setStatusText(texts().loading);
     setMode(Browse);
     setFieldsEditable(false);
-    const db::RecordSet parents = m_connection.query(m_config.chooser->listQuery);
+    const db::RecordSet parents =
+        m_connection.query(m_config.chooser->listQuery + QStringLiteral(" ORDER BY ")
+                           + db::textOrder(m_connection, m_config.chooser->listField) + QStringLiteral(", ")
+                           + m_config.chooser->boundColumn);
     {
         const QSignalBlocker block(m_chooser);
         m_chooser->setRowSource(parents, m_config.chooser->listField, m_config.chooser->boundColumn);

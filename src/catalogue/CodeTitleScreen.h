@@ -32,8 +32,8 @@ struct ScopeChooser {
     QString comboName;       // "dbc_Region"
     QString labelName;
     QString labelCaption;
-    QString listQuery;       // key and name of the parents offered, in order
-    QString listField;
+    QString listQuery;       // key and name of the parents offered, without ORDER BY
+    QString listField;       // shown, and the order of the list
     QString boundColumn;
     QString countQuery;      // counts every parent
     QString noneDefined;     // shown, and the screen closes, when there is none

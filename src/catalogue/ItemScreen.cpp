@@ -17,6 +17,7 @@
 #include "common/CheckReferences.h"
 #include "common/LookupLists.h"
 #include "platform/ui/UrduKey.h"
+#include "platform/db/TextOrder.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -223,20 +224,21 @@ void ItemScreen::loadRecords()
     setMode(Browse);
     setFieldsEditable(false);
     const auto fill = [this](ui::DataCombo* chooser, const QString& sql, const QString& name, const QString& id) {
-        const db::RecordSet rows = m_connection.query(sql);
+        const db::RecordSet rows = m_connection.query(sql + QStringLiteral(" ORDER BY ") + db::textOrder(m_connection, name)
+                                                      + QStringLiteral(", ") + id);
         const QSignalBlocker block(chooser);
         chooser->setRowSource(rows, name, id);
         if (rows.recordCount() > 0)
             chooser->setBoundValue(rows.value(0, id));
     };
     if (full()) {
-        fill(m_company, QStringLiteral("SELECT CompanyID, CompanyName FROM Company WHERE Discontinue = 0 ORDER BY CompanyName"),
+        fill(m_company, QStringLiteral("SELECT CompanyID, CompanyName FROM Company WHERE Discontinue = 0"),
              QStringLiteral("CompanyName"), QStringLiteral("CompanyID"));
-        fill(m_rack, QStringLiteral("SELECT RackID, RackName FROM Rack WHERE Discontinue = 0 ORDER BY RackName"),
+        fill(m_rack, QStringLiteral("SELECT RackID, RackName FROM Rack WHERE Discontinue = 0"),
              QStringLiteral("RackName"), QStringLiteral("RackID"));
     }
     fill(m_group,
-         QStringLiteral("SELECT GroupID, GroupName FROM Groups WHERE Discontinue = 0 AND Type = 1 ORDER BY GroupName"),
+         QStringLiteral("SELECT GroupID, GroupName FROM Groups WHERE Discontinue = 0 AND Type = 1"),
          QStringLiteral("GroupName"), QStringLiteral("GroupID"));
     if (m_group->hasChoice())
         groupChanged();

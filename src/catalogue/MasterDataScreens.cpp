@@ -101,7 +101,7 @@ CodeTitleScreenConfig areaScreen()
     chooser.labelName = QStringLiteral("lbl_TerminalName");
     chooser.labelCaption = QStringLiteral("Region Name :");
     chooser.listQuery =
-        QStringLiteral("SELECT RegionID, RegionName FROM Region WHERE Discontinue = 0 ORDER BY RegionName");
+        QStringLiteral("SELECT RegionID, RegionName FROM Region WHERE Discontinue = 0");
     chooser.listField = QStringLiteral("RegionName");
     chooser.boundColumn = QStringLiteral("RegionID");
     chooser.countQuery = QStringLiteral("SELECT COUNT(*) FROM Region");

@@ -11,6 +11,7 @@
 #include "platform/ui/FocusMovement.h"
 #include "platform/ui/FormHelpers.h"
 #include "platform/ui/ScreenParts.h"
+#include "platform/db/TextOrder.h"
 #include "common/LookupLists.h"
 
 #include <QCloseEvent>
@@ -208,14 +209,15 @@ void frm_SearchWindowSystem::fillCombo()
 {
     const auto fill = [this](ui::DataCombo* c, const char* sql, const char* name, const char* id) {
         const QSignalBlocker block(c);
-        c->setRowSource(m_connection.query(QString::fromLatin1(sql)), QString::fromLatin1(name),
-                        QString::fromLatin1(id));
+        const QString shown = QString::fromLatin1(name);
+        const QString key = QString::fromLatin1(id);
+        c->setRowSource(m_connection.query(QString::fromLatin1(sql) + QStringLiteral(" ORDER BY ")
+                                           + db::textOrder(m_connection, shown) + QStringLiteral(", ") + key),
+                        shown, key);
     };
-    fill(m_group, "SELECT GroupID, GroupName FROM Groups WHERE Discontinue = 0 ORDER BY GroupName", "GroupName",
-         "GroupID");
-    fill(m_company, "SELECT CompanyID, CompanyName FROM Company WHERE Discontinue = 0 ORDER BY CompanyName",
-         "CompanyName", "CompanyID");
-    fill(m_rack, "SELECT RackID, RackName FROM Rack WHERE Discontinue = 0 ORDER BY RackName", "RackName", "RackID");
+    fill(m_group, "SELECT GroupID, GroupName FROM Groups WHERE Discontinue = 0", "GroupName", "GroupID");
+    fill(m_company, "SELECT CompanyID, CompanyName FROM Company WHERE Discontinue = 0", "CompanyName", "CompanyID");
+    fill(m_rack, "SELECT RackID, RackName FROM Rack WHERE Discontinue = 0", "RackName", "RackID");
     refillItemList();
 }
 
@@ -241,7 +243,8 @@ void frm_SearchWindowSystem::refillItemList()
     QVariantList params;
     const QString sql = QStringLiteral("SELECT ItemID, ItemName FROM vw_Items WHERE Discontinue = 0") +
                         filterConditions({{"GroupID", m_group}, {"CompanyID", m_company}, {"RackID", m_rack}}, params) +
-                        QStringLiteral(" ORDER BY ItemName");
+                        QStringLiteral(" ORDER BY ") + db::textOrder(m_connection, QStringLiteral("ItemName")) +
+                        QStringLiteral(", ItemID");
     const QSignalBlocker block(m_item);
     m_item->setRowSource(m_connection.query(sql, params), QStringLiteral("ItemName"), QStringLiteral("ItemID"));
 }
@@ -269,7 +272,8 @@ void frm_SearchWindowSystem::fillItemGrid()
                   filterConditions({{"GroupID", m_group}, {"CompanyID", m_company}, {"RackID", m_rack},
                                     {"ItemID", m_item}},
                                    params) +
-                  QStringLiteral(" ORDER BY ItemName");
+                  QStringLiteral(" ORDER BY ") + db::textOrder(m_connection, QStringLiteral("ItemName")) +
+                  QStringLiteral(", ItemID");
     const db::RecordSet rows = m_connection.query(sql, params);
     m_grid->setRows(1);
     m_status->setText(QString::number(rows.recordCount()) + QStringLiteral(" Items Found."));

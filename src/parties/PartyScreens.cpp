@@ -77,7 +77,7 @@ catalogue::ScopeChooser areaChooser()
     chooser.comboName = QStringLiteral("dbc_Area");
     chooser.labelName = QStringLiteral("lbl_Area");
     chooser.labelCaption = QStringLiteral("Area Name :");
-    chooser.listQuery = QStringLiteral("SELECT AreaID, AreaName FROM Area WHERE Discontinue = 0 ORDER BY AreaName");
+    chooser.listQuery = QStringLiteral("SELECT AreaID, AreaName FROM Area WHERE Discontinue = 0");
     chooser.listField = QStringLiteral("AreaName");
     chooser.boundColumn = QStringLiteral("AreaID");
     // No count query: without areas the screen keeps every account of the parent.

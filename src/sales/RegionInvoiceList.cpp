@@ -2,6 +2,7 @@
 
 #include "platform/db/Connection.h"
 #include "platform/ui/NumberText.h"
+#include "platform/db/TextOrder.h"
 #include "trade/StoreValues.h"
 
 #include <QStringList>
@@ -92,29 +93,34 @@ std::vector<ListedInvoice> listInvoices(db::Connection& connection, const Invoic
 db::RecordSet groupRows(db::Connection& connection)
 {
     return connection.query(
-        QStringLiteral("SELECT GroupID, GroupName FROM Groups WHERE Discontinue = 0 ORDER BY GroupName"));
+        QStringLiteral("SELECT GroupID, GroupName FROM Groups WHERE Discontinue = 0 ORDER BY ")
+        + db::textOrder(connection, QStringLiteral("GroupName")) + QStringLiteral(", GroupID"));
 }
 
 db::RecordSet itemRows(db::Connection& connection)
 {
     return connection.query(
-        QStringLiteral("SELECT ItemID, ItemName FROM Items WHERE Discontinue = 0 ORDER BY ItemName"));
+        QStringLiteral("SELECT ItemID, ItemName FROM Items WHERE Discontinue = 0 ORDER BY ")
+        + db::textOrder(connection, QStringLiteral("ItemName")) + QStringLiteral(", ItemID"));
 }
 
 db::RecordSet regionRows(db::Connection& connection)
 {
     return connection.query(
-        QStringLiteral("SELECT RegionID, RegionName FROM Region WHERE Discontinue = 0 ORDER BY RegionName"));
+        QStringLiteral("SELECT RegionID, RegionName FROM Region WHERE Discontinue = 0 ORDER BY ")
+        + db::textOrder(connection, QStringLiteral("RegionName")) + QStringLiteral(", RegionID"));
 }
 
 db::RecordSet areaRows(db::Connection& connection, qint64 region)
 {
     if (region > 0)
         return connection.query(QStringLiteral("SELECT AreaID, AreaName FROM Area WHERE Discontinue = 0"
-                                               " AND RegionID = ? ORDER BY AreaName"),
+                                               " AND RegionID = ? ORDER BY ")
+                                    + db::textOrder(connection, QStringLiteral("AreaName")) + QStringLiteral(", AreaID"),
                                 {region});
     return connection.query(
-        QStringLiteral("SELECT AreaID, AreaName FROM Area WHERE Discontinue = 0 ORDER BY AreaName"));
+        QStringLiteral("SELECT AreaID, AreaName FROM Area WHERE Discontinue = 0 ORDER BY ")
+        + db::textOrder(connection, QStringLiteral("AreaName")) + QStringLiteral(", AreaID"));
 }
 
 double listTotal(const std::vector<double>& nets, int decimals)

@@ -351,7 +351,8 @@ void frm_RegionPrint::calcListTotal()
 
 void frm_RegionPrint::removeRow(int row)
 {
-    if (!ui::messages().question(QStringLiteral("Are you sure Want to Remove Selected Invoice Entry...")))
+    if (!ui::messages().question(QStringLiteral("Are you sure Want to Remove Selected Invoice Entry..."), QString(),
+                                 ui::DefaultButton::Yes))
         return;
     if (row < 1 || row >= m_grid->rows())
         return;

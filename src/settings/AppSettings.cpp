@@ -68,7 +68,9 @@ QDate dateOnly(const QVariant& value)
 void loadSession(AppSettings& s, db::Connection& connection, const QDate& today)
 {
     const db::RecordSet rs = connection.query(
-        QStringLiteral("SELECT * FROM SessionInfo WHERE CurrentSession = 1 ORDER BY SessionID"));
+        // With several sessions flagged, the newest: the one the session
+        // choosers of the screens preselect.
+        QStringLiteral("SELECT * FROM SessionInfo WHERE CurrentSession = 1 ORDER BY SessionID DESC"));
     if (rs.isEmpty()) {
         s.gSessionID = 1;
         s.gSessionTitle = QStringLiteral("%1 - %2").arg(today.year()).arg(today.year() + 1);

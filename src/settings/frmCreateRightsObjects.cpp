@@ -49,7 +49,7 @@ void frmCreateRightsObjects::rebuild(const QString& question, void (*work)(db::C
 {
     if (!recheckAdministration(m_connection, QString::fromLatin1(RightsObjectsMenuKey)))
         return;
-    if (!ui::messages().question(question, kTitle))
+    if (!ui::messages().question(question, kTitle, ui::DefaultButton::No))
         return;
     // One transaction: a failure leaves the objects and rights as they were.
     if (!ui::guarded([this, work] { work(m_connection); }))

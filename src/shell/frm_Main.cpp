@@ -414,7 +414,7 @@ void frm_Main::logInAgain()
 void frm_Main::shutDown()
 {
     if (!ui::messages().question(QStringLiteral("Are You Sure You Want to Exit....."),
-                                 QStringLiteral("Exit Confirmation")))
+                                 QStringLiteral("Exit Confirmation"), ui::DefaultButton::No))
         return;
     ExitCleanup();
     endRun();
@@ -433,7 +433,7 @@ void frm_Main::closeEvent(QCloseEvent* event)
         return;
     }
     if (!ui::messages().question(QStringLiteral("Are You Sure You Want To Exit....."),
-                                 QStringLiteral("Exit Confirmation"))) {
+                                 QStringLiteral("Exit Confirmation"), ui::DefaultButton::No)) {
         event->ignore();
         return;
     }

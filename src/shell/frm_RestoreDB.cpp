@@ -177,7 +177,7 @@ void frm_RestoreDB::startRestore()
     if (!ui::messages().question(QStringLiteral("Every record of the database will be replaced by the backup\n%1\n\n"
                                                 "Do you want to restore it?")
                                      .arg(file),
-                                 QStringLiteral("Restore Database")))
+                                 QStringLiteral("Restore Database"), ui::DefaultButton::No))
         return;
     // A screen in the middle of an entry would write into the restored data.
     if (frm_Main* main = frm_Main::instance(); main && !main->closeOtherScreens(this)) {

@@ -90,7 +90,7 @@ bool TradeDocumentScreen::stockAllowsAllRows()
             ui::messages().critical(v.verdict.text);
             return false;
         }
-        if (!ui::messages().question(v.verdict.text))
+        if (!ui::messages().question(v.verdict.text, QString(), ui::DefaultButton::No))
             return false;
     }
     return true;

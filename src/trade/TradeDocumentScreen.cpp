@@ -93,10 +93,10 @@ void TradeDocumentScreen::build()
 
     // Print options beside the command buttons.
     auto* commands = static_cast<QHBoxLayout*>(commandFrame()->layout());
-    auto* search = ui::namedButton(commandFrame(), QStringLiteral("cmd_Search"), QStringLiteral("Searc&h"));
-    search->setAutoDefault(false);
-    search->setEnabled(false);
-    commands->insertWidget(commands->indexOf(printButton()), search);
+    m_search = ui::namedButton(commandFrame(), QStringLiteral("cmd_Search"), QStringLiteral("Searc&h"));
+    m_search->setAutoDefault(false);
+    m_search->setEnabled(false);
+    commands->insertWidget(commands->indexOf(printButton()), m_search);
     m_autoPrint = new QCheckBox(QStringLiteral("Auto Print"), commandFrame());
     m_autoPrint->setObjectName(QStringLiteral("chk_AutoPrint"));
     m_style = new QComboBox(commandFrame());
@@ -276,6 +276,7 @@ void TradeDocumentScreen::modeChanged(Mode mode)
     const bool entering = mode != Browse;
     if (mode == Edit)
         newButton()->setEnabled(ui::rightsAllow(rights(), ui::RightsAction::Edit));
+    m_search->setEnabled(!entering && (m_navigator.recordCount() > 0 || m_navigator.state().tableCount != 0));
     if (!entering && m_shown) {
         const LockFacts facts = lockFacts();
         const EditPermission p = editPermission(facts, rights());
@@ -414,7 +415,7 @@ void TradeDocumentScreen::addLine()
             takenByOtherRows(m_lines->lines(), line.itemId);
         const StockVerdict verdict = stockVerdict(s.gCheckStockQTY, available, stockNeeded(line), line.title);
         const bool refused = verdict.kind == StockVerdict::Refuse ||
-                             (verdict.kind == StockVerdict::Ask && !ui::messages().question(verdict.text));
+                             (verdict.kind == StockVerdict::Ask && !ui::messages().question(verdict.text, QString(), ui::DefaultButton::No));
         if (verdict.kind == StockVerdict::Refuse)
             ui::messages().critical(verdict.text);
         if (refused) {

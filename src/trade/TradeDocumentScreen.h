@@ -11,6 +11,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QPushButton;
 
 namespace orvex::db {
 class Connection;
@@ -92,6 +93,7 @@ private:
     EntryLinePanel* m_entry = nullptr;
     LineGrid* m_lines = nullptr;
     TotalsPanel* m_totalsPanel = nullptr;
+    QPushButton* m_search = nullptr;   // no action of its own; enabled while browsing a kind that has documents
     QCheckBox* m_autoPrint = nullptr;
     QComboBox* m_style = nullptr;
     QCheckBox* m_hideCompany = nullptr;

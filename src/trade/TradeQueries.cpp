@@ -2,6 +2,7 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/ListSignature.h"
+#include "platform/db/TextOrder.h"
 
 namespace orvex::trade {
 
@@ -32,8 +33,10 @@ db::RecordSet salesmanRows(db::Connection& connection, qint64 salesmanParent, co
     QVariantList params{salesmanParent};
     const QString inUse = QStringLiteral("Discontinue = 0") + orKept(QStringLiteral("AccountNo"), kept, params);
     return connection.query(QStringLiteral("SELECT AccountNo, AccountTitle FROM Accounts WHERE AccountNature = 'Detail'"
-                                           " AND ParentAccount = ? AND (%1) ORDER BY AccountTitle")
-                                .arg(inUse),
+                                           " AND ParentAccount = ? AND (%1) ORDER BY ")
+                                    .arg(inUse)
+                                + db::textOrder(connection, QStringLiteral("AccountTitle"))
+                                + QStringLiteral(", AccountNo"),
                             params);
 }
 
@@ -42,7 +45,8 @@ db::RecordSet categoryRows(db::Connection& connection, const QList<qint64>& kept
     QVariantList params;
     const QString inUse = QStringLiteral("Active = 0") + orKept(QStringLiteral("ComboID"), kept, params);
     return connection.query(
-        QStringLiteral("SELECT ComboID, ComboName FROM Combos WHERE Type = 0 AND (%1) ORDER BY ComboName").arg(inUse),
+        QStringLiteral("SELECT ComboID, ComboName FROM Combos WHERE Type = 0 AND (%1) ORDER BY ").arg(inUse)
+            + db::textOrder(connection, QStringLiteral("ComboName")) + QStringLiteral(", ComboID"),
         params);
 }
 
@@ -55,7 +59,8 @@ const QString kItemList =
 
 db::RecordSet itemRows(db::Connection& connection)
 {
-    return connection.query(kItemList + QStringLiteral(" ORDER BY ItemName"));
+    return connection.query(kItemList + QStringLiteral(" ORDER BY ") + db::textOrder(connection, QStringLiteral("ItemName"))
+                            + QStringLiteral(", ItemID"));
 }
 
 QVariantList itemRowsSignature(db::Connection& connection)

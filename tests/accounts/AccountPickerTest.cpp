@@ -2,6 +2,7 @@
 #include "ScriptedSearchList.h"
 
 #include "accounts/AccountPicker.h"
+#include "platform/db/ListSignature.h"
 #include "platform/db/RecordSet.h"
 #include "platform/ui/DataCombo.h"
 #include "platform/ui/FocusMovement.h"
@@ -106,6 +107,27 @@ TEST_P(AccountPickerTest, ThePartyListShowsTitleAndAreaByTitle)
     EXPECT_EQ(h.picker->accountNo(), 130005);
     h.chooser->setBoundValue(310001);
     EXPECT_FALSE(h.picker->hasAccount()) << "the sale account is no party";
+}
+
+// One order on both databases: letter case ignored, the capital first where
+// titles differ only by case; the list read whole keeps the server's signature.
+TEST_P(AccountPickerTest, ThePartyListIgnoresLetterCase)
+{
+    addParty(130009, "apex Mart", QVariant(), 0);
+    addParty(130010, "bilal Traders", QVariant(), 0);
+    addParty(230006, "ZED Corner", QVariant(), 0);
+    const QStringList ours{"Akbar Supplies", "apex Mart", "Bilal Traders", "bilal Traders", "Lost Area Mart",
+                           "Zafar Store Saddar", "ZED Corner"};
+    const db::RecordSet rows = accounts::partyRows(db(), parties);
+    QStringList shown;
+    for (int r = 0; r < rows.recordCount(); ++r) {
+        const QString title = rows.value(r, QStringLiteral("AccountTitle")).toString();
+        if (ours.contains(title))
+            shown << title;
+    }
+    EXPECT_EQ(shown, ours);
+    EXPECT_EQ(db::rowsSignature(rows, QStringLiteral("AccountNo"), QStringLiteral("AccountTitle")),
+              accounts::partyRowsSignature(db(), parties));
 }
 
 TEST_P(AccountPickerTest, F1InTheNumberBoxLooksUpAnyDetailAccount)

@@ -110,6 +110,24 @@ TEST_P(VoucherPrintTest, CashVouchersPrintTheirRowsInEitherStyle)
     }
 }
 
+// A cash voucher's rows print by account title whatever its letter case, on
+// both databases alike.
+TEST_P(VoucherPrintTest, CashVoucherRowsPrintByTitleIgnoringLetterCase)
+{
+    addTitledAccount(410007, QStringLiteral("advance"), 410000);
+    addTitledAccount(410008, QStringLiteral("ZAKAT"), 410000);
+    const SavedDocument doc = save(VoucherKind::CashPayment,
+                                   {row(410008, 1, Side::Dr), row(410004, 2, Side::Dr), row(410007, 3, Side::Dr),
+                                    row(130002, 4, Side::Dr)});
+    const db::RecordSet rows = voucherPrintRows(db(), voucherKind(VoucherKind::CashPayment),
+                                                {doc.voucherId, QDate(2026, 3, 5), VoucherPrintStyle::Logo},
+                                                QStringLiteral("Star Traders"));
+    QStringList titles;
+    for (int r = 0; r < rows.recordCount(); ++r)
+        titles << rows.value(r, QStringLiteral("AccountTitle")).toString();
+    EXPECT_EQ(titles, (QStringList{"advance", "Ali Traders", "Rent", "ZAKAT"}));
+}
+
 TEST_P(VoucherPrintTest, NothingToPrintSaysSoAndShowsNoViewer)
 {
     captureShownReports();

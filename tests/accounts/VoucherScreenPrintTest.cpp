@@ -4,6 +4,7 @@
 #include "VoucherScreenFixture.h"
 
 #include "platform/report/ReportOutput.h"
+#include "platform/ui/DataCombo.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -107,6 +108,47 @@ TEST_P(VoucherScreenPrintTest, AutoPrintPrintsASavedAndAnUpdatedVoucherAtOnce)
     click("cmd_Print");
     EXPECT_EQ(paper.printed().size(), 3);
     EXPECT_TRUE(takeShownReports().empty());
+}
+
+// Two sessions flagged current (the database's set-up allows it once its
+// guard is dropped): a new voucher is saved under the session the screen
+// browses, stays shown after the save, and Auto Print prints that voucher.
+TEST_P(VoucherScreenPrintTest, WithTwoCurrentSessionsTheSavedVoucherIsShownAndPrinted)
+{
+    PaperPrinters paper;
+    ScriptedMessages boxes;
+    const qint64 older = sessionId();
+    db().exec(QStringLiteral("DROP INDEX UX_SessionInfo_Current"));
+    const qint64 newer = db().insertReturningId(
+        QStringLiteral("INSERT INTO SessionInfo (SessionCode, SessionTitle, SessionFrom, CurrentSession)"
+                       " VALUES (99, 'Next year', ?, 1)"),
+        {today().addYears(-1)}, QStringLiteral("SessionID"));
+    ASSERT_GT(newer, older);
+    const SavedDocument other = save(VoucherKind::CashReceipt, {row(410006, 999, Side::Cr, QStringLiteral("other"))});
+    db().exec(QStringLiteral("UPDATE Voucher SET SessionID = ? WHERE VoucherID = ?"), {newer, other.voucherId});
+    settings::loadAppSettings(db(), today());
+    changeSettings([](settings::AppSettings& s) { s.gAutoPrintAccount = true; });
+
+    open(VoucherKind::CashReceipt);
+    const qint64 browsed = child<ui::DataCombo>("dbc_Session")->boundValue().toLongLong();
+    EXPECT_EQ(browsed, settings::appSettings().gSessionID);
+    click("cmd_New");
+    type(box("txt_AccountNo"), QStringLiteral("130002"));
+    type(box("txt_Amount"), QStringLiteral("120"));
+    click("cmd_AddEntry");
+    click("cmd_New");
+    ASSERT_EQ(m_screen->mode(), AccountVoucherScreen::Browse) << boxes.lastText().toStdString();
+
+    const qint64 saved = db().scalar(QStringLiteral("SELECT MAX(VoucherID) FROM Voucher")).toLongLong();
+    ASSERT_NE(saved, other.voucherId);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT SessionID FROM Voucher WHERE VoucherID = ?"), {saved}).toLongLong(),
+              browsed);
+    EXPECT_EQ(m_screen->shownId(), saved);
+    EXPECT_EQ(text("txt_NetAmount"), QStringLiteral("120"));
+    ASSERT_EQ(paper.printed().size(), 1);
+    const QString pdf = pdfText(paper.opened().value(0)).simplified();
+    EXPECT_TRUE(pdf.contains(QStringLiteral("130002 Ali Traders"))) << pdf.toStdString();
+    EXPECT_FALSE(pdf.contains(QStringLiteral("999"))) << pdf.toStdString();
 }
 
 ORVEX_DB_TEST(VoucherScreenPrintTest);

@@ -7,6 +7,8 @@
 #include <QComboBox>
 #include <QLabel>
 
+#include <functional>
+
 namespace orvex::test {
 namespace {
 
@@ -245,6 +247,50 @@ TEST_P(VoucherScreenBehaviourTest, EditAndDeleteFollowTheLockRule)
     }
 }
 
+// Edit and Delete follow the lock of each voucher shown, whichever way the
+// screen reached it.
+TEST_P(VoucherScreenBehaviourTest, EachVoucherShownIsJudgedByItsOwnLock)
+{
+    ScriptedMessages boxes;
+    const SavedDocument locked = journal(1);
+    const SavedDocument open1 = journal(2);
+    db().exec(QStringLiteral("UPDATE Voucher SET ReadOnly = 1 WHERE VoucherID = ?"), {locked.voucherId});
+    open(VoucherKind::Journal);
+    ASSERT_EQ(m_screen->shownId(), open1.voucherId);
+    ASSERT_TRUE(enabled("cmd_Edit"));
+
+    const auto goTo = [&](const char* number) {
+        type(box("txt_VNo"), QString::fromLatin1(number));
+        click("cmd_GO");
+    };
+    const struct {
+        const char* move;
+        std::function<void()> run;
+        qint64 shown;
+    } moves[] = {
+        {"First", [&] { click("cmd_First"); }, locked.voucherId},
+        {"Next", [&] { click("cmd_Next"); }, open1.voucherId},
+        {"Previous", [&] { click("cmd_Previous"); }, locked.voucherId},
+        {"Last", [&] { click("cmd_Last"); }, open1.voucherId},
+        {"Go to the locked one", [&] { goTo("1"); }, locked.voucherId},
+        {"Go to the open one", [&] { goTo("2"); }, open1.voucherId},
+    };
+    for (const auto& m : moves) {
+        SCOPED_TRACE(m.move);
+        m.run();
+        ASSERT_EQ(m_screen->shownId(), m.shown);
+        const bool editable = m.shown == open1.voucherId;
+        EXPECT_EQ(enabled("cmd_Edit"), editable);
+        EXPECT_EQ(enabled("cmd_Delete"), editable);
+        EXPECT_TRUE(enabled("cmd_Print"));
+    }
+    // Edit, then Enter on its question: Yes is the default button.
+    boxes.pressEnter();
+    alt('e');
+    EXPECT_EQ(boxes.lastText(), QStringLiteral("Are you sure you want to Edit this Record..."));
+    EXPECT_EQ(m_screen->mode(), Screen::Edit);
+}
+
 TEST_P(VoucherScreenBehaviourTest, GoAndTheNavigationButtons)
 {
     ScriptedMessages boxes;
@@ -286,6 +332,35 @@ TEST_P(VoucherScreenBehaviourTest, GoAndTheNavigationButtons)
     EXPECT_EQ(m_screen->statusText(), QStringLiteral("Record:7/8"));
     EXPECT_EQ(grid()->rows(), 3);
     EXPECT_EQ(text("txt_NetAmount"), QStringLiteral("7"));
+}
+
+// Another workstation saves a voucher while the last one is shown: Next and
+// Last reach it, with the count as it is now.
+TEST_P(VoucherScreenBehaviourTest, NextAndLastReachAVoucherSavedElsewhere)
+{
+    ScriptedMessages boxes;
+    journal(1);
+    journal(2);
+    open(VoucherKind::Journal);
+    ASSERT_EQ(m_screen->statusText(), QStringLiteral("Record:2/2"));
+    auto other = openSecondConnection();
+    const auto saveElsewhere = [&](double amount) {
+        return VoucherStore(*other, voucherKind(VoucherKind::Journal))
+            .saveNew(draft({row(410004, amount, Side::Dr), row(130002, amount, Side::Cr)}), context());
+    };
+    const SavedDocument third = saveElsewhere(3);
+    click("cmd_Next");
+    EXPECT_TRUE(boxes.boxes().isEmpty()) << boxes.lastText().toStdString();
+    EXPECT_EQ(m_screen->shownId(), third.voucherId);
+    EXPECT_EQ(m_screen->statusText(), QStringLiteral("Record:3/3"));
+
+    click("cmd_First");
+    const SavedDocument fourth = saveElsewhere(4);
+    click("cmd_Last");
+    EXPECT_EQ(m_screen->shownId(), fourth.voucherId);
+    EXPECT_EQ(m_screen->statusText(), QStringLiteral("Record:4/4"));
+    click("cmd_Next");
+    EXPECT_EQ(boxes.lastText(), QStringLiteral("You are at the Last Record..."));
 }
 
 // A new voucher cancelled shows the voucher shown before, as stored; a

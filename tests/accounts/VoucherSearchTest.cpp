@@ -71,6 +71,10 @@ TEST_P(VoucherSearchTest, FiltersByPrefixAndNumberDatesAndSession)
         {"a range, both days in", "JV-", "", true, m_day.addDays(-1), m_day, {"JV-2", "JV-1", "JV-10"}},
         {"a range with nothing in it", "JV-", "", true, m_day.addDays(1), m_day.addDays(9), {}},
         {"the other kind", "CP-", "", true, none, none, {"CP-1", "CP-2"}},
+        {"letter case ignored", "jv-1", "", true, none, none, {"JV-1", "JV-10"}},
+        {"letter case ignored with a number", "jv-", "10", true, none, none, {"JV-10"}},
+        {"a % typed is a character", "JV-%", "", true, none, none, {}},
+        {"an _ typed is a character", "J_-", "", true, none, none, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

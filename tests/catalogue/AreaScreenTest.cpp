@@ -135,6 +135,25 @@ TEST_P(AreaScreenTest, AreasAreKeptWithinTheirRegion)
 
 // With every region discontinued no region is chosen: every area is listed,
 // and a save is refused until a region is chosen.
+// The region chooser lists the regions by name, letter case ignored, the
+// discontinued left out.
+TEST_P(AreaScreenTest, TheRegionsAreListedByNameWhateverTheirCase)
+{
+    region(QStringLiteral("south"));
+    region(QStringLiteral("North"));
+    region(QStringLiteral("central"), 1);
+    region(QStringLiteral("East"));
+    region(QStringLiteral("WEST"));
+    region(QStringLiteral("east Side"));
+    ScriptedMessages boxes;
+    open();
+    QStringList listed;
+    for (int r = 0; r < chooser()->count(); ++r)
+        listed << chooser()->itemText(r);
+    EXPECT_EQ(listed, (QStringList{"East", "east Side", "North", "south", "WEST"}));
+    EXPECT_EQ(chooser()->currentText(), QStringLiteral("East"));
+}
+
 TEST_P(AreaScreenTest, NoRegionChosen)
 {
     const qint64 old = region(QStringLiteral("Old"), 1);

@@ -361,7 +361,7 @@ public:
     void info(const QString& text, const QString&) override { texts << text; }
     void warning(const QString& text, const QString&) override { texts << text; }
     void critical(const QString& text, const QString&) override { texts << text; }
-    bool question(const QString& text, const QString&) override
+    bool question(const QString& text, const QString&, ui::DefaultButton) override
     {
         texts << text;
         buttonEnabled << m_button->isEnabled();

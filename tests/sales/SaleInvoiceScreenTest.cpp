@@ -54,6 +54,25 @@ TEST_P(SaleInvoiceScreenTest, AClerkKeysAWholeInvoiceAndItIsInTheBooks)
               300);
 }
 
+// Search has no action of its own on the invoice screens; it is enabled while
+// browsing once there are invoices, and disabled while one is keyed.
+TEST_P(SaleInvoiceScreenTest, SearchIsEnabledWhileBrowsingInvoices)
+{
+    ScriptedMessages boxes;
+    ScriptedSearchList lists;
+    open();
+    EXPECT_FALSE(button("cmd_Search")->isEnabled()) << "no invoice yet";
+    keyInvoice(lists);
+    EXPECT_FALSE(button("cmd_Search")->isEnabled());
+    alt('s');
+    ASSERT_EQ(m_screen->mode(), TradeDocumentScreen::Browse) << boxes.lastText().toStdString();
+    EXPECT_TRUE(button("cmd_Search")->isEnabled());
+    boxes.pressEnter();
+    alt('e');
+    ASSERT_EQ(m_screen->mode(), TradeDocumentScreen::Edit);
+    EXPECT_FALSE(button("cmd_Search")->isEnabled());
+}
+
 TEST_P(SaleInvoiceScreenTest, EditUpdateAndDeleteFromTheKeyboard)
 {
     ScriptedMessages boxes;
@@ -144,7 +163,8 @@ TEST_P(SaleInvoiceScreenTest, RightsAreReadAgainWhenSaving)
     EXPECT_EQ(m_screen->mode(), TradeDocumentScreen::Add);
 }
 
-TEST_P(SaleInvoiceScreenTest, ShortStockAsksAndNoKeepsTheLineOut)
+// Enter on the stock question answers No, its default button.
+TEST_P(SaleInvoiceScreenTest, ShortStockAsksAndEnterKeepsTheLineOut)
 {
     settings::AppSettings s = settings::appSettings();
     s.gCheckStockQTY = 1;
@@ -159,11 +179,12 @@ TEST_P(SaleInvoiceScreenTest, ShortStockAsksAndNoKeepsTheLineOut)
     typeHere(QStringLiteral("10"));
     box("txt_Bonus")->setFocus();
     typeHere(QStringLiteral("1"));
-    boxes.answer(false);
+    boxes.pressEnter();
     box("txt_Rate")->setFocus();
     key(Qt::Key_Return);
     EXPECT_EQ(boxes.lastText(), QStringLiteral("There is InSufficent Stock Qty For This Item [ Soap ] \r\n Do You Want To "
                                                "Stock Out This Product in Negative Stock..."));
+    EXPECT_EQ(boxes.boxes().last().defaultButton, ui::DefaultButton::No);
     EXPECT_EQ(grid()->rows(), 1);
     EXPECT_EQ(focusedName(), QStringLiteral("dbc_Item"));
     box("txt_Bonus")->setFocus();

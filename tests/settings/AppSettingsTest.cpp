@@ -167,6 +167,26 @@ TEST_P(AppSettingsTest, MissingRowsGiveTheDefaults)
     QSettings().remove(QStringLiteral("Options/ShowMyToolBar"));
 }
 
+// Several sessions flagged current: the newest is the current session, the
+// one every session chooser preselects, whatever order the server returns.
+TEST_P(AppSettingsTest, OfSeveralCurrentSessionsTheNewestIsTaken)
+{
+    db().exec(QStringLiteral("DROP INDEX UX_SessionInfo_Current"));
+    const qint64 seeded = db().scalar(QStringLiteral("SELECT SessionID FROM SessionInfo WHERE CurrentSession = 1"))
+                              .toLongLong();
+    const qint64 newer = db().insertReturningId(
+        QStringLiteral("INSERT INTO SessionInfo (SessionCode, SessionTitle, SessionFrom, CurrentSession)"
+                       " VALUES (98, 'Newer', ?, 1)"),
+        {QDate(2026, 7, 1)}, QStringLiteral("SessionID"));
+    ASSERT_GT(newer, seeded);
+    // The older row written last, so that a plain scan meets it first.
+    db().exec(QStringLiteral("UPDATE SessionInfo SET Remarks = 'touched' WHERE SessionID = ?"), {seeded});
+    const AppSettings s = load();
+    EXPECT_EQ(s.gSessionID, newer);
+    EXPECT_EQ(s.gSessionTitle, "Newer");
+    EXPECT_EQ(s.gSessionFrom, QDate(2026, 7, 1));
+}
+
 TEST_P(AppSettingsTest, ValueOutOfRangeStopsTheLoad)
 {
     db().exec(QStringLiteral("UPDATE AppConfig SET Decimal = 1e12"));

@@ -13,16 +13,16 @@ bool ScriptedMessages::shown(const QString& text) const
     return false;
 }
 
-bool ScriptedMessages::question(const QString& text, const QString& title)
+bool ScriptedMessages::question(const QString& text, const QString& title, ui::DefaultButton defaultButton)
 {
-    m_boxes.append({Kind::Question, text, title});
+    m_boxes.append({Kind::Question, text, title, defaultButton});
     if (m_answers.empty()) {
         ADD_FAILURE() << "Unexpected question: " << text.toStdString();
         return false;
     }
-    const bool yes = m_answers.front();
+    const std::optional<bool> answer = m_answers.front();
     m_answers.pop_front();
-    return yes;
+    return answer.value_or(defaultButton == ui::DefaultButton::Yes);
 }
 
 } // namespace orvex::test

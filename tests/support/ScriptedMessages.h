@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <deque>
+#include <optional>
 
 namespace orvex::test {
 
@@ -18,6 +19,7 @@ public:
         Kind kind;
         QString text;
         QString title;
+        ui::DefaultButton defaultButton = ui::DefaultButton::Yes;   // of a question
     };
 
     ScriptedMessages() { Messages::install(this); }
@@ -26,6 +28,8 @@ public:
     // The answers to the next questions, in order; a question with no answer
     // queued fails the test and is answered No.
     void answer(bool yes) { m_answers.push_back(yes); }
+    // The next question is answered by Enter: its default button.
+    void pressEnter() { m_answers.push_back(std::nullopt); }
 
     const QList<Box>& boxes() const { return m_boxes; }
     QString lastText() const { return m_boxes.isEmpty() ? QString() : m_boxes.last().text; }
@@ -35,11 +39,11 @@ public:
     void info(const QString& text, const QString& title) override { m_boxes.append({Kind::Info, text, title}); }
     void warning(const QString& text, const QString& title) override { m_boxes.append({Kind::Warning, text, title}); }
     void critical(const QString& text, const QString& title) override { m_boxes.append({Kind::Critical, text, title}); }
-    bool question(const QString& text, const QString& title) override;
+    bool question(const QString& text, const QString& title, ui::DefaultButton defaultButton) override;
 
 private:
     QList<Box> m_boxes;
-    std::deque<bool> m_answers;
+    std::deque<std::optional<bool>> m_answers;
 };
 
 } // namespace orvex::test

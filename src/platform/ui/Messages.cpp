@@ -23,10 +23,11 @@ public:
     {
         QMessageBox::critical(QApplication::activeWindow(), titleOr(title), text);
     }
-    bool question(const QString& text, const QString& title) override
+    bool question(const QString& text, const QString& title, DefaultButton defaultButton) override
     {
         return QMessageBox::question(QApplication::activeWindow(), titleOr(title), text,
-                                     QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+                                     QMessageBox::Yes | QMessageBox::No,
+                                     defaultButton == DefaultButton::Yes ? QMessageBox::Yes : QMessageBox::No)
             == QMessageBox::Yes;
     }
 };

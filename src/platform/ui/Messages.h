@@ -6,6 +6,9 @@ class QWidget;
 
 namespace orvex::ui {
 
+// The button of a question that Enter presses.
+enum class DefaultButton { Yes, No };
+
 // The only way a screen talks to the user in a box. Tests install a scripted
 // double that records every box and answers questions from a queue.
 class Messages {
@@ -15,8 +18,8 @@ public:
     virtual void info(const QString& text, const QString& title = {}) = 0;
     virtual void warning(const QString& text, const QString& title = {}) = 0;
     virtual void critical(const QString& text, const QString& title = {}) = 0;
-    // Yes/No; true for Yes.
-    virtual bool question(const QString& text, const QString& title = {}) = 0;
+    // Yes/No; true for Yes. Each question names the button that Enter presses.
+    virtual bool question(const QString& text, const QString& title, DefaultButton defaultButton) = 0;
 
     // The boxes in use: the real ones unless a double was installed.
     static Messages& current();

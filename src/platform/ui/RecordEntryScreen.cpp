@@ -385,7 +385,7 @@ void RecordEntryScreen::onEdit()
         }
         if (!actionAllowed(RightsAction::Edit))
             return;
-        if (m_options.confirmEdit && !messages().question(m_texts.editQuestion, m_texts.editQuestionTitle))
+        if (m_options.confirmEdit && !messages().question(m_texts.editQuestion, m_texts.editQuestionTitle, DefaultButton::Yes))
             return;
         setMode(Edit);
         setFieldsEditable(true);
@@ -404,7 +404,7 @@ void RecordEntryScreen::onDelete()
             return;
         if (deleteRefused())
             return;
-        if (!messages().question(m_texts.deleteQuestion, m_texts.deleteQuestionTitle))
+        if (!messages().question(m_texts.deleteQuestion, m_texts.deleteQuestionTitle, DefaultButton::Yes))
             return;
         const qint64 key = source().currentKey();
         const qint64 lowest = source().minKey();
@@ -432,7 +432,7 @@ void RecordEntryScreen::cancelEntry()
 {
     if (!beforeCancel())
         return;
-    if (!messages().question(m_texts.cancelQuestion, m_texts.cancelQuestionTitle))
+    if (!messages().question(m_texts.cancelQuestion, m_texts.cancelQuestionTitle, DefaultButton::Yes))
         return;
     setMode(Browse);
     setFieldsEditable(false);

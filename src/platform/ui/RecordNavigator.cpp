@@ -60,10 +60,23 @@ bool navigateRecord(db::Connection& connection, const QString& table, const QStr
     // The base query's values stand in its WHERE tail.
     const QVariantList whereParams = hasWhere ? state.baseParams : QVariantList();
 
-    // The ends, judged from the held values: nothing is read.
+    // The set, and the statement that positions on one record of it.
+    Statement S{B, state.baseParams};
+    if (filtered) {
+        S.sql += (hasWhere ? QStringLiteral(" AND ") : QStringLiteral(" Where ")) + T + QLatin1Char('.') + K
+            + QStringLiteral(" IN (Select ") + K + QStringLiteral(" From (") + F + QStringLiteral(") QelTempTable)");
+        S.params += state.filterParams;
+    }
+    const QString fromSet = QStringLiteral(" From (") + S.sql + QStringLiteral(") QelTempTable ");
+    const Statement highestKey{QStringLiteral("Select MAX(") + K + QStringLiteral(") as MxID") + fromSet, S.params};
+
+    // The ends: Previous is judged from the held values; Next at the held
+    // last key looks again, as another workstation may have saved since.
     if (direction == NavigateNext && !(state.currentId < state.maxId)) {
-        ui::messages().info(QStringLiteral("You are at the Last Record..."));
-        return false;
+        if (!(state.currentId < connection.scalar(highestKey.sql, highestKey.params).toLongLong())) {
+            ui::messages().info(QStringLiteral("You are at the Last Record..."));
+            return false;
+        }
     }
     if (direction == NavigatePrevious && !(state.currentId > state.minId)) {
         ui::messages().info(QStringLiteral("You are at the First Record..."));
@@ -84,7 +97,8 @@ bool navigateRecord(db::Connection& connection, const QString& table, const QStr
         C = {qualifiedKey + QStringLiteral("=?"), {state.minId}};
         break;
     case NavigateLast:
-        C = {qualifiedKey + QStringLiteral("=?"), {state.maxId}};
+        // The highest key as it is now, not as it was held.
+        C = {qualifiedKey + QStringLiteral("=(") + highestKey.sql + QLatin1Char(')'), highestKey.params};
         break;
     case NavigateNext:
     case NavigatePrevious: {
@@ -107,10 +121,12 @@ bool navigateRecord(db::Connection& connection, const QString& table, const QStr
     }
 
     // A move that keeps the held count, and where it lands in the set.
-    const bool stepping = state.countOnLoadOnly && state.recordCount > 0 && state.position > 0
+    bool stepping = state.countOnLoadOnly && state.recordCount > 0 && state.position > 0
         && (direction == NavigateNext || direction == NavigatePrevious || direction == NavigateFirst
             || direction == NavigateLast);
     const qint64 heldCount = state.recordCount;
+    const qint64 heldMax = state.maxId;
+    const qint64 heldMin = state.minId;
     qint64 steppedPosition = 0;
     switch (direction) {
     case NavigateNext:
@@ -134,13 +150,6 @@ bool navigateRecord(db::Connection& connection, const QString& table, const QStr
     state.minId = 0;
     state.currentId = 0;
 
-    // The set, and the statement that positions on one record of it.
-    Statement S{B, state.baseParams};
-    if (filtered) {
-        S.sql += (hasWhere ? QStringLiteral(" AND ") : QStringLiteral(" Where ")) + qualifiedKey
-            + QStringLiteral(" IN (Select ") + K + QStringLiteral(" From (") + F + QStringLiteral(") QelTempTable)");
-        S.params += state.filterParams;
-    }
     Statement P = S;
     if (!C.sql.isEmpty()) {
         if (filtered)
@@ -151,7 +160,6 @@ bool navigateRecord(db::Connection& connection, const QString& table, const QStr
         P.params += C.params;
     }
 
-    const QString fromSet = QStringLiteral(" From (") + S.sql + QStringLiteral(") QelTempTable ");
     state.recordCount = stepping ? heldCount
                                  : count(connection, {QStringLiteral(" Select Count(*) as RecCount") + fromSet, S.params});
     // Unfiltered, the table under the base WHERE is the set itself.
@@ -168,13 +176,19 @@ bool navigateRecord(db::Connection& connection, const QString& table, const QStr
                 return navigateRecord(connection, table, keyField, state, NavigateRefresh);
             throw db::DbError(QStringLiteral("The record could not be read; the list has changed meanwhile."));
         }
-        state.maxId = connection.scalar(QStringLiteral("Select MAX(") + K + QStringLiteral(") as MxID") + fromSet,
-                                        S.params)
-                          .toLongLong();
+        state.maxId = connection.scalar(highestKey.sql, highestKey.params).toLongLong();
         state.minId = connection.scalar(QStringLiteral("Select MIN(") + K + QStringLiteral(")as MnID") + fromSet,
                                         S.params)
                           .toLongLong();
         state.currentId = state.rs.value(0, K).toLongLong();
+        // Bounds that moved since the count was held (another workstation
+        // saved or deleted at an end): the held count is stale.
+        if (stepping && (state.maxId != heldMax || state.minId != heldMin)) {
+            stepping = false;
+            state.recordCount = count(connection, {QStringLiteral(" Select Count(*) as RecCount") + fromSet, S.params});
+            if (!filtered)
+                state.tableCount = state.recordCount;
+        }
         if (stepping) {
             state.position = steppedPosition;
         } else {

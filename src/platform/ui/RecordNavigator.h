@@ -44,9 +44,10 @@ struct NavigationState {
     qint64 tableCount = 0;       // rows of the table under the base query's WHERE (the set's count unfiltered)
 
     // Next, Previous, First and Last keep the held count and step the held
-    // position instead of counting the set again; a refresh or a move to a
-    // key (as after a save or a delete) counts afresh. For large sets, where
-    // each count reads every row of the set.
+    // position instead of counting the set again, as long as the bounds of
+    // the set are those held; a refresh, a move to a key (as after a save or
+    // a delete) and a move that finds the bounds changed count afresh. For
+    // large sets, where each count reads every row of the set.
     bool countOnLoadOnly = false;
 };
 
@@ -56,9 +57,11 @@ struct NavigationState {
 bool findWhereClause(const QString& sql, QString& whereClause);
 
 // Moves to a record of the table under the base query and reads it afresh,
-// with the bounds, counts and position. Next at the held last key and
-// Previous at the held first key say "You are at the Last Record..." /
-// "You are at the First Record..." and change nothing (result false).
+// with the bounds, counts and position. Previous at the held first key says
+// "You are at the First Record..." and changes nothing (result false); Next
+// at the held last key first reads the highest key again and says "You are
+// at the Last Record..." only when there is still none above. Last goes to
+// the highest key as it is now.
 // A key that is no longer in the set (another workstation deleted it, or the
 // held bounds are stale) shows the latest record instead of failing.
 // Database failures throw DbError.

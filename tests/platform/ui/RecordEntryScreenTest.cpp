@@ -233,6 +233,29 @@ TEST_F(RecordEntryScreenTest, CancelFirstClearsAHalfTypedLineThenAsks)
     EXPECT_EQ(screen.number->text(), QStringLiteral("10")) << "the document shown before New";
 }
 
+// Enter on the edit, cancel and delete questions answers Yes, their default
+// button: Edit then Enter edits, Cancel then Enter cancels, Delete then Enter
+// deletes.
+TEST_F(RecordEntryScreenTest, EnterOnTheRecordQuestionsGoesOn)
+{
+    screen.records.keys = {10, 20};
+    screen.show();
+    boxes.pressEnter();
+    click("cmd_Edit");
+    EXPECT_EQ(screen.mode(), ui::RecordEntryScreen::Edit);
+    boxes.pressEnter();
+    click("cmd_Close");
+    EXPECT_EQ(screen.mode(), ui::RecordEntryScreen::Browse);
+    boxes.pressEnter();
+    click("cmd_Delete");
+    EXPECT_EQ(screen.records.keys, (std::vector<qint64>{10}));
+    ASSERT_EQ(boxes.boxes().size(), 3);
+    for (const ScriptedMessages::Box& box : boxes.boxes()) {
+        EXPECT_EQ(box.kind, ScriptedMessages::Kind::Question);
+        EXPECT_EQ(box.defaultButton, ui::DefaultButton::Yes) << box.text.toStdString();
+    }
+}
+
 TEST_F(RecordEntryScreenTest, EditWithoutARecordSaysSo)
 {
     screen.show();

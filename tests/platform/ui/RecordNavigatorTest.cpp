@@ -229,24 +229,52 @@ TEST_P(RecordNavigatorTest, EmptySetLeavesEverythingAtZero)
     EXPECT_EQ(boxes.boxes().at(1).text, QStringLiteral("You are at the First Record..."));
 }
 
-TEST_P(RecordNavigatorTest, NextAtTheHeldLastRecordIgnoresNewRowsUntilTheBoundsAreRead)
+// Another workstation saves while the last record is shown: Next and Last
+// look again and reach the new rows, with the count and the position of the
+// set as it is now, whether the count is held or not.
+TEST_P(RecordNavigatorTest, NextAndLastAtTheHeldEndReachRowsSavedElsewhere)
 {
-    ScriptedMessages boxes;
-    NavigationState state;
-    state.baseSql = QString::fromUtf8(kAllRacks);
-    ASSERT_TRUE(navigate(state, 0));
-    // Another workstation adds a rack.
-    auto other = openSecondConnection();
-    const qint64 added = other->insertReturningId(
-        QStringLiteral("INSERT INTO Rack (RackCode, RackName, Discontinue) VALUES (9, 'Rack 9', 0)"), {},
-        QStringLiteral("RackID"));
-    EXPECT_FALSE(navigate(state, -3));
-    EXPECT_EQ(boxes.lastText(), QStringLiteral("You are at the Last Record..."));
-    // Any other move reads the bounds again.
-    ASSERT_TRUE(navigate(state, -1));
-    ASSERT_TRUE(navigate(state, -4));
-    EXPECT_EQ(state.currentId, added);
-    EXPECT_EQ(state.recordCount, 6);
+    for (const bool held : {false, true}) {
+        SCOPED_TRACE(held ? "held count" : "counted");
+        ScriptedMessages boxes;
+        NavigationState state;
+        state.baseSql = QString::fromUtf8(kRacksInUse);
+        state.countOnLoadOnly = held;
+        ASSERT_TRUE(navigate(state, ui::NavigateRefresh));
+        ASSERT_EQ(state.currentId, key(4));
+        ASSERT_EQ(state.recordCount, 3);
+        auto other = openSecondConnection();
+        const auto addRack = [&](int code) {
+            return other->insertReturningId(
+                QStringLiteral("INSERT INTO Rack (RackCode, RackName, Discontinue) VALUES (?, ?, 0)"),
+                {code, QStringLiteral("Added %1").arg(code)},
+                QStringLiteral("RackID"));
+        };
+
+        const qint64 first = addRack(10 + held);
+        EXPECT_TRUE(navigate(state, ui::NavigateNext));
+        EXPECT_TRUE(boxes.boxes().isEmpty()) << boxes.lastText().toStdString();
+        EXPECT_EQ(state.currentId, first);
+        EXPECT_EQ(state.position, 4);
+        EXPECT_EQ(state.recordCount, 4);
+        EXPECT_EQ(state.maxId, first);
+
+        // At the true end the box is shown and nothing changes.
+        EXPECT_FALSE(navigate(state, ui::NavigateNext));
+        EXPECT_EQ(boxes.lastText(), QStringLiteral("You are at the Last Record..."));
+        EXPECT_EQ(state.currentId, first);
+        EXPECT_EQ(state.position, 4);
+
+        ASSERT_TRUE(navigate(state, ui::NavigateFirst));
+        const qint64 second = addRack(20 + held);
+        ASSERT_TRUE(navigate(state, ui::NavigateLast));
+        EXPECT_EQ(state.currentId, second);
+        EXPECT_EQ(state.position, 5);
+        EXPECT_EQ(state.recordCount, 5);
+        EXPECT_EQ(state.tableCount, 5);
+
+        other->exec(QStringLiteral("DELETE FROM Rack WHERE RackID IN (?, ?)"), {first, second});
+    }
 }
 
 TEST_P(RecordNavigatorTest, RefreshWithAFilterHoldsTheWholeFilteredSet)
@@ -294,17 +322,30 @@ TEST_P(RecordNavigatorTest, AHeldCountIsSteppedUntilTheSetIsReadAgain)
     EXPECT_EQ(state.position, 2);
     EXPECT_EQ(state.tableCount, 3);
 
-    // Another workstation adds a rack below the shown one and one above.
+    // A change inside the bounds keeps the held count.
     auto other = openSecondConnection();
+    other->exec(QStringLiteral("UPDATE Rack SET Discontinue = 1 WHERE RackID = ?"), {key(2)});
+    ASSERT_TRUE(navigate(state, ui::NavigateFirst));
+    EXPECT_EQ(state.position, 1);
+    ASSERT_TRUE(navigate(state, ui::NavigateNext));
+    EXPECT_EQ(state.currentId, key(4));
+    EXPECT_EQ(state.position, 2) << "stepped";
+    EXPECT_EQ(state.recordCount, 3) << "held";
+    other->exec(QStringLiteral("UPDATE Rack SET Discontinue = 0 WHERE RackID = ?"), {key(2)});
+    ASSERT_TRUE(navigate(state, ui::NavigatePrevious));
+    ASSERT_TRUE(navigate(state, key(2)));
+    EXPECT_EQ(state.position, 2);
+
+    // Another workstation adds a rack below the shown one and one above.
     other->exec(QStringLiteral("UPDATE Rack SET Discontinue = 0 WHERE RackID = ?"), {key(1)});
     const qint64 added = other->insertReturningId(
         QStringLiteral("INSERT INTO Rack (RackCode, RackName, Discontinue) VALUES (9, 'Rack 9', 0)"), {},
         QStringLiteral("RackID"));
     ASSERT_TRUE(navigate(state, ui::NavigateNext));
     EXPECT_EQ(state.currentId, key(4));
-    EXPECT_EQ(state.position, 3) << "stepped";
-    EXPECT_EQ(state.recordCount, 3) << "held";
     EXPECT_EQ(state.maxId, added) << "the bounds are read on every move";
+    EXPECT_EQ(state.position, 4) << "the highest key moved: counted afresh";
+    EXPECT_EQ(state.recordCount, 5);
 
     // Shown again after a save elsewhere: a move to a key counts afresh.
     ASSERT_TRUE(navigate(state, key(4)));

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+namespace orvex::db {
+
+class Connection;
+
+// Text sorted and matched alike on both databases. Left to themselves they
+// differ: PostgreSQL orders text by the database's collation and its LIKE
+// heeds letter case, while SQLite orders by character codes and its LIKE
+// ignores the case of a-z. Here letter case is ignored for a-z only (as
+// SQLite's UPPER does), everything else is compared by character codes, and
+// empty (NULL) values come first.
+
+// The ORDER BY terms for a text column (a program constant): case ignored,
+// then the text itself to break ties.
+QString textOrder(const Connection& connection, const QString& column);
+
+// The condition "column contains the bound text", case ignored; bind
+// containsPattern(text) for its one parameter.
+QString containsCondition(const Connection& connection, const QString& column);
+// The LIKE pattern of containsCondition: the text anywhere, its own %, _ and
+// \ taken as themselves.
+QString containsPattern(const QString& text);
+
+} // namespace orvex::db
