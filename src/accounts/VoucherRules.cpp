@@ -1,5 +1,8 @@
 #include "VoucherRules.h"
 
+#include "AccountsError.h"
+#include "common/FigureRules.h"
+#include "common/TextRules.h"
 #include "platform/ui/NumberText.h"
 
 #include <QRegularExpression>
@@ -10,7 +13,20 @@ namespace orvex::accounts {
 
 namespace {
 
-qint64 centsOf(double amount) { return std::llround(amount * 100); }
+qint64 centsOf(double amount)
+{
+    if (auto refusal = common::figureRefusal(amount, QStringLiteral("An amount")))
+        throw AccountsError(*refusal);
+    return std::llround(amount * 100);
+}
+
+// Adds to a total of cents; a total that would not fit is refused, never wrapped.
+void addCents(qint64& total, double amount)
+{
+    if (!common::addChecked(total, centsOf(amount)))
+        throw AccountsError(QStringLiteral("The amounts are too large to be added up: a figure must be below %1.")
+                                .arg(common::figureLimitText()));
+}
 
 VoucherRefusal savingRefusal(const QString& text, const QString& focus)
 {
@@ -65,6 +81,13 @@ PostingLine posting(qint64 account, double amount, Side side, const QString& rem
     return line;
 }
 
+std::optional<VoucherRefusal> remarksRefusal(const QString& table, const QString& remarks, const QString& focus)
+{
+    if (auto refusal = common::checkText({table, QStringLiteral("Remarks"), QStringLiteral("Remarks"), remarks}))
+        return VoucherRefusal{refusal->text, common::textRefusalTitle(), VoucherRefusal::Icon::Information, focus};
+    return std::nullopt;
+}
+
 } // namespace
 
 double voucherAmount(const QString& typed)
@@ -76,7 +99,7 @@ VoucherTotals voucherTotals(const std::vector<VoucherRow>& rows)
 {
     VoucherTotals totals;
     for (const VoucherRow& row : rows)
-        (row.side == Side::Dr ? totals.debitCents : totals.creditCents) += centsOf(row.amount);
+        addCents(row.side == Side::Dr ? totals.debitCents : totals.creditCents, row.amount);
     return totals;
 }
 
@@ -85,12 +108,17 @@ std::optional<VoucherRefusal> checkEntry(const VoucherKindConfig& kind, const En
     if (!f.accountChosen)
         return VoucherRefusal{kind.accountMissing, {}, VoucherRefusal::Icon::Critical,
                               QStringLiteral("dbc_AccountTitle")};
+    if (auto refusal = common::figureRefusal(f.amount, QStringLiteral("Amount")))
+        return VoucherRefusal{*refusal, QStringLiteral("Saving Validation"), VoucherRefusal::Icon::Information,
+                              QStringLiteral("txt_Amount")};
     if (!(f.amount > 0))
         return VoucherRefusal{kind.amountMissing, {}, VoucherRefusal::Icon::Information, QStringLiteral("txt_Amount"),
                               kind.amountEmptiedOnRefusal};
     if (kind.hasSide && f.side != u"Dr" && f.side != u"Cr")
         return VoucherRefusal{QStringLiteral("Dr or Cr Amount Choice is Missing"), {}, VoucherRefusal::Icon::Plain,
                               QStringLiteral("Cbo_DrorCr")};
+    if (auto refusal = remarksRefusal(QStringLiteral("VoucherDetails"), f.remarks, QStringLiteral("txt_RemarksDetail")))
+        return refusal;
     if (!f.allowDuplicate && f.rows) {
         for (const VoucherRow& row : *f.rows) {
             if (row.accountNo == f.accountNo)
@@ -107,7 +135,7 @@ std::optional<VoucherRefusal> checkVoucher(const VoucherKindConfig& kind, const 
         if (auto refusal = failedCheck(check, facts))
             return refusal;
     }
-    return std::nullopt;
+    return remarksRefusal(QStringLiteral("Voucher"), facts.remarks, QStringLiteral("txt_RemarksMaster"));
 }
 
 QString lineRemarks(const VoucherKindConfig& kind, const QString& typed, const QString& numberText)
@@ -164,7 +192,7 @@ qint64 imbalanceCents(const std::vector<PostingLine>& lines)
 {
     qint64 cents = 0;
     for (const PostingLine& line : lines)
-        cents += centsOf(line.amount);
+        addCents(cents, line.amount);
     return cents;
 }
 

@@ -344,6 +344,13 @@ void frm_AccountsOpening::updateBalances()
                         ui::leadingNumber(m_grid->textMatrix(r, kColDebit)),
                         ui::leadingNumber(m_grid->textMatrix(r, kColCredit))});
     }
+    if (const auto bad = entryWithBadFigure(entries)) {
+        ui::messages().critical(bad->text, QStringLiteral("Save Validation"));
+        const int row = m_grid->findRow(kColKey, QString::number(bad->entry.accountNo));
+        if (row > 0)
+            m_cellEditor->showAt(row, bad->credit ? kColCredit : kColDebit);
+        return;
+    }
     if (const auto both = entryWithBothSides(entries)) {
         ui::messages().critical(bothSidesMessage(*both), QStringLiteral("Save Validation"));
         const int row = m_grid->findRow(kColKey, QString::number(both->accountNo));
