@@ -94,7 +94,8 @@ frm_AccOpening::frm_AccOpening(db::Connection& connection, QWidget* parent) : QW
             m_accountNo->setText(chosen.isNull() ? QString() : chosen.toString());
         });
     });
-    connect(m_update, &QPushButton::clicked, this, [this] { ui::guarded([this] { updateOpeningBalance(); }); });
+    connect(m_update, &QPushButton::clicked, this,
+            [this] { ui::guardedSave(windowTitle().trimmed(), [this] { updateOpeningBalance(); }); });
     connect(m_print, &QPushButton::clicked, this, [this] {
         m_print->setEnabled(false);
         ui::guarded([this] { printBalances(); });

@@ -146,7 +146,7 @@ frm_AccountsOpening::frm_AccountsOpening(db::Connection& connection, QWidget* pa
     connect(m_edit, &QPushButton::clicked, this, [this] { ui::guarded([this] { startEdit(); }); });
     connect(m_new, &QPushButton::clicked, this, [this] {
         if (m_mode == Edit)
-            ui::guarded([this] { updateBalances(); });
+            ui::guardedSave(windowTitle().trimmed(), [this] { updateBalances(); });
     });
     connect(m_print, &QPushButton::clicked, this, [this] {
         m_print->setEnabled(false);
