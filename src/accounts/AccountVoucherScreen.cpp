@@ -366,6 +366,7 @@ bool AccountVoucherScreen::voucherRefused()
     facts.date = m_date->date();
     facts.workDate = s.gWorkDate;
     facts.sessionFrom = s.gSessionFrom;
+    facts.remarks = headerRemarksToSave(m_kind, m_remarks->text());
     const auto refusal = checkVoucher(m_kind, facts);
     if (refusal)
         showRefusal(*refusal, this);

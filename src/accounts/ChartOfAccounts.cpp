@@ -60,6 +60,18 @@ std::optional<NewAccountProposal> proposeNewAccount(db::Connection& connection, 
     return proposal;
 }
 
+std::optional<common::TextRefusal> chartAccountTextRefusal(const ChartAccount& account)
+{
+    const QString table = QStringLiteral("Accounts");
+    return common::checkTexts({{table, QStringLiteral("AccountTitle"), QStringLiteral("Account Title"),
+                                account.title.trimmed()},
+                               {table, QStringLiteral("AccountType"), QStringLiteral("Account Type"),
+                                account.type.trimmed()},
+                               {table, QStringLiteral("AccountNature"), QStringLiteral("Account Nature"),
+                                account.nature.trimmed()},
+                               {table, QStringLiteral("Remarks"), QStringLiteral("Remakrs"), account.remarks.trimmed()}});
+}
+
 bool accountNoTaken(db::Connection& connection, qint64 accountNo)
 {
     return !connection.scalar(QStringLiteral("SELECT 1 FROM Accounts WHERE AccountNo = ?"), {accountNo}).isNull();
@@ -87,6 +99,8 @@ int accountLevelFor(db::Connection& connection, const ChartAccount& account)
 
 void insertChartAccount(db::Connection& connection, const ChartAccount& account, qint64 sessionId)
 {
+    if (auto refusal = chartAccountTextRefusal(account))
+        throw AccountsError(refusal->text);
     const int level = accountLevelFor(connection, account);
     const bool detail = account.nature.trimmed() == kNatureDetail;
     db::Transaction transaction(connection);
@@ -116,6 +130,8 @@ QString renumberRefusal(db::Connection& connection, qint64 oldNo, qint64 newNo, 
 void updateChartAccount(db::Connection& connection, qint64 oldNo, const ChartAccount& account, qint64 sessionId,
                         const settings::AppSettings& settings)
 {
+    if (auto refusal = chartAccountTextRefusal(account))
+        throw AccountsError(refusal->text);
     const int level = accountLevelFor(connection, account);
     const bool detail = account.nature.trimmed() == kNatureDetail;
     db::Transaction transaction(connection);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/TextRules.h"
+
 #include "platform/db/RecordSet.h"
 
 #include <QList>
@@ -35,6 +37,10 @@ struct ChartAccount {
     bool discontinue = false;
     QString remarks;
 };
+
+// The first text of the account that its column cannot hold
+// (common/TextRules), named by its box's caption; none when all can.
+std::optional<common::TextRefusal> chartAccountTextRefusal(const ChartAccount& account);
 
 // What New proposes under the shown account: its nature, its parent and its
 // number (0: no proposal, the user types it).

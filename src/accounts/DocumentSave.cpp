@@ -1,5 +1,6 @@
 #include "DocumentSave.h"
 
+#include "common/TextRules.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Transaction.h"
 
@@ -13,6 +14,25 @@ void requireKnownColumns(const DocumentHeader& header)
         if (!voucherHeaderColumns().contains(column))
             throw AccountsError(QStringLiteral("\"%1\" is not a document header column.").arg(column));
     }
+}
+
+// Every text the document writes held to its column, on both databases alike.
+void requireStorableTexts(const DocumentHeader& header, const std::vector<PostingLine>& lines)
+{
+    std::vector<common::TextField> texts{
+        {QStringLiteral("Voucher"), QStringLiteral("Remarks"), QStringLiteral("Remarks"), header.remarks}};
+    for (const auto& [column, value] : header.columns) {
+        if (value.typeId() == QMetaType::QString)
+            texts.push_back({QStringLiteral("Voucher"), column, column, value.toString()});
+    }
+    for (const PostingLine& line : lines) {
+        texts.push_back({QStringLiteral("VoucherDetails"), QStringLiteral("Remarks"), QStringLiteral("Remarks"),
+                         line.remarks});
+        texts.push_back({QStringLiteral("VoucherDetails"), QStringLiteral("BatchNo"), QStringLiteral("Batch #"),
+                         line.batchNo});
+    }
+    if (auto refusal = common::checkTexts(texts))
+        throw AccountsError(refusal->text);
 }
 
 void writeLines(db::Connection& connection, qint64 voucherId, const std::vector<PostingLine>& lines,
@@ -83,6 +103,7 @@ SavedDocument saveNewDocument(db::Connection& connection, const NewDocument& doc
             requireKnownColumns(header);
         }
 
+        requireStorableTexts(header, lines);
         QStringList columns{QStringLiteral("VoucherDate"), QStringLiteral("VoucherNo"), QStringLiteral("SessionID"),
                             QStringLiteral("Remarks")};
         QVariantList values{header.voucherDate, saved.voucherNo, header.sessionId, header.remarks};
@@ -115,6 +136,7 @@ void updateDocument(db::Connection& connection, qint64 voucherId, const Document
             complete(connection, numberPart(row.value(0, 0).toString()), header, lines);
             requireKnownColumns(header);
         }
+        requireStorableTexts(header, lines);
         QStringList assignments{QStringLiteral("VoucherDate = ?"), QStringLiteral("Remarks = ?")};
         QVariantList values{header.voucherDate, header.remarks};
         for (const auto& [column, value] : header.columns) {

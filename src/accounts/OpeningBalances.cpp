@@ -2,6 +2,7 @@
 
 #include "AccountsError.h"
 #include "Balances.h"
+#include "common/FigureRules.h"
 #include "platform/ui/NumberText.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Transaction.h"
@@ -79,8 +80,29 @@ QString bothSidesMessage(const OpeningEntry& entry)
         .arg(entry.accountNo);
 }
 
+std::optional<OpeningFigureRefusal> entryWithBadFigure(const QList<OpeningEntry>& entries)
+{
+    for (const OpeningEntry& entry : entries) {
+        for (const bool credit : {false, true}) {
+            const QString caption = QStringLiteral("The %1 Opening Balance of Account No %2")
+                                        .arg(credit ? QStringLiteral("Credit") : QStringLiteral("Debit"))
+                                        .arg(entry.accountNo);
+            if (auto refusal = common::figureRefusal(credit ? entry.credit : entry.debit, caption))
+                return OpeningFigureRefusal{entry, credit, *refusal};
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> openingBalanceRefusal(double balance)
+{
+    return common::figureRefusal(balance, QStringLiteral("The Opening Balance"));
+}
+
 void saveOpeningEntries(db::Connection& connection, qint64 sessionId, const QList<OpeningEntry>& entries)
 {
+    if (const auto bad = entryWithBadFigure(entries))
+        throw AccountsError(bad->text);
     if (const auto both = entryWithBothSides(entries))
         throw AccountsError(bothSidesMessage(*both));
     db::Transaction transaction(connection);
@@ -104,6 +126,8 @@ std::optional<double> openingBalanceOf(db::Connection& connection, qint64 sessio
 
 void setOpeningBalance(db::Connection& connection, qint64 sessionId, qint64 accountNo, double balance)
 {
+    if (const auto refusal = openingBalanceRefusal(balance))
+        throw AccountsError(*refusal);
     db::Transaction transaction(connection);
     writeOpeningRow(connection, sessionId, accountNo, balance, balance >= 0 ? balance : 0.0,
                     balance < 0 ? -balance : 0.0);

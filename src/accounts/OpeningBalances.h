@@ -40,11 +40,23 @@ std::optional<OpeningEntry> entryWithBothSides(const QList<OpeningEntry>& entrie
 // The refusal of such an entry.
 QString bothSidesMessage(const OpeningEntry& entry);
 
+// The first entry whose debit or credit cannot be stored (common/FigureRules),
+// with its refusal naming the account and the side; none when all can.
+struct OpeningFigureRefusal {
+    OpeningEntry entry;
+    bool credit = false;
+    QString text;
+};
+std::optional<OpeningFigureRefusal> entryWithBadFigure(const QList<OpeningEntry>& entries);
+
+// The refusal of one typed opening balance; none when it can be stored.
+std::optional<QString> openingBalanceRefusal(double balance);
+
 // Writes the grid's entries for the session in one transaction, each rounded
 // to 3 places: OpeningBal the debit, or the negated credit when there is no
 // debit; DrAmount the debit; CrAmount the negated credit. An account with no
 // row in the session gets one. Throws AccountsError (nothing written) when an
-// entry holds both sides.
+// entry holds both sides or a figure that cannot be stored.
 void saveOpeningEntries(db::Connection& connection, qint64 sessionId, const QList<OpeningEntry>& entries);
 
 // The account's opening balance in the session; none when it has no row,
@@ -53,7 +65,8 @@ std::optional<double> openingBalanceOf(db::Connection& connection, qint64 sessio
 
 // Sets one account's signed opening balance as typed (no rounding): a debit
 // goes to DrAmount, a credit to CrAmount as a positive amount. Creates the
-// session's row when the account has none. One transaction.
+// session's row when the account has none. One transaction. Throws
+// AccountsError (nothing written) for a balance that cannot be stored.
 void setOpeningBalance(db::Connection& connection, qint64 sessionId, qint64 accountNo, double balance);
 
 // The printed list of opening balances: AccountNo, AccountTitle, OpeningBal

@@ -1,6 +1,7 @@
 #include "PostingLine.h"
 
 #include "AccountsError.h"
+#include "common/FigureRules.h"
 #include "platform/db/Connection.h"
 
 #include <QLocale>
@@ -59,6 +60,8 @@ QVariantList lineValues(qint64 voucherId, const PostingLine& line)
 
 qint64 toTenThousandths(double amount)
 {
+    if (auto refusal = common::figureRefusal(amount, QStringLiteral("An amount")))
+        throw AccountsError(*refusal);
     // nearbyint follows the current rounding mode, which is to-nearest-even
     // unless someone changed it; say so rather than rely on it.
     const int previous = std::fegetround();
@@ -69,6 +72,17 @@ qint64 toTenThousandths(double amount)
 }
 
 double fromTenThousandths(qint64 count) { return static_cast<double>(count) / 10000.0; }
+
+qint64 sumOfTenThousandths(const std::vector<PostingLine>& lines)
+{
+    qint64 sum = 0;
+    for (const PostingLine& line : lines) {
+        if (!common::addChecked(sum, toTenThousandths(line.amount)))
+            throw AccountsError(QStringLiteral("The amounts are too large to be added up: a figure must be below %1.")
+                                    .arg(common::figureLimitText()));
+    }
+    return sum;
+}
 
 QDate expiryDateFromText(const QString& text)
 {

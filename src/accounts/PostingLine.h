@@ -39,9 +39,15 @@ struct PostingLine {
 };
 
 // A money amount held as a whole count of ten-thousandths, as the line's
-// Amount column takes it. Halves go to the even count.
+// Amount column takes it. Halves go to the even count. An amount that is not
+// a storable figure (common/FigureRules) throws AccountsError.
 qint64 toTenThousandths(double amount);
 double fromTenThousandths(qint64 count);
+
+// Credits less debits of the lines in ten-thousandths: 0 when they balance.
+// Throws AccountsError for an amount that is not a storable figure or a sum
+// that would not fit, never wraps.
+qint64 sumOfTenThousandths(const std::vector<PostingLine>& lines);
 
 // Reads an expiry date typed as "dd-MMM-yyyy" (also "d-MMM-yyyy", "dd/MM/yyyy"
 // and ISO "yyyy-MM-dd"). An empty text gives a null date; a text that is not

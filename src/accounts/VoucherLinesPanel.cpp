@@ -273,6 +273,7 @@ void VoucherLinesPanel::addLine()
     facts.side = m_side ? m_side->currentText() : QString();
     facts.rows = &m_rows;
     facts.allowDuplicate = settings::appSettings().gAllowDuplicateInAccountsVouchers;
+    facts.remarks = lineRemarks(m_kind, m_remarks->text(), m_numberText());
     if (const auto refusal = checkEntry(m_kind, facts)) {
         showRefusal(*refusal, this);
         return;
@@ -283,7 +284,7 @@ void VoucherLinesPanel::addLine()
     row.title = m_picker->title();
     row.amount = facts.amount;
     row.side = m_side ? (facts.side == u"Cr" ? Side::Cr : Side::Dr) : m_kind.rowSide;
-    row.remarks = lineRemarks(m_kind, m_remarks->text(), m_numberText());
+    row.remarks = facts.remarks;
     m_rows.push_back(row);
     appendToGrid(row, true);
     scrollForEntry();

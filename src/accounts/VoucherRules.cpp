@@ -1,5 +1,8 @@
 #include "VoucherRules.h"
 
+#include "AccountsError.h"
+#include "common/FigureRules.h"
+#include "common/TextRules.h"
 #include "platform/ui/NumberText.h"
 
 #include <QRegularExpression>
@@ -9,6 +12,14 @@
 namespace orvex::accounts {
 
 namespace {
+
+// Adds to a total of ten-thousandths; a total that would not fit is refused, never wrapped.
+void addTenThousandths(qint64& total, double amount)
+{
+    if (!common::addChecked(total, toTenThousandths(amount)))
+        throw AccountsError(QStringLiteral("The amounts are too large to be added up: a figure must be below %1.")
+                                .arg(common::figureLimitText()));
+}
 
 VoucherRefusal savingRefusal(const QString& text, const QString& focus)
 {
@@ -62,6 +73,13 @@ PostingLine posting(qint64 account, double amount, Side side, const QString& rem
     return line;
 }
 
+std::optional<VoucherRefusal> remarksRefusal(const QString& table, const QString& remarks, const QString& focus)
+{
+    if (auto refusal = common::checkText({table, QStringLiteral("Remarks"), QStringLiteral("Remarks"), remarks}))
+        return VoucherRefusal{refusal->text, common::textRefusalTitle(), VoucherRefusal::Icon::Information, focus};
+    return std::nullopt;
+}
+
 } // namespace
 
 double voucherAmount(const QString& typed)
@@ -73,8 +91,7 @@ VoucherTotals voucherTotals(const std::vector<VoucherRow>& rows)
 {
     VoucherTotals totals;
     for (const VoucherRow& row : rows)
-        (row.side == Side::Dr ? totals.debitTenThousandths : totals.creditTenThousandths) +=
-            toTenThousandths(row.amount);
+        addTenThousandths(row.side == Side::Dr ? totals.debitTenThousandths : totals.creditTenThousandths, row.amount);
     return totals;
 }
 
@@ -83,12 +100,17 @@ std::optional<VoucherRefusal> checkEntry(const VoucherKindConfig& kind, const En
     if (!f.accountChosen)
         return VoucherRefusal{kind.accountMissing, {}, VoucherRefusal::Icon::Critical,
                               QStringLiteral("dbc_AccountTitle")};
+    if (auto refusal = common::figureRefusal(f.amount, QStringLiteral("Amount")))
+        return VoucherRefusal{*refusal, QStringLiteral("Saving Validation"), VoucherRefusal::Icon::Information,
+                              QStringLiteral("txt_Amount")};
     if (!(f.amount > 0))
         return VoucherRefusal{kind.amountMissing, {}, VoucherRefusal::Icon::Information, QStringLiteral("txt_Amount"),
                               kind.amountEmptiedOnRefusal};
     if (kind.hasSide && f.side != u"Dr" && f.side != u"Cr")
         return VoucherRefusal{QStringLiteral("Dr or Cr Amount Choice is Missing"), {}, VoucherRefusal::Icon::Plain,
                               QStringLiteral("Cbo_DrorCr")};
+    if (auto refusal = remarksRefusal(QStringLiteral("VoucherDetails"), f.remarks, QStringLiteral("txt_RemarksDetail")))
+        return refusal;
     if (!f.allowDuplicate && f.rows) {
         for (const VoucherRow& row : *f.rows) {
             if (row.accountNo == f.accountNo)
@@ -105,7 +127,7 @@ std::optional<VoucherRefusal> checkVoucher(const VoucherKindConfig& kind, const 
         if (auto refusal = failedCheck(check, facts))
             return refusal;
     }
-    return std::nullopt;
+    return remarksRefusal(QStringLiteral("Voucher"), facts.remarks, QStringLiteral("txt_RemarksMaster"));
 }
 
 QString lineRemarks(const VoucherKindConfig& kind, const QString& typed, const QString& numberText)
@@ -159,7 +181,7 @@ qint64 imbalanceTenThousandths(const std::vector<PostingLine>& lines)
 {
     qint64 sum = 0;
     for (const PostingLine& line : lines)
-        sum += toTenThousandths(line.amount);
+        addTenThousandths(sum, line.amount);
     return sum;
 }
 

@@ -62,8 +62,10 @@ struct EntryFacts {
     QString side;               // the Dr/Cr list's text (journal only)
     const std::vector<VoucherRow>* rows = nullptr;
     bool allowDuplicate = false;   // AllowDuplicateInAccountsVouchers
+    QString remarks;            // the line's remarks as they would be stored
 };
-// The checks of Add, in order; none when the line may be added.
+// The checks of Add, in order, the amount a storable figure and the remarks
+// held to their column; none when the line may be added.
 std::optional<VoucherRefusal> checkEntry(const VoucherKindConfig& kind, const EntryFacts& facts);
 
 // The voucher as it is about to be saved.
@@ -75,8 +77,10 @@ struct VoucherFacts {
     QDate date;
     QDate workDate;
     QDate sessionFrom;
+    QString remarks;            // the header remarks as they would be stored
 };
-// The save checks in the kind's order; none when the voucher may be saved.
+// The save checks in the kind's order, then the header remarks held to their
+// column (common/TextRules); none when the voucher may be saved.
 std::optional<VoucherRefusal> checkVoucher(const VoucherKindConfig& kind, const VoucherFacts& facts);
 
 // The remarks of a line added with none typed: the voucher's default remarks.

@@ -94,7 +94,8 @@ frm_AccOpening::frm_AccOpening(db::Connection& connection, QWidget* parent) : QW
             m_accountNo->setText(chosen.isNull() ? QString() : chosen.toString());
         });
     });
-    connect(m_update, &QPushButton::clicked, this, [this] { ui::guarded([this] { updateOpeningBalance(); }); });
+    connect(m_update, &QPushButton::clicked, this,
+            [this] { ui::guardedSave(windowTitle().trimmed(), [this] { updateOpeningBalance(); }); });
     connect(m_print, &QPushButton::clicked, this, [this] {
         m_print->setEnabled(false);
         ui::guarded([this] { printBalances(); });
@@ -161,10 +162,16 @@ void frm_AccOpening::updateOpeningBalance()
             m_accountNo->setFocus(Qt::OtherFocusReason);
         return;
     }
+    const double balance = ui::leadingNumber(m_newBalanceBox->text());
+    if (const auto refusal = openingBalanceRefusal(balance)) {
+        ui::messages().critical(*refusal, QStringLiteral("Save Validation"));
+        if (m_newBalanceBox->isEnabled())
+            m_newBalanceBox->setFocus(Qt::OtherFocusReason);
+        return;
+    }
     // An account without a row in the session gets one: the update never
     // reports a change it did not make.
-    setOpeningBalance(m_connection, settings::appSettings().gSessionID, m_picker->accountNo(),
-                      ui::leadingNumber(m_newBalanceBox->text()));
+    setOpeningBalance(m_connection, settings::appSettings().gSessionID, m_picker->accountNo(), balance);
     ui::messages().info(QStringLiteral("This Selected Account Opening Balances has been successfully updated...."),
                         QString());
     clearEntry();

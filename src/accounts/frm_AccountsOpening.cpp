@@ -146,7 +146,7 @@ frm_AccountsOpening::frm_AccountsOpening(db::Connection& connection, QWidget* pa
     connect(m_edit, &QPushButton::clicked, this, [this] { ui::guarded([this] { startEdit(); }); });
     connect(m_new, &QPushButton::clicked, this, [this] {
         if (m_mode == Edit)
-            ui::guarded([this] { updateBalances(); });
+            ui::guardedSave(windowTitle().trimmed(), [this] { updateBalances(); });
     });
     connect(m_print, &QPushButton::clicked, this, [this] {
         m_print->setEnabled(false);
@@ -344,6 +344,13 @@ void frm_AccountsOpening::updateBalances()
         entries.append({static_cast<qint64>(ui::leadingNumber(m_grid->textMatrix(r, kColKey))),
                         ui::leadingNumber(m_grid->textMatrix(r, kColDebit)),
                         ui::leadingNumber(m_grid->textMatrix(r, kColCredit))});
+    }
+    if (const auto bad = entryWithBadFigure(entries)) {
+        ui::messages().critical(bad->text, QStringLiteral("Save Validation"));
+        const int row = m_grid->findRow(kColKey, QString::number(bad->entry.accountNo));
+        if (row > 0)
+            m_cellEditor->showAt(row, bad->credit ? kColCredit : kColDebit);
+        return;
     }
     if (const auto both = entryWithBothSides(entries)) {
         ui::messages().critical(bothSidesMessage(*both), QStringLiteral("Save Validation"));

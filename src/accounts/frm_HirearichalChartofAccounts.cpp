@@ -301,6 +301,9 @@ bool frm_HirearichalChartofAccounts::validateRecord()
         digits = digits && c.isDigit();
     if (!digits)
         return refuse(QStringLiteral("Account No. Length Can't Be Less Than 6 Digits. "), kSaveValidation, m_accountNo);
+    if (const auto refusal = chartAccountTextRefusal(enteredAccount()))
+        return refuse(refusal->text, common::textRefusalTitle(),
+                      refusal->column == u"Remarks" ? static_cast<QWidget*>(m_remarks) : m_title);
     return true;
 }
 

@@ -26,6 +26,7 @@ QString problemText(const CodeTitleTable& table, CodeTitleProblem problem)
         return table.nameTaken;
     case CodeTitleProblem::CodeTaken:
         return table.codeTaken;
+    case CodeTitleProblem::TextRefused:
     case CodeTitleProblem::None:
         break;
     }
@@ -38,6 +39,8 @@ QString problemTitle(CodeTitleProblem problem)
     case CodeTitleProblem::CodeMissing:
     case CodeTitleProblem::TitleMissing:
         return QStringLiteral("Save Validation");
+    case CodeTitleProblem::TextRefused:
+        return common::textRefusalTitle();
     case CodeTitleProblem::ScopeMissing:
     case CodeTitleProblem::NameTaken:
     case CodeTitleProblem::CodeTaken:
@@ -192,12 +195,29 @@ qint64 nextCode(db::Connection& connection, const CodeTitleTable& table)
     return highest.isNull() ? 1 : highest.toLongLong() + 1;
 }
 
+std::optional<common::TextRefusal> checkRecordTexts(const CodeTitleTable& table, const CodeTitleRecord& record)
+{
+    std::vector<common::TextField> fields;
+    const auto add = [&](const QString& column, const QString& value) {
+        fields.push_back({table.table, column, table.captions.value(column), value});
+    };
+    add(table.name, cleanTitle(record.name));
+    add(table.urduName, cleanTitle(record.urduName));
+    for (const QString& column : table.extraColumns) {
+        if (record.extras.contains(column) && record.extras.value(column).typeId() == QMetaType::QString)
+            add(column, extraValue(table, record, column).toString());
+    }
+    return common::checkTexts(fields);
+}
+
 CodeTitleProblem checkRecord(db::Connection& connection, const CodeTitleTable& table, const CodeTitleRecord& record)
 {
     if (record.code <= 0)
         return CodeTitleProblem::CodeMissing;
     if (cleanTitle(record.name).isEmpty())
         return CodeTitleProblem::TitleMissing;
+    if (checkRecordTexts(table, record))
+        return CodeTitleProblem::TextRefused;
     if (scopeMissing(table))
         return CodeTitleProblem::ScopeMissing;
     if (record.id != 0 && table.checkCodeOnUpdate && codeTaken(connection, table, record.code, record.id))
@@ -211,6 +231,8 @@ CodeTitleSave insertRecord(db::Connection& connection, const CodeTitleTable& tab
 {
     CodeTitleSave result;
     result.problem = checkRecord(connection, table, record);
+    if (result.problem == CodeTitleProblem::TextRefused)
+        result.textRefusal = checkRecordTexts(table, record);
     if (result.problem != CodeTitleProblem::None)
         return result;
 
@@ -260,6 +282,8 @@ CodeTitleSave updateRecord(db::Connection& connection, const CodeTitleTable& tab
     CodeTitleSave result;
     result.id = record.id;
     result.problem = checkRecord(connection, table, record);
+    if (result.problem == CodeTitleProblem::TextRefused)
+        result.textRefusal = checkRecordTexts(table, record);
     if (result.problem != CodeTitleProblem::None)
         return result;
 

@@ -2,11 +2,14 @@
 
 #include "CodeTitleTable.h"
 
+#include "common/TextRules.h"
 #include "platform/db/RecordSet.h"
 
 #include <QString>
 #include <QVariantMap>
 #include <QVariantList>
+
+#include <optional>
 
 namespace orvex::db {
 class Connection;
@@ -35,6 +38,7 @@ enum class CodeTitleProblem {
     ScopeMissing,
     NameTaken,
     CodeTaken,
+    TextRefused,   // a text that cannot be stored; the message comes with it
 };
 
 QString problemText(const CodeTitleTable& table, CodeTitleProblem problem);
@@ -57,8 +61,13 @@ qint64 nextCode(db::Connection& connection, const CodeTitleTable& table);
 // the code not used by another row.
 CodeTitleProblem checkRecord(db::Connection& connection, const CodeTitleTable& table, const CodeTitleRecord& record);
 
+// The first text of the record, as it would be stored, that its column
+// cannot hold (common/TextRules); none when all can.
+std::optional<common::TextRefusal> checkRecordTexts(const CodeTitleTable& table, const CodeTitleRecord& record);
+
 struct CodeTitleSave {
     CodeTitleProblem problem = CodeTitleProblem::None;
+    std::optional<common::TextRefusal> textRefusal;   // with TextRefused
     qint64 id = 0;
     qint64 code = 0;   // the code written
 };

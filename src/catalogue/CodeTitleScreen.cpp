@@ -68,6 +68,10 @@ CodeTitleScreen::CodeTitleScreen(db::Connection& connection, CodeTitleScreenConf
 {
     setObjectName(m_config.screenName);
     setWindowTitle(m_config.windowCaption);
+    m_config.table.captions.insert(m_config.table.name, common::captionOf(m_config.titleLabel));
+    m_config.table.captions.insert(m_config.table.urduName, common::captionOf(m_config.urduLabel));
+    for (const ExtraBox& extra : m_config.extraBoxes)
+        m_config.table.captions.insert(extra.column, common::captionOf(extra.caption));
     ui::setBackgroundPicture(this, m_config.backgroundKey);
     setSource(&m_navigator);
     applyScope();
@@ -378,6 +382,19 @@ CodeTitleRecord CodeTitleScreen::enteredRecord() const
     return record;
 }
 
+QWidget* CodeTitleScreen::boxOfColumn(const QString& column) const
+{
+    if (column.compare(m_config.table.name, Qt::CaseInsensitive) == 0)
+        return m_title;
+    if (column.compare(m_config.table.urduName, Qt::CaseInsensitive) == 0)
+        return m_urdu;
+    for (int i = 0; i < m_extras.size(); ++i) {
+        if (column.compare(m_config.extraBoxes[i].column, Qt::CaseInsensitive) == 0)
+            return m_extras[i];
+    }
+    return nullptr;
+}
+
 bool CodeTitleScreen::refused(CodeTitleProblem problem)
 {
     if (problem == CodeTitleProblem::None)
@@ -413,6 +430,15 @@ bool CodeTitleScreen::save(bool adding)
     const CodeTitleSave saved =
         adding ? catalogue::insertRecord(m_connection, m_config.table, record)
                : catalogue::updateRecord(m_connection, m_config.table, record);
+    if (saved.textRefusal) {
+        ui::messages().info(saved.textRefusal->text, problemTitle(saved.problem));
+        QWidget* box = boxOfColumn(saved.textRefusal->column);
+        if (box && box->isEnabled())
+            box->setFocus(Qt::OtherFocusReason);
+        m_navigator.state().baseSql = scopeSql;
+        m_navigator.state().baseParams = scopeParams;
+        return false;
+    }
     if (refused(saved.problem)) {
         m_navigator.state().baseSql = scopeSql;
         m_navigator.state().baseParams = scopeParams;

@@ -154,6 +154,7 @@ protected:
 private:
     CodeTitleRecord enteredRecord() const;
     bool refused(CodeTitleProblem problem);
+    QWidget* boxOfColumn(const QString& column) const;
     bool save(bool adding);
     // Points the table's scope at the chosen parent and the navigator at it.
     void applyScope();

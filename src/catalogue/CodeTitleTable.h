@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -65,6 +66,10 @@ struct CodeTitleTable {
     // the delete's before the row goes; either may throw to roll it all back.
     std::function<void(db::Connection&, qint64 key)> afterUpdate;
     std::function<void(db::Connection&, qint64 key)> beforeDelete;
+
+    // The captions of the boxes by column, for the refusals of texts that
+    // cannot be stored; a column without one is named by itself.
+    QHash<QString, QString> captions;
 
     // The screen's texts for the refusals.
     QString codeMissing;    // " Please Enter The Region Code "

@@ -1,5 +1,7 @@
 #include "ItemRules.h"
 
+#include "common/FigureRules.h"
+#include "common/TextRules.h"
 #include "platform/ui/NumberText.h"
 
 #include "platform/db/Connection.h"
@@ -94,6 +96,7 @@ ItemProblem itemProblem(ItemField field, ItemForm form)
         return {field, QStringLiteral(" Please Enter The Item Lose Purchase Rate"), kSaveValidation};
     case ItemField::SRate2:
         return {field, QStringLiteral(" Please Enter The Item Lose Sales Rate"), kSaveValidation};
+    case ItemField::UrduName:
     case ItemField::None:
         break;
     }
@@ -119,12 +122,57 @@ LooseRates calcLooseRates(const QString& inUnit, const QString& pRate, const QSt
     const double size = ui::leadingNumber(inUnit);
     const auto loose = [size](const QString& packRate, const QString& current) {
         const double rate = ui::leadingNumber(packRate);
-        if (size > 0 && rate > 0)
+        if (size > 0 && rate > 0 && common::isStorableFigure(rate / size))
             return ui::plainNumber(ui::roundHalfEven(rate / size, 4));
         return current;
     };
     return {loose(pRate, currentPRate2), loose(sRate, currentSRate2)};
 }
+
+namespace {
+
+// The captions of the item screens' boxes, as the refusals name them.
+QString captionOf(ItemField field, ItemForm form)
+{
+    const bool full = form == ItemForm::Full;
+    switch (field) {
+    case ItemField::BarCode: return QStringLiteral("Item Bar Code");
+    case ItemField::Name: return QStringLiteral("Item Title");
+    case ItemField::UrduName: return QStringLiteral("Title In Urdu");
+    case ItemField::InUnit: return QStringLiteral("Pack Size");
+    case ItemField::PRate: return full ? QStringLiteral("Pack Purchase Rate") : QStringLiteral("Purchase Rate");
+    case ItemField::SRate: return full ? QStringLiteral("Pack Sale Rate") : QStringLiteral("Sale Rate");
+    case ItemField::ReOrder: return QStringLiteral("Re-Order QTY (in Loose)");
+    case ItemField::PRate2: return QStringLiteral("Loose Purchase Rate");
+    case ItemField::SRate2: return QStringLiteral("Lose Sale Rate");
+    default: return {};
+    }
+}
+
+ItemProblem figureProblem(ItemField field, ItemForm form, double value)
+{
+    if (auto refusal = common::figureRefusal(value, captionOf(field, form)))
+        return {field, *refusal, kSaveValidation};
+    return {};
+}
+
+ItemProblem textProblem(const ItemEntry& entry, ItemForm form)
+{
+    const std::pair<ItemField, const QString*> texts[] = {
+        {ItemField::BarCode, &entry.barCode}, {ItemField::Name, &entry.name}, {ItemField::UrduName, &entry.urduName}};
+    for (const auto& [field, text] : texts) {
+        if (field == ItemField::BarCode && form != ItemForm::Full)
+            continue;
+        const QString column = field == ItemField::BarCode ? QStringLiteral("BarCode")
+                               : field == ItemField::Name  ? QStringLiteral("ItemName")
+                                                           : QStringLiteral("ItemNameUrdu");
+        if (auto refusal = common::checkText({QStringLiteral("Items"), column, captionOf(field, form), clean(*text)}))
+            return {field, refusal->text, common::textRefusalTitle()};
+    }
+    return {};
+}
+
+} // namespace
 
 ItemProblem validateItem(const ItemEntry& entry, ItemForm form)
 {
@@ -142,18 +190,29 @@ ItemProblem validateItem(const ItemEntry& entry, ItemForm form)
         return fail(ItemField::BarCode);
     if (clean(entry.name).isEmpty())
         return fail(ItemField::Name);
-    if (clean(entry.inUnit).isEmpty() || ui::leadingNumber(entry.inUnit) <= 0)
-        return fail(ItemField::InUnit);
-    if (ui::leadingNumber(entry.pRate) <= 0)
-        return fail(ItemField::PRate);
-    if (ui::leadingNumber(entry.sRate) <= 0)
-        return fail(ItemField::SRate);
-    if (full && ui::leadingNumber(entry.reOrder) <= 0)
-        return fail(ItemField::ReOrder);
-    if (full && ui::leadingNumber(entry.pRate2) <= 0)
-        return fail(ItemField::PRate2);
-    if (full && ui::leadingNumber(entry.sRate2) <= 0)
-        return fail(ItemField::SRate2);
+    if (ItemProblem problem = textProblem(entry, form); problem.refused())
+        return problem;
+    const std::pair<ItemField, const QString*> figures[] = {
+        {ItemField::InUnit, &entry.inUnit},   {ItemField::PRate, &entry.pRate},   {ItemField::SRate, &entry.sRate},
+        {ItemField::ReOrder, &entry.reOrder}, {ItemField::PRate2, &entry.pRate2}, {ItemField::SRate2, &entry.sRate2}};
+    for (const auto& [field, text] : figures) {
+        const bool onForm = full || field == ItemField::InUnit || field == ItemField::PRate || field == ItemField::SRate;
+        if (!onForm)
+            continue;
+        const double value = ui::leadingNumber(*text);
+        if ((field == ItemField::InUnit && clean(*text).isEmpty()) || value <= 0)
+            return fail(field);
+        if (ItemProblem problem = figureProblem(field, form, value); problem.refused())
+            return problem;
+    }
+    if (!full) {
+        // The loose rates the simple screen derives are stored too.
+        const double size = ui::leadingNumber(entry.inUnit);
+        for (const auto& [field, text] : {std::pair{ItemField::PRate, &entry.pRate}, std::pair{ItemField::SRate, &entry.sRate}}) {
+            if (ItemProblem problem = figureProblem(field, form, ui::leadingNumber(*text) / size); problem.refused())
+                return problem;
+        }
+    }
     return {};
 }
 

@@ -34,7 +34,9 @@ struct ItemEntry {
     bool discontinue = false;
 };
 
-enum class ItemField { None, Group, Company, Rack, Code, BarCode, Name, InUnit, PRate, SRate, ReOrder, PRate2, SRate2 };
+enum class ItemField {
+    None, Group, Company, Rack, Code, BarCode, Name, UrduName, InUnit, PRate, SRate, ReOrder, PRate2, SRate2
+};
 
 // A refusal: the message, its box title and the field to put the focus on.
 struct ItemProblem {
@@ -61,7 +63,8 @@ LooseRates calcLooseRates(const QString& inUnit, const QString& pRate, const QSt
 
 // The checks of the entered values, in the screen's order; the first that
 // fails is answered. The code must be a whole number above 0 and the pack
-// size a number above 0.
+// size a number above 0; every figure must be storable (common/FigureRules)
+// and every text fit its column (common/TextRules).
 ItemProblem validateItem(const ItemEntry& entry, ItemForm form);
 
 // validateItem, then the barcode (among all items) and the name (within the

@@ -382,6 +382,7 @@ bool ItemScreen::refused(const ItemProblem& problem)
     case ItemField::Code: box = m_code; break;
     case ItemField::BarCode: box = m_barCode; break;
     case ItemField::Name: box = m_title; break;
+    case ItemField::UrduName: box = m_urdu; break;
     case ItemField::InUnit: box = m_inUnit; break;
     case ItemField::PRate: box = m_pRate; break;
     case ItemField::SRate: box = m_sRate; break;

@@ -1,5 +1,6 @@
 #include "CompanyRecord.h"
 
+#include "common/TextRules.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Transaction.h"
 
@@ -57,6 +58,13 @@ CompanyProblem checkCompany(const CompanyRecord& record)
 void saveCompanyRecord(db::Connection& connection, const CompanyRecord& texts,
                        const std::optional<QByteArray>& logo, const std::optional<QByteArray>& header)
 {
+    const QString table = QStringLiteral("CompanyInfo");
+    common::requireStorableTexts(
+        {{table, QStringLiteral("CompanyName"), QStringLiteral("Company Name"), texts.companyName.trimmed()},
+         {table, QStringLiteral("ContactName"), QStringLiteral("Contact Person"), texts.contactName.trimmed()},
+         {table, QStringLiteral("LetterHeadFooter"), QStringLiteral("Report Footer"), texts.letterHeadFooter.trimmed()},
+         {table, QStringLiteral("STNNo"), QStringLiteral("S.T.N No."), texts.stnNo.trimmed()},
+         {table, QStringLiteral("NTNNo"), QStringLiteral("N.T.N No."), texts.ntnNo.trimmed()}});
     QStringList columns{QStringLiteral("CompanyName"), QStringLiteral("ContactName"),
                         QStringLiteral("LetterHeadFooter"), QStringLiteral("STNNo"), QStringLiteral("NTNNo")};
     QVariantList values{texts.companyName.trimmed(), texts.contactName.trimmed(), texts.letterHeadFooter.trimmed(),

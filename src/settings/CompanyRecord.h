@@ -36,7 +36,8 @@ CompanyProblem checkCompany(const CompanyRecord& record);
 
 // Writes the one company row, adding it when the table is empty. The texts
 // are stored trimmed; a picture given replaces the stored one, a picture not
-// given (nullopt) stays as stored. One transaction.
+// given (nullopt) stays as stored. One transaction. A text its column cannot
+// hold (common/TextRules) throws common::TextRefusedError, nothing written.
 void saveCompanyRecord(db::Connection& connection, const CompanyRecord& texts,
                        const std::optional<QByteArray>& logo, const std::optional<QByteArray>& header);
 

@@ -122,8 +122,19 @@ LoginProblem checkEmployeeLogin(const EmployeeLogin& record)
     return LoginProblem::None;
 }
 
+std::optional<common::TextRefusal> employeeTextRefusal(const EmployeeLogin& record)
+{
+    return common::checkTexts({{QStringLiteral("Employees"), QStringLiteral("EmployeeName"), QStringLiteral("Emp. Name"),
+                                cleanEmployeeText(record.name)},
+                               {QStringLiteral("LoginInfo"), QStringLiteral("LoginName"), QStringLiteral("Login Name"),
+                                record.loginName.trimmed()},
+                               {QString(), QStringLiteral("Password"), QStringLiteral("Password"), record.password}});
+}
+
 LoginProblem insertEmployeeLogin(db::Connection& connection, const EmployeeLogin& record, qint64* code)
 {
+    if (auto refusal = employeeTextRefusal(record))
+        throw common::TextRefusedError(*refusal);
     if (const LoginProblem problem = checkEmployeeLogin(record); problem != LoginProblem::None)
         return problem;
     // The slow hash is made before the transaction, so no lock waits on it.
@@ -145,6 +156,8 @@ LoginProblem insertEmployeeLogin(db::Connection& connection, const EmployeeLogin
 
 LoginProblem updateEmployeeLogin(db::Connection& connection, const EmployeeLogin& record)
 {
+    if (auto refusal = employeeTextRefusal(record))
+        throw common::TextRefusedError(*refusal);
     if (const LoginProblem problem = checkEmployeeLogin(record); problem != LoginProblem::None)
         return problem;
     const bool newPassword = !record.password.isEmpty();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/TextRules.h"
+
 #include <QList>
 #include <QString>
 
@@ -69,6 +71,11 @@ LoginProblem checkEmployeeLogin(const EmployeeLogin& record);
 // (any letter case), the password hashed, the rights copied from the login
 // type. Returns the problem (nothing written) or None with the new code in
 // `code`. Database failures throw DbError and write nothing.
+// The first text of the record, as stored, that its column cannot hold
+// (common/TextRules); none when all can. The writes below throw
+// common::TextRefusedError for it.
+std::optional<common::TextRefusal> employeeTextRefusal(const EmployeeLogin& record);
+
 LoginProblem insertEmployeeLogin(db::Connection& connection, const EmployeeLogin& record, qint64* code = nullptr);
 
 // Saves an edited employee and its login in one transaction; the code is

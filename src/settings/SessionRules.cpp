@@ -90,8 +90,19 @@ SessionProblem checkSession(db::Connection& connection, const SessionRecord& rec
     return SessionProblem::None;
 }
 
+std::optional<common::TextRefusal> sessionTextRefusal(const SessionRecord& record)
+{
+    const QString table = QStringLiteral("SessionInfo");
+    return common::checkTexts({{table, QStringLiteral("SessionTitle"), QStringLiteral("Title"),
+                                cleanSessionText(record.title)},
+                               {table, QStringLiteral("Remarks"), QStringLiteral("Remarks"),
+                                cleanSessionText(record.remarks)}});
+}
+
 qint64 insertSession(db::Connection& connection, const SessionRecord& record)
 {
+    if (auto refusal = sessionTextRefusal(record))
+        throw common::TextRefusedError(*refusal);
     db::Transaction transaction(connection);
     const qint64 id = connection.insertReturningId(
         QStringLiteral("INSERT INTO SessionInfo (SessionCode, SessionTitle, Discontinue, Remarks) VALUES (?, ?, ?, ?)"),
@@ -103,6 +114,8 @@ qint64 insertSession(db::Connection& connection, const SessionRecord& record)
 
 void updateSession(db::Connection& connection, const SessionRecord& record)
 {
+    if (auto refusal = sessionTextRefusal(record))
+        throw common::TextRefusedError(*refusal);
     db::Transaction transaction(connection);
     connection.exec(QStringLiteral("UPDATE SessionInfo SET SessionCode = ?, SessionTitle = ?, Discontinue = ?,"
                                    " Remarks = ? WHERE SessionID = ?"),

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "common/TextRules.h"
+
+#include <optional>
+
 #include "platform/db/RecordSet.h"
 
 #include <QString>
@@ -49,6 +53,11 @@ QString cleanSessionText(const QString& text);
 SessionProblem checkSession(db::Connection& connection, const SessionRecord& record);
 
 // Each in a transaction of its own; the texts are cleaned. Returns the new id.
+// The first text of the record, as stored, that its column cannot hold
+// (common/TextRules); none when all can. The writes below throw
+// common::TextRefusedError for it.
+std::optional<common::TextRefusal> sessionTextRefusal(const SessionRecord& record);
+
 qint64 insertSession(db::Connection& connection, const SessionRecord& record);
 void updateSession(db::Connection& connection, const SessionRecord& record);
 void deleteSession(db::Connection& connection, qint64 sessionId);

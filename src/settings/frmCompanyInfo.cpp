@@ -228,7 +228,8 @@ void frmCompanyInfo::onSave()
     texts.stnNo = m_stnNo->text();
     texts.ntnNo = m_ntnNo->text();
     // A failed write leaves the entry open with what was typed.
-    if (!ui::guarded([&] { saveCompanyRecord(m_connection, texts, m_chosenLogo, m_chosenHeader); }))
+    if (!ui::guardedSave(windowTitle().trimmed(),
+                         [&] { saveCompanyRecord(m_connection, texts, m_chosenLogo, m_chosenHeader); }))
         return;
     m_chosenLogo.reset();
     m_chosenHeader.reset();

@@ -203,16 +203,29 @@ bool frm_LoginInfo::refuse(LoginProblem problem)
     return true;
 }
 
+bool frm_LoginInfo::refuse(const std::optional<common::TextRefusal>& refusal)
+{
+    if (!refusal)
+        return false;
+    ui::messages().info(refusal->text, common::textRefusalTitle());
+    QWidget* box = refusal->column == u"EmployeeName" ? static_cast<QWidget*>(m_name)
+                   : refusal->column == u"Password"   ? static_cast<QWidget*>(m_password)
+                                                      : static_cast<QWidget*>(m_loginName);
+    if (box->isEnabled())
+        box->setFocus(Qt::OtherFocusReason);
+    return true;
+}
+
 bool frm_LoginInfo::insertRecord()
 {
-    if (refuse(checkEmployeeLogin(recordFromFields())))
+    if (refuse(checkEmployeeLogin(recordFromFields())) || refuse(employeeTextRefusal(recordFromFields())))
         return false;
     return !refuse(insertEmployeeLogin(m_connection, recordFromFields()));
 }
 
 bool frm_LoginInfo::updateRecord()
 {
-    if (refuse(checkEmployeeLogin(recordFromFields())))
+    if (refuse(checkEmployeeLogin(recordFromFields())) || refuse(employeeTextRefusal(recordFromFields())))
         return false;
     if (refuse(updateEmployeeLogin(m_connection, recordFromFields())))
         return false;

@@ -45,6 +45,7 @@ private:
     void fillLoginTypes();
     EmployeeLogin recordFromFields() const;
     bool refuse(LoginProblem problem);
+    bool refuse(const std::optional<common::TextRefusal>& refusal);
 
     db::Connection& m_connection;
     ui::RecordNavigator m_navigator;

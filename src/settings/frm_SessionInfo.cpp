@@ -144,6 +144,17 @@ bool frm_SessionInfo::refuse(SessionProblem problem)
     return true;
 }
 
+bool frm_SessionInfo::refuse(const std::optional<common::TextRefusal>& refusal)
+{
+    if (!refusal)
+        return false;
+    ui::messages().info(refusal->text, common::textRefusalTitle());
+    QWidget* box = refusal->column == u"Remarks" ? m_remarks : m_title;
+    if (box->isEnabled())
+        box->setFocus(Qt::OtherFocusReason);
+    return true;
+}
+
 bool frm_SessionInfo::insertRecord()
 {
     SessionRecord record;
@@ -151,7 +162,7 @@ bool frm_SessionInfo::insertRecord()
     record.title = m_title->text();
     record.discontinue = m_discontinue->isChecked();
     record.remarks = m_remarks->text();
-    if (refuse(checkSession(m_connection, record)))
+    if (refuse(checkSession(m_connection, record)) || refuse(sessionTextRefusal(record)))
         return false;
     insertSession(m_connection, record);
     return true;
@@ -165,7 +176,7 @@ bool frm_SessionInfo::updateRecord()
     record.title = m_title->text();
     record.discontinue = m_discontinue->isChecked();
     record.remarks = m_remarks->text();
-    if (refuse(checkSession(m_connection, record)))
+    if (refuse(checkSession(m_connection, record)) || refuse(sessionTextRefusal(record)))
         return false;
     updateSession(m_connection, record);
     return true;

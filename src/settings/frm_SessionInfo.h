@@ -40,6 +40,7 @@ protected:
 
 private:
     bool refuse(SessionProblem problem);
+    bool refuse(const std::optional<common::TextRefusal>& refusal);
 
     db::Connection& m_connection;
     ui::RecordNavigator m_navigator;

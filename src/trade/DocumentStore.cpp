@@ -114,10 +114,7 @@ void completeDocument(db::Connection& connection, const StoreConfig& config, con
     in.cashPairRemark = config.cashPairRemark;
     in.remarks = header.remarks;
     lines = planPostings(in);
-    if (!isBalanced(lines)) {
-        qint64 sum = 0;
-        for (const accounts::PostingLine& line : lines)
-            sum += accounts::toTenThousandths(line.amount);
+    if (const qint64 sum = accounts::sumOfTenThousandths(lines); sum != 0) {
         throw accounts::AccountsError(QStringLiteral("its credits and debits differ by %1.")
                                           .arg(ui::plainNumber(accounts::fromTenThousandths(sum))));
     }

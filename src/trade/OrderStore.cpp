@@ -2,6 +2,8 @@
 
 #include "StoreValues.h"
 #include "accounts/DocumentSave.h"
+#include "common/FigureRules.h"
+#include "common/TextRules.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/NumberText.h"
@@ -34,6 +36,22 @@ auto inOrderTransaction(db::Connection& connection, const QString& prefix, const
     }
 }
 
+// The remarks held to their column and the figures storable, on both databases alike.
+QString checkedRemarks(const QString& remarks, const std::vector<TradeLine>& lines)
+{
+    if (auto refusal = common::checkText({QStringLiteral("Orders"), QStringLiteral("Remarks"),
+                                          QStringLiteral("Remarks"), remarks}))
+        throw accounts::AccountsError(refusal->text);
+    for (const TradeLine& line : lines) {
+        for (const auto& [value, caption] : {std::pair{line.qty, "Qty"}, std::pair{line.rate, "Rate"},
+                                              std::pair{line.amount, "Amount"}}) {
+            if (auto refusal = common::figureRefusal(value, QString::fromLatin1(caption)))
+                throw accounts::AccountsError(*refusal);
+        }
+    }
+    return remarks;
+}
+
 void writeLines(db::Connection& connection, qint64 orderId, const std::vector<TradeLine>& lines)
 {
     for (const TradeLine& line : lines) {
@@ -57,7 +75,8 @@ SavedTradeDocument saveNewOrder(db::Connection& connection, const StoreConfig& c
             QStringLiteral("INSERT INTO Orders (OrderDate, OrderNo, Remarks, SessionID, PartyID, BookedByID)"
                            " VALUES (?, ?, ?, ?, ?, ?)"),
             {h.date, accounts::documentNumber(kind.prefix, saved.number),
-             remarksToSave(kind, config.forcedRemarks, h, saved.number), context.sessionId, idOrNull(h.party),
+             checkedRemarks(remarksToSave(kind, config.forcedRemarks, h, saved.number), document.lines),
+             context.sessionId, idOrNull(h.party),
              idOrNull(h.bookedBy)},
             QStringLiteral("OrderID"));
         writeLines(connection, saved.id, document.lines);
@@ -76,7 +95,7 @@ void updateOrder(db::Connection& connection, const StoreConfig& config, qint64 i
         const DocumentHeaderValue& h = document.header;
         const int changed = connection.exec(
             QStringLiteral("UPDATE Orders SET OrderDate = ?, Remarks = ?, PartyID = ?, BookedByID = ? WHERE OrderID = ?"),
-            {h.date, remarksToSave(kind, config.forcedRemarks, h, number), idOrNull(h.party), idOrNull(h.bookedBy), id});
+            {h.date, checkedRemarks(remarksToSave(kind, config.forcedRemarks, h, number), document.lines), idOrNull(h.party), idOrNull(h.bookedBy), id});
         if (changed != 1)
             throw accounts::DocumentGoneError();
         connection.exec(QStringLiteral("DELETE FROM OrderDetails WHERE OrderID = ?"), {id});

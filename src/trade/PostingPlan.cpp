@@ -122,10 +122,7 @@ std::vector<accounts::PostingLine> planPostings(const PostingInput& in)
 
 bool isBalanced(const std::vector<accounts::PostingLine>& lines)
 {
-    qint64 sum = 0;
-    for (const accounts::PostingLine& line : lines)
-        sum += accounts::toTenThousandths(line.amount);
-    return sum == 0;
+    return accounts::sumOfTenThousandths(lines) == 0;
 }
 
 } // namespace orvex::trade

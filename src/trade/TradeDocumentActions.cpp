@@ -130,6 +130,20 @@ bool TradeDocumentScreen::insertRecord()
     check.isDetailAccount = m_store.detailAccountCheck(check.accounts);
     check.partyMessage = m_config.header.partyMessage;
     check.netFocus = m_config.totals.invDiscName;
+    check.header = &value.header;
+    const HeaderConfig& h = m_config.header;
+    if (h.billNo)
+        check.textCaptions.insert(QStringLiteral("BillNo"), h.billNo->caption);
+    if (h.customerName)
+        check.textCaptions.insert(QStringLiteral("CustomerName"), h.customerName->caption);
+    if (h.fatherName)
+        check.textCaptions.insert(QStringLiteral("FatherName"), h.fatherName->caption);
+    if (h.source)
+        check.textCaptions.insert(QStringLiteral("SVoucherNo"), h.source->caption);
+    if (h.refNo) {
+        check.textCaptions.insert(QStringLiteral("CustomerName"), h.refNo->caption);
+        check.textFocus.insert(QStringLiteral("CustomerName"), QStringLiteral("txt_RefNo"));
+    }
     if (refuse(checkDocument(check)) || !stockAllowsAllRows())
         return false;
     try {

@@ -2,7 +2,9 @@
 
 #include "accounts/DocumentSave.h"
 
+#include <functional>
 #include <latch>
+#include <limits>
 #include <set>
 #include <thread>
 
@@ -96,6 +98,55 @@ TEST_P(DocumentSaveTest, ErrorSaysNothingWasSaved)
     } catch (const DocumentSaveError& error) {
         EXPECT_EQ(error.message(), QStringLiteral("The document was not saved: disk full"));
     }
+}
+
+TEST_P(DocumentSaveTest, RefusesTextsAndAmountsTheColumnsCannotHold)
+{
+    const QString notSaved = QStringLiteral("The document was not saved: ");
+    const QString broken = QStringLiteral(" holds a character that cannot be stored (a NUL or a broken Unicode "
+                                          "character). Please type it again.");
+    struct Case {
+        std::function<void(NewDocument&)> breakIt;
+        QString message;
+    };
+    const Case cases[] = {
+        {[](NewDocument& d) { d.header.remarks = QString(256, QLatin1Char('r')); },
+         "Remarks can hold at most 255 characters; 256 were typed."},
+        {[](NewDocument& d) { d.header.remarks = QStringLiteral("A") + QChar(0xD800) + QStringLiteral("B"); },
+         "Remarks" + broken},
+        {[](NewDocument& d) { d.header.columns.push_back({QStringLiteral("BillNo"), QString(16, QLatin1Char('7'))}); },
+         "BillNo can hold at most 15 characters; 16 were typed."},
+        {[](NewDocument& d) { d.lines[0].remarks = QStringLiteral("A") + QChar(0) + QStringLiteral("B"); },
+         "Remarks" + broken},
+        {[](NewDocument& d) { d.lines[0].batchNo = QString(21, QLatin1Char('b')); },
+         "Batch # can hold at most 20 characters; 21 were typed."},
+        {[](NewDocument& d) {
+             d.lines[0].amount = 999999.0 * 999999999.0;
+             d.lines[1].amount = -d.lines[0].amount;
+         },
+         "An amount is too large: a figure must be below 1,000,000,000,000."},
+        {[](NewDocument& d) { d.lines[1].amount = std::numeric_limits<double>::quiet_NaN(); },
+         "An amount is not a number that can be stored."},
+    };
+    for (const Case& c : cases) {
+        NewDocument doc = invoice(100);
+        c.breakIt(doc);
+        try {
+            saveNewDocument(db(), doc);
+            ADD_FAILURE() << "saved: " << c.message.toStdString();
+        } catch (const DocumentSaveError& error) {
+            EXPECT_EQ(error.message(), notSaved + c.message);
+        }
+        EXPECT_EQ(count(QStringLiteral("Voucher")), 0) << c.message.toStdString();
+        EXPECT_EQ(count(QStringLiteral("VoucherDetails")), 0);
+    }
+    // The longest texts the columns hold are written whole.
+    NewDocument longest = invoice(100);
+    longest.header.remarks = QString(255, QChar(0x0627));
+    longest.lines[0].batchNo = QString(20, QLatin1Char('b'));
+    const SavedDocument saved = saveNewDocument(db(), longest);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT Remarks FROM Voucher WHERE VoucherID = ?"), {saved.voucherId}).toString(),
+              longest.header.remarks);
 }
 
 TEST_P(DocumentSaveTest, UpdateReplacesLinesAndKeepsNumberAndSession)

@@ -3,6 +3,8 @@
 #include "accounts/AccountsError.h"
 #include "accounts/OpeningBalances.h"
 
+#include <limits>
+
 using namespace orvex::accounts;
 
 namespace {
@@ -81,6 +83,30 @@ TEST_P(OpeningBalancesTest, BothSidesOnOneAccountAreRefusedAndNothingIsWritten)
     EXPECT_THROW(saveOpeningEntries(db(), s, entries), AccountsError);
     EXPECT_EQ(row(110001, s)->opening, 0.0);
     EXPECT_FALSE(entryWithBothSides({{110001, 100, 0}, {290001, 0, 100}}));
+}
+
+TEST_P(OpeningBalancesTest, FiguresThatCannotBeStoredAreRefusedAndNothingIsWritten)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const QList<OpeningEntry> entries{{110001, 100, 0}, {290001, 0, 1e13}};
+    const auto bad = entryWithBadFigure(entries);
+    ASSERT_TRUE(bad);
+    EXPECT_EQ(bad->entry.accountNo, 290001);
+    EXPECT_TRUE(bad->credit);
+    EXPECT_EQ(bad->text, QStringLiteral("The Credit Opening Balance of Account No 290001 is too large: a figure must "
+                                        "be below 1,000,000,000,000."));
+    EXPECT_THROW(saveOpeningEntries(db(), s, entries), AccountsError);
+    EXPECT_EQ(row(110001, s)->opening, 0.0);
+    EXPECT_THROW(saveOpeningEntries(db(), s, {{110001, nan, 0}}), AccountsError);
+    EXPECT_EQ(row(110001, s)->opening, 0.0);
+
+    EXPECT_EQ(openingBalanceRefusal(-1e12).value_or(QString()),
+              QStringLiteral("The Opening Balance is too large: a figure must be below 1,000,000,000,000."));
+    EXPECT_THROW(setOpeningBalance(db(), s, 110001, nan), AccountsError);
+    EXPECT_THROW(setOpeningBalance(db(), s, 110001, 1e300), AccountsError);
+    EXPECT_EQ(row(110001, s)->opening, 0.0);
+    setOpeningBalance(db(), s, 110001, -999999999999.99);
+    EXPECT_DOUBLE_EQ(row(110001, s)->credit, 999999999999.99);
 }
 
 TEST_P(OpeningBalancesTest, OneAccountsBalanceIsStoredAsTypedAndItsRowMadeWhenMissing)

@@ -1,7 +1,10 @@
+#include "accounts/AccountsError.h"
 #include "accounts/LockRule.h"
 #include "accounts/VoucherRules.h"
 
 #include <gtest/gtest.h>
+
+#include <limits>
 
 namespace orvex::test {
 namespace {
@@ -170,6 +173,67 @@ TEST(VoucherRules, EntryChecksInOrderWithTheKindsTexts)
         EXPECT_EQ(refusal->focus, c.focus);
         EXPECT_EQ(refusal->clearAmount, c.clearAmount);
     }
+}
+
+TEST(VoucherRules, HostileAmountsAndRemarksAreRefusedNamingTheirBox)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const QString broken = QStringLiteral("Remarks holds a character that cannot be stored (a NUL or a broken "
+                                          "Unicode character). Please type it again.");
+    struct Case {
+        double amount;
+        QString remarks;
+        QString text;   // empty: the line is added
+        QString focus;
+    };
+    const Case cases[] = {
+        {999999999999.99, QString(255, QLatin1Char('r')), {}, {}},
+        {1e12, {}, "Amount is too large: a figure must be below 1,000,000,000,000.", "txt_Amount"},
+        {999999.0 * 999999999.0, {}, "Amount is too large: a figure must be below 1,000,000,000,000.", "txt_Amount"},
+        {nan, {}, "Amount is not a number that can be stored.", "txt_Amount"},
+        {std::numeric_limits<double>::infinity(), {}, "Amount is not a number that can be stored.", "txt_Amount"},
+        {5, QString(256, QLatin1Char('r')), "Remarks can hold at most 255 characters; 256 were typed.",
+         "txt_RemarksDetail"},
+        {5, QStringLiteral("A") + QChar(0xD800) + QStringLiteral("B"), broken, "txt_RemarksDetail"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        EntryFacts f;
+        f.accountChosen = true;
+        f.accountNo = 110003;
+        f.amount = c.amount;
+        f.remarks = c.remarks;
+        const auto refusal = checkEntry(cp(), f);
+        EXPECT_EQ(refusal ? refusal->text : QString(), c.text);
+        EXPECT_EQ(refusal ? refusal->focus : QString(), c.focus);
+    }
+
+    // The header remarks, after the kind's own checks.
+    VoucherFacts facts;
+    facts.sessionChosen = true;
+    facts.number = 1;
+    facts.lineCount = 2;
+    facts.totals = VoucherTotals{500, 500};
+    facts.date = facts.workDate = facts.sessionFrom = QDate(2026, 3, 10);
+    facts.remarks = QString(256, QChar(0x0627));
+    const auto refusal = checkVoucher(jv(), facts);
+    ASSERT_TRUE(refusal);
+    EXPECT_EQ(refusal->text, QStringLiteral("Remarks can hold at most 255 characters; 256 were typed."));
+    EXPECT_EQ(refusal->focus, QStringLiteral("txt_RemarksMaster"));
+    facts.remarks.chop(1);
+    EXPECT_FALSE(checkVoucher(jv(), facts));
+
+    // Sums in ten-thousandths are checked: rows that cannot be stored never wrap into a balance.
+    EXPECT_THROW(voucherTotals({row(110002, 1e15, Side::Dr), row(110003, 1e15, Side::Cr)}), AccountsError);
+    PostingLine unstorable;
+    unstorable.amount = nan;
+    EXPECT_THROW(imbalanceTenThousandths({unstorable}), AccountsError);
+    std::vector<PostingLine> many(900);
+    for (PostingLine& line : many)
+        line.amount = 999999999999.99;
+    EXPECT_EQ(imbalanceTenThousandths(many), qint64(9999999999999900) * 900) << "a large sum that fits is exact";
+    many.resize(1000, many.front());
+    EXPECT_THROW(imbalanceTenThousandths(many), AccountsError) << "a sum past 64 bits is refused, never wrapped";
 }
 
 TEST(VoucherRules, CashVouchersPostTheCashSideOncePerRowOrOnceForAll)

@@ -6,6 +6,7 @@
 #include "catalogue/CodeTitleScreen.h"
 #include "catalogue/MasterDataScreens.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDate>
 #include <QLabel>
@@ -244,6 +245,52 @@ TEST_P(CodeTitleScreenTest, CancelAndClosing)
     EXPECT_EQ(boxes.lastText(), QStringLiteral("Do you want to Cancel Current Operation"));
     EXPECT_EQ(m_screen->mode(), RecordEntryScreen::Browse);
     EXPECT_EQ(m_ui.box("txt_Title")->text(), QStringLiteral("Bottom")) << "the record with the highest key";
+}
+
+// Texts the columns cannot hold are refused by the rules on both databases,
+// naming the box by its caption; the screen stays in its entry with the
+// focus on that box and nothing is written.
+TEST_P(CodeTitleScreenTest, TextsTheColumnsCannotHoldAreRefusedByTheirCaption)
+{
+    const catalogue::CodeTitleTable table = catalogue::regionScreen().table;
+    const QString broken = QStringLiteral(" holds a character that cannot be stored (a NUL or a broken Unicode "
+                                          "character). Please type it again.");
+    struct Case {
+        QString name;
+        QString urduName;
+        QString text;
+        QString column;
+    };
+    const Case cases[] = {
+        {QString(26, QLatin1Char('r')), {}, "RegionName can hold at most 25 characters; 26 were typed.", "RegionName"},
+        {QStringLiteral("  ") + QString(25, QLatin1Char('r')) + QStringLiteral("  "), {}, {}, {}},
+        {QStringLiteral("North"), QString(26, QChar(0x0627)),
+         "RegionNameUrdu can hold at most 25 characters; 26 were typed.", "RegionNameUrdu"},
+        {QStringLiteral("A") + QChar(0xD800) + QStringLiteral("B"), {}, "RegionName" + broken, "RegionName"},
+        {QStringLiteral("East"), QStringLiteral("A") + QChar(0) + QStringLiteral("B"), "RegionNameUrdu" + broken,
+         "RegionNameUrdu"},
+    };
+    qint64 code = 0;
+    for (const Case& c : cases) {
+        catalogue::CodeTitleRecord record{0, ++code, c.name, c.urduName, false, {}};
+        const qint64 before = rows(table);
+        const catalogue::CodeTitleSave saved = catalogue::insertRecord(db(), table, record);
+        EXPECT_EQ(saved.textRefusal ? saved.textRefusal->text : QString(), c.text);
+        EXPECT_EQ(saved.textRefusal ? saved.textRefusal->column : QString(), c.column);
+        EXPECT_EQ(rows(table) - before, c.text.isEmpty() ? 1 : 0) << c.text.toStdString();
+    }
+
+    // On the screen the box's caption names it.
+    ScriptedMessages boxes;
+    open(catalogue::regionScreen());
+    m_ui.click("cmd_New");
+    m_ui.box("txt_Title")->setText(QStringLiteral("A") + QChar(0xD800) + QStringLiteral("B"));
+    const qint64 before = rows(table);
+    m_ui.click("cmd_New");
+    EXPECT_EQ(boxes.lastText(), "Title" + broken);
+    EXPECT_EQ(m_screen->mode(), RecordEntryScreen::Add);
+    EXPECT_EQ(QApplication::focusWidget(), m_ui.box("txt_Title"));
+    EXPECT_EQ(rows(table), before);
 }
 
 // Two workstations adding at once: the code is taken again at the save, so

@@ -209,6 +209,59 @@ TEST_P(ItemRulesTest, TheSimpleFormWritesLooseRatesThatFollowThePack)
     EXPECT_DOUBLE_EQ(row.field(QStringLiteral("InUnit")).toDouble(), 12);
 }
 
+// Hostile figures and texts are refused by the rules, naming the box, and
+// nothing is written: on SQLite as on PostgreSQL.
+TEST_P(ItemRulesTest, RefusesFiguresAndTextsTheColumnsCannotHold)
+{
+    const qint64 soaps = group(QStringLiteral("Soaps"));
+    const QString huge = QStringLiteral("1") + QString(400, QLatin1Char('0'));
+    struct Case {
+        ItemForm form;
+        std::function<void(ItemEntry&)> breakIt;
+        ItemField field;
+        const char* text;
+    };
+    const Case cases[] = {
+        {ItemForm::Full, [&](ItemEntry& e) { e.pRate = huge; }, ItemField::PRate,
+         "Pack Purchase Rate is not a number that can be stored."},
+        {ItemForm::Full, [](ItemEntry& e) { e.sRate = QStringLiteral("1000000000000"); }, ItemField::SRate,
+         "Pack Sale Rate is too large: a figure must be below 1,000,000,000,000."},
+        {ItemForm::Full, [](ItemEntry& e) { e.reOrder = QStringLiteral("5000000000000"); }, ItemField::ReOrder,
+         "Re-Order QTY (in Loose) is too large: a figure must be below 1,000,000,000,000."},
+        {ItemForm::Full, [](ItemEntry& e) { e.sRate2 = QStringLiteral("1e12") + QString(12, QLatin1Char('0')); },
+         ItemField::None, ""},   // the leading number is 1: a sound rate
+        {ItemForm::Simple, [](ItemEntry& e) { e.inUnit = QStringLiteral("0.0001"); e.pRate = QStringLiteral("999999999"); },
+         ItemField::PRate, "Purchase Rate is too large: a figure must be below 1,000,000,000,000."},
+        {ItemForm::Full, [](ItemEntry& e) { e.name = QString(76, QLatin1Char('n')); }, ItemField::Name,
+         "Item Title can hold at most 75 characters; 76 were typed."},
+        {ItemForm::Full, [](ItemEntry& e) { e.name = QString(75, QLatin1Char('n')); }, ItemField::None, ""},
+        {ItemForm::Full, [](ItemEntry& e) { e.barCode = QString(31, QLatin1Char('7')); }, ItemField::BarCode,
+         "Item Bar Code can hold at most 30 characters; 31 were typed."},
+        {ItemForm::Full, [](ItemEntry& e) { e.urduName = QString(76, QChar(0x0627)); }, ItemField::UrduName,
+         "Title In Urdu can hold at most 75 characters; 76 were typed."},
+        {ItemForm::Full, [](ItemEntry& e) { e.name = QStringLiteral("A") + QChar(0xD800) + QStringLiteral("B"); },
+         ItemField::Name,
+         "Item Title holds a character that cannot be stored (a NUL or a broken Unicode character). Please type it "
+         "again."},
+        {ItemForm::Full, [](ItemEntry& e) { e.urduName = QStringLiteral("A") + QChar(0) + QStringLiteral("B"); },
+         ItemField::UrduName,
+         "Title In Urdu holds a character that cannot be stored (a NUL or a broken Unicode character). Please type "
+         "it again."},
+    };
+    int code = 0;
+    for (const Case& c : cases) {
+        ItemEntry e = entry(soaps, QString::number(++code), QStringLiteral("Item %1").arg(code),
+                            QStringLiteral("B%1").arg(code));
+        c.breakIt(e);
+        const qint64 before = db().scalar(QStringLiteral("SELECT COUNT(*) FROM Items")).toLongLong();
+        const ItemSave saved = insertItem(db(), e, c.form);
+        EXPECT_EQ(saved.problem.field, c.field) << c.text << " got " << saved.problem.text.toStdString();
+        EXPECT_EQ(saved.problem.text, QString::fromUtf8(c.text));
+        const qint64 after = db().scalar(QStringLiteral("SELECT COUNT(*) FROM Items")).toLongLong();
+        EXPECT_EQ(after - before, c.field == ItemField::None ? 1 : 0) << c.text;
+    }
+}
+
 ORVEX_DB_TEST(ItemRulesTest);
 
 } // namespace

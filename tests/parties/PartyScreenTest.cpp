@@ -377,6 +377,50 @@ TEST_P(PartyScreenTest, AddressKeepsItsLinesAndTheNameStaysOnOne)
     EXPECT_EQ(memo("txt_Remarks")->document()->blockCount(), 2);
 }
 
+// A party's texts are held to their columns on both databases: the rules
+// refuse them (the screen names the box by its caption) and nothing is written.
+TEST_P(PartyScreenTest, TextsTheColumnsCannotHoldAreRefused)
+{
+    const catalogue::CodeTitleTable table = parties::partyTable(PartyKind::Customer, 130000, session());
+    struct Case {
+        QString name;
+        QVariantMap extras;
+        QString column;   // empty: written
+    };
+    const Case cases[] = {
+        {QString(151, QLatin1Char('n')), {}, QStringLiteral("AccountTitle")},
+        {QString(150, QChar(0x0627)), {}, {}},
+        {QStringLiteral("Ali"), {{QStringLiteral("CellNo"), QString(26, QLatin1Char('3'))}}, QStringLiteral("CellNo")},
+        {QStringLiteral("Bilal"), {{QStringLiteral("LiscNo"), QString(11, QLatin1Char('L'))}}, QStringLiteral("LiscNo")},
+        {QStringLiteral("Dawood"), {{QStringLiteral("Remarks"), QString(151, QLatin1Char('a'))}},
+         QStringLiteral("Remarks")},
+        {QStringLiteral("Ejaz"), {{QStringLiteral("Phone"), QStringLiteral("1") + QChar(0xD800)}},
+         QStringLiteral("Phone")},
+    };
+    const auto accounts = [&] { return db().scalar(QStringLiteral("SELECT COUNT(*) FROM Accounts")).toLongLong(); };
+    for (const Case& c : cases) {
+        catalogue::CodeTitleRecord record{0, catalogue::nextCode(db(), table), c.name, {}, false, c.extras};
+        const qint64 before = accounts();
+        const auto saved = catalogue::insertRecord(db(), table, record);
+        EXPECT_EQ(saved.textRefusal ? saved.textRefusal->column : QString(), c.column);
+        EXPECT_EQ(saved.problem, c.column.isEmpty() ? catalogue::CodeTitleProblem::None
+                                                    : catalogue::CodeTitleProblem::TextRefused);
+        EXPECT_EQ(accounts() - before, c.column.isEmpty() ? 1 : 0) << c.column.toStdString();
+    }
+
+    ScriptedMessages boxes;
+    open(PartyKind::Customer);
+    m_ui.click("cmd_New");
+    m_ui.type(memo("txt_AccountTitle"), QStringLiteral("Farooq"));
+    memo("txt_Remarks")->setText(QStringLiteral("Shop ") + QChar(0xDC00));
+    const qint64 before = accounts();
+    m_ui.click("cmd_New");
+    EXPECT_EQ(boxes.lastText(), QStringLiteral("Address holds a character that cannot be stored (a NUL or a broken "
+                                               "Unicode character). Please type it again."));
+    EXPECT_EQ(m_screen->mode(), RecordEntryScreen::Add);
+    EXPECT_EQ(accounts(), before);
+}
+
 ORVEX_DB_TEST(PartyScreenTest);
 
 } // namespace

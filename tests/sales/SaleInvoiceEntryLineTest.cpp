@@ -76,6 +76,35 @@ TEST_P(SaleInvoiceEntryLineTest, ACodeThatNamesNoItemResetsTheLineButKeepsWhatIs
     EXPECT_TRUE(boxes.boxes().isEmpty());
 }
 
+// A line of 999,999 at 999,999,999 fits the boxes, but its amount is past
+// what the money columns hold to the cent: it is refused when it is added,
+// naming the amount, and never reaches the grid or the books.
+TEST_P(SaleInvoiceEntryLineTest, ALineTooLargeForTheMoneyColumnsIsRefusedWhenAdded)
+{
+    ScriptedMessages boxes;
+    open();
+    click("cmd_New");
+    typeInto("txt_AccountNo", QStringLiteral("130002"));
+    focusOn("txt_ItemCode");
+    typeHere(QStringLiteral("7"));
+    typeInto("txt_Qty", QStringLiteral("999999"));
+    typeInto("txt_Rate", QStringLiteral("999999999"));
+    focusOn("txt_DiscPercent");
+    key(Qt::Key_Return);
+    EXPECT_EQ(boxes.lastText(), QStringLiteral("Amount is too large: a figure must be below 1,000,000,000,000."));
+    EXPECT_EQ(grid()->rows(), 1) << "the header row only";
+    EXPECT_EQ(focusedName(), QStringLiteral("txt_Rate"));
+
+    // Mended, the line goes in and the invoice saves.
+    box("txt_Rate")->selectAll();
+    typeHere(QStringLiteral("50"));
+    focusOn("txt_DiscPercent");
+    key(Qt::Key_Return);
+    EXPECT_EQ(grid()->rows(), 2);
+    click("cmd_New");
+    EXPECT_EQ(voucherCount(), 1) << boxes.lastText().toStdString();
+}
+
 TEST_P(SaleInvoiceEntryLineTest, PercentBoxesCapAt100AndEmptyWhenNotAbove0)
 {
     ScriptedMessages boxes;

@@ -3,6 +3,7 @@
 #include "ScriptedFileChooser.h"
 #include "ScriptedMessages.h"
 
+#include "common/TextRules.h"
 #include "settings/AppSettings.h"
 #include "settings/CompanyRecord.h"
 #include "settings/frmCompanyInfo.h"
@@ -205,6 +206,26 @@ TEST_P(CompanyInfoScreenTest, NameAndFooterAreRequired)
         EXPECT_EQ(m_boxes.lastText(), QString::fromLatin1(c.message));
         EXPECT_EQ(m_screen->state(), frmCompanyInfo::State::Editing);
     }
+    EXPECT_EQ(stored().companyName, QStringLiteral("Company Name"));
+}
+
+TEST_P(CompanyInfoScreenTest, TextsTheColumnsCannotHoldAreRefusedAndTheEditStaysOpen)
+{
+    open();
+    click("cmd_Edit");
+    m_boxes.clear();
+    memo("txt_CompanyName")->setText(QStringLiteral("Ali") + QChar(0xD800) + QStringLiteral("Traders"));
+    click("cmd_New");
+    EXPECT_EQ(m_boxes.lastText(), QStringLiteral("Company Name holds a character that cannot be stored (a NUL or a "
+                                                 "broken Unicode character). Please type it again."));
+    EXPECT_EQ(m_screen->state(), frmCompanyInfo::State::Editing);
+    EXPECT_EQ(stored().companyName, QStringLiteral("Company Name"));
+
+    settings::CompanyRecord texts;
+    texts.companyName = QStringLiteral("Ali");
+    texts.letterHeadFooter = QStringLiteral("Lahore");
+    texts.ntnNo = QString(21, QLatin1Char('7'));
+    EXPECT_THROW(settings::saveCompanyRecord(db(), texts, std::nullopt, std::nullopt), common::TextRefusedError);
     EXPECT_EQ(stored().companyName, QStringLiteral("Company Name"));
 }
 

@@ -137,6 +137,35 @@ TEST_P(EmployeeLoginsTest, ChecksRefuseAndWriteNothing)
     EXPECT_TRUE(appshell::verifyPassword(QString(), loginText(2, "Password")));
 }
 
+TEST_P(EmployeeLoginsTest, TextsTheColumnsCannotHoldAreRefusedAndWriteNothing)
+{
+    const QString broken = QStringLiteral(" holds a character that cannot be stored (a NUL or a broken Unicode "
+                                          "character). Please type it again.");
+    const struct {
+        EmployeeLogin r;
+        QString text;
+        QString column;
+    } cases[] = {
+        {record(QString(51, QLatin1Char('e')), QStringLiteral("a"), 1, QStringLiteral("Administrator")),
+         "Emp. Name can hold at most 50 characters; 51 were typed.", "EmployeeName"},
+        {record(QStringLiteral("x"), QStringLiteral("A") + QChar(0xD800) + QStringLiteral("B"), 1,
+                QStringLiteral("Administrator")),
+         "Login Name" + broken, "LoginName"},
+        {record(QStringLiteral("x"), QStringLiteral("b"), 1, QStringLiteral("Administrator"),
+                QStringLiteral("p") + QChar(0) + QStringLiteral("w")),
+         "Password" + broken, "Password"},
+    };
+    for (const auto& c : cases) {
+        const auto refusal = employeeTextRefusal(c.r);
+        EXPECT_EQ(refusal ? refusal->text : QString(), c.text);
+        EXPECT_EQ(refusal ? refusal->column : QString(), c.column);
+        EXPECT_THROW(insertEmployeeLogin(db(), c.r), common::TextRefusedError) << c.text.toStdString();
+    }
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM Employees")).toInt(), 0);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM LoginInfo")).toInt(), 0);
+    EXPECT_FALSE(employeeTextRefusal(record(QString(50, QChar(0x0627)), QStringLiteral("a"), 1, QString())));
+}
+
 TEST_P(EmployeeLoginsTest, EditResetsRightsAndKeepsThePasswordUnlessOneIsTyped)
 {
     const qint64 code = add(record(QStringLiteral("Clerk"), QStringLiteral("clerk"), 17, QStringLiteral("Cashier"),

@@ -267,12 +267,45 @@ TEST_P(SessionInfoScreenTest, AFailedWriteIsReportedAndTheEntryStaysOpen)
     click("cmd_New");
     ASSERT_FALSE(boxes.boxes().isEmpty());
     EXPECT_EQ(boxes.boxes().last().title, QStringLiteral("Error occured"));
+    // Never the driver's text alone: what was being saved comes first.
+    EXPECT_TRUE(boxes.lastText().startsWith(m_screen->windowTitle().trimmed() +
+                                            QStringLiteral(": the record was not saved.\n")))
+        << boxes.lastText().toStdString();
+    EXPECT_FALSE(m_screen->windowTitle().trimmed().isEmpty());
     EXPECT_EQ(m_screen->mode(), ui::RecordEntryScreen::Add);
     EXPECT_EQ(title()->text(), QStringLiteral("Kept"));
     db().exec(QStringLiteral("ALTER TABLE SessionInfoGone RENAME TO SessionInfo"));
     click("cmd_New");
     EXPECT_EQ(m_screen->mode(), ui::RecordEntryScreen::Browse);
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM SessionInfo WHERE SessionTitle = 'Kept'")).toInt(), 1);
+}
+
+TEST_P(SessionInfoScreenTest, TextsTheColumnsCannotHoldAreRefusedByTheirCaption)
+{
+    settings::SessionRecord record;
+    record.code = 9;
+    record.title = QString(51, QLatin1Char('t'));
+    const qint64 before = sessions();
+    EXPECT_THROW(settings::insertSession(db(), record), common::TextRefusedError);
+    record.title = QStringLiteral("Fine");
+    record.remarks = QString(151, QLatin1Char('r'));
+    ASSERT_TRUE(settings::sessionTextRefusal(record));
+    EXPECT_EQ(settings::sessionTextRefusal(record)->text,
+              QStringLiteral("Remarks can hold at most 150 characters; 151 were typed."));
+    EXPECT_THROW(settings::insertSession(db(), record), common::TextRefusedError);
+    EXPECT_EQ(sessions(), before);
+
+    ScriptedMessages boxes;
+    open();
+    click("cmd_New");
+    type(title(), QStringLiteral("Kept"));
+    remarks()->setText(QStringLiteral("A") + QChar(0xDC00) + QStringLiteral("B"));
+    click("cmd_New");
+    EXPECT_EQ(boxes.lastText(), QStringLiteral("Remarks holds a character that cannot be stored (a NUL or a broken "
+                                               "Unicode character). Please type it again."));
+    EXPECT_EQ(m_screen->mode(), ui::RecordEntryScreen::Add);
+    EXPECT_EQ(QApplication::focusWidget(), remarks());
+    EXPECT_EQ(sessions(), before);
 }
 
 TEST_P(SessionInfoScreenTest, RegisteredUnderItsMenuKey)

@@ -1,5 +1,7 @@
 #include "TradeStoreFixture.h"
 
+#include <limits>
+
 #include "accounts/DocumentSave.h"
 #include "platform/ui/RecordNavigator.h"
 
@@ -416,6 +418,51 @@ TEST_P(DocumentStoreTest, ADocumentThatWouldNotBalanceIsNeverWritten)
     for (const DocumentValue* bad : {&stale, &negative}) {
         EXPECT_THROW(store.saveNew(*bad, ctx), accounts::DocumentSaveError);
         EXPECT_THROW(store.update(id, *bad, ctx), accounts::DocumentSaveError);
+    }
+    EXPECT_EQ(count(QStringLiteral("Voucher")), 1);
+    EXPECT_EQ(count(QStringLiteral("VoucherDetails")), linesBefore);
+    EXPECT_DOUBLE_EQ(store.load(id)->totals.net, 100);
+}
+
+// A line too large for the money columns, or a figure that is not a number,
+// never reaches the books: the cents arithmetic refuses it instead of wrapping,
+// and the store says what it refused. Texts past their column are refused
+// alike on both databases.
+TEST_P(DocumentStoreTest, FiguresAndTextsTheColumnsCannotHoldAreNeverWritten)
+{
+    const ScreenSetup s = screenSetup("SI");
+    DocumentStore store(db(), s.store);
+    const SaveContext ctx = context(*s.store.kind);
+    const DocumentValue sound = document(s, {line(s, m_soap, 2, 50)}, Customer);
+    const qint64 id = store.saveNew(sound, ctx).id;
+    const int linesBefore = count(QStringLiteral("VoucherDetails"));
+
+    DocumentValue huge = document(s, {line(s, m_soap, 999999, 999999999)}, Customer);
+    DocumentValue notANumber = sound;
+    notANumber.lines[0].amount = std::numeric_limits<double>::quiet_NaN();
+    notANumber.totals.net = notANumber.totals.gross = std::numeric_limits<double>::quiet_NaN();
+    DocumentValue longRemarks = sound;
+    longRemarks.header.remarks = QString(256, QLatin1Char('r'));
+    DocumentValue brokenBill = sound;
+    brokenBill.header.billNo = QStringLiteral("A") + QChar(0xD800) + QStringLiteral("B");
+    const std::pair<const DocumentValue*, QString> cases[] = {
+        {&huge, QStringLiteral("An amount is too large: a figure must be below 1,000,000,000,000.")},
+        {&notANumber, QStringLiteral("An amount is not a number that can be stored.")},
+        {&longRemarks, QStringLiteral("Remarks can hold at most 255 characters; 256 were typed.")},
+        {&brokenBill, QStringLiteral("BillNo holds a character that cannot be stored")},
+    };
+    for (const auto& [bad, message] : cases) {
+        for (const bool update : {false, true}) {
+            try {
+                if (update)
+                    store.update(id, *bad, ctx);
+                else
+                    store.saveNew(*bad, ctx);
+                ADD_FAILURE() << "written: " << message.toStdString();
+            } catch (const accounts::DocumentSaveError& error) {
+                EXPECT_TRUE(error.message().contains(message)) << error.message().toStdString();
+            }
+        }
     }
     EXPECT_EQ(count(QStringLiteral("Voucher")), 1);
     EXPECT_EQ(count(QStringLiteral("VoucherDetails")), linesBefore);

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <limits>
+
 namespace orvex::test {
 namespace {
 
@@ -67,6 +70,63 @@ TEST(EntryValidation, FirstFailureWinsWithItsWordsAndFocus)
     duplicateAllowed.line = other;
     duplicateAllowed.allowDuplicate = false;
     EXPECT_FALSE(checkEntry(duplicateAllowed));
+}
+
+// Figures past what the money columns hold to the cent, and texts their
+// columns cannot hold, are refused at entry naming the box, never wrapped.
+TEST(EntryValidation, FiguresAndBatchesTheColumnsCannotHoldAreRefused)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    const QString tooLarge = QStringLiteral(" is too large: a figure must be below 1,000,000,000,000.");
+    const QString notANumber = QStringLiteral(" is not a number that can be stored.");
+    TradeLine batch = soap();
+    batch.batchNo = QString(21, QLatin1Char('b'));
+    TradeLine brokenBatch = soap();
+    brokenBatch.batchNo = QStringLiteral("B") + QChar(0xDFFF);
+    TradeLine nanAmount = soap();
+    nanAmount.amount = nan;
+    TradeLine hugeBonus = soap();
+    hugeBonus.bonus = 1e12;
+    TradeLine hugeTax = soap();
+    hugeTax.taxAmount = -inf;
+    struct Case {
+        const char* what;
+        TradeLine line;
+        QString text;   // empty: the line is added
+        const char* focus;
+    };
+    const Case cases[] = {
+        {"999,999 x 999,999,999", soap(999999, 999999999), "Amount" + tooLarge, "txt_Rate"},
+        {"a rate past the limit", soap(1, 1e12), "Rate" + tooLarge, "txt_Rate"},
+        {"an infinite quantity", soap(inf, 5), "Qty" + notANumber, "txt_Qty"},
+        {"a rate that is not a number", soap(2, nan), "Rate" + notANumber, "txt_Rate"},
+        {"an amount that is not a number", nanAmount, "Amount" + notANumber, "txt_Rate"},
+        {"a bonus past the limit", hugeBonus, "Bonus" + tooLarge, "txt_Qty"},
+        {"an infinite tax", hugeTax, "S.Tax Amount" + notANumber, "txt_Rate"},
+        {"the largest line", soap(1, 999999999999.99), {}, ""},
+        {"a batch past its column", batch, "Batch # can hold at most 20 characters; 21 were typed.", "txt_BatchNo"},
+        {"a broken batch", brokenBatch,
+         "Batch # holds a character that cannot be stored (a NUL or a broken Unicode character). Please type it again.",
+         "txt_BatchNo"},
+    };
+    for (const Case& c : cases) {
+        EntryCheck check;
+        check.line = c.line;
+        const auto refusal = checkEntry(check);
+        EXPECT_EQ(refusal ? refusal->text : QString(), c.text) << c.what;
+        EXPECT_EQ(refusal ? refusal->focus : QString(), QString::fromLatin1(c.focus)) << c.what;
+        // The same line in a document is refused at the save too.
+        const std::vector<TradeLine> lines{c.line};
+        DocumentCheck document;
+        document.kind = &docKind(DocKindId::SaleInvoice);
+        document.number = 1;
+        document.party = 900;
+        document.lines = &lines;
+        document.accounts = {1, 2, 3, 4, 5, 6, 7};
+        const auto atSave = checkDocument(document);
+        EXPECT_EQ(atSave ? atSave->text : QString(), c.text) << c.what;
+    }
 }
 
 DocumentCheck validDocument(const std::vector<TradeLine>& lines)
@@ -198,6 +258,66 @@ TEST(DocumentValidation, FirstFailureWinsInTheOrderTheUserMeetsThem)
     DocumentCheck order = validDocument(none);
     order.kind = &docKind(DocKindId::SaleOrder);
     EXPECT_EQ(checkDocument(order)->text, QStringLiteral("Sorry, Empty Detail Of Order Not Allowed...."));
+}
+
+TEST(DocumentValidation, HeaderTextsAndTotalsTheColumnsCannotHoldAreRefused)
+{
+    const std::vector<TradeLine> lines{soap()};
+    const QString broken = QStringLiteral(" holds a character that cannot be stored (a NUL or a broken Unicode "
+                                          "character). Please type it again.");
+    struct Case {
+        const char* what;
+        std::function<void(DocumentCheck&, DocumentHeaderValue&)> change;
+        QString text;   // empty: the document may be written
+        QString focus;
+    };
+    const Case cases[] = {
+        {"remarks at their length", [](DocumentCheck&, DocumentHeaderValue& h) { h.remarks = QString(255, 'r'); },
+         {}, {}},
+        {"remarks past their length", [](DocumentCheck&, DocumentHeaderValue& h) { h.remarks = QString(256, 'r'); },
+         "Remarks can hold at most 255 characters; 256 were typed.", "txt_Remarks"},
+        {"an order's remarks past theirs",
+         [](DocumentCheck& c, DocumentHeaderValue& h) {
+             c.kind = &docKind(DocKindId::SaleOrder);
+             h.remarks = QString(101, 'r');
+         },
+         "Remarks can hold at most 100 characters; 101 were typed.", "txt_Remarks"},
+        {"a bill number by its caption",
+         [](DocumentCheck& c, DocumentHeaderValue& h) {
+             c.textCaptions.insert(QStringLiteral("BillNo"), QStringLiteral("Bill &No :"));
+             h.billNo = QString(16, '1');
+         },
+         "Bill No can hold at most 15 characters; 16 were typed.", "txt_BillNo"},
+        {"a stock reference in its own box",
+         [](DocumentCheck& c, DocumentHeaderValue& h) {
+             c.textCaptions.insert(QStringLiteral("CustomerName"), QStringLiteral("Ref. No :"));
+             c.textFocus.insert(QStringLiteral("CustomerName"), QStringLiteral("txt_RefNo"));
+             h.customerName = QStringLiteral("A") + QChar(0xD800) + QStringLiteral("B");
+         },
+         "Ref. No" + broken, "txt_RefNo"},
+        {"a father's name with a NUL",
+         [](DocumentCheck&, DocumentHeaderValue& h) { h.fatherName = QStringLiteral("A") + QChar(0) + 'B'; },
+         "Father Name" + broken, "txt_FatherName"},
+        {"a source number past its length",
+         [](DocumentCheck&, DocumentHeaderValue& h) { h.sourceNo = QStringLiteral("SI-") + QString(18, '9'); },
+         "Source No can hold at most 20 characters; 21 were typed.", "txt_SVNo"},
+        {"cash past the limit", [](DocumentCheck& c, DocumentHeaderValue&) { c.totals.cash = 1e12; },
+         "Cash is too large: a figure must be below 1,000,000,000,000.", "txt_CashPaid"},
+        {"a net that is not a number",
+         [](DocumentCheck& c, DocumentHeaderValue&) { c.totals.net = std::numeric_limits<double>::quiet_NaN(); },
+         "Net Amount is not a number that can be stored.", "txt_InvDiscAmount"},
+        {"an expense past the limit", [](DocumentCheck& c, DocumentHeaderValue&) { c.totals.expense = -5e12; },
+         "Expense is too large: a figure must be below 1,000,000,000,000.", "txt_Expense"},
+    };
+    for (const Case& c : cases) {
+        DocumentHeaderValue header;
+        DocumentCheck check = validDocument(lines);
+        check.header = &header;
+        c.change(check, header);
+        const auto refusal = checkDocument(check);
+        EXPECT_EQ(refusal ? refusal->text : QString(), c.text) << c.what;
+        EXPECT_EQ(refusal ? refusal->focus : QString(), c.focus) << c.what;
+    }
 }
 
 TEST(StockCheck, VerdictBySetting)

@@ -2,6 +2,8 @@
 
 #include "Messages.h"
 
+#include "platform/db/DbError.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
@@ -73,6 +75,21 @@ bool guarded(const std::function<void()>& work)
     try {
         work();
         return true;
+    } catch (const std::exception& error) {
+        showLastError(error);
+    } catch (...) {
+        showLastError(QStringLiteral("Unknown error"));
+    }
+    return false;
+}
+
+bool guardedSave(const QString& what, const std::function<void()>& work)
+{
+    try {
+        work();
+        return true;
+    } catch (const db::DbError& error) {
+        showLastError(QStringLiteral("%1: the record was not saved.\n%2").arg(what, error.message()));
     } catch (const std::exception& error) {
         showLastError(error);
     } catch (...) {

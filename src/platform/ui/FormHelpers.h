@@ -27,6 +27,11 @@ void showLastError(const std::exception& error);
 // and the screen stays usable. Returns false when the work failed.
 bool guarded(const std::function<void()>& work);
 
+// guarded for a save: a database failure is shown after what was being saved
+// ("Item Information: the record was not saved."), never as the driver's
+// text alone. Other failures are shown as guarded shows them.
+bool guardedSave(const QString& what, const std::function<void()>& work);
+
 // Selects the whole text of a text box whenever it gets the focus, by keyboard
 // or mouse, so that typing replaces the value.
 void selectAllOnFocus(QWidget* textBox);

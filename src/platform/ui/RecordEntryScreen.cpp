@@ -315,13 +315,13 @@ void RecordEntryScreen::onNew()
         });
         break;
     case Add:
-        guarded([this] {
+        guardedSave(windowTitle().trimmed(), [this] {
             if (actionAllowed(RightsAction::AddNew))
                 saveNew();
         });
         break;
     case Edit:
-        guarded([this] {
+        guardedSave(windowTitle().trimmed(), [this] {
             if (actionAllowed(RightsAction::Edit))
                 saveEdit();
         });

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+#include <optional>
+
+namespace orvex::common {
+
+// Every amount, rate and quantity is stored in a double column. A figure
+// below this size keeps its cents exactly there, and its ten-thousandths fit
+// a 64-bit count with room for the sums of a document's lines.
+constexpr double kFigureLimit = 1e12;
+
+// "1,000,000,000,000": the limit as a user reads it.
+QString figureLimitText();
+
+// True when the value is finite and below kFigureLimit either side of 0.
+bool isStorableFigure(double value);
+
+// The refusal of one figure, naming its field by caption ("Rate"); none when
+// the figure may be stored.
+std::optional<QString> figureRefusal(double value, const QString& caption);
+
+// Adds to a whole count of cents or ten-thousandths; false (the sum left as
+// it was) when the result would not fit.
+bool addChecked(qint64& sum, qint64 value);
+
+} // namespace orvex::common
