@@ -176,6 +176,7 @@ TEST_P(SaleInvoiceLifeCycleTest, AnInvoiceOfAnotherFamilyIsShownButEditedOnItsOw
     walkIn.caption = QStringLiteral(" Walk-in Test");
     walkIn.store.entryModel = trade::EntryModel::SaleWalkIn;
     trade::registerScreenConfig(walkIn);
+    const auto unregister = qScopeGuard([] { trade::unregisterScreenConfig(QStringLiteral("frm_TestWalkIn")); });
     ScriptedMessages boxes;
     open();
     keySavedInvoice(QStringLiteral("130002"), {{QStringLiteral("7"), QStringLiteral("1")}});
