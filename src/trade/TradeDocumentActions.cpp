@@ -136,7 +136,6 @@ bool TradeDocumentScreen::insertRecord()
         if (mode() == Add) {
             const SavedTradeDocument saved = m_store.saveNew(value, saveContext());
             setSavedKey(saved.id);
-            m_printAfterSave = m_autoPrint->isChecked();
         } else {
             if (lockRefuses())
                 return false;
