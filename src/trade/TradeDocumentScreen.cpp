@@ -374,6 +374,8 @@ SaveContext TradeDocumentScreen::saveContext() const
     c.nextVNo = s.gNextVNo;
     c.workDate = s.gWorkDate;
     c.decimals = s.gDecimal;
+    if (m_config.stock == StockTest::OnOutgoing && s.gCheckStockQTY == 2)
+        c.shortStockStops = catalogue::stockSettingsOf(s);
     return c;
 }
 
