@@ -561,7 +561,11 @@ BusinessData generateBusiness(db::Connection& connection, const GeneratorOptions
         connection.exec(QStringLiteral("PRAGMA synchronous = OFF"));
     BusinessData data = Generator(connection, options).run();
     if (connection.isPostgres()) {
-        connection.exec(QStringLiteral("VACUUM ANALYZE"));
+        // Only the tables filled here: a whole-database vacuum also reaches the
+        // server's shared catalogues, which only a superuser may vacuum, and
+        // warns for each of them.
+        connection.exec(QStringLiteral("VACUUM ANALYZE SessionInfo, SessionBalances, Groups, Company, Items, Accounts,"
+                                       " Employees, LoginInfo, Voucher, VoucherDetails"));
     } else {
         connection.exec(QStringLiteral("PRAGMA synchronous = FULL"));
         connection.scalar(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));

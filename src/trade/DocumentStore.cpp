@@ -4,6 +4,7 @@
 
 #include "OrderStore.h"
 #include "PostingPlan.h"
+#include "StockCheck.h"
 #include "StoreValues.h"
 #include "accounts/Balances.h"
 #include "accounts/DocumentSave.h"
@@ -92,6 +93,9 @@ void completeDocument(db::Connection& connection, const StoreConfig& config, con
                       accounts::DocumentHeader& header, std::vector<accounts::PostingLine>& lines)
 {
     const DocKind& kind = *config.kind;
+    if (context.shortStockStops)
+        refuseShortStock(connection, *context.shortStockStops, context.sessionId, document.lines,
+                         document.header.date, excludedId);
     header.remarks = remarksToSave(kind, config.forcedRemarks, document.header, number);
     if (config.columns.prvBalance) {
         const double balance = accounts::accountBalance(connection, document.header.party, context.workDate,

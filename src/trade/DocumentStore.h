@@ -4,6 +4,7 @@
 #include "DocumentValue.h"
 #include "LineModels.h"
 #include "RateUpdates.h"
+#include "catalogue/ItemQueries.h"
 
 #include <QString>
 
@@ -53,6 +54,10 @@ struct SaveContext {
     int nextVNo = 0;
     QDate workDate;
     int decimals = 0;
+    // Set when a short stock stops the save (a kind that tests stock, under
+    // the setting that refuses): the rows' stock is judged again inside the
+    // save's transaction, on these stock accounts.
+    std::optional<catalogue::StockSettings> shortStockStops;
 };
 
 struct SavedTradeDocument {
@@ -83,9 +88,12 @@ public:
     DocumentStore(db::Connection& connection, StoreConfig config);
 
     // Throws accounts::DocumentSaveError (rolled back) on failure, also when
-    // the posting lines would not balance. Only here do purchase rates change.
+    // the posting lines would not balance, and ShortStockError when a row's
+    // stock is short under the context's shortStockStops. Only here do
+    // purchase rates change.
     SavedTradeDocument saveNew(const DocumentValue& document, const SaveContext& context);
-    // Throws accounts::DocumentGoneError when the document was deleted meanwhile.
+    // Throws accounts::DocumentGoneError when the document was deleted
+    // meanwhile; the stock is judged as by saveNew, its own lines left out.
     void update(qint64 id, const DocumentValue& document, const SaveContext& context);
     void remove(qint64 id);
 

@@ -1,19 +1,19 @@
 #include "ScreenConfig.h"
 
-#include <QHash>
 #include <QStringList>
 
-#include <algorithm>
-
+#include <map>
+#include <memory>
 #include <stdexcept>
 
 namespace orvex::trade {
 
 namespace {
 
-QHash<QString, ScreenConfig>& configs()
+// Each configuration in its own allocation: references handed out stay valid.
+std::map<QString, std::unique_ptr<ScreenConfig>>& configs()
 {
-    static QHash<QString, ScreenConfig> table;
+    static std::map<QString, std::unique_ptr<ScreenConfig>> table;
     return table;
 }
 
@@ -56,21 +56,29 @@ HeaderConfig plainHeader(const QString& partyCaption)
 
 void registerScreenConfig(const ScreenConfig& config)
 {
-    configs().insert(config.objectName, config);
+    auto& table = configs();
+    if (const auto it = table.find(config.objectName); it != table.end())
+        *it->second = config;
+    else
+        table.emplace(config.objectName, std::make_unique<ScreenConfig>(config));
 }
+
+void unregisterScreenConfig(const QString& objectName) { configs().erase(objectName); }
 
 const ScreenConfig& screenConfig(const QString& objectName)
 {
-    const auto it = configs().constFind(objectName);
-    if (it == configs().constEnd())
+    const auto it = configs().find(objectName);
+    if (it == configs().end())
         throw std::out_of_range("No trade screen is configured under this name.");
-    return *it;
+    return *it->second;
 }
 
 std::vector<QString> registeredScreenConfigs()
 {
-    std::vector<QString> names(configs().keyBegin(), configs().keyEnd());
-    std::sort(names.begin(), names.end());
+    std::vector<QString> names;
+    names.reserve(configs().size());
+    for (const auto& [name, config] : configs())
+        names.push_back(name);
     return names;
 }
 

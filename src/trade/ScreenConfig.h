@@ -236,7 +236,12 @@ ui::RecordEntryTexts tradeScreenTexts();
 HeaderConfig plainHeader(const QString& partyCaption);
 
 // The screens' configurations, registered by the subsystems that own them.
+// A screen keeps a reference to its configuration: it stays where it is while
+// others are registered, and registering the same name again changes it in
+// place.
 void registerScreenConfig(const ScreenConfig& config);
+// Takes a configuration away again (no open screen may still use it).
+void unregisterScreenConfig(const QString& objectName);
 // The configuration of the screen; throws std::out_of_range when none is registered.
 const ScreenConfig& screenConfig(const QString& objectName);
 std::vector<QString> registeredScreenConfigs();

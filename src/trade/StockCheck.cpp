@@ -1,6 +1,7 @@
 #include "StockCheck.h"
 
 #include "catalogue/ItemQueries.h"
+#include "platform/db/Transaction.h"
 
 #include <QHash>
 
@@ -59,6 +60,25 @@ std::vector<RowVerdict> checkAllRowsAtSave(db::Connection& connection, const cat
     const QHash<qint64, double> available =
         catalogue::stockBalances(connection, stock, sessionId, items, date, true, excludedVoucherId);
     return checkAllRows(grid, checkStockQty, [&](qint64 item) { return available.value(item); });
+}
+
+void refuseShortStock(db::Connection& connection, const catalogue::StockSettings& stock, qint64 sessionId,
+                      const std::vector<TradeLine>& grid, const QDate& date, qint64 excludedVoucherId)
+{
+    QList<qint64> items;
+    for (const TradeLine& line : grid) {
+        if (line.itemId > 0)
+            items << line.itemId;
+    }
+    if (items.isEmpty())
+        return;
+    db::lockKeys(connection, QStringLiteral("ItemStock"), items);
+    const QHash<qint64, double> available =
+        catalogue::stockBalances(connection, stock, sessionId, items, date, true, excludedVoucherId);
+    for (const RowVerdict& v : checkAllRows(grid, 2, [&](qint64 item) { return available.value(item); })) {
+        if (v.verdict.kind == StockVerdict::Refuse)
+            throw ShortStockError(v.verdict.text);
+    }
 }
 
 } // namespace orvex::trade

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "TradeLine.h"
+#include "accounts/DocumentSave.h"
 
 #include <QDate>
 #include <QString>
@@ -53,5 +54,20 @@ std::vector<RowVerdict> checkAllRows(const std::vector<TradeLine>& grid, int che
 std::vector<RowVerdict> checkAllRowsAtSave(db::Connection& connection, const catalogue::StockSettings& stock,
                                            qint64 sessionId, int checkStockQty, const std::vector<TradeLine>& grid,
                                            const QDate& date, qint64 excludedVoucherId);
+
+// A save refused inside its transaction because a row's stock is short under
+// the setting that stops entry; nothing was written. The text is the refusal.
+class ShortStockError : public accounts::DocumentSaveError {
+public:
+    using DocumentSaveError::DocumentSaveError;
+};
+
+// The check of the setting that stops entry, run inside the save's
+// transaction so that no other save can take the same stock between the check
+// and the commit: the rows' items are locked (in a fixed order), their stock
+// read once more as other saves committed it, and the first short row throws
+// ShortStockError with its refusal.
+void refuseShortStock(db::Connection& connection, const catalogue::StockSettings& stock, qint64 sessionId,
+                      const std::vector<TradeLine>& grid, const QDate& date, qint64 excludedVoucherId);
 
 } // namespace orvex::trade

@@ -77,19 +77,18 @@ bool TradeDocumentScreen::editRefused()
 
 bool TradeDocumentScreen::deleteRefused() { return lockRefuses(); }
 
+// The questions of the warning setting, asked before the save opens its
+// transaction. The setting that refuses is judged inside the save itself,
+// where no other save can take the same stock meanwhile.
 bool TradeDocumentScreen::stockAllowsAllRows()
 {
     const settings::AppSettings& s = settingsNow();
-    if (m_config.stock != StockTest::OnOutgoing || (s.gCheckStockQTY != 1 && s.gCheckStockQTY != 2))
+    if (m_config.stock != StockTest::OnOutgoing || s.gCheckStockQTY != 1)
         return true;
     const qint64 excluded = mode() == Edit ? shownId() : 0;
     const auto verdicts = checkAllRowsAtSave(m_connection, catalogue::stockSettingsOf(s), s.gSessionID,
                                              s.gCheckStockQTY, m_lines->lines(), m_header->value().date, excluded);
     for (const RowVerdict& v : verdicts) {
-        if (v.verdict.kind == StockVerdict::Refuse) {
-            ui::messages().critical(v.verdict.text);
-            return false;
-        }
         if (!ui::messages().question(v.verdict.text, QString(), ui::DefaultButton::No))
             return false;
     }
@@ -150,7 +149,6 @@ bool TradeDocumentScreen::insertRecord()
         if (mode() == Add) {
             const SavedTradeDocument saved = m_store.saveNew(value, saveContext());
             setSavedKey(saved.id);
-            m_printAfterSave = m_autoPrint->isChecked();
         } else {
             if (lockRefuses())
                 return false;
@@ -158,6 +156,10 @@ bool TradeDocumentScreen::insertRecord()
         }
     } catch (const accounts::DocumentGoneError&) {
         documentGone();
+        return false;
+    } catch (const ShortStockError& error) {
+        // Rolled back: everything typed stays for the clerk to change.
+        ui::messages().critical(error.message());
         return false;
     } catch (const accounts::DocumentSaveError& error) {
         ui::messages().critical(QString::fromStdString(error.what()));

@@ -265,10 +265,14 @@ void TradeDocumentScreen::recordShown()
     // The buttons again from the rights, now that the shown document is known
     // and its lock can be judged.
     setMode(mode());
-    if (m_printAfterSave) {
-        m_printAfterSave = false;
+}
+
+// Auto Print prints the document just saved, and only when it is the one
+// shown: never another one shown later or instead.
+void TradeDocumentScreen::savedRecordShown(qint64 key)
+{
+    if (m_autoPrint->isChecked() && key > 0 && m_shown && m_shown->id == key)
         printShown(true);
-    }
 }
 
 void TradeDocumentScreen::modeChanged(Mode mode)
@@ -371,6 +375,8 @@ SaveContext TradeDocumentScreen::saveContext() const
     c.nextVNo = s.gNextVNo;
     c.workDate = s.gWorkDate;
     c.decimals = s.gDecimal;
+    if (m_config.stock == StockTest::OnOutgoing && s.gCheckStockQTY == 2)
+        c.shortStockStops = catalogue::stockSettingsOf(s);
     return c;
 }
 

@@ -57,6 +57,7 @@ protected:
     bool beforeCancel() override;
     void printRecord() override;
     void recordShown() override;
+    void savedRecordShown(qint64 key) override;
     void modeChanged(Mode mode) override;
 
 private:
@@ -103,7 +104,6 @@ private:
     std::optional<LoadedDocument> m_shown;
     Totals m_totals;
     double m_prvBalance = 0;
-    bool m_printAfterSave = false;
 };
 
 // A new screen of the configuration, on the process connection, with the

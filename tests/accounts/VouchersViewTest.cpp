@@ -153,6 +153,35 @@ TEST_P(VouchersViewTest, ACategoryInTransIdIsNamedAndADocumentWithoutPartyKeepsI
     EXPECT_TRUE(rows.value(0, QStringLiteral("EntryModel")).isNull()) << "documents saved without an entry model";
 }
 
+// The party's contact number is its cell number when one is written, else its
+// phone: a cell number stored empty or blank does not hide the phone.
+TEST_P(VouchersViewTest, TheContactNumberIsTheCellNumberElseThePhone)
+{
+    const qint64 id = addInvoice(450001);
+    struct Case {
+        QVariant cell;
+        QVariant phone;
+        QVariant contact;
+    };
+    const QVariant none(QMetaType::fromType<QString>());
+    const Case cases[] = {
+        {QStringLiteral("0300-7"), QStringLiteral("042-111"), QStringLiteral("0300-7")},
+        {none, QStringLiteral("042-111"), QStringLiteral("042-111")},
+        {QStringLiteral(""), QStringLiteral("042-111"), QStringLiteral("042-111")},
+        {QStringLiteral("   "), QStringLiteral("042-111"), QStringLiteral("042-111")},
+        {QStringLiteral("0300-7"), none, QStringLiteral("0300-7")},
+        {QStringLiteral(""), none, none},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(("cell \"" + c.cell.toString() + "\", phone \"" + c.phone.toString() + "\"").toStdString());
+        db().exec(QStringLiteral("UPDATE Accounts SET CellNo = ?, Phone = ? WHERE AccountNo = 130005"), {c.cell, c.phone});
+        const QVariant contact = db().scalar(
+            QStringLiteral("SELECT BankAccountContactNo FROM VW_Vouchers WHERE VoucherID = ? AND ItemID IS NOT NULL"), {id});
+        EXPECT_EQ(contact.isNull(), c.contact.isNull());
+        EXPECT_EQ(contact.toString(), c.contact.toString());
+    }
+}
+
 ORVEX_DB_TEST(VouchersViewTest);
 
 } // namespace

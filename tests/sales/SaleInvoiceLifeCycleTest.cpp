@@ -176,6 +176,7 @@ TEST_P(SaleInvoiceLifeCycleTest, AnInvoiceOfAnotherFamilyIsShownButEditedOnItsOw
     walkIn.caption = QStringLiteral(" Walk-in Test");
     walkIn.store.entryModel = trade::EntryModel::SaleWalkIn;
     trade::registerScreenConfig(walkIn);
+    const auto unregister = qScopeGuard([] { trade::unregisterScreenConfig(QStringLiteral("frm_TestWalkIn")); });
     ScriptedMessages boxes;
     open();
     keySavedInvoice(QStringLiteral("130002"), {{QStringLiteral("7"), QStringLiteral("1")}});
@@ -353,33 +354,57 @@ TEST_P(SaleInvoiceLifeCycleTest, TheSaveChecksComeBeforeAnythingIsWritten)
     settings::setAppSettings(configured);
 }
 
-// Watches the action button while the save asks its questions.
+// Watches the action button while the save asks its questions, and whether
+// a transaction is open on the screen's connection while a box shows.
 class WatchingMessages final : public ui::Messages {
 public:
-    explicit WatchingMessages(QPushButton* button) : m_button(button) { install(this); }
+    WatchingMessages(QPushButton* button, db::Connection& connection) : m_button(button), m_connection(connection)
+    {
+        install(this);
+    }
     ~WatchingMessages() override { install(nullptr); }
-    void info(const QString& text, const QString&) override { texts << text; }
-    void warning(const QString& text, const QString&) override { texts << text; }
-    void critical(const QString& text, const QString&) override { texts << text; }
+    void info(const QString& text, const QString&) override { shown(text); }
+    void warning(const QString& text, const QString&) override { shown(text); }
+    void critical(const QString& text, const QString&) override { shown(text); }
     bool question(const QString& text, const QString&, ui::DefaultButton) override
     {
-        texts << text;
+        shown(text);
         buttonEnabled << m_button->isEnabled();
         return answer;
     }
     QStringList texts;
     QList<bool> buttonEnabled;
+    QList<bool> inTransaction;
     bool answer = false;
 
 private:
+    void shown(const QString& text)
+    {
+        texts << text;
+        inTransaction << m_connection.inTransaction();
+    }
+
     QPushButton* m_button;
+    db::Connection& m_connection;
 };
+
+// Five soaps sold by another workstation.
+void sellElsewhere(db::Connection& connection, qint64 voucherId, qint64 soap)
+{
+    accounts::PostingLine sold;
+    sold.accountNo = settings::appSettings().gSaleAccount;
+    sold.amount = 250;
+    sold.itemId = soap;
+    sold.qty = 5;
+    sold.rate = 50;
+    accounts::insertVoucherDetail(connection, voucherId, sold);
+}
 
 TEST_P(SaleInvoiceLifeCycleTest, EveryRowIsCheckedForStockAgainBeforeTheSave)
 {
     setting([](settings::AppSettings& s) { s.gCheckStockQTY = 1; });
     open();
-    WatchingMessages boxes(button("cmd_New"));
+    WatchingMessages boxes(button("cmd_New"), db());
     click("cmd_New");
     typeInto("txt_AccountNo", QStringLiteral("130002"));
     keyLine(QStringLiteral("7"), QStringLiteral("6"));
@@ -387,14 +412,7 @@ TEST_P(SaleInvoiceLifeCycleTest, EveryRowIsCheckedForStockAgainBeforeTheSave)
     ASSERT_EQ(grid()->rows(), 3);
     ASSERT_TRUE(boxes.texts.isEmpty()) << boxes.texts.join(QLatin1Char('\n')).toStdString();
     // Another workstation sells five soaps meanwhile: six are no longer there.
-    const qint64 other = addVoucher(QStringLiteral("SI-50"), today(), sessionId());
-    accounts::PostingLine sold;
-    sold.accountNo = settings::appSettings().gSaleAccount;
-    sold.amount = 250;
-    sold.itemId = m_soap;
-    sold.qty = 5;
-    sold.rate = 50;
-    accounts::insertVoucherDetail(db(), other, sold);
+    sellElsewhere(db(), addVoucher(QStringLiteral("SI-50"), today(), sessionId()), m_soap);
 
     click("cmd_New");
     const QString question = QStringLiteral("There is InSufficent Stock Qty For This Item [ Soap ] \r\n Do You Want To "
@@ -409,6 +427,40 @@ TEST_P(SaleInvoiceLifeCycleTest, EveryRowIsCheckedForStockAgainBeforeTheSave)
     click("cmd_New");
     EXPECT_EQ(m_screen->mode(), Screen::Browse);
     EXPECT_EQ(voucherCount(), 2);
+}
+
+// Under the setting that refuses, the stock is judged inside the save: the
+// refusal comes once the save is rolled back, and the invoice stays as typed.
+TEST_P(SaleInvoiceLifeCycleTest, AShortStockFoundInsideTheSaveRefusesItAndKeepsTheInvoice)
+{
+    setting([](settings::AppSettings& s) { s.gCheckStockQTY = 2; });
+    open();
+    WatchingMessages boxes(button("cmd_New"), db());
+    click("cmd_New");
+    typeInto("txt_AccountNo", QStringLiteral("130002"));
+    keyLine(QStringLiteral("7"), QStringLiteral("6"));
+    keyLine(QStringLiteral("8"), QStringLiteral("2"));
+    ASSERT_EQ(grid()->rows(), 3);
+    ASSERT_TRUE(boxes.texts.isEmpty()) << boxes.texts.join(QLatin1Char('\n')).toStdString();
+    const qint64 other = addVoucher(QStringLiteral("SI-50"), today(), sessionId());
+    sellElsewhere(db(), other, m_soap);
+
+    click("cmd_New");
+    EXPECT_EQ(boxes.texts, QStringList{QStringLiteral("There is InSufficent Stock Qty For This Item [ Soap ] ")});
+    EXPECT_EQ(boxes.inTransaction, QList<bool>{false}) << "shown after the rollback";
+    EXPECT_EQ(m_screen->mode(), Screen::Add);
+    EXPECT_EQ(voucherCount(), 1);
+    EXPECT_EQ(grid()->rows(), 3);
+    EXPECT_EQ(text("txt_AccountNo"), QStringLiteral("130002"));
+    EXPECT_TRUE(button("cmd_New")->isEnabled());
+
+    // The other sale is taken back: the same invoice saves.
+    db().exec(QStringLiteral("DELETE FROM Voucher WHERE VoucherID = ?"), {other});
+    boxes.texts.clear();
+    click("cmd_New");
+    EXPECT_TRUE(boxes.texts.isEmpty()) << boxes.texts.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(m_screen->mode(), Screen::Browse);
+    EXPECT_EQ(voucherCount(), 1);
 }
 
 TEST_P(SaleInvoiceLifeCycleTest, EditingLeavesTheInvoicesOwnLinesOutOfTheStock)

@@ -19,6 +19,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QLineEdit>
 #include <QTest>
 
 namespace orvex::test {
@@ -155,6 +156,55 @@ TEST_P(SaleInvoicePrintTest, AutoPrintPrintsTheSavedInvoiceAtOnceOnTheChosenPrin
     // Print with Auto Print ticked goes to the printer too.
     click("cmd_Print");
     EXPECT_EQ(paper.asked().size(), 2);
+    EXPECT_TRUE(takeShownReports().empty());
+}
+
+// A save that went through but whose invoice could not be shown afterwards
+// prints nothing, then or later: Auto Print is for the invoice just saved.
+TEST_P(SaleInvoicePrintTest, AutoPrintNeverPrintsAnotherInvoiceAfterAFailedShow)
+{
+    ScriptedMessages boxes;
+    PaperPrinters paper({QStringLiteral("Counter Printer")});
+    report::setChosenPrinterName(QStringLiteral("Counter Printer"));
+    open();
+    keyAndSaveInvoice();   // SI-1, no Auto Print
+    tick("chk_AutoPrint");
+
+    // The saved invoice is read back after the number box is cleared for it:
+    // the table is out of reach just then, as with a dropped connection.
+    bool armed = false;
+    bool broken = false;
+    QObject::connect(box("txt_VNo"), &QLineEdit::textChanged, m_screen.get(), [&](const QString& text) {
+        if (armed && !broken && text.isEmpty()) {
+            broken = true;
+            db().exec(QStringLiteral("ALTER TABLE Voucher RENAME TO VoucherAway"));
+        }
+    });
+    click("cmd_New");
+    type(box("txt_AccountNo"), QStringLiteral("130002"));
+    key(Qt::Key_Return);
+    type(box("txt_ItemCode"), QStringLiteral("7"));
+    key(Qt::Key_Return);   // batch
+    key(Qt::Key_Return);   // quantity
+    QTest::keyClicks(focused(), QStringLiteral("1"));
+    key(Qt::Key_Return);   // bonus
+    key(Qt::Key_Return);   // rate
+    key(Qt::Key_Return);   // adds the line
+    ASSERT_EQ(grid()->rows(), 2);
+    armed = true;
+    click("cmd_New");
+    ASSERT_TRUE(broken);
+    db().exec(QStringLiteral("ALTER TABLE VoucherAway RENAME TO Voucher"));
+    EXPECT_EQ(invoices(), 2) << "the save stands";
+    ASSERT_EQ(boxes.boxes().size(), 1);
+    EXPECT_EQ(boxes.boxes().front().kind, ScriptedMessages::Kind::Critical);
+    EXPECT_TRUE(paper.asked().isEmpty());
+
+    click("cmd_First");
+    EXPECT_EQ(box("txt_VNo")->text(), QStringLiteral("1"));
+    click("cmd_Last");
+    EXPECT_EQ(box("txt_VNo")->text(), QStringLiteral("2"));
+    EXPECT_TRUE(paper.asked().isEmpty()) << "nothing printed on browsing";
     EXPECT_TRUE(takeShownReports().empty());
 }
 

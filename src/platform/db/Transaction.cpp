@@ -2,6 +2,10 @@
 
 #include "Connection.h"
 
+#include <QStringList>
+
+#include <limits>
+
 namespace orvex::db {
 
 Transaction::Transaction(Connection& connection) : m_connection(connection)
@@ -30,6 +34,27 @@ void Transaction::lock(const QString& name)
         throw DbError(QStringLiteral("No transaction is open."));
     if (m_connection.isPostgres())
         m_connection.scalarRepeated(QStringLiteral("SELECT pg_advisory_xact_lock(hashtext(?))"), {name});
+}
+
+void lockKeys(Connection& connection, const QString& space, const QList<qint64>& keys)
+{
+    if (!connection.inTransaction())
+        throw DbError(QStringLiteral("No transaction is open."));
+    if (!connection.isPostgres() || keys.isEmpty())
+        return;
+    QStringList list;
+    for (const qint64 key : keys) {
+        if (key < std::numeric_limits<qint32>::min() || key > std::numeric_limits<qint32>::max())
+            throw DbError(QStringLiteral("The lock key %1 is out of range.").arg(key));
+        list << QString::number(key);
+    }
+    // The sorted subquery is never merged into the outer one: the locks are
+    // taken row by row in its order. The two-number form keeps these locks
+    // apart from those taken by name.
+    connection.queryRepeated(
+        QStringLiteral("SELECT pg_advisory_xact_lock(hashtext(?), s.k) FROM"
+                       " (SELECT DISTINCT u.k FROM unnest(CAST(? AS INTEGER[])) AS u(k) ORDER BY u.k) AS s"),
+        {space, QLatin1Char('{') + list.join(QLatin1Char(',')) + QLatin1Char('}')});
 }
 
 void Transaction::commit()

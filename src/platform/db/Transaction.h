@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 namespace orvex::db {
@@ -31,6 +32,14 @@ private:
     Connection& m_connection;
     bool m_active = false;
 };
+
+// Inside an open transaction: serialises the writers that lock any of the
+// same keys of `space` (item ids, ...) until their transactions end. The keys
+// are locked in ascending order, in one statement, so writers that lock
+// several never wait on one another in a circle. On PostgreSQL these are
+// transaction-scoped advisory locks (keys must fit in 32 bits); on SQLite
+// BEGIN IMMEDIATE already holds the only write lock.
+void lockKeys(Connection& connection, const QString& space, const QList<qint64>& keys);
 
 // A savepoint inside an open transaction: a failed statement rolled back to it
 // leaves the rest of the transaction usable (PostgreSQL aborts it otherwise).

@@ -357,6 +357,7 @@ void RecordEntryScreen::saveNew()
     refillGrid();
     selectGridKey(source().currentKey());
     showRecord();
+    savedRecordShown(saved);
 }
 
 void RecordEntryScreen::saveEdit()

@@ -154,6 +154,10 @@ protected:
     virtual QWidget* focusAfterCancel() const { return nullptr; }
     virtual void printRecord() {}
     virtual void recordShown() {}
+    // The last step of a save that went through: the saved record (its key,
+    // as given to setSavedKey) is shown. Not called when anything of the
+    // save failed.
+    virtual void savedRecordShown(qint64 /*key*/) {}
     virtual void modeChanged(Mode) {}
 
     // --- steps the screen may also call ---

@@ -117,6 +117,48 @@ TEST_P(TransactionTest, NamedLockMakesTheSecondWriterWait)
     EXPECT_EQ(other->scalar(QStringLiteral("SELECT MAX(LineID) FROM Ledger")).toInt(), 2);
 }
 
+// Writers that share a key queue; writers with none in common go on at once
+// (SQLite has a single writer anyway: there the transaction itself queues).
+TEST_P(TransactionTest, KeyLocksMakeOnlyWritersOfASharedKeyWait)
+{
+    if (!db().isPostgres())
+        GTEST_SKIP() << "SQLite serialises every writer";
+    Transaction first(db());
+    orvex::db::lockKeys(db(), QStringLiteral("Item"), {9, 3, 9});
+    EXPECT_THROW(orvex::db::lockKeys(db(), QStringLiteral("Item"), {qint64(1) << 40}), DbError);
+
+    const auto writer = [&](QList<qint64> keys, std::atomic<bool>& done) {
+        return std::thread([this, keys, &done] {
+            auto worker = orvex::db::Connection::open(database().settings());
+            Transaction t(*worker);
+            orvex::db::lockKeys(*worker, QStringLiteral("Item"), keys);
+            t.commit();
+            done = true;
+        });
+    };
+    std::atomic<bool> apart{false};
+    std::atomic<bool> sharing{false};
+    std::atomic<bool> otherSpace{false};
+    std::thread a = writer({4, 10}, apart);
+    std::thread b = writer({12, 3}, sharing);
+    std::thread c = std::thread([this, &otherSpace] {
+        auto worker = orvex::db::Connection::open(database().settings());
+        Transaction t(*worker);
+        orvex::db::lockKeys(*worker, QStringLiteral("Order"), {3});
+        t.commit();
+        otherSpace = true;
+    });
+    a.join();
+    c.join();
+    QThread::msleep(300);
+    EXPECT_TRUE(apart.load());
+    EXPECT_TRUE(otherSpace.load());
+    EXPECT_FALSE(sharing.load());
+    first.commit();
+    b.join();
+    EXPECT_TRUE(sharing.load());
+}
+
 ORVEX_DB_TEST(TransactionTest);
 
 } // namespace
