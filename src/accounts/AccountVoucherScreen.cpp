@@ -354,6 +354,7 @@ bool AccountVoucherScreen::voucherRefused()
     facts.date = m_date->date();
     facts.workDate = s.gWorkDate;
     facts.sessionFrom = s.gSessionFrom;
+    facts.takenBackHeld = m_lines->holdsTakenBack();
     const auto refusal = checkVoucher(m_kind, facts);
     if (refusal)
         showRefusal(*refusal, this);

@@ -72,8 +72,12 @@ struct VoucherFacts {
     QDate date;
     QDate workDate;
     QDate sessionFrom;
+    // A row taken back into the entry line and not added again: saving now
+    // would lose it.
+    bool takenBackHeld = false;
 };
-// The save checks in the kind's order; none when the voucher may be saved.
+// The save checks: a held row first, then the kind's checks in their order;
+// none when the voucher may be saved.
 std::optional<VoucherRefusal> checkVoucher(const VoucherKindConfig& kind, const VoucherFacts& facts);
 
 // The remarks of a line added with none typed: the voucher's default remarks.

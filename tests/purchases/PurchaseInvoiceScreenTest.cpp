@@ -82,8 +82,9 @@ TEST_P(PurchaseInvoiceScreenTest, AStorekeeperKeysTheWorkedPurchaseAndItBalances
     EXPECT_NE(focusedName(), QStringLiteral("txt_CashPaid")) << "the cash box is no tab stop";
     EXPECT_EQ(text("txt_GrossAmount"), QStringLiteral("130"));
     EXPECT_EQ(text("txt_NetAmount"), QStringLiteral("110"));
-    // Cash Paid is reached by the mouse.
-    QTest::mouseClick(box("txt_CashPaid"), Qt::LeftButton);
+    // Cash Paid is reached by the access key of its caption.
+    EXPECT_EQ(label("lbl_txt_CashPaid"), QStringLiteral("Cash &Paid :"));
+    alt('p');
     ASSERT_EQ(focusedName(), QStringLiteral("txt_CashPaid"));
     typeHere(QStringLiteral("50"));
     EXPECT_EQ(text("txt_NetAmount"), QStringLiteral("110")) << "cash takes no part in the totals";
@@ -92,6 +93,7 @@ TEST_P(PurchaseInvoiceScreenTest, AStorekeeperKeysTheWorkedPurchaseAndItBalances
     EXPECT_TRUE(boxes.boxes().isEmpty()) << boxes.lastText().toStdString();
     ASSERT_EQ(m_screen->mode(), TradeDocumentScreen::Browse);
     EXPECT_EQ(m_screen->statusText(), QStringLiteral("Record:1/1"));
+    EXPECT_EQ(label("lbl_txt_CashPaid"), QStringLiteral("Cash Paid :")) << "Alt+P is Print's while browsing";
 
     const db::RecordSet header = db().query(QStringLiteral("SELECT * FROM Voucher WHERE VoucherNo = 'PI-1'"));
     ASSERT_EQ(header.recordCount(), 1);
@@ -244,7 +246,7 @@ TEST_P(PurchaseInvoiceScreenTest, ANewInvoiceKeepsTheItemsRatesUpToDate)
     boxes.answer(true);
     alt('e');
     ASSERT_EQ(m_screen->mode(), TradeDocumentScreen::Edit);
-    doubleClickRow(2);
+    takeBackRow(2);
     ASSERT_EQ(text("txt_ItemCode"), QStringLiteral("8"));
     focusOn("txt_Rate");
     retype(QStringLiteral("99"));

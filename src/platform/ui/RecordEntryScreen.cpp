@@ -357,6 +357,16 @@ void RecordEntryScreen::saveNew()
     refillGrid();
     selectGridKey(source().currentKey());
     showRecord();
+    focusAfterSave();
+}
+
+// The saved record's fields are locked now, so a focus left in one of them
+// has gone on to whatever follows, or nowhere at all, where Esc no longer
+// reaches the screen. However the save was made, New takes it.
+void RecordEntryScreen::focusAfterSave()
+{
+    if (m_mode == Browse)
+        focusNewButton();
 }
 
 void RecordEntryScreen::saveEdit()
@@ -370,6 +380,7 @@ void RecordEntryScreen::saveEdit()
     setMode(Browse);
     refillGrid();
     showRecord();
+    focusAfterSave();
 }
 
 void RecordEntryScreen::onEdit()
