@@ -66,7 +66,6 @@ public:
     void focusAccountNo();
 
     ui::FlexGrid* grid() const { return m_grid; }
-    ui::GridRowKeys* rowKeys() const { return m_rowKeys; }
     // The controls in tab order: entry line, grid.
     QList<QWidget*> tabChain() const;
 

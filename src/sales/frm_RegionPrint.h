@@ -32,9 +32,9 @@ namespace orvex::sales {
 // group, item, party, region, area, booking salesman, dates and invoice
 // numbers, and prints every listed invoice in one run, in the chosen style,
 // on the printer, in viewer windows or into one PDF file. A listed invoice is
-// taken off the list by a double-click or Delete, after a question. A long run shows
-// its progress and can be stopped between two invoices; the window stays
-// responsive meanwhile. Nothing is written to the database.
+// taken off the list by a double-click or Delete, after a question. A long
+// run shows its progress and can be stopped between two invoices; the window
+// stays responsive meanwhile. Nothing is written to the database.
 class frm_RegionPrint final : public QWidget {
     Q_OBJECT
 public:

@@ -113,7 +113,8 @@ int LineGrid::indexOfRow(int row) const
 
 void LineGrid::setRowActions(ui::GridRowActions actions, QWidget* hintParent)
 {
-    // Made after the cell editor, so that its keys are seen first.
+    // Made after the cell editor: a grid's filters run last installed first,
+    // so F4 and Delete are seen before the editor opens on a key.
     m_rowKeys = new ui::GridRowKeys(m_grid, std::move(actions), hintParent);
 }
 

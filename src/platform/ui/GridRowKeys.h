@@ -7,7 +7,6 @@
 
 #include <functional>
 
-
 namespace orvex::ui {
 
 class FlexGrid;
