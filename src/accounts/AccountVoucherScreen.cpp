@@ -367,6 +367,7 @@ bool AccountVoucherScreen::voucherRefused()
     facts.workDate = s.gWorkDate;
     facts.sessionFrom = s.gSessionFrom;
     facts.remarks = headerRemarksToSave(m_kind, m_remarks->text());
+    facts.takenBackHeld = m_lines->holdsTakenBack();
     const auto refusal = checkVoucher(m_kind, facts);
     if (refusal)
         showRefusal(*refusal, this);

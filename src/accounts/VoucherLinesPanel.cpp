@@ -7,6 +7,7 @@
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/FocusMovement.h"
 #include "platform/ui/FormHelpers.h"
+#include "platform/ui/GridRowKeys.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/NumberFilter.h"
 #include "platform/ui/NumberText.h"
@@ -20,6 +21,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <utility>
 
 namespace orvex::accounts {
 
@@ -114,6 +118,10 @@ void VoucherLinesPanel::build(ui::EnterMovesFocus* enterKeys)
     ui::setGridHeader(*m_grid, m_kind.gridHeader);
     m_grid->setHeaderHeightFactor(1.3);
     m_grid->setWordWrap(true);
+    ui::GridRowActions rowActions;
+    rowActions.takeBack = [this](int row) { takeBack(row); };
+    rowActions.remove = [this](int row) { removeRow(row); };
+    m_rowKeys = new ui::GridRowKeys(m_grid, std::move(rowActions), this);
 
     auto* totals = new QHBoxLayout;
     totals->addStretch(1);
@@ -132,6 +140,7 @@ void VoucherLinesPanel::build(ui::EnterMovesFocus* enterKeys)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_entryLine);
     layout->addWidget(m_grid, 1);
+    layout->addWidget(m_rowKeys->hint());
     layout->addLayout(totals);
 
     // Any number may be looked up, but only the chooser's accounts are chosen.
@@ -155,7 +164,7 @@ void VoucherLinesPanel::build(ui::EnterMovesFocus* enterKeys)
         return true;
     });
     connect(m_add, &QPushButton::clicked, this, [this] { ui::guarded([this] { addLine(); }); });
-    connect(m_clear, &QPushButton::clicked, this, &VoucherLinesPanel::clearEntry);
+    connect(m_clear, &QPushButton::clicked, this, &VoucherLinesPanel::clearPressed);
     connect(m_grid, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { takeBack(row + 1); });
 }
 
@@ -187,10 +196,12 @@ void VoucherLinesPanel::setEntryState(bool editable)
         if (w)
             w->setEnabled(editable);
     }
+    m_rowKeys->setEnabled(editable);
 }
 
 void VoucherLinesPanel::clear()
 {
+    m_takenBack.reset();
     clearEntry();
     if (m_side)
         m_side->setCurrentIndex(0);
@@ -221,15 +232,17 @@ void VoucherLinesPanel::showRows(const std::vector<VoucherRow>& rows)
         showTotals();
 }
 
-void VoucherLinesPanel::appendToGrid(const VoucherRow& row, bool keyedHere)
+QStringList VoucherLinesPanel::gridCells(const VoucherRow& row, bool keyedHere) const
 {
     const QString account = QString::number(row.accountNo);
     if (m_kind.hasSide)
-        m_grid->addRow({QStringLiteral("0"), account, row.title, plainNumber(row.amount), sideText(row.side),
-                        row.remarks});
-    else
-        m_grid->addRow({keyedHere ? account : QStringLiteral("0"), account, row.title, plainNumber(row.amount),
-                        row.remarks});
+        return {QStringLiteral("0"), account, row.title, plainNumber(row.amount), sideText(row.side), row.remarks};
+    return {keyedHere ? account : QStringLiteral("0"), account, row.title, plainNumber(row.amount), row.remarks};
+}
+
+void VoucherLinesPanel::appendToGrid(const VoucherRow& row, bool keyedHere)
+{
+    m_grid->addRow(gridCells(row, keyedHere));
 }
 
 void VoucherLinesPanel::showTotals()
@@ -285,6 +298,7 @@ void VoucherLinesPanel::addLine()
     row.amount = facts.amount;
     row.side = m_side ? (facts.side == u"Cr" ? Side::Cr : Side::Dr) : m_kind.rowSide;
     row.remarks = facts.remarks;
+    m_takenBack.reset();
     m_rows.push_back(row);
     appendToGrid(row, true);
     scrollForEntry();
@@ -305,6 +319,10 @@ void VoucherLinesPanel::takeBack(int row)
     if (index < 0 || index >= int(m_rows.size()))
         return;
     const VoucherRow taken = m_rows[std::size_t(index)];
+    QStringList cells;
+    for (int col = 0; col < m_grid->cols(); ++col)
+        cells << m_grid->textMatrix(row, col);
+    m_takenBack = TakenBack{taken, index, cells};
     m_rows.erase(m_rows.begin() + index);
     m_grid->removeRow(index);
     m_accountNo->setText(QString::number(taken.accountNo));
@@ -315,6 +333,39 @@ void VoucherLinesPanel::takeBack(int row)
     m_remarks->setText(taken.remarks);
     showTotals();
     scrollForEntry();
+    focusAccountNo();
+}
+
+void VoucherLinesPanel::removeRow(int row)
+{
+    const int index = row - 1;
+    if (!m_editable || index < 0 || index >= int(m_rows.size()))
+        return;
+    const VoucherRow& doomed = m_rows[std::size_t(index)];
+    if (!ui::messages().question(QStringLiteral("Are you sure you want to Remove the Selected Entry...\n[ %1  %2 ]")
+                                     .arg(doomed.title, plainNumber(doomed.amount)),
+                                 QStringLiteral("Remove Confirmation")))
+        return;
+    m_rows.erase(m_rows.begin() + index);
+    m_grid->removeRow(index);
+    if (m_takenBack && m_takenBack->index > index)
+        --m_takenBack->index;
+    showTotals();
+    m_grid->setRow(std::min(row, m_grid->rows() - 1));
+    focusIfEnabled(m_grid);
+}
+
+void VoucherLinesPanel::clearPressed()
+{
+    if (auto taken = std::exchange(m_takenBack, std::nullopt)) {
+        const int index = std::min(taken->index, int(m_rows.size()));
+        m_rows.insert(m_rows.begin() + index, taken->row);
+        m_grid->insertRow(index);
+        for (int col = 0; col < int(taken->cells.size()); ++col)
+            m_grid->setTextMatrix(index + 1, col, taken->cells[col]);
+        showTotals();
+    }
+    clearEntry();
     focusAccountNo();
 }
 

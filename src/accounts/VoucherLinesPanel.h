@@ -5,6 +5,7 @@
 #include <QFrame>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QComboBox;
@@ -20,6 +21,7 @@ namespace orvex::ui {
 class DataCombo;
 class EnterMovesFocus;
 class FlexGrid;
+class GridRowKeys;
 } // namespace orvex::ui
 
 namespace orvex::accounts {
@@ -33,8 +35,9 @@ void showRefusal(const VoucherRefusal& refusal, QWidget* root);
 // The lines of an account voucher: the entry line (account by number or
 // title, its balance, amount, side on the journal voucher, remarks, Add and
 // Clear), the grid of the voucher's rows and the totals under it. Add checks
-// the line and appends it; a double-click takes a row back into the entry
-// line for correction; the totals follow every change.
+// the line and appends it; a double-click or F4 on the grid takes a row back
+// into the entry line for correction, Clear puts it back where it stood, and
+// Delete removes a row after a question; the totals follow every change.
 class VoucherLinesPanel final : public QFrame {
     Q_OBJECT
 public:
@@ -51,6 +54,8 @@ public:
     void clear();
     // Empties the account and the amount; the side and the remarks stay.
     void clearEntry();
+    // True while a row taken back is in the entry line and not added again.
+    bool holdsTakenBack() const { return m_takenBack.has_value(); }
     // Shows a saved voucher's rows, with their totals when it has any.
     void showRows(const std::vector<VoucherRow>& rows);
     const std::vector<VoucherRow>& rows() const { return m_rows; }
@@ -68,6 +73,10 @@ private:
     void build(ui::EnterMovesFocus* enterKeys);
     void addLine();
     void takeBack(int row);
+    void removeRow(int row);
+    // Clear: a row taken back goes back where it stood, then the line is emptied.
+    void clearPressed();
+    QStringList gridCells(const VoucherRow& row, bool keyedHere) const;
     void appendToGrid(const VoucherRow& row, bool keyedHere);
     void refillGrid();
     void showTotals();
@@ -80,6 +89,13 @@ private:
     std::function<QString()> m_numberText;
     std::vector<VoucherRow> m_rows;
     bool m_editable = false;
+    // The row in the entry line for correction: its place and its grid cells.
+    struct TakenBack {
+        VoucherRow row;
+        int index = 0;
+        QStringList cells;
+    };
+    std::optional<TakenBack> m_takenBack;
 
     QWidget* m_entryLine = nullptr;
     QLineEdit* m_accountNo = nullptr;
@@ -92,6 +108,7 @@ private:
     QPushButton* m_add = nullptr;
     QPushButton* m_clear = nullptr;
     ui::FlexGrid* m_grid = nullptr;
+    ui::GridRowKeys* m_rowKeys = nullptr;
     QLineEdit* m_netAmount = nullptr;
     QLineEdit* m_netCredit = nullptr;
 };

@@ -123,6 +123,8 @@ std::optional<VoucherRefusal> checkEntry(const VoucherKindConfig& kind, const En
 
 std::optional<VoucherRefusal> checkVoucher(const VoucherKindConfig& kind, const VoucherFacts& facts)
 {
+    if (facts.takenBackHeld)
+        return savingRefusal(QStringLiteral("First Clear the above entry...."), QStringLiteral("txt_AccountNo"));
     for (const VoucherCheck check : kind.checks) {
         if (auto refusal = failedCheck(check, facts))
             return refusal;

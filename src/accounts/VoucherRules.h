@@ -78,9 +78,13 @@ struct VoucherFacts {
     QDate workDate;
     QDate sessionFrom;
     QString remarks;            // the header remarks as they would be stored
+    // A row taken back into the entry line and not added again: saving now
+    // would lose it.
+    bool takenBackHeld = false;
 };
-// The save checks in the kind's order, then the header remarks held to their
-// column (common/TextRules); none when the voucher may be saved.
+// The save checks: a held row first, then the kind's checks in their order,
+// then the header remarks held to their column (common/TextRules); none when
+// the voucher may be saved.
 std::optional<VoucherRefusal> checkVoucher(const VoucherKindConfig& kind, const VoucherFacts& facts);
 
 // The remarks of a line added with none typed: the voucher's default remarks.

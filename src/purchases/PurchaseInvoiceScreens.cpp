@@ -14,7 +14,8 @@ ScreenConfig purchaseInvoice()
 {
     ScreenConfig c = purchaseScreen(QStringLiteral("frm_PurchaseInvoice"), QStringLiteral(" Purchase Invoice"),
                                     QStringLiteral("Purchase Invoice"), DocKindId::PurchaseInvoice);
-    c.totals.cashCaption = QStringLiteral("Cash Paid :");
+    // Out of the tab order, the cash box is reached by its access key.
+    c.totals.cashCaption = QStringLiteral("Cash &Paid :");
     c.totals.cashTabStop = false;
     c.store.entryModel = EntryModel::PurchaseStd;
     c.store.rates = RatePolicy::UnitRate;
@@ -30,7 +31,8 @@ ScreenConfig fatPurchaseInvoice()
     c.entry.model = LineModel::Fat14;
     c.entry.fatBoxes = true;
     c.entry.qtyCaption = QStringLiteral("QTY");
-    c.entry.cellEditing = {{{LineRole::Batch, 16, false}, {LineRole::FQty, 8, true}}, true, true};
+    c.entry.cellEditing = {{{LineRole::Batch, 16, false}, {LineRole::FQty, 8, true}}, true, true,
+                           ui::LeftMove::ForwardThenUp};
     c.totals.sums.count = QStringLiteral("txt_TotalItems");
     c.totals.cashCaption = QStringLiteral("Cash Paid :");
     c.store.entryModel = EntryModel::PurchaseFat;

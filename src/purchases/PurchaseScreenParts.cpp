@@ -23,7 +23,8 @@ ScreenConfig purchaseScreen(const QString& objectName, const QString& caption, c
     e.fill = ItemFill::PurchaseUnit;
     e.hintLabels = false;
     e.geometry = {150, 6700, 720, 6150};
-    e.cellEditing = {{{LineRole::Batch, 16, false}, {LineRole::Qty, 8, true}}, true, true};
+    // Left from a batch goes on to the quantity of its line, from a quantity up to the batch above.
+    e.cellEditing = {{{LineRole::Batch, 16, false}, {LineRole::Qty, 8, true}}, true, true, ui::LeftMove::ForwardThenUp};
 
     TotalsConfig& t = c.totals;
     t.rules = {TotalsPolicy::Plain, InvDisc::AmountOnly, CashBox::Editable, false, 0};

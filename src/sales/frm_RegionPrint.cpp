@@ -10,11 +10,14 @@
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/FocusMovement.h"
 #include "platform/ui/FormHelpers.h"
+#include "platform/ui/GridRowKeys.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/NumberText.h"
 #include "platform/ui/ScreenParts.h"
 #include "settings/AppSettings.h"
+#include "settings/RightsCheck.h"
 #include "trade/BoxFilters.h"
+#include "trade/DocKind.h"
 #include "trade/PrintFamilies.h"
 #include "trade/TradeQueries.h"
 
@@ -172,6 +175,15 @@ void frm_RegionPrint::build()
         if (!m_printing)
             ui::guarded([&] { removeRow(row + 1); });
     });
+    // Delete on a row removes it, as the double-click does.
+    ui::GridRowActions rowActions;
+    rowActions.remove = [this](int row) {
+        if (!m_printing)
+            removeRow(row);
+    };
+    rowActions.rowNoun = QStringLiteral("invoice");
+    m_rowKeys = new ui::GridRowKeys(m_grid, std::move(rowActions), this);
+    m_rowKeys->setEnabled(true);
 
     // Esc is Close; during a run it stops the run.
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
@@ -238,6 +250,7 @@ void frm_RegionPrint::arrange()
     layout->addWidget(filters);
     layout->addLayout(buttons);
     layout->addWidget(m_grid->parentWidget(), 1);
+    layout->addWidget(m_rowKeys->hint());
     layout->addLayout(totalRow);
     resize(ui::twipsToPixels(12000), ui::twipsToPixels(8400));
 
@@ -392,6 +405,18 @@ void frm_RegionPrint::closeEvent(QCloseEvent* event)
     QWidget::closeEvent(event);
 }
 
-QWidget* openRegionPrint() { return new frm_RegionPrint(db::processConnection()); }
+bool mayPrintInvoices(db::Connection& connection)
+{
+    return settings::checkRight(connection, trade::docKind(trade::DocKindId::SaleInvoice).rightsKey,
+                                ui::RightsAction::Print);
+}
+
+QWidget* openRegionPrint()
+{
+    db::Connection& connection = db::processConnection();
+    bool allowed = false;
+    ui::guarded([&] { allowed = mayPrintInvoices(connection); });
+    return allowed ? new frm_RegionPrint(connection) : nullptr;
+}
 
 } // namespace orvex::sales

@@ -20,6 +20,7 @@ namespace orvex::ui {
 class DataCombo;
 class DateEdit;
 class FlexGrid;
+class GridRowKeys;
 }
 namespace orvex::accounts {
 class AccountPicker;
@@ -30,9 +31,10 @@ namespace orvex::sales {
 // Region-wise bulk invoice printing: lists the sale invoices chosen by item
 // group, item, party, region, area, booking salesman, dates and invoice
 // numbers, and prints every listed invoice in one run, in the chosen style,
-// on the printer, in viewer windows or into one PDF file. A long run shows
-// its progress and can be stopped between two invoices; the window stays
-// responsive meanwhile. Nothing is written to the database.
+// on the printer, in viewer windows or into one PDF file. A listed invoice is
+// taken off the list by a double-click or Delete, after a question. A long
+// run shows its progress and can be stopped between two invoices; the window
+// stays responsive meanwhile. Nothing is written to the database.
 class frm_RegionPrint final : public QWidget {
     Q_OBJECT
 public:
@@ -88,6 +90,7 @@ private:
     QProgressBar* m_progress = nullptr;
     QLabel* m_runText = nullptr;
     ui::FlexGrid* m_grid = nullptr;
+    ui::GridRowKeys* m_rowKeys = nullptr;
     QLineEdit* m_total = nullptr;
     QList<QWidget*> m_filters;
     bool m_activated = false;
@@ -96,7 +99,12 @@ private:
     bool m_closeAfterRun = false;
 };
 
-// A new screen on the process connection (the main window's menu).
+// The run prints sale invoices, so it asks the sale invoice's right to print
+// them: true when the signed-in login has it; otherwise it says why.
+bool mayPrintInvoices(db::Connection& connection);
+
+// A new screen on the process connection (the main window's menu); none,
+// after saying why, for a login that may not print sale invoices.
 QWidget* openRegionPrint();
 
 } // namespace orvex::sales

@@ -35,6 +35,9 @@ void frm_RegionPrint::printListedInvoices()
             m_party->setFocus(Qt::OtherFocusReason);
         return;
     }
+    // The right is read again: it may have been taken away since the screen opened.
+    if (!mayPrintInvoices(m_connection))
+        return;
     const auto destination = static_cast<BulkDestination>(m_destination->currentIndex());
     QString pdfPath;
     if (destination == BulkDestination::PdfFile) {

@@ -226,8 +226,8 @@ void EntryLinePanel::build(ui::EnterMovesFocus* enterKeys)
                     common::searchBatchStock(m_connection, m_itemId > 0 ? QList<qint64>{m_itemId} : QList<qint64>{});
                 if (!batch.isNull() && !batch.toString().isEmpty())
                     m_batch->setText(batch.toString());
-                if (m_qty->isEnabled())
-                    m_qty->setFocus(Qt::TabFocusReason);
+                // On where Enter goes from the batch: the quantity, or the packs on a pack line.
+                ui::moveFocusByTab(this, m_batch);
             });
         });
     }
@@ -397,6 +397,12 @@ std::optional<EntryLinePanel::TakenBack> EntryLinePanel::releaseTakenBack()
     std::optional<TakenBack> row = std::move(m_takenBack);
     m_takenBack.reset();
     return row;
+}
+
+void EntryLinePanel::rowRemoved(int index)
+{
+    if (m_takenBack && m_takenBack->index > index)
+        --m_takenBack->index;
 }
 
 void EntryLinePanel::focusCode()

@@ -55,6 +55,9 @@ public:
     void takeBack(const TradeLine& row, int index);
     // The row taken back and not yet added again, if any; handed over once.
     std::optional<TakenBack> releaseTakenBack();
+    // A grid row at `index` was removed: a row taken back from below it now
+    // goes back one place higher.
+    void rowRemoved(int index);
     void setParty(qint64 party) { m_party = party; }
     void focusCode();
 

@@ -51,6 +51,8 @@ LineGrid::LineGrid(ui::FlexGrid* grid, LineModel model, GridSchema schema, const
     config.openOnKey = editing.openOnKey;
     config.left = editing.left;
     config.commitOnFocusLoss = true;
+    // Esc drops what was typed in the cell; it is not the window's Cancel then.
+    config.escapeClosesEditor = true;
     config.negativeBecomesZero = true;
     config.check = [this](int row, int col, const QString& text) { return acceptCell(row, col, text); };
     m_editor = new ui::GridCellEditor(m_grid, std::move(config), actionButton, "txt_Grid");
@@ -87,6 +89,8 @@ void LineGrid::insert(int index, const TradeLine& line)
 
 TradeLine LineGrid::takeRow(int row)
 {
+    if (m_editor)
+        m_editor->hide();
     const int index = indexOfRow(row);
     TradeLine line = m_lines.at(index);
     m_lines.erase(m_lines.begin() + index);
@@ -107,10 +111,19 @@ int LineGrid::indexOfRow(int row) const
     return index >= 0 && index < static_cast<int>(m_lines.size()) ? index : -1;
 }
 
+void LineGrid::setRowActions(ui::GridRowActions actions, QWidget* hintParent)
+{
+    // Made after the cell editor: a grid's filters run last installed first,
+    // so F4 and Delete are seen before the editor opens on a key.
+    m_rowKeys = new ui::GridRowKeys(m_grid, std::move(actions), hintParent);
+}
+
 void LineGrid::setEditing(bool editing)
 {
     if (m_editor)
         m_editor->setEnabled(editing);
+    if (m_rowKeys)
+        m_rowKeys->setEnabled(editing);
 }
 
 bool LineGrid::commitEditor() { return !m_editor || m_editor->commit(); }

@@ -2,6 +2,7 @@
 
 #include "LineModels.h"
 #include "platform/ui/GridCellEditor.h"
+#include "platform/ui/GridRowKeys.h"
 
 #include <QObject>
 #include <QList>
@@ -56,7 +57,12 @@ public:
     void clear();
     // The line index of a grid row (1-based), or -1.
     int indexOfRow(int row) const;
-    // The cell editor opens only while a document is entered.
+    // The keys of the grid's rows (take back, remove) and their hint, made
+    // under `hintParent`; they work, like the cell editor, only while a
+    // document is entered.
+    void setRowActions(ui::GridRowActions actions, QWidget* hintParent);
+    ui::GridRowKeys* rowKeys() const { return m_rowKeys; }
+    // The cell editor and the row keys work only while a document is entered.
     void setEditing(bool editing);
     // Writes back a cell the user is still editing; false when its text was refused.
     bool commitEditor();
@@ -76,6 +82,7 @@ private:
     GridSchema m_schema;
     std::vector<TradeLine> m_lines;
     ui::GridCellEditor* m_editor = nullptr;
+    ui::GridRowKeys* m_rowKeys = nullptr;
 };
 
 } // namespace orvex::trade

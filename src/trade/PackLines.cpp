@@ -9,7 +9,9 @@ void usePackLines(ScreenConfig& c)
     e.qtyCaption = QStringLiteral("Total Qty");
     e.hintLabels = false;
     e.geometry = {150, 5950, 720, 5400};
-    e.cellEditing = {{{LineRole::Batch, 16, false}, {LineRole::TotalQty, 8, true}}, false, true};
+    // Left from a batch goes on to the total of its line, from a total up to the batch above.
+    e.cellEditing = {{{LineRole::Batch, 16, false}, {LineRole::TotalQty, 8, true}}, false, true,
+                     ui::LeftMove::ForwardThenUp};
     e.qtyFocus = QStringLiteral("txt_Packs");
     e.rateFocus = QStringLiteral("txt_PackRate");
 

@@ -178,6 +178,7 @@ struct SumBoxes {
 struct TotalsConfig {
     TotalsRules rules;
     SumBoxes sums;
+    // Its access key, if any, works only while the box takes typing.
     QString cashCaption = QStringLiteral("Cash Received :");
     // The typed invoice discount amount (the stock vouchers' discount is txt_Discount).
     QString invDiscName = QStringLiteral("txt_InvDiscAmount");
@@ -188,7 +189,8 @@ struct TotalsConfig {
     // The keys the typed boxes take (expense and cash always the strict test).
     BoxFilter invDiscFilter = BoxFilter::Strict;
     BoxFilter addLessFilter = BoxFilter::PointTolerant;
-    bool cashTabStop = true;            // false: the cash box is reached by mouse only
+    // false: the cash box is no tab stop; an access key on its caption reaches it.
+    bool cashTabStop = true;
 };
 
 enum class StockTest { None, OnOutgoing };

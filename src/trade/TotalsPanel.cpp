@@ -18,6 +18,21 @@ namespace {
 using ui::leadingNumber;
 using ui::plainNumber;
 
+// A label's caption without its access key; "&&", a plain "&", stays.
+QString withoutAccessKey(const QString& caption)
+{
+    QString shown;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        const bool ampersand = caption.at(i) == QLatin1Char('&');
+        if (ampersand && i + 1 < caption.size() && caption.at(i + 1) == QLatin1Char('&'))
+            shown += caption.at(i++);
+        else if (ampersand)
+            continue;
+        shown += caption.at(i);
+    }
+    return shown;
+}
+
 } // namespace
 
 TotalsPanel::TotalsPanel(const ScreenConfig& config, QWidget* parent) : QFrame(parent), m_config(config)
@@ -64,7 +79,7 @@ TotalsPanel::TotalsPanel(const ScreenConfig& config, QWidget* parent) : QFrame(p
         m_net = addBox(QStringLiteral("txt_NetAmount"), QStringLiteral("Net Amount :"), false);
     }
     if (rules.cash != CashBox::None) {
-        m_cash = addBox(QStringLiteral("txt_CashPaid"), config.totals.cashCaption, true);
+        m_cash = addBox(QStringLiteral("txt_CashPaid"), withoutAccessKey(config.totals.cashCaption), true);
         if (rules.cash == CashBox::Hidden) {
             m_cash->hide();
             findChild<QLabel*>(QStringLiteral("lbl_txt_CashPaid"))->hide();
@@ -139,6 +154,13 @@ void TotalsPanel::setEntryState(bool entering)
             box == m_cash && !m_config.totals.cashTabStop ? Qt::ClickFocus : Qt::StrongFocus;
         box->setReadOnly(!entering || cashLocked);
         box->setFocusPolicy(!entering || cashLocked ? Qt::NoFocus : open);
+    }
+    if (m_cash) {
+        // The cash caption's access key works only while the box takes typing,
+        // so that the letter stays free for the buttons of the other modes.
+        const QString& caption = m_config.totals.cashCaption;
+        findChild<QLabel*>(QStringLiteral("lbl_txt_CashPaid"))
+            ->setText(entering && !m_cashParty ? caption : withoutAccessKey(caption));
     }
     if (m_addLess)
         m_addLess->setEnabled(entering);

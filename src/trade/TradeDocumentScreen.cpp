@@ -31,6 +31,7 @@
 #include <QStatusBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <utility>
 
 namespace orvex::trade {
@@ -89,6 +90,10 @@ void TradeDocumentScreen::build()
     }
     m_lines = new LineGrid(grid, m_config.entry.model, std::move(schema), m_config.entry.cellEditing, newButton());
     connect(m_lines, &LineGrid::lineEdited, this, [this] { recalculate(); });
+    ui::GridRowActions rowActions;
+    rowActions.takeBack = [this](int row) { takeBackRow(row); };
+    rowActions.remove = [this](int row) { removeRow(row); };
+    m_lines->setRowActions(std::move(rowActions), gridFrame);
     m_totalsPanel = new TotalsPanel(m_config, this);
 
     // Print options beside the command buttons.
@@ -148,6 +153,7 @@ void TradeDocumentScreen::arrange()
     auto* items = new QVBoxLayout(named(QStringLiteral("Frame1")));
     items->addWidget(m_entry);
     items->addWidget(m_lines->grid(), 1);
+    items->addWidget(m_lines->rowKeys()->hint());
     auto* body = new QHBoxLayout;
     body->addWidget(named(QStringLiteral("Frame1")), 1);
     body->addWidget(m_totalsPanel);
@@ -450,6 +456,25 @@ void TradeDocumentScreen::takeBackRow(int row)
     recalculate();
     if (m_config.entry.takeBackFocusesCode)
         m_entry->focusCode();
+}
+
+void TradeDocumentScreen::removeRow(int row)
+{
+    const int index = m_lines->indexOfRow(row);
+    if (mode() == Browse || index < 0)
+        return;
+    const TradeLine& line = m_lines->lines()[static_cast<std::size_t>(index)];
+    if (!ui::messages().question(
+            QStringLiteral("Are you sure you want to Remove the Selected Entry...\n[ %1 ]").arg(line.title),
+            QStringLiteral("Remove Confirmation")))
+        return;
+    m_lines->takeRow(row);
+    m_entry->rowRemoved(index);
+    recalculate();
+    ui::FlexGrid* grid = m_lines->grid();
+    grid->setRow(std::min(row, grid->rows() - 1));
+    if (grid->isEnabled())
+        grid->setFocus(Qt::OtherFocusReason);
 }
 
 bool TradeDocumentScreen::beforeCancel()

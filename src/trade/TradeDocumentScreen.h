@@ -66,6 +66,8 @@ private:
     void setTabChain();
     void addLine();
     void takeBackRow(int row);
+    // Removes a grid row after the clerk says yes.
+    void removeRow(int row);
     void recalculate();
     void partyChanged();
     // The previous balance of the party being entered, in lbl_Balance.

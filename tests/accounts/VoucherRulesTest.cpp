@@ -100,6 +100,15 @@ TEST(VoucherRules, SaveRefusalsNameTheirBoxAndFocus)
         f.date = day;
         EXPECT_FALSE(checkVoucher(jv(), f));
     }
+    // A row taken back into the entry line and not added again would be lost:
+    // every kind refuses the save.
+    f.takenBackHeld = true;
+    for (const VoucherKindConfig* kind : {&jv(), &cp(), &cr()}) {
+        r = checkVoucher(*kind, f);
+        ASSERT_TRUE(r);
+        EXPECT_EQ(r->text, QStringLiteral("First Clear the above entry...."));
+        EXPECT_EQ(r->focus, QStringLiteral("txt_AccountNo"));
+    }
 }
 
 TEST(VoucherRules, AmountsAreKeptToTheCentSoTotalsBalanceExactly)

@@ -24,15 +24,6 @@ protected:
                     remarks);
     }
 
-    void doubleClickRow(int row)
-    {
-        QTableWidgetItem* item = grid()->item(row - 1, 1);
-        ASSERT_NE(item, nullptr);
-        grid()->scrollToItem(item);
-        QTest::mouseClick(grid()->viewport(), Qt::LeftButton, {}, grid()->visualItemRect(item).center());
-        QTest::mouseDClick(grid()->viewport(), Qt::LeftButton, {}, grid()->visualItemRect(item).center());
-    }
-
     bool enabled(const char* name) const { return child<QWidget>(name)->isEnabled(); }
 };
 
@@ -91,7 +82,7 @@ TEST_P(VoucherScreenBehaviourTest, AJournalThatDoesNotBalanceIsRefused)
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM Voucher")).toInt(), 0);
 }
 
-// Edit: a row taken back by a double-click comes to the entry line, is
+// Edit: a row taken back by F4 on the grid comes to the entry line, is
 // corrected and added again at the end; Update rewrites the lines.
 TEST_P(VoucherScreenBehaviourTest, EditTakesARowBackAndUpdates)
 {
@@ -106,11 +97,11 @@ TEST_P(VoucherScreenBehaviourTest, EditTakesARowBackAndUpdates)
     EXPECT_EQ(focusedName(), QStringLiteral("txt_AccountNo"));
 
     type(box("txt_Amount"), QStringLiteral("5"));
-    doubleClickRow(1);
+    takeBackRow(1);
     EXPECT_EQ(boxes.lastText(), QStringLiteral("First Clear the above entry...."));
     EXPECT_EQ(grid()->rows(), 3);
     click("cmd_ClearEntry");
-    doubleClickRow(1);
+    takeBackRow(1);
     ASSERT_EQ(grid()->rows(), 2);
     EXPECT_EQ(text("txt_AccountNo"), QStringLiteral("410004"));
     EXPECT_EQ(child<ui::DataCombo>("dbc_AccountTitle")->boundValue().toLongLong(), 410004);
@@ -200,6 +191,70 @@ TEST_P(VoucherScreenBehaviourTest, AnUpdateKeepsTheStoredAmountsOfRowsNotKeyedAg
     const std::vector<std::pair<qint64, double>> expected{
         older[0], older[1], {130002, 15.1875}, {410006, -1}, {110002, 1}};
     EXPECT_EQ(amounts(journal), expected);
+}
+
+// A row taken back and not added again stops the save, as it would be lost;
+// Clear puts it back where it stood. Delete on a row removes it once the
+// clerk says yes.
+TEST_P(VoucherScreenBehaviourTest, AHeldRowStopsTheSaveAndDeleteRemovesARow)
+{
+    ScriptedMessages boxes;
+    const SavedDocument doc = journal(100);
+    open(VoucherKind::Journal);
+    auto* hint = child<QLabel>("lbl_GridKeys");
+    EXPECT_FALSE(hint->isVisible());
+    boxes.answer(true);
+    alt('e');
+    ASSERT_EQ(m_screen->mode(), Screen::Edit);
+    EXPECT_TRUE(hint->isVisible());
+    EXPECT_EQ(hint->text(), QStringLiteral("F4: take the line back     Del: remove the line"));
+
+    takeBackRow(1);
+    ASSERT_EQ(grid()->rows(), 2);
+    EXPECT_EQ(text("txt_AccountNo"), QStringLiteral("410004"));
+    boxes.clear();
+    alt('u');
+    EXPECT_EQ(boxes.lastText(), QStringLiteral("First Clear the above entry...."));
+    ASSERT_EQ(m_screen->mode(), Screen::Edit);
+    EXPECT_EQ(focusedName(), QStringLiteral("txt_AccountNo"));
+    alt('r');
+    ASSERT_EQ(grid()->rows(), 3);
+    EXPECT_EQ(grid()->textMatrix(1, 1), QStringLiteral("410004"));
+    EXPECT_EQ(grid()->textMatrix(1, 3), QStringLiteral("100"));
+    EXPECT_EQ(text("txt_AccountNo"), QString());
+    EXPECT_EQ(text("txt_NetAmount"), QStringLiteral("100"));
+    EXPECT_EQ(text("txt_NetCredit"), QStringLiteral("100"));
+
+    boxes.answer(false);
+    removeGridRow(2);
+    EXPECT_EQ(boxes.boxes().last().kind, ScriptedMessages::Kind::Question);
+    EXPECT_EQ(boxes.lastText(), QStringLiteral("Are you sure you want to Remove the Selected Entry...\n[ Ali Traders  100 ]"));
+    EXPECT_EQ(grid()->rows(), 3);
+    boxes.answer(true);
+    removeGridRow(2);
+    ASSERT_EQ(grid()->rows(), 2);
+    EXPECT_EQ(grid()->textMatrix(1, 1), QStringLiteral("410004"));
+    EXPECT_EQ(text("txt_NetCredit"), QStringLiteral("0"));
+    EXPECT_EQ(focusedName(), QStringLiteral("Grid"));
+
+    // The credit again, keyed anew; the voucher balances and is updated.
+    type(box("txt_AccountNo"), QStringLiteral("130002"));
+    key(Qt::Key_Return);
+    ASSERT_EQ(focusedName(), QStringLiteral("txt_Amount"));
+    typeHere(QStringLiteral("100"));
+    key(Qt::Key_Tab);
+    ASSERT_EQ(focusedName(), QStringLiteral("Cbo_DrorCr"));
+    key(Qt::Key_Down);
+    ASSERT_EQ(child<QComboBox>("Cbo_DrorCr")->currentText(), QStringLiteral("Cr"));
+    key(Qt::Key_Tab);
+    typeHere(QStringLiteral("ali again"));
+    key(Qt::Key_Return);
+    ASSERT_EQ(grid()->rows(), 3) << boxes.lastText().toStdString();
+    boxes.clear();
+    alt('u');
+    ASSERT_EQ(m_screen->mode(), Screen::Browse) << boxes.lastText().toStdString();
+    const std::vector<Line> expected{{410004, "Dr", 100, "rent"}, {130002, "Cr", 100, "ali again"}};
+    EXPECT_EQ(lines(doc.voucherId), expected);
 }
 
 // Another workstation deleted the voucher while it was being edited: the

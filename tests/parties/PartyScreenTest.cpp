@@ -421,6 +421,33 @@ TEST_P(PartyScreenTest, TextsTheColumnsCannotHoldAreRefused)
     EXPECT_EQ(accounts(), before);
 }
 
+// Saved from the keyboard, each kind's screen leaves the focus on New, so
+// that the next key reaches the screen: Esc then closes it.
+TEST_P(PartyScreenTest, AfterAKeyboardSaveTheFocusIsOnAControlAndEscCloses)
+{
+    area(QStringLiteral("Market"));
+    for (const KindCase& c : kKinds) {
+        SCOPED_TRACE(c.screen);
+        ScriptedMessages boxes;
+        open(c.kind);
+        QTest::keyClick(m_screen.get(), Qt::Key_N, Qt::AltModifier);
+        QTest::qWait(150);
+        ASSERT_EQ(m_screen->mode(), RecordEntryScreen::Add);
+        m_ui.type(memo("txt_AccountTitle"), QStringLiteral("Akbar"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
+        QTest::qWait(150);
+        ASSERT_EQ(m_screen->mode(), RecordEntryScreen::Browse) << boxes.lastText().toStdString();
+        QWidget* focused = QApplication::focusWidget();
+        ASSERT_NE(focused, nullptr);
+        EXPECT_TRUE(m_screen->isAncestorOf(focused)) << focused->objectName().toStdString();
+        EXPECT_TRUE(focused->isEnabled()) << focused->objectName().toStdString();
+        EXPECT_EQ(focused, m_ui.button("cmd_New")) << focused->objectName().toStdString();
+        QTest::keyClick(focused, Qt::Key_Escape);
+        QTest::qWait(50);
+        EXPECT_FALSE(m_screen->isVisible()) << "Esc closes the screen";
+    }
+}
+
 ORVEX_DB_TEST(PartyScreenTest);
 
 } // namespace

@@ -163,7 +163,7 @@ TEST_P(FatPurchaseInvoiceTest, AMilkPurchaseIsPostedByItsNetQuantityAndShowsItsF
     // Taken back, the line shows its own fat and net quantity.
     boxes.answer(true);
     alt('e');
-    doubleClickRow(1);
+    takeBackRow(1);
     EXPECT_EQ(text("txt_Qty"), QStringLiteral("100"));
     EXPECT_EQ(text("txt_FAT"), QStringLiteral("4.3"));
     EXPECT_EQ(text("txt_NetQTY"), QStringLiteral("0.86"));

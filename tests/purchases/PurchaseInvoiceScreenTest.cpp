@@ -1,5 +1,9 @@
 #include "PurchaseSession.h"
 
+#include <QAbstractButton>
+#include <QLabel>
+#include <QMap>
+
 namespace orvex::test {
 namespace {
 
@@ -27,6 +31,57 @@ protected:
             keyLine(code, qty, rate);
     }
 };
+
+// The Alt letters live now: those of the shown and enabled captions of
+// controls and of the shown and enabled buttons.
+QMap<QChar, QStringList> usableAccessKeys(const QWidget& screen)
+{
+    const auto accessKey = [](const QString& caption) -> QChar {
+        for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
+            if (caption.at(i) != QLatin1Char('&'))
+                continue;
+            if (caption.at(i + 1) != QLatin1Char('&'))
+                return caption.at(i + 1).toUpper();
+            ++i;
+        }
+        return {};
+    };
+    QMap<QChar, QStringList> owners;
+    for (const QLabel* label : screen.findChildren<QLabel*>()) {
+        // A caption's key is live while the caption itself is shown and enabled,
+        // whatever its control can do.
+        if (label->buddy() && label->isVisible() && label->isEnabled() && !accessKey(label->text()).isNull())
+            owners[accessKey(label->text())] << label->text();
+    }
+    for (const QAbstractButton* button : screen.findChildren<QAbstractButton*>()) {
+        if (button->isVisible() && button->isEnabled() && !accessKey(button->text()).isNull())
+            owners[accessKey(button->text())] << button->text();
+    }
+    return owners;
+}
+
+// Browsing and entering alike, no two captions that can act share an Alt
+// letter: Cash Paid's is Print's letter, and it works only while Print is off.
+TEST_P(PurchaseInvoiceScreenTest, NoTwoUsableCaptionsShareAnAccessKeyInEitherMode)
+{
+    ScriptedMessages boxes;
+    storeInvoice(QStringLiteral("frm_PurchaseInvoice"), {line(m_soap, QStringLiteral("Soap"), 2, 50)}, {});
+    open(QStringLiteral("frm_PurchaseInvoice"));
+    for (const bool entering : {false, true}) {
+        SCOPED_TRACE(entering ? "entering" : "browsing");
+        if (entering) {
+            key(Qt::Key_Return);
+            ASSERT_EQ(m_screen->mode(), TradeDocumentScreen::Add);
+        }
+        const QMap<QChar, QStringList> owners = usableAccessKeys(*m_screen);
+        for (auto it = owners.cbegin(); it != owners.cend(); ++it)
+            EXPECT_EQ(it.value().size(), 1) << "Alt+" << QString(it.key()).toStdString() << " on "
+                                            << it.value().join(QStringLiteral(", ")).toStdString();
+        EXPECT_EQ(owners.value(QLatin1Char('P')).size(), 1);
+    }
+    alt('p');
+    EXPECT_EQ(focusedName(), QStringLiteral("txt_CashPaid"));
+}
 
 // The worked purchase: soap 2 at 50 with 10 % tax and 5 % discount, expense
 // 20, invoice discount 15 and 50 paid in cash. Debits and credits are 180 each.
@@ -82,8 +137,9 @@ TEST_P(PurchaseInvoiceScreenTest, AStorekeeperKeysTheWorkedPurchaseAndItBalances
     EXPECT_NE(focusedName(), QStringLiteral("txt_CashPaid")) << "the cash box is no tab stop";
     EXPECT_EQ(text("txt_GrossAmount"), QStringLiteral("130"));
     EXPECT_EQ(text("txt_NetAmount"), QStringLiteral("110"));
-    // Cash Paid is reached by the mouse.
-    QTest::mouseClick(box("txt_CashPaid"), Qt::LeftButton);
+    // Cash Paid is reached by the access key of its caption.
+    EXPECT_EQ(label("lbl_txt_CashPaid"), QStringLiteral("Cash &Paid :"));
+    alt('p');
     ASSERT_EQ(focusedName(), QStringLiteral("txt_CashPaid"));
     typeHere(QStringLiteral("50"));
     EXPECT_EQ(text("txt_NetAmount"), QStringLiteral("110")) << "cash takes no part in the totals";
@@ -92,6 +148,7 @@ TEST_P(PurchaseInvoiceScreenTest, AStorekeeperKeysTheWorkedPurchaseAndItBalances
     EXPECT_TRUE(boxes.boxes().isEmpty()) << boxes.lastText().toStdString();
     ASSERT_EQ(m_screen->mode(), TradeDocumentScreen::Browse);
     EXPECT_EQ(m_screen->statusText(), QStringLiteral("Record:1/1"));
+    EXPECT_EQ(label("lbl_txt_CashPaid"), QStringLiteral("Cash Paid :")) << "Alt+P is Print's while browsing";
 
     const db::RecordSet header = db().query(QStringLiteral("SELECT * FROM Voucher WHERE VoucherNo = 'PI-1'"));
     ASSERT_EQ(header.recordCount(), 1);
@@ -244,7 +301,7 @@ TEST_P(PurchaseInvoiceScreenTest, ANewInvoiceKeepsTheItemsRatesUpToDate)
     boxes.answer(true);
     alt('e');
     ASSERT_EQ(m_screen->mode(), TradeDocumentScreen::Edit);
-    doubleClickRow(2);
+    takeBackRow(2);
     ASSERT_EQ(text("txt_ItemCode"), QStringLiteral("8"));
     focusOn("txt_Rate");
     retype(QStringLiteral("99"));

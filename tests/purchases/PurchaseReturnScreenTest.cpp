@@ -222,7 +222,7 @@ TEST_P(PurchaseReturnScreenTest, SameNumberedInvoicesAreOfferedInOrderAndOnlyThe
     EXPECT_TRUE(boxes.boxes().isEmpty()) << boxes.lastText().toStdString();
 
     // A taken-back row belongs to the lines a load replaces.
-    doubleClickRow(1);
+    takeBackRow(1);
     ASSERT_EQ(grid()->rows(), 1);
     lists.pick(QStringLiteral("VoucherID"), current);
     keyLoad(QStringLiteral("5"));
@@ -231,6 +231,61 @@ TEST_P(PurchaseReturnScreenTest, SameNumberedInvoicesAreOfferedInOrderAndOnlyThe
     focusOn("cmd_ClearEntry");
     key(Qt::Key_Return);
     EXPECT_EQ(grid()->rows(), 2) << "the milk row does not come back";
+}
+
+// However a return is saved, by its access key or by Enter on Save, the
+// focus then waits on New.
+TEST_P(PurchaseReturnScreenTest, AfterASaveTheFocusIsOnNewHoweverItWasSaved)
+{
+    storeTheInvoice();
+    ScriptedMessages boxes;
+    ScriptedSearchList lists;
+    open(QStringLiteral("frm_PurchaseReturn"));
+    keyNew();
+    keyLoad(QStringLiteral("1"));
+    alt('s');
+    ASSERT_EQ(m_screen->mode(), TradeDocumentScreen::Browse) << boxes.lastText().toStdString();
+    EXPECT_EQ(focusedName(), QStringLiteral("cmd_New"));
+
+    keyNew();
+    keyLoad(QStringLiteral("1"));
+    ASSERT_TRUE(tabTo(QStringLiteral("cmd_New")));
+    key(Qt::Key_Return);
+    ASSERT_EQ(m_screen->mode(), TradeDocumentScreen::Browse) << boxes.lastText().toStdString();
+    EXPECT_EQ(focusedName(), QStringLiteral("cmd_New"));
+    EXPECT_EQ(returnCount(), 2);
+}
+
+// Left in the grid's cell editor goes on from a batch to the quantity of its
+// line, and from a quantity up to the batch of the line above.
+TEST_P(PurchaseReturnScreenTest, LeftInTheCellEditorGoesOnThenUp)
+{
+    storeTheInvoice();
+    ScriptedMessages boxes;
+    ScriptedSearchList lists;
+    open(QStringLiteral("frm_PurchaseReturn"));
+    keyNew();
+    keyLoad(QStringLiteral("1"));
+    ASSERT_EQ(grid()->rows(), 3);
+    ASSERT_TRUE(tabToGrid());
+    key(Qt::Key_Home, Qt::ControlModifier);
+    key(Qt::Key_Down);
+    for (int i = 0; i < 4 && grid()->currentColumn() != 3; ++i)
+        key(Qt::Key_Right);
+    ASSERT_EQ(grid()->currentColumn(), 3);
+    typeHere(QStringLiteral("x"));   // opens the editor on the batch of line 2
+    ASSERT_EQ(focusedName(), QStringLiteral("txt_Grid"));
+    auto* editor = child<ui::FlexGrid>("Grid");
+    key(Qt::Key_Left);
+    EXPECT_EQ(editor->row(), 2);
+    EXPECT_EQ(editor->currentColumn(), 4) << "the quantity of the same line";
+    key(Qt::Key_Left);
+    EXPECT_EQ(editor->row(), 1);
+    EXPECT_EQ(editor->currentColumn(), 3) << "the batch of the line above";
+    key(Qt::Key_Left);
+    key(Qt::Key_Left);
+    EXPECT_EQ(focusedName(), QStringLiteral("cmd_New")) << "past the first line: Save";
+    EXPECT_TRUE(boxes.boxes().isEmpty()) << boxes.lastText().toStdString();
 }
 
 ORVEX_DB_TEST(PurchaseReturnScreenTest);

@@ -210,6 +210,25 @@ TEST_P(PackSaleInvoiceSessionTest, F1OnTheBarcodeBoxPicksTheItem)
     EXPECT_EQ(focusedName(), QStringLiteral("txt_BatchNo"));
 }
 
+// F1 in the batch box lists the item's batches; closed, it leaves the focus
+// where Enter goes on from the batch, never in the total it works out.
+TEST_P(PackSaleInvoiceSessionTest, F1OnTheBatchBoxGoesOnAsEnterDoes)
+{
+    ScriptedMessages boxes;
+    ScriptedSearchList lists;
+    open(QStringLiteral("frm_SalesInvoice2"), QStringLiteral("mnuSaleInvoice"));
+    key(Qt::Key_Return);
+    focusOn("txt_ItemCode");
+    typeHere(QStringLiteral("8964000100024"));
+    key(Qt::Key_Return);
+    ASSERT_EQ(focusedName(), QStringLiteral("txt_BatchNo"));
+    lists.close();
+    key(Qt::Key_F1);
+    EXPECT_EQ(lists.shownCount(), 1);
+    EXPECT_EQ(focusedName(), QStringLiteral("dtp_ExpDate"));
+    EXPECT_TRUE(boxes.boxes().isEmpty()) << boxes.lastText().toStdString();
+}
+
 // A line taken back into the entry line brings its cartons, pieces, rates
 // and expiry (none when none was typed); Clear puts it back unchanged.
 TEST_P(PackSaleInvoiceSessionTest, ALineTakenBackKeepsItsPacksAndExpiry)
@@ -220,7 +239,7 @@ TEST_P(PackSaleInvoiceSessionTest, ALineTakenBackKeepsItsPacksAndExpiry)
     typeInto("txt_AccountNo", QStringLiteral("130002"));
     keyLine(QStringLiteral("8964000100024"), QStringLiteral("2"), QStringLiteral("5"));
     ASSERT_EQ(grid()->rows(), 2) << boxes.lastText().toStdString();
-    doubleClickRow(1);
+    takeBackRow(1);
     ASSERT_EQ(grid()->rows(), 1);
     EXPECT_EQ(text("txt_ItemCode"), QStringLiteral("8964000100024"));
     EXPECT_EQ(text("txt_PSize"), QStringLiteral("12"));
@@ -231,7 +250,7 @@ TEST_P(PackSaleInvoiceSessionTest, ALineTakenBackKeepsItsPacksAndExpiry)
     EXPECT_EQ(text("txt_Amount"), QStringLiteral("241.67"));
     EXPECT_TRUE(expiryBox()->isNull()) << "no expiry becomes the invoice date";
 
-    click("cmd_ClearEntry");
+    alt('r');
     ASSERT_EQ(grid()->rows(), 2);
     EXPECT_EQ(cell(1, 6), QStringLiteral("2"));
     EXPECT_EQ(cell(1, 7), QStringLiteral("5"));

@@ -142,18 +142,6 @@ protected:
         return sum;
     }
     QString cell(int row, int col) const { return grid()->textMatrix(row, col); }
-    // Double-clicks a grid row on its title, as the clerk does to take it back.
-    void doubleClickRow(int row)
-    {
-        QTableWidgetItem* item = grid()->item(row - 1, 2);
-        ASSERT_NE(item, nullptr);
-        QWidget* view = grid()->viewport();
-        const QPoint at = grid()->visualItemRect(item).center();
-        QTest::mousePress(view, Qt::LeftButton, {}, at);
-        QTest::mouseRelease(view, Qt::LeftButton, {}, at);
-        QTest::mouseDClick(view, Qt::LeftButton, {}, at);
-        QTest::mouseRelease(view, Qt::LeftButton, {}, at);
-    }
 
     // One line as the clerk keys it: the code and Enter (a scan), Enter past
     // the batch and the expiry (where the screen shows one), the packs, the

@@ -5,10 +5,13 @@
 #include "ScriptedFileChooser.h"
 #include "ScriptedMessages.h"
 #include "ShownReports.h"
+#include "SignedInLogin.h"
 
+#include "platform/db/ProcessConnection.h"
 #include "platform/report/Report.h"
 #include "platform/ui/DataCombo.h"
 #include "platform/ui/DateEdit.h"
+#include "platform/ui/RightsWords.h"
 #include "sales/frm_RegionPrint.h"
 
 #include <QApplication>
@@ -16,6 +19,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLocale>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -31,6 +35,7 @@ protected:
         RegionPrintTest::SetUp();
         if (IsSkipped())
             return;
+        signInAsAdministrator(db());
         captureShownReports();
     }
     void TearDown() override
@@ -245,26 +250,19 @@ TEST_P(RegionPrintScreenTest, FiltersRowsAndAnInvoiceGoneMeanwhile)
     box("txt_AccountNo")->clear();
     chooser("dbc_AccountTitle")->clearChoice();
 
-    // A double click as the window system delivers it: press, release, double click, release.
-    auto removeRow = [this](int row) {
-        QTableWidgetItem* item = grid()->item(row - 1, 3);
-        ASSERT_NE(item, nullptr);
-        QWidget* view = grid()->viewport();
-        const QPoint at = grid()->visualItemRect(item).center();
-        QTest::mousePress(view, Qt::LeftButton, {}, at);
-        QTest::mouseRelease(view, Qt::LeftButton, {}, at);
-        QTest::mouseDClick(view, Qt::LeftButton, {}, at);
-        QTest::mouseRelease(view, Qt::LeftButton, {}, at);
-    };
+    // Delete on a listed row takes it off the list, after a question.
+    EXPECT_TRUE(child<QLabel>("lbl_GridKeys")->isVisible());
+    EXPECT_EQ(child<QLabel>("lbl_GridKeys")->text(), QStringLiteral("Del: remove the invoice"));
     boxes.answer(false);
-    removeRow(1);
+    removeGridRow(1);
     EXPECT_EQ(boxes.lastText(), QStringLiteral("Are you sure Want to Remove Selected Invoice Entry..."));
     EXPECT_EQ(listed().size(), 4);
     boxes.answer(true);
-    removeRow(1);
+    removeGridRow(1);
     EXPECT_EQ(listed(), (QStringList{"SI-1", "SI-2", "SI-4"}));
     EXPECT_EQ(grid()->textMatrix(1, 1), QStringLiteral("2")) << "the others keep their numbers";
     EXPECT_EQ(box("txt_NetAmount")->text(), QStringLiteral("548"));
+    EXPECT_EQ(focusedName(), QStringLiteral("Grid"));
 
     // SI-2 loses its lines after it was listed.
     db().exec(QStringLiteral("DELETE FROM VoucherDetails WHERE VoucherID = ?"), {m_invoice[2]});
@@ -275,6 +273,35 @@ TEST_P(RegionPrintScreenTest, FiltersRowsAndAnInvoiceGoneMeanwhile)
     EXPECT_EQ(boxes.lastText(), QStringLiteral("No Data Found To Preview Report...."));
     EXPECT_EQ(boxes.boxes().back().title, QStringLiteral("Preview Report"));
     EXPECT_EQ(takeShownReports().size(), 2u) << "the run went on";
+}
+
+// The run prints sale invoices: a login without the sale invoice's print
+// right cannot open the screen, and one that has lost it since cannot print.
+TEST_P(RegionPrintScreenTest, PrintingNeedsTheSaleInvoicesPrintRight)
+{
+    ScriptedMessages boxes;
+    db::setProcessConnection(&db());
+    const auto restore = qScopeGuard([] { db::setProcessConnection(nullptr); });
+    const QString refusal = ui::rightsRefusalText(ui::RightsAction::Print);
+    signInWithLetters(db(), {{QStringLiteral("mnuSaleInvoice"), QLatin1Char('B')}});   // ALLOWED, ADD NEW
+    EXPECT_EQ(sales::openRegionPrint(), nullptr);
+    ASSERT_EQ(boxes.boxes().size(), 1);
+    EXPECT_EQ(boxes.lastText(), refusal);
+
+    signInWithLetters(db(), {{QStringLiteral("mnuSaleInvoice"), QLatin1Char('E')}});   // ALLOWED, PRINT
+    const std::unique_ptr<QWidget> opened(sales::openRegionPrint());
+    EXPECT_NE(opened, nullptr);
+
+    open();
+    click("cmd_Show");
+    ASSERT_FALSE(listed().isEmpty());
+    signInWithLetters(db(), {{QStringLiteral("mnuSaleInvoice"), QLatin1Char('B')}});
+    boxes.clear();
+    printTo(1);
+    click("cmd_Print");
+    ASSERT_EQ(boxes.boxes().size(), 1);
+    EXPECT_EQ(boxes.lastText(), refusal);
+    EXPECT_TRUE(takeShownReports().empty()) << "nothing printed";
 }
 
 ORVEX_DB_TEST(RegionPrintScreenTest);

@@ -4,8 +4,9 @@ namespace orvex::test {
 namespace {
 
 // The entry line of the standard sale invoice as the clerk works it: the
-// item fill and reset, the percent boxes, taking a row back by a
-// double-click, and the three steps of Cancel.
+// item fill and reset, the percent boxes, taking a row back and removing
+// one by their keys on the grid, Esc in the cell editor, and the three steps
+// of Cancel.
 class SaleInvoiceEntryLineTest : public SaleInvoiceSession {};
 
 TEST_P(SaleInvoiceEntryLineTest, ChoosingAnItemFillsTheLineAndItsOwnHintLabels)
@@ -140,7 +141,7 @@ TEST_P(SaleInvoiceEntryLineTest, PercentBoxesCapAt100AndEmptyWhenNotAbove0)
     EXPECT_EQ(text("txt_LineTotal"), QStringLiteral("330"));
 }
 
-TEST_P(SaleInvoiceEntryLineTest, ADoubleClickTakesARowBackAndClearPutsItBack)
+TEST_P(SaleInvoiceEntryLineTest, F4OnTheGridTakesARowBackAndClearPutsItBack)
 {
     ScriptedMessages boxes;
     open();
@@ -151,7 +152,7 @@ TEST_P(SaleInvoiceEntryLineTest, ADoubleClickTakesARowBackAndClearPutsItBack)
     ASSERT_EQ(grid()->rows(), 3);
     ASSERT_EQ(text("txt_NetAmount"), QStringLiteral("400"));
 
-    doubleClickRow(1);
+    takeBackRow(1);
     EXPECT_EQ(grid()->rows(), 2);
     EXPECT_EQ(cell(1, 2), QStringLiteral("Oil"));
     EXPECT_EQ(chooser("dbc_Item")->boundValue().toLongLong(), m_soap);
@@ -163,7 +164,7 @@ TEST_P(SaleInvoiceEntryLineTest, ADoubleClickTakesARowBackAndClearPutsItBack)
     EXPECT_EQ(focusedName(), QStringLiteral("txt_ItemCode"));
 
     // While the line holds it: no second take-back, no save.
-    doubleClickRow(1);
+    takeBackRow(1);
     EXPECT_EQ(boxes.lastText(), QStringLiteral("First Clear the above entry...."));
     EXPECT_EQ(grid()->rows(), 2);
     boxes.clear();
@@ -182,7 +183,7 @@ TEST_P(SaleInvoiceEntryLineTest, ADoubleClickTakesARowBackAndClearPutsItBack)
 
     // Taken back, corrected (even to another item) and then cleared: the row
     // still comes back as it was.
-    doubleClickRow(2);
+    takeBackRow(2);
     typeInto("txt_ItemCode", QStringLiteral("7"));
     click("cmd_ClearEntry");
     ASSERT_EQ(grid()->rows(), 3);
@@ -190,7 +191,7 @@ TEST_P(SaleInvoiceEntryLineTest, ADoubleClickTakesARowBackAndClearPutsItBack)
     EXPECT_EQ(cell(2, 4), QStringLiteral("3"));
 
     // Taken back and added again: it returns as the last row with the change.
-    doubleClickRow(1);
+    takeBackRow(1);
     typeInto("txt_Qty", QStringLiteral("4"));
     focusOn("txt_Rate");
     key(Qt::Key_Return);
@@ -206,10 +207,91 @@ TEST_P(SaleInvoiceEntryLineTest, ADoubleClickTakesARowBackAndClearPutsItBack)
     EXPECT_EQ(voucherCount(), 1);
     EXPECT_EQ(m_screen->mode(), Screen::Browse);
 
-    // Browsing, a double-click takes nothing back.
-    doubleClickRow(1);
+    // Browsing, F4 takes nothing back.
+    takeBackRow(1);
     EXPECT_EQ(grid()->rows(), 3);
     EXPECT_TRUE(boxes.boxes().isEmpty());
+}
+
+// Delete on a grid row removes it once the clerk says yes; the hint under the
+// grid names both keys while a document is entered. A row taken back keeps
+// its place when a row above it goes.
+TEST_P(SaleInvoiceEntryLineTest, DeleteOnTheGridRemovesARowAfterAQuestion)
+{
+    ScriptedMessages boxes;
+    const qint64 rice = addItem(9, QStringLiteral("Rice"), 20);
+    buy(rice, 10);
+    open();
+    auto* hint = child<QLabel>("lbl_GridKeys");
+    EXPECT_FALSE(hint->isVisible()) << "browsing: the keys do nothing";
+    alt('n');
+    ASSERT_EQ(m_screen->mode(), Screen::Add);
+    typeInto("txt_AccountNo", QStringLiteral("130002"));
+    keyLine(QStringLiteral("7"), QStringLiteral("2"));
+    keyLine(QStringLiteral("8"), QStringLiteral("3"));
+    keyLine(QStringLiteral("9"), QStringLiteral("5"));
+    ASSERT_EQ(gridTitles(), (QStringList{"Soap", "Oil", "Rice"}));
+    EXPECT_TRUE(hint->isVisible());
+    EXPECT_EQ(hint->text(), QStringLiteral("F4: take the line back     Del: remove the line"));
+
+    boxes.answer(false);
+    removeGridRow(2);
+    EXPECT_EQ(boxes.lastText(), QStringLiteral("Are you sure you want to Remove the Selected Entry...\n[ Oil ]"));
+    EXPECT_EQ(boxes.boxes().last().kind, ScriptedMessages::Kind::Question);
+    EXPECT_EQ(gridTitles(), (QStringList{"Soap", "Oil", "Rice"})) << "No keeps the row";
+
+    // Rice taken back, then soap removed above it: Clear puts rice back last.
+    takeBackRow(3);
+    ASSERT_EQ(gridTitles(), (QStringList{"Soap", "Oil"}));
+    boxes.answer(true);
+    removeGridRow(1);
+    EXPECT_EQ(gridTitles(), QStringList{"Oil"});
+    EXPECT_EQ(focusedName(), QStringLiteral("Grid"));
+    EXPECT_EQ(text("txt_NetAmount"), QStringLiteral("300"));
+    alt('r');
+    EXPECT_EQ(gridTitles(), (QStringList{"Oil", "Rice"}));
+    EXPECT_EQ(text("txt_NetAmount"), QStringLiteral("400"));
+
+    boxes.clear();
+    alt('s');
+    EXPECT_TRUE(boxes.boxes().isEmpty()) << boxes.lastText().toStdString();
+    ASSERT_EQ(m_screen->mode(), Screen::Browse);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM VoucherDetails WHERE ItemID IS NOT NULL")).toInt(), 2 + 3)
+        << "the bought lines and the two saved ones";
+    EXPECT_FALSE(hint->isVisible());
+}
+
+// Esc in the grid's cell editor drops what was typed there and gives the
+// grid the focus; the document stays open.
+TEST_P(SaleInvoiceEntryLineTest, EscInTheCellEditorDropsTheTypedValue)
+{
+    ScriptedMessages boxes;
+    open();
+    alt('n');
+    typeInto("txt_AccountNo", QStringLiteral("130002"));
+    keyLine(QStringLiteral("7"), QStringLiteral("2"));
+    ASSERT_TRUE(tabToGrid());
+    key(Qt::Key_Home, Qt::ControlModifier);
+    for (int i = 0; i < 4 && grid()->currentColumn() != 4; ++i)
+        key(Qt::Key_Right);
+    ASSERT_EQ(grid()->currentColumn(), 4);
+    typeHere(QStringLiteral("1"));   // opens the editor on Qty
+    ASSERT_EQ(focusedName(), QStringLiteral("txt_Grid"));
+    retype(QStringLiteral("9"));
+    key(Qt::Key_Escape);
+    EXPECT_EQ(cell(1, 4), QStringLiteral("2"));
+    EXPECT_EQ(text("txt_NetAmount"), QStringLiteral("100"));
+    EXPECT_EQ(focusedName(), QStringLiteral("Grid"));
+    EXPECT_FALSE(box("txt_Grid")->isVisible());
+    EXPECT_EQ(m_screen->mode(), Screen::Add);
+    EXPECT_TRUE(boxes.boxes().isEmpty()) << boxes.lastText().toStdString();
+    // Nothing typed is written on a later save either.
+    alt('s');
+    ASSERT_EQ(m_screen->mode(), Screen::Browse) << boxes.lastText().toStdString();
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT Qty FROM VoucherDetails WHERE ItemID = ? AND VoucherID = ?"),
+                          {m_soap, m_screen->shownId()})
+                  .toDouble(),
+              2);
 }
 
 TEST_P(SaleInvoiceEntryLineTest, ATakenBackItemNoLongerListedCanBeAddedAgain)
@@ -223,7 +305,7 @@ TEST_P(SaleInvoiceEntryLineTest, ATakenBackItemNoLongerListedCanBeAddedAgain)
     boxes.answer(true);
     click("cmd_Edit");
     ASSERT_EQ(m_screen->mode(), Screen::Edit);
-    doubleClickRow(1);
+    takeBackRow(1);
     EXPECT_EQ(chooser("dbc_Item")->currentText(), QStringLiteral("Soap"));
     typeInto("txt_Qty", QStringLiteral("3"));
     focusOn("txt_Rate");
@@ -307,7 +389,7 @@ TEST_P(SaleInvoiceEntryLineTest, CancellingAnEditShowsTheStoredDocumentAgain)
     ASSERT_EQ(m_screen->mode(), Screen::Edit);
     EXPECT_EQ(boxes.lastText(), QStringLiteral("Are you sure you want to Edit this Record..."));
     EXPECT_EQ(boxes.boxes().last().title, QString()) << "the program's own title";
-    doubleClickRow(1);
+    takeBackRow(1);
     typeInto("txt_Qty", QStringLiteral("6"));
     focusOn("txt_Rate");
     key(Qt::Key_Return);

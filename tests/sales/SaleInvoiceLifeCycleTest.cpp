@@ -472,7 +472,7 @@ TEST_P(SaleInvoiceLifeCycleTest, EditingLeavesTheInvoicesOwnLinesOutOfTheStock)
     ASSERT_EQ(voucherCount(), 1) << boxes.lastText().toStdString();
     boxes.answer(true);
     click("cmd_Edit");
-    doubleClickRow(1);
+    takeBackRow(1);
     typeInto("txt_Qty", QStringLiteral("10"));
     focusOn("txt_Rate");
     key(Qt::Key_Return);

@@ -424,12 +424,10 @@ TEST_P(SaleReturnScreenTest, TheEntryLineOfTheStandardReturn)
     keyLine(QStringLiteral("8"), QStringLiteral("1"));
     ASSERT_EQ(gridTitles(), (QStringList{"Soap", "Oil"}));
 
-    const QPoint at = grid()->visualItemRect(grid()->item(0, 2)).center();
-    QTest::mouseClick(grid()->viewport(), Qt::LeftButton, {}, at);
-    QTest::mouseDClick(grid()->viewport(), Qt::LeftButton, {}, at);
+    takeBackRow(1);
     EXPECT_EQ(gridTitles(), QStringList{"Oil"});
     EXPECT_EQ(text("txt_ItemCode"), QStringLiteral("7"));
-    EXPECT_NE(focusedName(), QStringLiteral("txt_ItemCode")) << "the focus stays where it was";
+    EXPECT_EQ(focusedName(), QStringLiteral("Grid")) << "the focus stays where it was";
 
     // Esc clears the line (the row goes back), then goes to Add/Less, and
     // only Close itself asks.

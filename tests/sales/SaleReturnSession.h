@@ -72,14 +72,6 @@ protected:
         return c->hasChoice() ? c->boundValue().toLongLong() : 0;
     }
     void chooseStyle(int style) { child<QComboBox>("cbo_PrintStyle")->setCurrentIndex(style); }
-    // The titles of the grid's rows, top to bottom.
-    QStringList gridTitles() const
-    {
-        QStringList titles;
-        for (int row = 1; row < grid()->rows(); ++row)
-            titles << cell(row, 2);
-        return titles;
-    }
 
     qint64 returnCount() { return vouchersNumbered("SR-"); }
     // Credits less debits of the document's lines, in ten-thousandths.

@@ -238,14 +238,14 @@ TEST_P(StockVoucherScreenTest, BrowseJumpEditByTakingBackUpdatePrintAndDelete)
         ASSERT_EQ(m_screen->mode(), TradeDocumentScreen::Edit);
         ASSERT_EQ(focusedName(), QStringLiteral("txt_ItemCode"));
         EXPECT_EQ(m_screen->findChild<QWidget*>(QStringLiteral("txt_Grid")), nullptr) << "no cell editor";
-        doubleClickRow(1);
+        takeBackRow(1);
         EXPECT_EQ(text("txt_ItemCode"), QStringLiteral("7"));
         EXPECT_EQ(text("txt_Qty"), QStringLiteral("2"));
         EXPECT_EQ(text("txt_Rate"), QStringLiteral("45"));
         EXPECT_EQ(text("txt_Amount"), QStringLiteral("90"));
         EXPECT_EQ(grid()->rows(), 2);
         EXPECT_EQ(text("txt_TotalAmount"), QStringLiteral("37.5"));
-        doubleClickRow(1);
+        takeBackRow(1);
         EXPECT_EQ(boxes.lastText(), QStringLiteral("First Clear the above entry...."));
         EXPECT_EQ(grid()->rows(), 2);
         focusOn("txt_Qty");
@@ -386,7 +386,7 @@ TEST_P(StockVoucherScreenTest, TypedExpenseAndDiscountRecomputeTheTotals)
     // A key the boxes refuse changes nothing.
     typeHere(QStringLiteral("-+, $"));
     EXPECT_EQ(text("txt_Discount"), QStringLiteral("1"));
-    doubleClickRow(2);
+    takeBackRow(2);
     EXPECT_EQ(text("txt_TotalAmount"), QStringLiteral("10.25"));
     EXPECT_EQ(text("txt_GrossAmount"), QStringLiteral("13.25"));
     EXPECT_EQ(text("txt_NetAmount"), QStringLiteral("12.25"));
@@ -395,10 +395,17 @@ TEST_P(StockVoucherScreenTest, TypedExpenseAndDiscountRecomputeTheTotals)
     alt('r');
     EXPECT_EQ(grid()->rows(), 3);
     EXPECT_EQ(text("txt_NetAmount"), QStringLiteral("17.75"));
+    // Delete on the grid removes a line after a question.
+    boxes.answer(true);
+    removeGridRow(2);
+    EXPECT_EQ(boxes.boxes().last().kind, ScriptedMessages::Kind::Question);
+    EXPECT_EQ(grid()->rows(), 2);
+    EXPECT_EQ(text("txt_NetAmount"), QStringLiteral("12.25"));
+    boxes.clear();
     // A discount above the gross leaves a negative net, which is not saved.
     alt('i');
     retype(QStringLiteral("20"));
-    EXPECT_EQ(text("txt_NetAmount"), QStringLiteral("-1.25"));
+    EXPECT_EQ(text("txt_NetAmount"), QStringLiteral("-6.75"));
     focusOn("txt_ItemCode");
     alt('s');
     EXPECT_EQ(boxes.lastText(), QStringLiteral("Net Amount can't be negative"));

@@ -82,6 +82,31 @@ public:
         QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualItemRect(item).center());
     }
 
+    // Tabs on from the focused control until the grid has the focus; false
+    // when the chain never reaches it.
+    bool tabToGrid(const char* name = "Grid") const
+    {
+        ui::FlexGrid* g = grid(name);
+        for (int i = 0; i < 60 && QApplication::focusWidget() && QApplication::focusWidget() != g; ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        return QApplication::focusWidget() == g;
+    }
+    // The keys of a grid row, as the clerk works them: Tab to the grid, the
+    // row by the arrows from the top, then the key (F4 takes the row back,
+    // Delete removes it).
+    void keyOnGridRow(int row, Qt::Key key, const char* name = "Grid") const
+    {
+        ASSERT_TRUE(tabToGrid(name));
+        ui::FlexGrid* g = grid(name);
+        QTest::keyClick(g, Qt::Key_Home, Qt::ControlModifier);
+        for (int r = 1; r < row; ++r)
+            QTest::keyClick(g, Qt::Key_Down);
+        ASSERT_EQ(g->row(), row);
+        QTest::keyClick(g, key);
+    }
+    void takeBackRow(int row) const { keyOnGridRow(row, Qt::Key_F4); }
+    void removeGridRow(int row) const { keyOnGridRow(row, Qt::Key_Delete); }
+
 private:
     std::function<QWidget*()> m_screen;
 };

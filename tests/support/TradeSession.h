@@ -135,18 +135,13 @@ protected:
     ui::DataCombo* chooser(const char* name) const { return child<ui::DataCombo>(name); }
     // A grid row's text in the column (rows from 1).
     QString cell(int row, int col) const { return grid()->textMatrix(row, col); }
-    // Double-clicks a grid row on its title, as the clerk does to take it back.
-    void doubleClickRow(int row)
+    // The titles of the grid's rows, top to bottom.
+    QStringList gridTitles() const
     {
-        QTableWidgetItem* item = grid()->item(row - 1, 2);
-        ASSERT_NE(item, nullptr);
-        // As the window system delivers it: press, release, double-click, release.
-        QWidget* view = grid()->viewport();
-        const QPoint at = grid()->visualItemRect(item).center();
-        QTest::mousePress(view, Qt::LeftButton, {}, at);
-        QTest::mouseRelease(view, Qt::LeftButton, {}, at);
-        QTest::mouseDClick(view, Qt::LeftButton, {}, at);
-        QTest::mouseRelease(view, Qt::LeftButton, {}, at);
+        QStringList titles;
+        for (int row = 1; row < grid()->rows(); ++row)
+            titles << cell(row, 2);
+        return titles;
     }
 
     // Oil (code 8), 3 at its rate, Tab on to 10 % tax and 5 % discount, and

@@ -357,7 +357,17 @@ void RecordEntryScreen::saveNew()
     refillGrid();
     selectGridKey(source().currentKey());
     showRecord();
+    focusAfterSave();
     savedRecordShown(saved);
+}
+
+// The saved record's fields are locked now, so a focus left in one of them
+// has gone on to whatever follows, or nowhere at all, where Esc no longer
+// reaches the screen. However the save was made, New takes it.
+void RecordEntryScreen::focusAfterSave()
+{
+    if (m_mode == Browse)
+        focusNewButton();
 }
 
 void RecordEntryScreen::saveEdit()
@@ -371,6 +381,7 @@ void RecordEntryScreen::saveEdit()
     setMode(Browse);
     refillGrid();
     showRecord();
+    focusAfterSave();
 }
 
 void RecordEntryScreen::onEdit()

@@ -191,6 +191,7 @@ private:
     void startNew();
     void saveNew();
     void saveEdit();
+    void focusAfterSave();
     void cancelEntry();
     void selectGridKey(qint64 key);
     void closeScreen();

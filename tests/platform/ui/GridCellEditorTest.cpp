@@ -1,8 +1,10 @@
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/FormHelpers.h"
 #include "platform/ui/GridCellEditor.h"
+#include "platform/ui/GridRowKeys.h"
 #include "platform/ui/NumberText.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShortcut>
@@ -384,6 +386,45 @@ TEST_F(GridCellEditorTest, APastedNegativeAmountCanBecomeZero)
     plain.cells->showAt(1, kQty);
     plain.box()->insert(QStringLiteral("-5"));
     EXPECT_EQ(plain.box()->text(), QStringLiteral("-5")) << "kept, to be read as its leading number";
+}
+
+// F4 and Delete act on the grid's current row only while the keys are on,
+// and are seen before the cell editor, which opens on any typed key; the
+// hint names the keys the grid offers.
+TEST_F(GridCellEditorTest, RowKeysActOnTheCurrentRowWhileOn)
+{
+    Host& h = open();
+    QList<int> takenBack;
+    QList<int> removed;
+    ui::GridRowActions actions;
+    actions.takeBack = [&](int row) { takenBack << row; };
+    actions.remove = [&](int row) { removed << row; };
+    auto* keys = new ui::GridRowKeys(h.grid, actions, &h);
+    EXPECT_EQ(keys->hint()->objectName(), QStringLiteral("lbl_GridKeys"));
+    EXPECT_EQ(keys->hint()->text(), QStringLiteral("F4: take the line back     Del: remove the line"));
+    h.grid->setFocus();
+    h.grid->setRow(2);
+    QTest::keyClick(h.grid, Qt::Key_F4);
+    EXPECT_TRUE(takenBack.isEmpty()) << "off: nothing";
+    EXPECT_FALSE(keys->hint()->isVisible());
+
+    keys->setEnabled(true);
+    EXPECT_TRUE(keys->hint()->isVisible());
+    QTest::keyClick(h.grid, Qt::Key_F4);
+    QTest::keyClick(h.grid, Qt::Key_Delete);
+    QTest::keyClick(h.grid, Qt::Key_Delete, Qt::ShiftModifier);
+    QTest::keyClick(h.grid, Qt::Key_F4, Qt::ControlModifier);
+    EXPECT_EQ(takenBack, QList<int>{2});
+    EXPECT_EQ(removed, QList<int>{2});
+    EXPECT_FALSE(h.cells->isOpen()) << "Delete opens no cell editor";
+
+    // A grid that only removes rows leaves F4 alone.
+    ui::GridRowActions removeOnly;
+    removeOnly.remove = [&](int row) { removed << row; };
+    removeOnly.rowNoun = QStringLiteral("invoice");
+    ui::FlexGrid other;
+    ui::GridRowKeys otherKeys(&other, removeOnly, &other);
+    EXPECT_EQ(otherKeys.hintText(), QStringLiteral("Del: remove the invoice"));
 }
 
 } // namespace
