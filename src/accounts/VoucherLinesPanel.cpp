@@ -344,7 +344,7 @@ void VoucherLinesPanel::removeRow(int row)
     const VoucherRow& doomed = m_rows[std::size_t(index)];
     if (!ui::messages().question(QStringLiteral("Are you sure you want to Remove the Selected Entry...\n[ %1  %2 ]")
                                      .arg(doomed.title, plainNumber(doomed.amount)),
-                                 QStringLiteral("Remove Confirmation")))
+                                 QStringLiteral("Remove Confirmation"), ui::DefaultButton::Yes))
         return;
     m_rows.erase(m_rows.begin() + index);
     m_grid->removeRow(index);

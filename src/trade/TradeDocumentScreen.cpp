@@ -466,7 +466,7 @@ void TradeDocumentScreen::removeRow(int row)
     const TradeLine& line = m_lines->lines()[static_cast<std::size_t>(index)];
     if (!ui::messages().question(
             QStringLiteral("Are you sure you want to Remove the Selected Entry...\n[ %1 ]").arg(line.title),
-            QStringLiteral("Remove Confirmation")))
+            QStringLiteral("Remove Confirmation"), ui::DefaultButton::Yes))
         return;
     m_lines->takeRow(row);
     m_entry->rowRemoved(index);
