@@ -1,0 +1,18 @@
+#include "ItemToolScreens.h"
+
+#include "frm_ProductTransferData.h"
+#include "platform/db/ProcessConnection.h"
+#include "platform/ui/ScreenRegistry.h"
+#include "settings/RightsCheck.h"
+
+namespace orvex::stock {
+
+void registerItemToolScreens(ui::ScreenRegistry& registry)
+{
+    // Moving document lines rewrites posted documents: an administration screen.
+    const QString transfer = QStringLiteral("mnuItemTransferData");
+    registry.add(transfer, settings::administrationScreen(
+                               transfer, [] { return new frm_ProductTransferData(db::processConnection()); }));
+}
+
+} // namespace orvex::stock
