@@ -1,5 +1,6 @@
 #include "ItemToolScreens.h"
 
+#include "frm_ItemRateUpdater.h"
 #include "frm_ProductTransferData.h"
 #include "platform/db/ProcessConnection.h"
 #include "platform/ui/ScreenRegistry.h"
@@ -13,6 +14,8 @@ void registerItemToolScreens(ui::ScreenRegistry& registry)
     const QString transfer = QStringLiteral("mnuItemTransferData");
     registry.add(transfer, settings::administrationScreen(
                                transfer, [] { return new frm_ProductTransferData(db::processConnection()); }));
+    registry.add(QStringLiteral("mnuItemsRateUpdater"),
+                 [] { return new frm_ItemRateUpdater(db::processConnection()); });
 }
 
 } // namespace orvex::stock
