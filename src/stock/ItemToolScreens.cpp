@@ -1,6 +1,7 @@
 #include "ItemToolScreens.h"
 
 #include "frm_ItemRateUpdater.h"
+#include "frm_ProductRatesInfo.h"
 #include "frm_ProductTransferData.h"
 #include "platform/db/ProcessConnection.h"
 #include "platform/ui/ScreenRegistry.h"
@@ -16,6 +17,7 @@ void registerItemToolScreens(ui::ScreenRegistry& registry)
                                transfer, [] { return new frm_ProductTransferData(db::processConnection()); }));
     registry.add(QStringLiteral("mnuItemsRateUpdater"),
                  [] { return new frm_ItemRateUpdater(db::processConnection()); });
+    registry.add(QStringLiteral("mnuItemRateView"), [] { return new frm_ProductRatesInfo(db::processConnection()); });
 }
 
 } // namespace orvex::stock
