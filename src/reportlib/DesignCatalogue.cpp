@@ -33,6 +33,11 @@ const std::map<QString, Factory>& factories()
         {QStringLiteral("rpt_CPV_Stlyle1_Report"), &buildCashVoucher},
         {QStringLiteral("rpt_AccPrint"), &buildPlainCashVoucher},
         {QStringLiteral("rpt_ItemList"), &buildItemList},
+        {QStringLiteral("rpt_BarCode"), &buildBarCode},
+        {QStringLiteral("rpt_BarCodeA"), &buildBarCodeA},
+        {QStringLiteral("rpt_BarCodeB"), &buildBarCodeB},
+        {QStringLiteral("rpt_BarCodeC"), &buildBarCodeC},
+        {QStringLiteral("rpt_BarCodeD"), &buildBarCodeD},
     };
     return table;
 }

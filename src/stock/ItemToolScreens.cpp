@@ -1,5 +1,6 @@
 #include "ItemToolScreens.h"
 
+#include "frm_BarCodePrint.h"
 #include "frm_ItemRateUpdater.h"
 #include "frm_ProductRatesInfo.h"
 #include "frm_ProductTransferData.h"
@@ -18,6 +19,7 @@ void registerItemToolScreens(ui::ScreenRegistry& registry)
     registry.add(QStringLiteral("mnuItemsRateUpdater"),
                  [] { return new frm_ItemRateUpdater(db::processConnection()); });
     registry.add(QStringLiteral("mnuItemRateView"), [] { return new frm_ProductRatesInfo(db::processConnection()); });
+    registry.add(QStringLiteral("mnuItemsBarCode"), [] { return new frm_BarCodePrint(db::processConnection()); });
 }
 
 } // namespace orvex::stock
