@@ -195,6 +195,27 @@ TEST_P(ItemTransferScreenTest, OpensOnlyForALoginThatMayAdministerItAndAsksAgain
     EXPECT_EQ(linesOf(soap), 3);
 }
 
+TEST_P(ItemTransferScreenTest, EveryItemToolOpensFromItsMenuKey)
+{
+    ui::ScreenRegistry registry;
+    stock::registerStockScreens(registry);
+    db::setProcessConnection(&db());
+    ScriptedMessages boxes;
+    const std::pair<const char*, const char*> tools[] = {
+        {"mnuItemRateView", "frm_ProductRatesInfo"},
+        {"mnuItemsRateUpdater", "frm_ItemRateUpdater"},
+        {"mnuItemTransferData", "frm_ProductTransferData"},
+        {"mnuItemsBarCode", "frm_BarCodePrint"},
+    };
+    for (const auto& [key, screen] : tools) {
+        std::unique_ptr<QWidget> opened(registry.create(QString::fromLatin1(key)));
+        ASSERT_NE(opened, nullptr) << key;
+        EXPECT_EQ(opened->objectName(), QString::fromLatin1(screen));
+    }
+    EXPECT_TRUE(boxes.boxes().isEmpty()) << boxes.lastText().toStdString();
+    db::setProcessConnection(nullptr);
+}
+
 TEST_P(ItemTransferScreenTest, RefusesToOpenWithoutItems)
 {
     db().exec(QStringLiteral("DELETE FROM VoucherDetails"));
