@@ -85,6 +85,10 @@ TEST_P(ScreenBackgroundsTest, EveryScreenShowsItsPicture)
         {"frm_RegionPrint", "reportGraphics"},
         {"frm_StockReceive", "reportGraphics"},
         {"frm_StockIssue", "reportGraphics"},
+        {"frm_ProductRatesInfo", "reportGraphics"},
+        {"frm_ItemRateUpdater", "formGraphicsMedium"},
+        {"frm_ProductTransferData", "formGraphicsMedium"},
+        {"frm_BarCodePrint", "reportGraphics"},
     };
     // Screens described with no background picture.
     const QStringList plain{QStringLiteral("frmCreateRightsObjects")};

@@ -272,6 +272,28 @@ TEST_P(RateViewScreenTest, ThePrintListsCodeNameAndBothStoredRates)
     EXPECT_TRUE(lines.contains(QStringLiteral("8 | Oil | 100.00 | 99.00"))) << lines.join('\n').toStdString();
 }
 
+TEST_P(RateViewScreenTest, ALongListEndsInViewAndF1FindsAnItemInIt)
+{
+    for (int code = 10; code < 37; ++code)
+        addRatedItem(code, QStringLiteral("Item %1").arg(code), 1, 1, 1);
+    ScriptedMessages boxes;
+    ScriptedSearchList lookups;
+    open();
+    alt(Qt::Key_W);
+    ASSERT_EQ(grid()->rows(), 31);
+    EXPECT_EQ(grid()->topRow(), 9);
+
+    lookups.pick(QStringLiteral("ItemID"), oil);
+    grid()->setFocus();
+    QTest::keyClick(grid(), Qt::Key_F1);
+    EXPECT_EQ(grid()->row(), 2);
+    EXPECT_EQ(grid()->topRow(), 2);
+    EXPECT_TRUE(grid()->selectionModel()->isRowSelected(1, {}));
+    lookups.close();
+    QTest::keyClick(grid(), Qt::Key_F1);
+    EXPECT_EQ(grid()->topRow(), 11) << "nothing found: the end of the list in view";
+}
+
 ORVEX_DB_TEST(ItemRatesDbTest);
 ORVEX_DB_TEST(RateViewScreenTest);
 
