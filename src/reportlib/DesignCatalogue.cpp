@@ -1,6 +1,7 @@
 #include "DesignCatalogue.h"
 
 #include "AccountingDesigns.h"
+#include "ItemToolDesigns.h"
 #include "SaleDesigns.h"
 #include "SlipDesigns.h"
 #include "VoucherDesigns.h"
@@ -31,6 +32,12 @@ const std::map<QString, Factory>& factories()
         {QStringLiteral("rpt_JV_Stlyle1_Report"), &buildJournalVoucher},
         {QStringLiteral("rpt_CPV_Stlyle1_Report"), &buildCashVoucher},
         {QStringLiteral("rpt_AccPrint"), &buildPlainCashVoucher},
+        {QStringLiteral("rpt_ItemList"), &buildItemList},
+        {QStringLiteral("rpt_BarCode"), &buildBarCode},
+        {QStringLiteral("rpt_BarCodeA"), &buildBarCodeA},
+        {QStringLiteral("rpt_BarCodeB"), &buildBarCodeB},
+        {QStringLiteral("rpt_BarCodeC"), &buildBarCodeC},
+        {QStringLiteral("rpt_BarCodeD"), &buildBarCodeD},
     };
     return table;
 }

@@ -1,5 +1,6 @@
 #include "StockScreens.h"
 
+#include "ItemToolScreens.h"
 #include "StockVoucherScreens.h"
 #include "platform/ui/ScreenRegistry.h"
 #include "trade/TradeDocumentScreen.h"
@@ -21,6 +22,7 @@ void registerStockScreens(ui::ScreenRegistry& registry)
     };
     for (const auto& [menuKey, screen] : screens)
         registry.add(menuKey, [screen] { return trade::openTradeScreen(screen); });
+    registerItemToolScreens(registry);
 }
 
 } // namespace orvex::stock

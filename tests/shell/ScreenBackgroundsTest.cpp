@@ -87,6 +87,10 @@ TEST_P(ScreenBackgroundsTest, EveryScreenShowsItsPicture)
         {"frm_StockIssue", "reportGraphics"},
         {"frm_PortsInfo", "reportGraphics"},
         {"frm_PhoneBookInfo", "reportGraphics"},
+        {"frm_ProductRatesInfo", "reportGraphics"},
+        {"frm_ItemRateUpdater", "formGraphicsMedium"},
+        {"frm_ProductTransferData", "formGraphicsMedium"},
+        {"frm_BarCodePrint", "reportGraphics"},
     };
     // Screens described with no background picture.
     const QStringList plain{QStringLiteral("frmCreateRightsObjects")};

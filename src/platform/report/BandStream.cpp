@@ -152,13 +152,15 @@ std::optional<BandBlock> BandStream::next()
     return block;
 }
 
-void BandStream::emitBand(const Band& band, int row)
+void BandStream::emitBand(const Band& band, int row, bool detail)
 {
     EvalContext context(*m_report, row, m_sums, m_counts);
     if (band.suppress && band.suppress(context))
         return;
-    if (band.height > 0 || !band.items.empty())
+    if (band.height > 0 || !band.items.empty()) {
         m_pending.push_back(layoutBand(band, context, m_width));
+        m_pending.back().isDetail = detail;
+    }
     for (const QString& name : band.subReports) {
         const Report* sub = m_report->subreport(name);
         if (!sub)
@@ -245,7 +247,7 @@ void BandStream::refill()
             emitBand(design.groups[std::size_t(level)].header, row);
         }
         accumulate(row);
-        emitBand(design.detail, row);
+        emitBand(design.detail, row, true);
         m_lastRow = row;
         ++m_row;
         return;

@@ -22,6 +22,7 @@ struct BandBlock {
     bool newPageBefore = false;
     bool newPageAfter = false;
     bool isReportHeader = false;   // printed above the first page header
+    bool isDetail = false;         // a row's detail band (one label of a label sheet)
 };
 
 // Lays out one band in the context given.
@@ -45,7 +46,7 @@ private:
     enum class Phase { Start, Rows, End, Done };
 
     void refill();
-    void emitBand(const Band& band, int row);
+    void emitBand(const Band& band, int row, bool detail = false);
     void startGroup(int level);
     void accumulate(int row);
 

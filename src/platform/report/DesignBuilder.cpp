@@ -197,6 +197,12 @@ DesignBuilder& DesignBuilder::paper(const QSizeF& points)
     return *this;
 }
 
+DesignBuilder& DesignBuilder::labelGrid(int across, int down, const QSizeF& pitch)
+{
+    m_design->labels = LabelGrid{std::max(1, across), std::max(1, down), pitch};
+    return *this;
+}
+
 DesignBuilder& DesignBuilder::margins(const QMarginsF& points)
 {
     m_design->paper.margins = points;

@@ -57,6 +57,8 @@ public:
     DesignBuilder& paper(const QSizeF& points);
     DesignBuilder& margins(const QMarginsF& points);
     DesignBuilder& subReport(const QString& name, std::shared_ptr<const ReportDesign> design);
+    // Lays the detail band out as labels on sheets (see LabelGrid).
+    DesignBuilder& labelGrid(int across, int down, const QSizeF& pitch);
 
     // The value of a design column in the row being laid out; the column is
     // found by name now and read by position later. Throws for an unknown name.

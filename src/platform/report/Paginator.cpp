@@ -43,9 +43,9 @@ bool Paginator::hasNextPage()
     return m_lookahead.has_value();
 }
 
-void Paginator::placeBlock(LaidOutPage& page, const BandBlock& block, double top) const
+void Paginator::placeBlock(LaidOutPage& page, const BandBlock& block, double top, double indent) const
 {
-    const double left = m_report->margins().left();
+    const double left = m_report->margins().left() + indent;
     for (const PlacedItem& item : block.items) {
         PlacedItem placed = item;
         placed.rect.translate(left, top);
@@ -104,7 +104,29 @@ LaidOutPage Paginator::nextPage()
     const double bottom = page.size.height() - margins.bottom() - footerHeight;
 
     bool bodyPlaced = false;
+    const std::optional<LabelGrid>& labels = design.labels;
+    int labelsPlaced = 0;   // in the label rows that start at y
     while (auto block = takeBlock()) {
+        if (labels && block->isDetail) {
+            const int row = labelsPlaced / labels->across;
+            const double top = y + row * labels->pitch.height();
+            // A little slack: sheets are laid out to fill the page exactly.
+            const bool full = labelsPlaced == labels->across * labels->down ||
+                              top + block->height > bottom + 0.01;
+            if (bodyPlaced && full) {
+                m_lookahead = std::move(block);
+                break;
+            }
+            placeBlock(page, *block, top, (labelsPlaced % labels->across) * labels->pitch.width());
+            ++labelsPlaced;
+            bodyPlaced = true;
+            continue;
+        }
+        if (labelsPlaced > 0) {
+            // Other bands go on below the last row of labels.
+            y += ((labelsPlaced + labels->across - 1) / labels->across) * labels->pitch.height();
+            labelsPlaced = 0;
+        }
         if (bodyPlaced && (block->newPageBefore || y + block->height > bottom)) {
             m_lookahead = std::move(block);
             break;

@@ -25,7 +25,7 @@ public:
 
 private:
     std::optional<BandBlock> takeBlock();
-    void placeBlock(LaidOutPage& page, const BandBlock& block, double top) const;
+    void placeBlock(LaidOutPage& page, const BandBlock& block, double top, double indent = 0) const;
 
     const Report* m_report;
     BandStream m_stream;

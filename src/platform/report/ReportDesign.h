@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <memory>
 #include <vector>
 
@@ -109,6 +110,15 @@ struct PaperSpec {
 // The page size of the paper.
 QPageSize pageSizeOf(const PaperSpec& paper);
 
+// Sheets of labels: the detail band is one label, placed left to right, then
+// row by row, `across` by `down` labels a page, each `pitch` (points) from
+// the next. The other bands flow as usual.
+struct LabelGrid {
+    int across = 1;
+    int down = 1;
+    QSizeF pitch;
+};
+
 struct ReportDesign {
     QString name;
     std::vector<ColumnDef> columns;
@@ -122,6 +132,7 @@ struct ReportDesign {
     Band pageFooter;
     Band reportFooter;
     std::vector<Summary> summaries;
+    std::optional<LabelGrid> labels;
 
     std::map<QString, std::shared_ptr<const ReportDesign>> subReports;
 

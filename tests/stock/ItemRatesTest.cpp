@@ -1,0 +1,301 @@
+#include "ItemToolFixture.h"
+#include "OpenedReports.h"
+#include "ScreenDriver.h"
+#include "ScriptedMessages.h"
+#include "ScriptedSearchList.h"
+#include "SignedInLogin.h"
+
+#include "platform/ui/DataCombo.h"
+#include "platform/ui/RightsWords.h"
+#include "stock/ItemRates.h"
+#include "stock/frm_ProductRatesInfo.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+namespace orvex::test {
+namespace {
+
+TEST(ItemRates, ARaiseRoundsToWholeUnitsHalvesAwayFromZero)
+{
+    struct Case {
+        QVariant rate;
+        double percent;
+        QVariant listed;
+    };
+    const Case cases[] = {
+        {99.0, 10, 109.0},     // 108.9
+        {10.0, 5, 11.0},       // 10.5
+        {5.0, 50, 8.0},        // 7.5
+        {100.0, 0, 100.0},
+        {100.0, -5, 100.0},
+        {12.25, 0, 12.25},     // no raise: as stored
+        {QVariant(), 10, QVariant()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rate.toString().toStdString() + " + " + std::to_string(c.percent));
+        EXPECT_EQ(stock::raisedRate(c.rate, c.percent), c.listed);
+    }
+}
+
+TEST(ItemRates, ARowIsWrittenBackFromItsCells)
+{
+    // An empty rate listed empty stays empty; an emptied one is 0.
+    const stock::RateWrite kept =
+        stock::rateWriteOf(5, QStringLiteral(" 12 "), QStringLiteral(" Soap\r\nBar "), QString(), true, QString(), true,
+                           QStringLiteral("4"));
+    EXPECT_EQ(kept.code, QVariant(qint64(12)));
+    EXPECT_EQ(kept.name, QStringLiteral("SoapBar"));
+    EXPECT_TRUE(kept.purchaseRate.isNull());
+    EXPECT_TRUE(kept.saleRate.isNull());
+    EXPECT_EQ(kept.inUnit, 4);
+
+    const stock::RateWrite typed = stock::rateWriteOf(5, QStringLiteral("12"), QStringLiteral("Soap"),
+                                                      QStringLiteral("100"), false, QString(), false, QString());
+    EXPECT_EQ(typed.purchaseRate.toDouble(), 100);
+    EXPECT_FALSE(typed.saleRate.isNull());
+    EXPECT_EQ(typed.saleRate.toDouble(), 0);
+    EXPECT_EQ(typed.inUnit, 0);
+    EXPECT_EQ(stock::rateWriteOf(5, {}, {}, QStringLiteral("7"), true, {}, false, {}).purchaseRate.toDouble(), 7);
+}
+
+TEST(ItemRates, TheReportCaptionNamesCompanyAndItemThenTheDate)
+{
+    const QDate day(2026, 3, 5);
+    EXPECT_EQ(stock::rateReportCaption({}, {}, day), QStringLiteral(" As On Date : 05-Mar-2026"));
+    EXPECT_EQ(stock::rateReportCaption(QStringLiteral("Lever"), {}, day),
+              QStringLiteral("Company : Lever,  As On Date : 05-Mar-2026"));
+    EXPECT_EQ(stock::rateReportCaption(QStringLiteral("Lever"), QStringLiteral("Soap"), day),
+              QStringLiteral("Company : Lever, Item Name : Soap,  As On Date : 05-Mar-2026"));
+    EXPECT_EQ(stock::rateReportCaption({}, QStringLiteral("Soap"), day),
+              QStringLiteral("Item Name : Soap,  As On Date : 05-Mar-2026"));
+}
+
+// Soap (code 7) in packs of 4 at 100 and 120; Oil (code 8) in packs of 3 at
+// 100 and 99; Salt (code 9) sold loose only (pack size 0).
+class ItemRatesDbTest : public ItemToolTest {
+protected:
+    void SetUp() override
+    {
+        ItemToolTest::SetUp();
+        if (IsSkipped())
+            return;
+        soap = addRatedItem(7, QStringLiteral("Soap"), 4, 100, 120);
+        oil = addRatedItem(8, QStringLiteral("Oil"), 3, 100, 99);
+        salt = addRatedItem(9, QStringLiteral("Salt"), 0, 10, 12);
+    }
+
+    qint64 addRatedItem(int code, const QString& name, double inUnit, double pRate, double sRate)
+    {
+        return db().insertReturningId(
+            QStringLiteral("INSERT INTO Items (ItemCode, BarCode, ItemName, InUnit, PRate, SRate, PRate2, SRate2, GroupID)"
+                           " VALUES (?, ?, ?, ?, ?, ?, 1, 1, ?)"),
+            {code, QString::number(code), name, inUnit, pRate, sRate, m_group}, QStringLiteral("ItemID"));
+    }
+    QVariantList stored(qint64 item)
+    {
+        const db::RecordSet r = db().query(
+            QStringLiteral("SELECT ItemName, PRate, SRate, PRate2, SRate2 FROM Items WHERE ItemID = ?"), {item});
+        return {r.value(0, QStringLiteral("ItemName")), r.value(0, QStringLiteral("PRate")).toDouble(),
+                r.value(0, QStringLiteral("SRate")).toDouble(), r.value(0, QStringLiteral("PRate2")).toDouble(),
+                r.value(0, QStringLiteral("SRate2")).toDouble()};
+    }
+
+    qint64 soap = 0, oil = 0, salt = 0;
+};
+
+TEST_P(ItemRatesDbTest, EveryRowIsWrittenWithItsLooseRatesDerived)
+{
+    stock::RateFilter byCode;
+    const std::vector<stock::RateRow> rows = stock::listItemRates(db(), byCode, 10);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0].itemId, soap);
+    EXPECT_EQ(rows[0].listedSaleRate.toDouble(), 132);
+    EXPECT_EQ(rows[1].listedSaleRate.toDouble(), 109);
+
+    std::vector<stock::RateWrite> writes;
+    for (const stock::RateRow& row : rows)
+        writes.push_back(stock::rateWriteOf(row.itemId, stock::rateText(row.code), row.name,
+                                            stock::rateText(row.purchaseRate), false,
+                                            stock::rateText(row.itemId == soap ? QVariant(120.0) : row.listedSaleRate),
+                                            false, stock::rateText(row.inUnit)));
+    EXPECT_EQ(stock::updateRates(db(), writes), 3);
+    EXPECT_EQ(stored(soap), (QVariantList{QStringLiteral("Soap"), 100.0, 120.0, 25.0, 30.0}));
+    EXPECT_EQ(stored(oil), (QVariantList{QStringLiteral("Oil"), 100.0, 109.0, 100.0 / 3, 109.0 / 3}));
+    EXPECT_EQ(stored(salt), (QVariantList{QStringLiteral("Salt"), 10.0, 13.0, 1.0, 1.0})) << "pack size 0 keeps loose rates";
+}
+
+TEST_P(ItemRatesDbTest, AFailedRowRollsEveryRowBack)
+{
+    std::vector<stock::RateWrite> writes = {
+        stock::rateWriteOf(soap, QStringLiteral("7"), QStringLiteral("Soap"), QStringLiteral("1"), false,
+                           QStringLiteral("2"), false, QStringLiteral("4")),
+        // Oil renamed to Soap: two items of a group may not share a name.
+        stock::rateWriteOf(oil, QStringLiteral("8"), QStringLiteral("Soap"), QStringLiteral("1"), false,
+                           QStringLiteral("2"), false, QStringLiteral("3")),
+    };
+    EXPECT_ANY_THROW(stock::updateRates(db(), writes));
+    EXPECT_FALSE(db().inTransaction());
+    EXPECT_EQ(stored(soap), (QVariantList{QStringLiteral("Soap"), 100.0, 120.0, 1.0, 1.0}));
+}
+
+class RateViewScreenTest : public ItemRatesDbTest, protected ScreenDriver {
+protected:
+    RateViewScreenTest() : ScreenDriver([this] { return m_screen.get(); }) {}
+
+    void SetUp() override
+    {
+        ItemRatesDbTest::SetUp();
+        if (IsSkipped())
+            return;
+        signInAsAdministrator(db());
+        captureShownReports();
+    }
+
+    void open()
+    {
+        m_screen = std::make_unique<stock::frm_ProductRatesInfo>(db());
+        m_screen->show();
+        m_screen->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(m_screen.get()));
+    }
+    void alt(Qt::Key key)
+    {
+        QTest::keyClick(m_screen.get(), key, Qt::AltModifier);
+        QTest::qWait(150);
+    }
+    QWidget* focused() const { return QApplication::focusWidget(); }
+    QString cell(int row, int col) { return grid()->textMatrix(row, col); }
+
+    std::unique_ptr<stock::frm_ProductRatesInfo> m_screen;
+};
+
+TEST_P(RateViewScreenTest, ARaiseAndATypedRateAreListedEditedAndSavedByKeys)
+{
+    ScriptedMessages boxes;
+    open();
+    EXPECT_EQ(m_screen->windowTitle(), QStringLiteral("Product Sale Rate Updations"));
+    EXPECT_EQ(focused(), box("txt_ItemCode"));
+
+    // Letters, a blank and a sign are refused by the percentage box.
+    type(box("txt_DiscPercent"), QStringLiteral("1a0- "));
+    EXPECT_EQ(box("txt_DiscPercent")->text(), QStringLiteral("10"));
+    alt(Qt::Key_W);
+    ASSERT_EQ(grid()->rows(), 4);
+    EXPECT_EQ(child<QLabel>("StatusBar1_Panel1")->text(), QStringLiteral("Total Records Found....3"));
+    EXPECT_EQ((QStringList{cell(1, 2), cell(1, 3), cell(1, 4), cell(1, 5), cell(1, 7)}),
+              (QStringList{"7", "Soap", "100", "132", "4"}));
+    EXPECT_EQ(cell(2, 5), QStringLiteral("109"));
+
+    // A key on the sale-rate cell opens the editor; letters are refused.
+    grid()->setFocus();
+    grid()->setCurrentCell(0, 5);
+    QTest::keyClick(grid(), Qt::Key_1);
+    QLineEdit* editor = child<QLineEdit>("txt_Grid");
+    ASSERT_TRUE(editor->isVisible());
+    QTest::keyClicks(editor, QStringLiteral("1x5-0"));
+    EXPECT_EQ(editor->text(), QStringLiteral("150"));
+
+    // Update reached by its key while the editor is still open: the typed
+    // rate is written, then every row after the question.
+    boxes.answer(true);
+    alt(Qt::Key_U);
+    ASSERT_EQ(boxes.boxes().size(), 2);
+    EXPECT_EQ(boxes.boxes().at(0).text, QStringLiteral("Are you sure you want to update selected Items Rates "
+                                                       "information...\n3 Item(s) will be written."));
+    EXPECT_EQ(boxes.lastText(), QStringLiteral("Items Infomration has been successfully updated....\n3 Item(s) Updated."));
+    EXPECT_EQ(stored(soap), (QVariantList{QStringLiteral("Soap"), 100.0, 150.0, 25.0, 37.5}));
+    EXPECT_EQ(stored(oil), (QVariantList{QStringLiteral("Oil"), 100.0, 109.0, 100.0 / 3, 109.0 / 3}));
+    EXPECT_TRUE(box("txt_DiscPercent")->text().isEmpty());
+    EXPECT_EQ(cell(1, 5), QStringLiteral("150")) << "listed again as stored";
+    EXPECT_EQ(focused(), child<ui::DataCombo>("dbc_Company"));
+}
+
+TEST_P(RateViewScreenTest, EscapeDropsTheTypedRateAndAnsweringNoWritesNothing)
+{
+    ScriptedMessages boxes;
+    open();
+    type(box("txt_ItemCode"), QStringLiteral("8"));
+    QTest::keyClick(box("txt_ItemCode"), Qt::Key_Return);
+    ASSERT_EQ(grid()->rows(), 2) << "Enter on a known code lists that item";
+    grid()->setFocus();
+    grid()->setCurrentCell(0, 5);
+    QTest::keyClick(grid(), Qt::Key_5);
+    QTest::keyClicks(child<QLineEdit>("txt_Grid"), QStringLiteral("55"));
+    QTest::keyClick(child<QLineEdit>("txt_Grid"), Qt::Key_Escape);
+    EXPECT_EQ(cell(1, 5), QStringLiteral("99"));
+
+    boxes.answer(false);
+    alt(Qt::Key_U);
+    EXPECT_EQ(boxes.boxes().size(), 1);
+    EXPECT_EQ(stored(oil), (QVariantList{QStringLiteral("Oil"), 100.0, 99.0, 1.0, 1.0}));
+
+    // An unknown code lists nothing and moves on to the item chooser.
+    type(box("txt_ItemCode"), QStringLiteral("99"));
+    QTest::keyClick(box("txt_ItemCode"), Qt::Key_Return);
+    EXPECT_EQ(grid()->rows(), 1);
+    EXPECT_EQ(focused(), child<ui::DataCombo>("dbc_Item"));
+    boxes.clear();
+    alt(Qt::Key_U);
+    EXPECT_EQ(boxes.lastText(), QStringLiteral("Sorry, No Data Found to update..."));
+}
+
+TEST_P(RateViewScreenTest, UpdateAndPrintNeedTheirRights)
+{
+    ScriptedMessages boxes;
+    open();
+    alt(Qt::Key_W);
+    signInWithLetters(db(), {{QStringLiteral("mnuItemRateView"), QLatin1Char('A')}}, QLatin1Char('N'));
+    alt(Qt::Key_U);
+    EXPECT_EQ(boxes.lastText(), ui::rightsRefusalText(ui::RightsAction::Edit));
+    alt(Qt::Key_P);
+    EXPECT_EQ(boxes.lastText(), ui::rightsRefusalText(ui::RightsAction::Print));
+    EXPECT_TRUE(takeShownReports().empty());
+}
+
+TEST_P(RateViewScreenTest, ThePrintListsCodeNameAndBothStoredRates)
+{
+    ScriptedMessages boxes;
+    open();
+    type(box("txt_DiscPercent"), QStringLiteral("50"));   // shown only: the print has the stored rates
+    alt(Qt::Key_P);
+    std::vector<ShownReport> shown = takeShownReports();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0]->designName(), QStringLiteral("rpt_ItemList"));
+    EXPECT_EQ(shown[0].zoom, 120);
+    EXPECT_EQ(shown[0]->reportTitle(), QStringLiteral("Item Purchase Sale Rate Updation Report"));
+    EXPECT_EQ(shown[0]->parameter(2).toString(),
+              QStringLiteral(" As On Date : ") + settings::appSettings().gWorkDate.toString(QStringLiteral("dd-MMM-yyyy")));
+    const QStringList lines = printedLines(*shown[0].report);
+    EXPECT_TRUE(lines.contains(QStringLiteral("7 | Soap | 100.00 | 120.00"))) << lines.join('\n').toStdString();
+    EXPECT_TRUE(lines.contains(QStringLiteral("8 | Oil | 100.00 | 99.00"))) << lines.join('\n').toStdString();
+}
+
+TEST_P(RateViewScreenTest, ALongListEndsInViewAndF1FindsAnItemInIt)
+{
+    for (int code = 10; code < 37; ++code)
+        addRatedItem(code, QStringLiteral("Item %1").arg(code), 1, 1, 1);
+    ScriptedMessages boxes;
+    ScriptedSearchList lookups;
+    open();
+    alt(Qt::Key_W);
+    ASSERT_EQ(grid()->rows(), 31);
+    EXPECT_EQ(grid()->topRow(), 9);
+
+    lookups.pick(QStringLiteral("ItemID"), oil);
+    grid()->setFocus();
+    QTest::keyClick(grid(), Qt::Key_F1);
+    EXPECT_EQ(grid()->row(), 2);
+    EXPECT_EQ(grid()->topRow(), 2);
+    EXPECT_TRUE(grid()->selectionModel()->isRowSelected(1, {}));
+    lookups.close();
+    QTest::keyClick(grid(), Qt::Key_F1);
+    EXPECT_EQ(grid()->topRow(), 11) << "nothing found: the end of the list in view";
+}
+
+ORVEX_DB_TEST(ItemRatesDbTest);
+ORVEX_DB_TEST(RateViewScreenTest);
+
+} // namespace
+} // namespace orvex::test
