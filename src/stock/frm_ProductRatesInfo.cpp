@@ -339,7 +339,7 @@ void frm_ProductRatesInfo::updateItemRates()
     }
     if (!ui::messages().question(QStringLiteral("Are you sure you want to update selected Items Rates information...\n") +
                                      QStringLiteral("%1 Item(s) will be written.").arg(writes.size()),
-                                 QString())) {
+                                 QString(), ui::DefaultButton::Yes)) {
         if (m_code->isEnabled())
             m_code->setFocus(Qt::OtherFocusReason);
         return;

@@ -232,7 +232,7 @@ void frm_ProductTransferData::transfer()
     const QString question = QStringLiteral("Are You Sure..... You Want to Transfer All Transaction In Given Criteria "
                                             "\n \n Of Item  ") +
                              from + QStringLiteral(" \n \n To Item  ") + to + QStringLiteral(" ");
-    if (!ui::messages().question(question, QString()))
+    if (!ui::messages().question(question, QString(), ui::DefaultButton::Yes))
         return;
     const QString menuKey = QString::fromLatin1(kMenuKey);
     if (!settings::recheckAdministration(m_connection, menuKey))
