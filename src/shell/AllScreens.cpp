@@ -10,6 +10,7 @@
 #include "catalogue/CatalogueScreens.h"
 #include "parties/PartyScreens.h"
 #include "purchases/PurchaseScreens.h"
+#include "reports/ReportScreens.h"
 #include "sales/SalesScreens.h"
 #include "stock/StockScreens.h"
 #include "platform/db/ProcessConnection.h"
@@ -42,6 +43,7 @@ void registerAllScreens(ui::ScreenRegistry& registry)
     sales::registerSalesScreens(registry);
     purchases::registerPurchaseScreens(registry);
     stock::registerStockScreens(registry);
+    reports::registerReportScreens(registry);
 }
 
 } // namespace orvex::shell

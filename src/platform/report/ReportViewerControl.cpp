@@ -159,6 +159,8 @@ bool ReportViewerControl::printReport()
 {
     if (!m_preview->report())
         return false;
+    if (m_actionGuard && !m_actionGuard())
+        return false;
     if (!printToPdfFolder().isEmpty()) {
         printOnDefaultPrinter(*m_preview->report());
         return true;
@@ -180,6 +182,8 @@ bool ReportViewerControl::printReport()
 QString ReportViewerControl::exportReport(const QString& filePath)
 {
     if (!m_preview->report())
+        return {};
+    if (m_actionGuard && !m_actionGuard())
         return {};
     QString path = filePath;
     if (path.isEmpty()) {

@@ -51,6 +51,11 @@ public:
 
     ReportPreview* preview() const { return m_preview; }
 
+    // Asked before Print and Export: false refuses the action (the guard
+    // tells the user why). None: always allowed.
+    using ActionGuard = std::function<bool()>;
+    void setActionGuard(ActionGuard guard) { m_actionGuard = std::move(guard); }
+
 private:
     void updatePageState();
 
@@ -65,6 +70,7 @@ private:
     QToolButton* m_print;
     QToolButton* m_export;
     PrintDialog m_printDialog;
+    ActionGuard m_actionGuard;
 };
 
 } // namespace orvex::report
