@@ -56,8 +56,15 @@ public:
     using ActionGuard = std::function<bool()>;
     void setActionGuard(ActionGuard guard) { m_actionGuard = std::move(guard); }
 
+protected:
+    // Page Up and Down, Home and End page through the report wherever the
+    // focus is inside the control.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     void updatePageState();
+    bool pageByKey(int key);
 
     const Report* m_source = nullptr;
     ReportPreview* m_preview;
