@@ -27,7 +27,9 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QPushButton>
+#include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 
 #include <algorithm>
 #include <cstdio>
@@ -68,8 +70,9 @@ int bareRun(db::Connection& connection, const QString& sql, const QVariantList& 
     if (!q.exec())
         throw std::runtime_error(q.lastError().text().toStdString());
     int rows = 0;
+    const int columns = q.record().count();
     while (q.next()) {
-        for (int c = 0; c < q.record().count(); ++c)
+        for (int c = 0; c < columns; ++c)
             (void)q.value(c);
         ++rows;
     }

@@ -169,6 +169,7 @@ void FilterPanel::initialise()
         }
         const QSignalBlocker quiet(m_from);
         m_from->setDate(from);
+        m_to->setMinimumDate(from);
         m_to->setDate(to);
     }
     for (QCheckBox* box : {m_includeBalance, m_orderBy, m_showAll}) {
@@ -211,12 +212,15 @@ void FilterPanel::sessionChanged()
     const auto [from, to] = sessionChoiceDates(m_connection, chosenKey(m_session), s.gSessionFrom, s.gWorkDate);
     const QSignalBlocker quiet(m_from);
     m_from->setDate(from);
+    m_to->setMinimumDate(from);
     m_to->setDate(to);
 }
 
 void FilterPanel::fromChanged()
 {
+    // To can never stand before From.
     const QSignalBlocker quiet(m_to);
+    m_to->setMinimumDate(m_from->date());
     m_to->setDate(toAfterFromChange(m_from->date(), m_to->date(), settings::appSettings().gWorkDate));
 }
 

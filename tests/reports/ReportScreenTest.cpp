@@ -190,6 +190,10 @@ TEST_P(ReportScreenTest, AClerkPrintsTheTrialBalanceFromTheKeyboard)
     EXPECT_EQ(focused(), QStringLiteral("dtp_From"));
     typeDate("dtp_From", QStringLiteral("01-Jul-2024"));
     EXPECT_EQ(child<ui::DateEdit>("dtp_From")->date(), QDate(2024, 7, 1));
+    // To before From cannot be set.
+    typeDate("dtp_To", QStringLiteral("30-Jun-2024"));
+    key(Qt::Key_Return);
+    EXPECT_GE(child<ui::DateEdit>("dtp_To")->date(), QDate(2024, 7, 1));
     typeDate("dtp_To", QStringLiteral("31-Jul-2024"));
     EXPECT_EQ(child<ui::DateEdit>("dtp_To")->date(), QDate(2024, 7, 31));
     key(Qt::Key_Return);
