@@ -65,6 +65,7 @@ void ReportScreen::build()
     m_band = new QLabel(this);
     m_band->setObjectName(QStringLiteral("Img1"));
     m_band->setScaledContents(true);
+    m_band->setPixmap(ui::desktopPictures().picture(QStringLiteral("reportGraphics")));
     m_heading = new QLabel(m_config.heading, this);
     m_heading->setObjectName(QStringLiteral("lbl_Caption"));
     QFont font(QStringLiteral("Arial"));
