@@ -278,6 +278,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);   // figures show as they come, also through a pipe
     const bench::BenchArgs args = bench::splitBenchArgs(argc, argv, {1000000});
     try {
         QDir().mkpath(args.dataDir);

@@ -40,7 +40,9 @@ FiguresStatement accountFiguresStatement(qint64 sessionId, const QDate& from, co
         " WHERE v.SessionID = ? AND v.VoucherDate < ? AND d.VoucherID = v.VoucherID");
     s.values << from << from << from << sessionId << to.addDays(1);
     if (group) {
-        s.sql += QString(kGroupChildren).replace(QStringLiteral("AND AccountNo"), QStringLiteral("AND d.AccountNo"));
+        // "+" keeps SQLite from seeking every document's lines once per
+        // account of the group: the lines come by document, the group tests them.
+        s.sql += QString(kGroupChildren).replace(QStringLiteral("AND AccountNo"), QStringLiteral("AND +d.AccountNo"));
         s.values << *group;
     }
     s.sql += QStringLiteral(") f GROUP BY f.AccountNo");
