@@ -4,6 +4,7 @@
 #include "ReportFixture.h"
 
 #include "accounts/AccountFigures.h"
+#include "accounts/Balances.h"
 #include "reports/AccountReports.h"
 #include "reports/ReportJob.h"
 #include "reports/ReportScreens.h"
@@ -119,6 +120,17 @@ TEST_P(TrialBalanceTest, EveryRowOfTheMonthAndOfAWeekHasItsExactFigures)
         EXPECT_DOUBLE_EQ(credit, lineCredit);
     }
     EXPECT_DOUBLE_EQ(totals(month).first, 5875);
+
+    // Every closing is the account's balance at the end of To, as the
+    // document screens read it.
+    for (const FilterValues& v : {july(), period({2024, 7, 6}, {2024, 7, 12})}) {
+        for (const TrialRow& r : trial(v)) {
+            EXPECT_NEAR(r.closing(), accounts::accountBalance(db(), r.accountNo, v.to.addDays(1), session(), false)
+                                         .value_or(0),
+                        1e-9)
+                << r.accountNo;
+        }
+    }
 }
 
 TEST_P(TrialBalanceTest, ShowAllListsTheQuietAccountsAndTheOpeningColumnFollowsItsBox)
