@@ -79,6 +79,35 @@ int bareRun(db::Connection& connection, const QString& sql, const QVariantList& 
     return rows;
 }
 
+// The plan of a statement, one line per step. PostgreSQL prepares no
+// EXPLAIN, so there the statement's own values (program values: keys and
+// dates) are written in as literals.
+QStringList planLines(db::Connection& connection, const QString& explained, const QVariantList& values)
+{
+    QString sql = explained;
+    QSqlQuery q(connection.database());
+    if (connection.isPostgres()) {
+        for (const QVariant& v : values) {
+            const QString literal = v.typeId() == QMetaType::QDate
+                                        ? QStringLiteral("DATE '%1'").arg(v.toDate().toString(Qt::ISODate))
+                                        : QString::number(v.toLongLong());
+            sql.replace(sql.indexOf(QLatin1Char('?')), 1, literal);
+        }
+        if (!q.exec(sql))
+            throw std::runtime_error(q.lastError().text().toStdString());
+    } else {
+        q.prepare(sql);
+        for (const QVariant& v : values)
+            q.addBindValue(v);
+        if (!q.exec())
+            throw std::runtime_error(q.lastError().text().toStdString());
+    }
+    QStringList lines;
+    while (q.next())
+        lines << q.value(q.record().count() - 1).toString();
+    return lines;
+}
+
 // The report of a job and its first page as the viewer asks for it.
 int reportAndFirstPage(const reports::ReportJob& job)
 {
@@ -209,10 +238,7 @@ void measure(Target& t)
          {std::pair{QStringLiteral("TB"), bare},
           std::pair{QStringLiteral("SB"), accounts::accountFiguresStatement(*session.session, session.from, session.to,
                                                                            s.gCustomerParentAccount)}}) {
-        const db::RecordSet plan = c.query(explain + statement.sql, statement.values);
-        QStringList lines;
-        for (int r = 0; r < plan.recordCount(); ++r)
-            lines << plan.value(r, plan.fieldCount() - 1).toString();
+        const QStringList lines = planLines(c, explain + statement.sql, statement.values);
         const QString text = lines.join(QLatin1Char('\n'));
         const bool sessionIndex = text.contains(QLatin1String("IX_Voucher_Session_Date_ID"), Qt::CaseInsensitive);
         const bool lineIndex = text.contains(QLatin1String("IX_VoucherDetails_Voucher_Cover"), Qt::CaseInsensitive);

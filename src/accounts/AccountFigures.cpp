@@ -30,12 +30,15 @@ FiguresStatement accountFiguresStatement(qint64 sessionId, const QDate& from, co
         s.sql += kGroupChildren;
         s.values << *group;
     }
+    // The lines are summed per account before they meet the openings: one
+    // grouping over the lines instead of a second pass over all of them.
     s.sql += QStringLiteral(
         " UNION ALL"
         " SELECT d.AccountNo,"
-        " CASE WHEN v.VoucherDate < ? THEN (CASE WHEN d.DrOrCr = 'Dr' THEN d.Amount ELSE -d.Amount END) ELSE 0 END,"
-        " CASE WHEN v.VoucherDate >= ? AND d.DrOrCr = 'Dr' THEN d.Amount ELSE 0 END,"
-        " CASE WHEN v.VoucherDate >= ? AND d.DrOrCr = 'Cr' THEN d.Amount ELSE 0 END"
+        " SUM(CASE WHEN v.VoucherDate < ? THEN (CASE WHEN d.DrOrCr = 'Dr' THEN d.Amount ELSE -d.Amount END)"
+        " ELSE 0 END),"
+        " SUM(CASE WHEN v.VoucherDate >= ? AND d.DrOrCr = 'Dr' THEN d.Amount ELSE 0 END),"
+        " SUM(CASE WHEN v.VoucherDate >= ? AND d.DrOrCr = 'Cr' THEN d.Amount ELSE 0 END)"
         " FROM Voucher v CROSS JOIN VoucherDetails d"
         " WHERE v.SessionID = ? AND v.VoucherDate < ? AND d.VoucherID = v.VoucherID");
     s.values << from << from << from << sessionId << to.addDays(1);
@@ -45,6 +48,7 @@ FiguresStatement accountFiguresStatement(qint64 sessionId, const QDate& from, co
         s.sql += QString(kGroupChildren).replace(QStringLiteral("AND AccountNo"), QStringLiteral("AND +d.AccountNo"));
         s.values << *group;
     }
+    s.sql += QStringLiteral(" GROUP BY d.AccountNo");
     s.sql += QStringLiteral(") f GROUP BY f.AccountNo");
     return s;
 }
