@@ -111,4 +111,76 @@ std::shared_ptr<const ReportDesign> buildTrialBalance2()
     return b.build();
 }
 
+std::shared_ptr<const ReportDesign> buildTrialBalanceDetail()
+{
+    DesignBuilder b(QStringLiteral("rpt_TrialBalanceDetail"));
+    b.columns({{QStringLiteral("AccountNo"), ValueKind::WholeNumber},
+               {QStringLiteral("AccountTitle"), ValueKind::Text},
+               {QStringLiteral("AccountNature"), ValueKind::Text},
+               {QStringLiteral("AccountType"), ValueKind::Text},
+               {QStringLiteral("ParentAccount"), ValueKind::WholeNumber},
+               {QStringLiteral("AccountLevel"), ValueKind::WholeNumber},
+               {QStringLiteral("OpeningBal"), ValueKind::Number},
+               {QStringLiteral("Debit"), ValueKind::Number},
+               {QStringLiteral("Credit"), ValueKind::Number}});
+    b.parameters({{QStringLiteral("CompanyName"), ValueKind::Text},
+                  {QStringLiteral("ToDate"), ValueKind::Date},
+                  {QStringLiteral("SessionTitle"), ValueKind::Text},
+                  {QStringLiteral("Footer"), ValueKind::Text},
+                  {QStringLiteral("Decimals"), ValueKind::Number}});
+
+    const Formula title = b.field(QStringLiteral("AccountTitle"));
+    const Formula level = b.field(QStringLiteral("AccountLevel"));
+    const Formula nature = b.field(QStringLiteral("AccountNature"));
+    const Formula opening = b.field(QStringLiteral("OpeningBal"));
+    const Formula debit = b.field(QStringLiteral("Debit"));
+    const Formula credit = b.field(QStringLiteral("Credit"));
+    const Condition isGeneral = [nature](const EvalContext& context) {
+        return nature(context).toString().trimmed().compare(QLatin1String("General"), Qt::CaseInsensitive) == 0;
+    };
+    // The hierarchy shows by indenting each level below the top.
+    const Formula indentedTitle = [title, level](const EvalContext& context) {
+        const int depth = std::max(0, int(level(context).toLongLong()) - 1);
+        return QVariant(QString(depth * 3, QLatin1Char(' ')) + title(context).toString());
+    };
+    // Only detail rows enter the totals: a group's row already sums its accounts.
+    auto detailOnly = [isGeneral](Formula value) -> Formula {
+        return [isGeneral, value](const EvalContext& c) { return QVariant(isGeneral(c) ? 0.0 : numberOf(value(c))); };
+    };
+    auto debitSide = [](Formula balance) -> Formula {
+        return [balance](const EvalContext& c) { return QVariant(std::max(0.0, numberOf(balance(c)))); };
+    };
+    auto creditSide = [](Formula balance) -> Formula {
+        return [balance](const EvalContext& c) { return QVariant(std::max(0.0, -numberOf(balance(c)))); };
+    };
+    const Formula closing = [opening, debit, credit](const EvalContext& c) {
+        return QVariant(numberOf(opening(c)) + numberOf(debit(c)) - numberOf(credit(c)));
+    };
+    const Formula periodDebit = [debit](const EvalContext& c) { return QVariant(numberOf(debit(c))); };
+    const Formula periodCredit = [credit](const EvalContext& c) { return QVariant(numberOf(credit(c))); };
+
+    ValueFormat money;
+    money.decimalsParameter = 5;
+    money.blankWhenZero = true;
+    ValueFormat plainNumber;
+    plainNumber.thousands = false;
+
+    std::vector<ListColumn> columns = {
+        {QStringLiteral("Account No"), 50, b.field(QStringLiteral("AccountNo")), Align::Left, plainNumber, {}, isGeneral},
+        {QStringLiteral("Account Title"), 140, indentedTitle, Align::Left, {}, {}, isGeneral, true},
+        {QStringLiteral("Opening Dr"), 55.5, debitSide(opening), Align::Right, money, detailOnly(debitSide(opening)), isGeneral},
+        {QStringLiteral("Opening Cr"), 55.5, creditSide(opening), Align::Right, money, detailOnly(creditSide(opening)), isGeneral},
+        {QStringLiteral("Debit"), 55.5, periodDebit, Align::Right, money, detailOnly(periodDebit), isGeneral},
+        {QStringLiteral("Credit"), 55.5, periodCredit, Align::Right, money, detailOnly(periodCredit), isGeneral},
+        {QStringLiteral("Closing Dr"), 55.5, debitSide(closing), Align::Right, money, detailOnly(debitSide(closing)), isGeneral},
+        {QStringLiteral("Closing Cr"), 55.5, creditSide(closing), Align::Right, money, detailOnly(creditSide(closing)), isGeneral},
+    };
+    ListTexts texts;
+    texts.companyParameter = 1;
+    texts.captionParameter = 3;
+    texts.footerParameter = 4;
+    buildListReport(b, columns, texts);
+    return b.build();
+}
+
 } // namespace orvex::reportlib

@@ -23,6 +23,7 @@ const std::map<QString, Factory>& factories()
     static const std::map<QString, Factory> table = {
         {QStringLiteral("rpt_COA_Report"), &buildChartOfAccounts},
         {QStringLiteral("rpt_TrialBalanceReport2"), &buildTrialBalance2},
+        {QStringLiteral("rpt_TrialBalanceDetail"), &buildTrialBalanceDetail},
         {QStringLiteral("rpt_SlipA"), &buildSlipA},
         {QStringLiteral("rpt_SlipB"), &buildSlipB},
         {QStringLiteral("rpt_SaleA"), &buildSaleA},

@@ -65,6 +65,11 @@ ui::ScreenRegistry::Factory administrationScreen(const QString& menuKey, ui::Scr
     };
 }
 
+ui::ScreenRegistry::Factory rightsGatedScreen(const QString& menuKey, ui::ScreenRegistry::Factory factory)
+{
+    return administrationScreen(menuKey, std::move(factory));
+}
+
 void gateAdministration(ui::RecordEntryScreen& screen, db::Connection& connection, const QString& menuKey)
 {
     screen.setRightsSource([&connection, menuKey] {

@@ -51,6 +51,10 @@ bool recheckAdministration(db::Connection& connection, const QString& menuKey);
 // Uses the process connection.
 ui::ScreenRegistry::Factory administrationScreen(const QString& menuKey, ui::ScreenRegistry::Factory factory);
 
+// The same gate for any screen opened by a menu key (the report screens):
+// it opens only while the login's rights for the key are not "NOTHING".
+ui::ScreenRegistry::Factory rightsGatedScreen(const QString& menuKey, ui::ScreenRegistry::Factory factory);
+
 // An administration record-entry screen: every action allowed while the
 // login may administer the key, re-checked before each action.
 void gateAdministration(ui::RecordEntryScreen& screen, db::Connection& connection, const QString& menuKey);

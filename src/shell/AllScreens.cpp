@@ -10,6 +10,7 @@
 #include "catalogue/CatalogueScreens.h"
 #include "parties/PartyScreens.h"
 #include "purchases/PurchaseScreens.h"
+#include "reports/ReportScreens.h"
 #include "sales/SalesScreens.h"
 #include "sms/SmsScreens.h"
 #include "stock/StockScreens.h"
@@ -44,6 +45,7 @@ void registerAllScreens(ui::ScreenRegistry& registry)
     purchases::registerPurchaseScreens(registry);
     stock::registerStockScreens(registry);
     sms::registerSmsScreens(registry);
+    reports::registerReportScreens(registry);
 }
 
 } // namespace orvex::shell

@@ -15,6 +15,7 @@
 #include "platform/db/ProcessConnection.h"
 #include "platform/ui/ChildWindows.h"
 #include "platform/ui/FormHelpers.h"
+#include "platform/ui/MainStatus.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/ScreenRegistry.h"
 #include "settings/AppSettings.h"
@@ -121,6 +122,10 @@ frm_Main::frm_Main(QWidget* parent)
 
     m_mdi->setObjectName(QStringLiteral("MDIArea"));
     ui::setChildWindowArea(m_mdi);
+    ui::setMainStatusWriter([this](const QString& text) {
+        if (QLabel* panel = statusPanel(2))
+            panel->setText(text);
+    });
     m_mdi->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_mdi->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(m_mdi);
@@ -184,8 +189,10 @@ frm_Main::frm_Main(QWidget* parent)
 
 frm_Main::~frm_Main()
 {
-    if (g_mainWindow == this)
+    if (g_mainWindow == this) {
         g_mainWindow = nullptr;
+        ui::setMainStatusWriter({});
+    }
 }
 
 frm_Main* frm_Main::instance() { return g_mainWindow; }

@@ -9,6 +9,7 @@
 #include "settings/CurrentLogin.h"
 #include "shell/AllScreens.h"
 
+#include <QLabel>
 #include <QMap>
 #include <QTest>
 
@@ -102,6 +103,13 @@ TEST_P(ScreenBackgroundsTest, EveryScreenShowsItsPicture)
         ASSERT_NE(screen, nullptr);
         const QString name = screen->objectName();
         ++screens;
+        // The report screens show the picture in the band over their filters.
+        if (name.startsWith(QLatin1String("frm_rpt_"))) {
+            auto* band = screen->findChild<QLabel*>(QStringLiteral("Img1"));
+            ASSERT_NE(band, nullptr) << name.toStdString();
+            EXPECT_FALSE(band->pixmap().isNull()) << name.toStdString();
+            continue;
+        }
         if (plain.contains(name)) {
             EXPECT_TRUE(ui::backgroundPictureKey(screen.get()).isEmpty()) << name.toStdString();
             continue;

@@ -9,6 +9,7 @@
 #include "platform/ui/FormHelpers.h"
 
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPrintDialog>
@@ -94,7 +95,44 @@ ReportViewerControl::ReportViewerControl(QWidget* parent)
     connect(m_zoomBox, &QComboBox::activated, this,
             [this](int index) { m_preview->setZoom(m_zoomBox->itemData(index).toInt()); });
     connect(m_preview, &ReportPreview::pageChanged, this, [this] { updatePageState(); });
+    m_preview->installEventFilter(this);
     updatePageState();
+}
+
+bool ReportViewerControl::pageByKey(int key)
+{
+    switch (key) {
+    case Qt::Key_PageDown:
+        showNextPage();
+        return true;
+    case Qt::Key_PageUp:
+        showPreviousPage();
+        return true;
+    case Qt::Key_Home:
+        showFirstPage();
+        return true;
+    case Qt::Key_End:
+        showLastPage();
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool ReportViewerControl::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_preview && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->modifiers() == Qt::NoModifier &&
+        pageByKey(static_cast<QKeyEvent*>(event)->key()))
+        return true;
+    return QWidget::eventFilter(watched, event);
+}
+
+void ReportViewerControl::keyPressEvent(QKeyEvent* event)
+{
+    if (event->modifiers() == Qt::NoModifier && pageByKey(event->key()))
+        return;
+    QWidget::keyPressEvent(event);
 }
 
 void ReportViewerControl::setReportSource(const Report* report)
@@ -159,6 +197,8 @@ bool ReportViewerControl::printReport()
 {
     if (!m_preview->report())
         return false;
+    if (m_actionGuard && !m_actionGuard())
+        return false;
     if (!printToPdfFolder().isEmpty()) {
         printOnDefaultPrinter(*m_preview->report());
         return true;
@@ -180,6 +220,8 @@ bool ReportViewerControl::printReport()
 QString ReportViewerControl::exportReport(const QString& filePath)
 {
     if (!m_preview->report())
+        return {};
+    if (m_actionGuard && !m_actionGuard())
         return {};
     QString path = filePath;
     if (path.isEmpty()) {

@@ -51,8 +51,20 @@ public:
 
     ReportPreview* preview() const { return m_preview; }
 
+    // Asked before Print and Export: false refuses the action (the guard
+    // tells the user why). None: always allowed.
+    using ActionGuard = std::function<bool()>;
+    void setActionGuard(ActionGuard guard) { m_actionGuard = std::move(guard); }
+
+protected:
+    // Page Up and Down, Home and End page through the report wherever the
+    // focus is inside the control.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     void updatePageState();
+    bool pageByKey(int key);
 
     const Report* m_source = nullptr;
     ReportPreview* m_preview;
@@ -65,6 +77,7 @@ private:
     QToolButton* m_print;
     QToolButton* m_export;
     PrintDialog m_printDialog;
+    ActionGuard m_actionGuard;
 };
 
 } // namespace orvex::report

@@ -1,0 +1,323 @@
+// The account report screens on the trade benchmark's business (1,000,000
+// posting lines, 20,000 items, 5,000 parties), on SQLite and, under
+// scripts/pg-test-server, PostgreSQL:
+//   bench_reports [--sizes=1000000] [--data-dir=DIR] [--reuse]
+// Headline: the trial balance of the whole session end to end (statement,
+// rows, report, first page) beside the bare statement and the bare covering
+// GROUP BY AccountNo run in the same process. Then every case of the trial
+// balance and subsidiary sheet screens, the query plans, and the screen
+// itself from "Sho&w" to its first page painted. Figures are medians of
+// several runs; nothing here is a test.
+#include "BenchDatabase.h"
+#include "DataGenerator.h"
+#include "TradeBenchSupport.h"
+
+#include "accounts/AccountFigures.h"
+#include "platform/db/ProcessConnection.h"
+#include "platform/report/Paginator.h"
+#include "platform/report/Report.h"
+#include "platform/report/ReportPreview.h"
+#include "platform/report/ReportViewerControl.h"
+#include "reports/ReportJob.h"
+#include "reports/ReportScreen.h"
+#include "reports/ReportScreens.h"
+#include "settings/AppSettings.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QPushButton>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+namespace orvex {
+namespace {
+
+constexpr int kRuns = 7;
+constexpr double kCaseGoalMs = 1000;
+constexpr double kHeadlineGoalMs = 300;
+constexpr double kHeadlineRatioGoal = 1.5;
+
+// The median time of the work in milliseconds (one warm-up run first).
+double medianMs(const std::function<void()>& work, int runs = kRuns)
+{
+    work();
+    std::vector<double> times;
+    for (int i = 0; i < runs; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        work();
+        times.push_back(timer.nsecsElapsed() / 1e6);
+    }
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+// Runs a statement forward-only and reads every value of every row.
+int bareRun(db::Connection& connection, const QString& sql, const QVariantList& values)
+{
+    QSqlQuery q(connection.database());
+    q.setForwardOnly(true);
+    q.prepare(sql);
+    for (const QVariant& v : values)
+        q.addBindValue(v);
+    if (!q.exec())
+        throw std::runtime_error(q.lastError().text().toStdString());
+    int rows = 0;
+    const int columns = q.record().count();
+    while (q.next()) {
+        for (int c = 0; c < columns; ++c)
+            (void)q.value(c);
+        ++rows;
+    }
+    return rows;
+}
+
+// The plan of a statement, one line per step. PostgreSQL prepares no
+// EXPLAIN, so there the statement's own values (program values: keys and
+// dates) are written in as literals.
+QStringList planLines(db::Connection& connection, const QString& explained, const QVariantList& values)
+{
+    QString sql = explained;
+    QSqlQuery q(connection.database());
+    if (connection.isPostgres()) {
+        for (const QVariant& v : values) {
+            const QString literal = v.typeId() == QMetaType::QDate
+                                        ? QStringLiteral("DATE '%1'").arg(v.toDate().toString(Qt::ISODate))
+                                        : QString::number(v.toLongLong());
+            sql.replace(sql.indexOf(QLatin1Char('?')), 1, literal);
+        }
+        if (!q.exec(sql))
+            throw std::runtime_error(q.lastError().text().toStdString());
+    } else {
+        q.prepare(sql);
+        for (const QVariant& v : values)
+            q.addBindValue(v);
+        if (!q.exec())
+            throw std::runtime_error(q.lastError().text().toStdString());
+    }
+    QStringList lines;
+    while (q.next())
+        lines << q.value(q.record().count() - 1).toString();
+    return lines;
+}
+
+// The report of a job and its first page as the viewer asks for it.
+int reportAndFirstPage(const reports::ReportJob& job)
+{
+    std::unique_ptr<report::Report> made = reports::makeReport(job);
+    report::PageCache pages(*made);
+    (void)pages.page(0);
+    return pages.pageCount();
+}
+
+struct Case {
+    QString screen;
+    QString name;
+    reports::FilterValues values;
+};
+
+struct Target {
+    db::Backend backend;
+    QString label;
+    std::unique_ptr<db::Connection> connection;
+    bench::BusinessData data;
+};
+
+bool g_allMet = true;
+
+void verdict(bool met) { g_allMet = g_allMet && met; }
+
+void measure(Target& t)
+{
+    db::Connection& c = *t.connection;
+    settings::loadAppSettings(c, t.data.lastDate);
+    const settings::AppSettings& s = settings::appSettings();
+    const reports::ReportScreenConfig& tb = reports::reportScreenConfig(u"frm_rpt_TrialBalanceReport");
+    const reports::ReportScreenConfig& sb = reports::reportScreenConfig(u"frm_rpt_SubSidiarySheetReport");
+
+    reports::FilterValues session;
+    session.session = t.data.currentSession;
+    session.sessionText = s.gSessionTitle;
+    session.from = t.data.currentFrom;
+    session.to = t.data.lastDate;
+    session.includeBalance = true;
+
+    std::printf("\n== %s: %s lines, %s documents; session %s to %s\n", qPrintable(t.label),
+                qPrintable(bench::trade_support::grouped(t.data.lines)),
+                qPrintable(bench::trade_support::grouped(t.data.documents)),
+                qPrintable(session.from.toString(Qt::ISODate)), qPrintable(session.to.toString(Qt::ISODate)));
+
+    // Headline.
+    const accounts::FiguresStatement bare =
+        accounts::accountFiguresStatement(*session.session, session.from, session.to);
+    int bareRows = 0;
+    const double bareMs = medianMs([&] { bareRows = bareRun(c, bare.sql, bare.values); });
+    const QString grouped = QStringLiteral(
+        "SELECT AccountNo, SUM(CASE WHEN DrOrCr = 'Dr' THEN Amount ELSE 0 END),"
+        " SUM(CASE WHEN DrOrCr = 'Cr' THEN Amount ELSE 0 END) FROM VoucherDetails GROUP BY AccountNo");
+    const double groupMs = medianMs([&] { bareRun(c, grouped, {}); });
+    int pages = 0, rows = 0;
+    const double wholeMs = medianMs([&] {
+        const reports::PreparedRun run = reports::prepareJob(c, tb, session, s);
+        rows = run.job->rows.recordCount();
+        pages = reportAndFirstPage(*run.job);
+    });
+    const bool ratioMet = wholeMs <= kHeadlineRatioGoal * bareMs;
+    const bool timeMet = t.backend != db::Backend::Sqlite || wholeMs <= kHeadlineGoalMs;
+    std::printf("trial balance, whole session: %8.1f ms end to end (%d rows, %d pages)\n", wholeMs, rows, pages);
+    std::printf("  bare statement             %8.1f ms (%d accounts)   ratio %.2f (goal <= %.1f) %s\n", bareMs,
+                bareRows, wholeMs / bareMs, kHeadlineRatioGoal, ratioMet ? "met" : "NOT MET");
+    std::printf("  bare GROUP BY AccountNo    %8.1f ms                 ratio %.2f\n", groupMs, wholeMs / groupMs);
+    if (t.backend == db::Backend::Sqlite)
+        std::printf("  goal under %.0f ms on SQLite: %s\n", kHeadlineGoalMs, timeMet ? "met" : "NOT MET");
+    verdict(ratioMet && timeMet);
+
+    // Every case of the two screens.
+    const QDate monthEnd = QDate(t.data.lastDate.year(), t.data.lastDate.month(), 1).addDays(-1);
+    const QDate monthStart(monthEnd.year(), monthEnd.month(), 1);
+    auto withDates = [&](reports::FilterValues v, const QDate& from, const QDate& to) {
+        v.from = std::max(from, t.data.currentFrom);
+        v.to = to;
+        return v;
+    };
+    reports::FilterValues first = session;
+    first.from = s.gSessionFrom;
+    first.to = s.gWorkDate;
+    first.includeBalance = false;
+    reports::FilterValues customers = session;
+    customers.account = s.gCustomerParentAccount;
+    customers.accountText = QStringLiteral("Customers");
+    std::vector<Case> cases = {
+        {QStringLiteral("TB"), QStringLiteral("first activation"), first},
+        {QStringLiteral("TB"), QStringLiteral("last full month"), withDates(session, monthStart, monthEnd)},
+        {QStringLiteral("TB"), QStringLiteral("whole session, show all, by title"), session},
+        {QStringLiteral("SB"), QStringLiteral("customers, first activation"), [&] {
+             reports::FilterValues v = first;
+             v.account = customers.account;
+             v.accountText = customers.accountText;
+             return v;
+         }()},
+        {QStringLiteral("SB"), QStringLiteral("customers, last full month"), withDates(customers, monthStart, monthEnd)},
+        {QStringLiteral("SB"), QStringLiteral("customers, whole session, show all"), customers},
+    };
+    cases[2].values.showAll = true;
+    cases[2].values.orderByTitle = true;
+    cases[5].values.showAll = true;
+    std::printf("cases (goal: each within %.0f ms end to end)\n", kCaseGoalMs);
+    for (const Case& k : cases) {
+        const reports::ReportScreenConfig& config = k.screen == QLatin1String("TB") ? tb : sb;
+        int caseRows = 0;
+        double statementMs = 0;
+        const double totalMs = medianMs([&] {
+            QElapsedTimer timer;
+            timer.start();
+            const reports::PreparedRun run = reports::prepareJob(c, config, k.values, s);
+            statementMs = timer.nsecsElapsed() / 1e6;
+            if (run.job) {
+                caseRows = run.job->rows.recordCount();
+                reportAndFirstPage(*run.job);
+            }
+        }, 3);
+        const bool met = totalMs <= kCaseGoalMs;
+        verdict(met);
+        std::printf("  %s %-38s %8.1f ms (rows and shaping %7.1f ms, %5d rows) %s\n", qPrintable(k.screen),
+                    qPrintable(k.name), totalMs, statementMs, caseRows, met ? "met" : "NOT MET");
+    }
+
+    // Plans.
+    const QString explain = t.backend == db::Backend::Sqlite ? QStringLiteral("EXPLAIN QUERY PLAN ")
+                                                               : QStringLiteral("EXPLAIN ");
+    for (const auto& [name, statement] :
+         {std::pair{QStringLiteral("TB"), bare},
+          std::pair{QStringLiteral("SB"), accounts::accountFiguresStatement(*session.session, session.from, session.to,
+                                                                           s.gCustomerParentAccount)}}) {
+        const QStringList lines = planLines(c, explain + statement.sql, statement.values);
+        const QString text = lines.join(QLatin1Char('\n'));
+        const bool sessionIndex = text.contains(QLatin1String("IX_Voucher_Session_Date_ID"), Qt::CaseInsensitive);
+        const bool lineIndex = text.contains(QLatin1String("IX_VoucherDetails_Voucher_Cover"), Qt::CaseInsensitive);
+        // PostgreSQL may hash the lines; the session's documents must still
+        // come from their index.
+        const bool met = sessionIndex && (lineIndex || t.backend == db::Backend::Postgres);
+        verdict(met);
+        std::printf("plan %s: session index %s, line index %s: %s\n", qPrintable(name), sessionIndex ? "used" : "missing",
+                    lineIndex ? "used" : "not used", met ? "met" : "NOT MET");
+        if (!met)
+            std::printf("%s\n", qPrintable(text));
+    }
+
+    // The screen: "Sho&w" to the first page painted.
+    db::setProcessConnection(&c);
+    {
+        reports::ReportScreen screen(c, tb);
+        screen.resize(1280, 900);
+        screen.show();
+        QApplication::processEvents();
+        auto* show = screen.findChild<QPushButton*>(QStringLiteral("cmd_Show"));
+        const double screenMs = medianMs([&] {
+            show->click();
+            screen.viewer()->preview()->widget()->grab();
+        }, 3);
+        const bool met = screenMs <= kCaseGoalMs;
+        verdict(met);
+        std::printf("screen frm_rpt_TrialBalanceReport, Show to first page painted: %.1f ms %s\n", screenMs,
+                    met ? "met" : "NOT MET");
+    }
+    db::setProcessConnection(nullptr);
+}
+
+std::unique_ptr<Target> openTarget(db::Backend backend, qint64 size, const QString& dataDir, bool reuse)
+{
+    auto t = std::make_unique<Target>();
+    t->backend = backend;
+    t->label = QStringLiteral("%1/%2").arg(bench::backendName(backend)).arg(size);
+    const db::ConnectionSettings where = bench::benchDatabase(backend, QStringLiteral("orvex_reports_%1").arg(size), dataDir);
+    const bool fresh = !(reuse && bench::benchDatabaseExists(where));
+    t->connection = bench::openBenchDatabase(where, fresh);
+    if (fresh) {
+        std::fprintf(stderr, "Generating %s posting lines on %s ...\n", qPrintable(bench::trade_support::grouped(size)),
+                     qPrintable(bench::backendName(backend)));
+        bench::GeneratorOptions options = bench::trade_support::generatorOptions(size);
+        options.progress = [](qint64 lines) { std::fprintf(stderr, "\r  %lld lines", static_cast<long long>(lines)); };
+        t->data = bench::generateBusiness(*t->connection, options);
+        std::fprintf(stderr, "\n");
+    } else {
+        t->data = bench::describeBusiness(*t->connection);
+    }
+    if (backend == db::Backend::Postgres)
+        t->connection->exec(QStringLiteral("ANALYZE"));
+    return t;
+}
+
+} // namespace
+} // namespace orvex
+
+int main(int argc, char** argv)
+{
+    using namespace orvex;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);   // figures show as they come, also through a pipe
+    const bench::BenchArgs args = bench::splitBenchArgs(argc, argv, {1000000});
+    try {
+        QDir().mkpath(args.dataDir);
+        for (const qint64 size : args.sizes) {
+            for (const db::Backend backend : bench::benchBackends()) {
+                std::unique_ptr<Target> t = openTarget(backend, size, args.dataDir, args.reuse);
+                measure(*t);
+            }
+        }
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "bench_reports: %s\n", error.what());
+        return 1;
+    }
+    std::printf("\n%s\n", g_allMet ? "Every goal met." : "Some goals NOT met (see above).");
+    return 0;
+}

@@ -1,0 +1,40 @@
+#include "ChooserRules.h"
+
+#include "accounts/Balances.h"
+#include "platform/db/Connection.h"
+
+#include <algorithm>
+
+namespace orvex::reports {
+
+QDate toAfterFromChange(const QDate& from, const QDate& to, const QDate& workDate)
+{
+    if (to.isValid() && from > to)
+        return from;
+    return std::max(from, workDate);
+}
+
+std::pair<QDate, QDate> sessionChoiceDates(db::Connection& connection, std::optional<qint64> session,
+                                           const QDate& sessionFrom, const QDate& workDate)
+{
+    if (!session)
+        return {sessionFrom, workDate};
+    return {accounts::sessionDate(connection, *session, false).date(),
+            accounts::sessionDate(connection, *session, true).date()};
+}
+
+db::RecordSet sessionRows(db::Connection& connection)
+{
+    return connection.query(QStringLiteral("SELECT SessionID, SessionTitle FROM SessionInfo"
+                                           " WHERE CurrentSession = 1 ORDER BY SessionID DESC"));
+}
+
+db::RecordSet groupAccountRows(db::Connection& connection)
+{
+    return connection.query(QStringLiteral("SELECT AccountNo, AccountTitle FROM Accounts"
+                                           " WHERE Discontinue = 0 AND AccountNature = 'General'"
+                                           " AND ParentAccount <> 0"
+                                           " ORDER BY UPPER(COALESCE(AccountTitle, '')), AccountNo"));
+}
+
+} // namespace orvex::reports

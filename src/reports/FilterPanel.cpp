@@ -1,0 +1,260 @@
+#include "FilterPanel.h"
+
+#include "ChooserRules.h"
+
+#include "accounts/AccountNumbers.h"
+#include "platform/db/Connection.h"
+#include "platform/ui/DataCombo.h"
+#include "platform/ui/DateEdit.h"
+#include "platform/ui/FocusMovement.h"
+#include "platform/ui/FormHelpers.h"
+#include "platform/ui/NumberText.h"
+#include "platform/ui/ScreenParts.h"
+#include "settings/AppSettings.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace orvex::reports {
+
+namespace {
+
+constexpr int kFieldHeight = 315;
+constexpr int kLabelAbove = 195;
+
+int px(int twips) { return ui::twipsToPixels(twips); }
+
+// Fills a list from its rows, clearing it first; the first row is chosen
+// when asked. No change signal reaches the screen's rules.
+void fill(ui::DataCombo* list, const db::RecordSet& rows, const QString& text, const QString& key, bool first)
+{
+    const QSignalBlocker quiet(list);
+    list->clearRows();
+    list->setEditText(QString());
+    if (rows.isEmpty())
+        return;
+    list->setRowSource(rows, text, key);
+    if (first)
+        list->setBoundValue(rows.value(0, key));
+}
+
+std::optional<qint64> chosenKey(const ui::DataCombo* list)
+{
+    if (!list || !list->hasChoice())
+        return std::nullopt;
+    return list->boundValue().toLongLong();
+}
+
+} // namespace
+
+FilterPanel::FilterPanel(db::Connection& connection, const ReportScreenConfig& config, QWidget* frame)
+    : QObject(frame), m_connection(connection), m_config(config), m_frame(frame)
+{
+    for (const FilterSpec& spec : config.filters)
+        build(spec);
+}
+
+QWidget* FilterPanel::place(QWidget* control, const Placement& at)
+{
+    control->setParent(m_frame);
+    control->setGeometry(px(at.left), px(at.top), px(at.width), px(kFieldHeight));
+    if (!at.label.isEmpty()) {
+        QLabel* label = ui::namedLabel(m_frame, QString(), at.label);
+        label->setBuddy(control);
+        label->setGeometry(px(at.left), px(at.top - kLabelAbove), px(at.width), px(kLabelAbove));
+    }
+    m_order << control;
+    return control;
+}
+
+void FilterPanel::build(const FilterSpec& spec)
+{
+    auto list = [this](const char* name) {
+        auto* c = new ui::DataCombo(m_frame);
+        c->setObjectName(QString::fromLatin1(name));
+        c->installEventFilter(this);
+        return c;
+    };
+    auto tick = [this](const char* name, const QString& caption) {
+        auto* box = new QCheckBox(caption, m_frame);
+        box->setObjectName(QString::fromLatin1(name));
+        return box;
+    };
+    switch (spec.filter) {
+    case Filter::Session:
+        m_session = list("dbc_Session");
+        place(m_session, spec.at);
+        connect(m_session, &ui::DataCombo::choiceChanged, this, [this] { ui::guarded([this] { sessionChanged(); }); });
+        break;
+    case Filter::Dates:
+        m_from = new ui::DateEdit(m_frame);
+        m_from->setObjectName(QStringLiteral("dtp_From"));
+        m_to = new ui::DateEdit(m_frame);
+        m_to->setObjectName(QStringLiteral("dtp_To"));
+        place(m_from, spec.at);
+        place(m_to, spec.second);
+        connect(m_from, &QDateEdit::dateChanged, this, [this] { fromChanged(); });
+        break;
+    case Filter::GroupAccount:
+        m_accountNo = ui::namedLineEdit(m_frame, QStringLiteral("txt_AccountNo"), 10);
+        ui::selectAllOnFocus(m_accountNo);
+        m_account = list("dbc_AccountTitle");
+        place(m_accountNo, spec.at);
+        place(m_account, spec.second);
+        connect(m_accountNo, &QLineEdit::textEdited, this,
+                [this](const QString& text) { ui::guarded([&] { accountBoxEdited(text); }); });
+        connect(m_account, &ui::DataCombo::choiceChanged, this, [this] { ui::guarded([this] { accountListChanged(); }); });
+        break;
+    case Filter::IncludeBalance:
+        m_includeBalance = tick("ChK_IncludeBalance", QStringLiteral("Include Previous Bal."));
+        place(m_includeBalance, spec.at);
+        break;
+    case Filter::OrderByTitle:
+        m_orderBy = tick("Chk_OrderBy", QStringLiteral("ORDER BY TITLE"));
+        place(m_orderBy, spec.at);
+        break;
+    case Filter::ShowAll:
+        m_showAll = tick("Chk_OverAll", QStringLiteral("Show All Accounts"));
+        place(m_showAll, spec.at);
+        break;
+    case Filter::Decimal:
+        m_decimal = new QComboBox(m_frame);
+        m_decimal->setObjectName(QStringLiteral("cbo_Decimal"));
+        m_decimal->addItems({QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2")});
+        place(m_decimal, spec.at);
+        break;
+    }
+}
+
+void FilterPanel::connectEnter(ui::EnterMovesFocus* enter, QWidget* show)
+{
+    if (!m_accountNo)
+        return;
+    enter->setHandler(m_accountNo, [this, show] {
+        QWidget* next = m_account->hasChoice() ? show : static_cast<QWidget*>(m_account);
+        if (!ui::canTakeFocus(next))
+            return false;
+        next->setFocus(Qt::TabFocusReason);
+        return true;
+    });
+}
+
+void FilterPanel::initialise()
+{
+    const settings::AppSettings& s = settings::appSettings();
+    if (m_account) {
+        fill(m_account, groupAccountRows(m_connection), QStringLiteral("AccountTitle"), QStringLiteral("AccountNo"), true);
+        const std::optional<qint64> group = chosenKey(m_account);
+        m_accountNo->setText(group ? accounts::accountNoText(m_connection, *group) : QString());
+    }
+    if (m_session)
+        fill(m_session, sessionRows(m_connection), QStringLiteral("SessionTitle"), QStringLiteral("SessionID"), true);
+    if (m_from) {
+        QDate from = s.gWorkDate;
+        QDate to = s.gWorkDate;
+        switch (m_config.dates) {
+        case DatePreset::SessionWork:
+            from = s.gSessionFrom.isValid() ? s.gSessionFrom : s.gWorkDate;
+            break;
+        case DatePreset::MonthWork:
+            from = QDate(s.gWorkDate.year(), s.gWorkDate.month(), 1);
+            break;
+        case DatePreset::None:
+        case DatePreset::WorkWork:
+            break;
+        }
+        const QSignalBlocker quiet(m_from);
+        m_from->setDate(from);
+        m_to->setMinimumDate(from);
+        m_to->setDate(to);
+    }
+    for (QCheckBox* box : {m_includeBalance, m_orderBy, m_showAll}) {
+        if (box)
+            box->setChecked(false);
+    }
+    if (m_decimal)
+        m_decimal->setCurrentIndex(0);
+}
+
+FilterValues FilterPanel::read() const
+{
+    FilterValues v;
+    if (m_session) {
+        v.session = chosenKey(m_session);
+        v.sessionText = m_session->currentText();
+    }
+    if (m_from) {
+        v.from = m_from->date();
+        v.to = m_to->date();
+    }
+    if (m_account) {
+        v.account = chosenKey(m_account);
+        v.accountText = m_account->currentText();
+        v.accountBox = m_accountNo->text();
+    }
+    v.includeBalance = m_includeBalance && m_includeBalance->isChecked();
+    v.orderByTitle = m_orderBy && m_orderBy->isChecked();
+    v.showAll = m_showAll && m_showAll->isChecked();
+    v.decimals = m_decimal ? std::max(0, m_decimal->currentIndex()) : 0;
+    return v;
+}
+
+void FilterPanel::sessionChanged()
+{
+    // Only the user's own changes move the dates, never a fill.
+    if (!m_session->hasFocus() || !m_from)
+        return;
+    const settings::AppSettings& s = settings::appSettings();
+    const auto [from, to] = sessionChoiceDates(m_connection, chosenKey(m_session), s.gSessionFrom, s.gWorkDate);
+    const QSignalBlocker quiet(m_from);
+    m_from->setDate(from);
+    m_to->setMinimumDate(from);
+    m_to->setDate(to);
+}
+
+void FilterPanel::fromChanged()
+{
+    // To can never stand before From.
+    const QSignalBlocker quiet(m_to);
+    m_to->setMinimumDate(m_from->date());
+    m_to->setDate(toAfterFromChange(m_from->date(), m_to->date(), settings::appSettings().gWorkDate));
+}
+
+void FilterPanel::accountBoxEdited(const QString& text)
+{
+    // The list follows the box; the box is never rewritten while typed in.
+    const QSignalBlocker quiet(m_account);
+    if (text.trimmed().isEmpty()) {
+        m_account->clearChoice();
+        return;
+    }
+    const qint64 number = accounts::accountNoValue(m_connection, ui::plainNumber(ui::leadingNumber(text)));
+    m_account->setBoundValue(number);
+}
+
+void FilterPanel::accountListChanged()
+{
+    // The group list writes its number into the box only while it has the
+    // focus itself.
+    if (!m_account->hasFocus())
+        return;
+    const std::optional<qint64> key = chosenKey(m_account);
+    m_accountNo->setText(key ? accounts::accountNoText(m_connection, *key) : QString());
+}
+
+bool FilterPanel::eventFilter(QObject* watched, QEvent* event)
+{
+    // A list left with a text that chooses nothing is emptied.
+    if (event->type() == QEvent::FocusOut &&
+        static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
+        if (auto* list = qobject_cast<ui::DataCombo*>(watched); list && !list->hasChoice())
+            list->setEditText(QString());
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+} // namespace orvex::reports

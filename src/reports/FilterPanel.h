@@ -1,0 +1,70 @@
+#pragma once
+
+#include "FilterValues.h"
+#include "ReportScreenConfig.h"
+
+#include <QList>
+#include <QObject>
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QWidget;
+
+namespace orvex::db {
+class Connection;
+}
+namespace orvex::ui {
+class DataCombo;
+class DateEdit;
+class EnterMovesFocus;
+}
+
+namespace orvex::reports {
+
+// The filters of a report screen, built from its configuration into the
+// filter frame as named controls with their labels, and the rules that tie
+// them: fills, presets, session to dates, the date pair, the account box and
+// list, and the emptying of a list left with nothing chosen.
+class FilterPanel final : public QObject {
+    Q_OBJECT
+public:
+    FilterPanel(db::Connection& connection, const ReportScreenConfig& config, QWidget* frame);
+
+    // The first activation's fills and presets. Every fill clears its list
+    // first, so a retry after a failure starts clean. Throws DbError.
+    void initialise();
+    FilterValues read() const;
+
+    // The filter controls in the configuration's order.
+    const QList<QWidget*>& focusOrder() const { return m_order; }
+    // Enter in the account box goes to the list or to this control.
+    void connectEnter(ui::EnterMovesFocus* enter, QWidget* show);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void build(const FilterSpec& spec);
+    QWidget* place(QWidget* control, const Placement& at);
+    void sessionChanged();
+    void fromChanged();
+    void accountBoxEdited(const QString& text);
+    void accountListChanged();
+
+    db::Connection& m_connection;
+    const ReportScreenConfig& m_config;
+    QWidget* m_frame;
+    QList<QWidget*> m_order;
+    ui::DataCombo* m_session = nullptr;
+    ui::DateEdit* m_from = nullptr;
+    ui::DateEdit* m_to = nullptr;
+    QLineEdit* m_accountNo = nullptr;
+    ui::DataCombo* m_account = nullptr;
+    QCheckBox* m_includeBalance = nullptr;
+    QCheckBox* m_orderBy = nullptr;
+    QCheckBox* m_showAll = nullptr;
+    QComboBox* m_decimal = nullptr;
+};
+
+} // namespace orvex::reports

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+#include <optional>
+
+namespace orvex::reports {
+
+// What a run reads from the filter panel: chosen keys with their shown texts,
+// box texts, dates, ticks and list positions.
+struct FilterValues {
+    std::optional<qint64> session;
+    QString sessionText;
+    QDate from;
+    QDate to;
+    std::optional<qint64> account;   // the group or party chosen in dbc_AccountTitle
+    QString accountBox;              // txt_AccountNo as it stands
+    QString accountText;             // dbc_AccountTitle's shown text
+    bool includeBalance = false;
+    bool orderByTitle = false;
+    bool showAll = false;
+    int decimals = 0;
+    int style = 0;
+};
+
+} // namespace orvex::reports

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QString>
+#include <QVariantList>
+
+#include <optional>
+#include <utility>
+
+namespace orvex::reports {
+
+// A statement being built: program text with `?` placeholders and the values
+// bound to them, appended in the order the placeholders appear.
+struct Statement {
+    QString sql;
+    QVariantList values;
+
+    Statement& add(const QString& text) { sql += text; return *this; }
+    Statement& add(const QString& text, const QVariant& value)
+    {
+        sql += text;
+        values << value;
+        return *this;
+    }
+    // " AND " + the condition, with its values.
+    Statement& andWhere(const QString& condition, const QVariantList& bound = {})
+    {
+        sql += QStringLiteral(" AND ") + condition;
+        values << bound;
+        return *this;
+    }
+};
+
+// The bound pattern of a "contains" filter compared as UPPER(col) LIKE ?
+// ESCAPE '\': the typed text upper-cased, a typed backslash doubled, between
+// two "%". A typed "%" or "_" keeps its pattern meaning. Both databases then
+// match alike, letter case aside.
+QString likePattern(const QString& typed);
+// The condition that goes with it.
+QString likeCondition(const QString& column);
+
+// The whole document numbers an invoice-number range keeps: none when From's
+// value is not above 0; else ceil(From) to floor(To), or to floor(From) when
+// To's value is not above 0.
+std::optional<std::pair<qint64, qint64>> wholeBounds(const QString& fromText, const QString& toText);
+
+} // namespace orvex::reports

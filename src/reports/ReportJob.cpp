@@ -1,0 +1,98 @@
+#include "ReportJob.h"
+
+#include "AccountReports.h"
+#include "CaptionBuilder.h"
+
+#include "platform/report/Report.h"
+#include "reportlib/Cls_Orvex.h"
+#include "reportlib/DesignCatalogue.h"
+#include "settings/AppSettings.h"
+
+#include <algorithm>
+
+namespace orvex::reports {
+
+namespace {
+
+std::optional<Refusal> firstRefusal(const ReportScreenConfig& config, const FilterValues& values)
+{
+    for (Refusal r : config.refusals) {
+        switch (r) {
+        case Refusal::AccountRequired:
+            if (!values.account)
+                return r;
+            break;
+        case Refusal::SessionRequired:
+            if (!values.session)
+                return r;
+            break;
+        }
+    }
+    return std::nullopt;
+}
+
+std::vector<NamedRow> familyRows(db::Connection& connection, const StyleSpec& style, const FilterValues& values)
+{
+    switch (style.family) {
+    case Family::TrialBalance:
+        return trialBalanceShape(trialBalanceRows(connection, values, style.query), values.includeBalance);
+    }
+    return {};
+}
+
+QVariant parameterValue(Param p, const QString& caption, const FilterValues& values, const settings::AppSettings& s)
+{
+    switch (p) {
+    case Param::Company:
+        return s.gCompanyName;
+    case Param::Caption:
+        return caption;
+    case Param::Footer:
+        return s.gLetterHeadFooter;
+    case Param::Decimals:
+        return double(values.decimals);
+    }
+    return {};
+}
+
+} // namespace
+
+PreparedRun prepareJob(db::Connection& connection, const ReportScreenConfig& config, const FilterValues& values,
+                       const settings::AppSettings& s)
+{
+    PreparedRun run;
+    if ((run.refusal = firstRefusal(config, values)))
+        return run;
+    const StyleSpec& style = config.styles.at(std::size_t(std::clamp(values.style, 0, int(config.styles.size()) - 1)));
+    const std::vector<NamedRow> rows = familyRows(connection, style, values);
+    if (rows.empty() && style.stopWhenEmpty) {
+        run.empty = true;
+        return run;
+    }
+    ReportJob job;
+    job.design = style.design;
+    job.title = style.title;
+    job.rows = shapeToDesign(*reportlib::buildDesign(style.design), rows);
+    job.caption = buildCaption(config.filterCaption, values);
+    for (Param p : style.params)
+        job.parameters.push_back(parameterValue(p, job.caption, values, s));
+    job.letterPaper = style.paperRule && s.gDefaultPaperSize == 1;
+    job.wideZoom = style.wideZoom;
+    run.job = std::move(job);
+    return run;
+}
+
+std::unique_ptr<report::Report> makeReport(const ReportJob& job)
+{
+    auto report = reportlib::gReports().make(job.design);
+    report->setReportTitle(job.title);
+    report->setDataSource(job.rows);
+    report->discardSavedData();
+    for (std::size_t i = 0; i < job.parameters.size(); ++i)
+        report->setParameter(int(i) + 1, job.parameters[i]);
+    if (job.letterPaper)
+        report->setPaperSize(report::Report::LetterPaper);
+    return report;
+}
+
+} // namespace orvex::reports

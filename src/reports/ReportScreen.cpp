@@ -1,0 +1,233 @@
+#include "ReportScreen.h"
+
+#include "FilterPanel.h"
+#include "ReportJob.h"
+
+#include "platform/db/ProcessConnection.h"
+#include "platform/report/Report.h"
+#include "platform/report/ReportViewerControl.h"
+#include "platform/report/ShowInViewer.h"
+#include "platform/ui/DesktopPictures.h"
+#include "platform/ui/FocusMovement.h"
+#include "platform/ui/FormHelpers.h"
+#include "platform/ui/MainStatus.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/ScreenParts.h"
+#include "settings/AppSettings.h"
+#include "settings/RightsCheck.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLocale>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QShortcut>
+#include <QTimer>
+
+namespace orvex::reports {
+
+namespace {
+
+constexpr int kBandHeight = 575;   // twips; also the filter panel's top
+
+int px(int twips) { return ui::twipsToPixels(twips); }
+
+QString todayText()
+{
+    return QLocale(QLocale::English).toString(QDate::currentDate(), QStringLiteral("dddd, dd MMMM, yyyy"));
+}
+
+} // namespace
+
+ReportScreen::ReportScreen(db::Connection& connection, const ReportScreenConfig& config, QWidget* parent)
+    : QWidget(parent), m_connection(connection), m_config(config)
+{
+    setObjectName(config.objectName);
+    setWindowTitle(config.caption);
+    setAutoFillBackground(true);
+    QPalette white = palette();
+    white.setColor(QPalette::Window, Qt::white);
+    setPalette(white);
+    build();
+    resize(px(13170), px(5895));
+}
+
+ReportScreen::~ReportScreen()
+{
+    m_viewer->setReportSource(nullptr);
+    m_viewer->viewReport();
+}
+
+void ReportScreen::build()
+{
+    m_band = new QLabel(this);
+    m_band->setObjectName(QStringLiteral("Img1"));
+    m_band->setScaledContents(true);
+    m_band->setPixmap(ui::desktopPictures().picture(QStringLiteral("reportGraphics")));
+    m_heading = new QLabel(m_config.heading, this);
+    m_heading->setObjectName(QStringLiteral("lbl_Caption"));
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSize(15);
+    font.setBold(true);
+    m_heading->setFont(font);
+    QPalette ink = m_heading->palette();
+    ink.setColor(QPalette::WindowText, QColor(13, 29, 66));
+    m_heading->setPalette(ink);
+    m_heading->move(px(375), px(175));
+    m_heading->adjustSize();
+
+    m_frame = new QFrame(this);
+    m_frame->setObjectName(QStringLiteral("Frame1"));
+    m_frame->setAutoFillBackground(true);
+    QPalette grey = m_frame->palette();
+    grey.setColor(QPalette::Window, QColor(235, 235, 235));
+    m_frame->setPalette(grey);
+    m_panel = new FilterPanel(m_connection, m_config, m_frame);
+
+    QList<QWidget*> order = m_panel->focusOrder();
+    if (m_config.styles.size() > 1) {
+        m_style = new QComboBox(m_frame);
+        m_style->setObjectName(QStringLiteral("Cbo_Style"));
+        for (const StyleSpec& style : m_config.styles)
+            m_style->addItem(style.text);
+        m_style->setGeometry(px(11685), px(300), px(1710), px(315));
+        order << m_style;
+    }
+    m_show = ui::namedButton(m_frame, QStringLiteral("cmd_Show"), QStringLiteral("Sho&w"));
+    m_show->setGeometry(px(10665), px(210), px(885), px(405));
+    m_close = ui::namedButton(m_frame, QStringLiteral("cmd_Close"), QStringLiteral("&Close"));
+    m_close->setGeometry(px(10665), px(765), px(885), px(375));
+    for (QPushButton* b : {m_show, m_close})
+        b->setAutoDefault(false);
+
+    m_viewer = new report::ReportViewerControl(this);
+    m_viewer->setFocusPolicy(Qt::StrongFocus);
+    const QString rightsKey = m_config.menuKey;
+    m_viewer->setActionGuard([this, rightsKey] {
+        bool allowed = false;
+        ui::guarded([&] { allowed = settings::checkRight(m_connection, rightsKey, settings::RightsAction::Print); });
+        return allowed;
+    });
+
+    order << m_show << m_close << m_viewer;
+    for (int i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+
+    connect(m_show, &QPushButton::clicked, this, [this] { showReport(); });
+    connect(m_close, &QPushButton::clicked, this, [this] { ui::closeScreen(this); });
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    escape->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(escape, &QShortcut::activated, this, [this] {
+        if (m_close->isEnabled())
+            m_close->click();
+    });
+    ui::EnterMovesFocus* enter = ui::EnterMovesFocus::install(this);
+    m_panel->connectEnter(enter, m_show);
+}
+
+void ReportScreen::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    const int width = this->width();
+    const QPixmap picture = ui::desktopPictures().picture(QStringLiteral("reportGraphics"));
+    m_band->setPixmap(picture);
+    m_band->setGeometry(0, 0, width, px(kBandHeight));
+    m_heading->raise();
+    m_frame->setGeometry(0, px(kBandHeight), width, px(m_config.panelHeight));
+    const int viewerTop = px(kBandHeight + m_config.panelHeight);
+    if (viewerTop < height())
+        m_viewer->setGeometry(0, viewerTop, width, height() - viewerTop);
+    m_viewer->setZoom(1);
+}
+
+void ReportScreen::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!m_activated) {
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+            QTimer::singleShot(0, sub, [sub] { sub->showMaximized(); });
+    }
+    activate();
+}
+
+bool ReportScreen::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate && isVisible())
+        activate();
+    return QWidget::event(event);
+}
+
+void ReportScreen::activate()
+{
+    if (!m_activated) {
+        // A first activation that fails is tried again at the next one.
+        if (!ui::guarded([this] { m_panel->initialise(); }))
+            return;
+        if (m_style)
+            m_style->setCurrentIndex(0);
+        m_activated = true;
+    }
+    if (!m_config.activationFocus.isEmpty()) {
+        if (auto* control = findChild<QWidget*>(m_config.activationFocus); control && ui::canTakeFocus(control))
+            control->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void ReportScreen::showReport()
+{
+    if (m_running)
+        return;
+    m_running = true;
+    m_show->setEnabled(false);
+    ui::guarded([this] { run(); });
+    ui::setMainStatusText(QStringLiteral("Ready..."));
+    m_show->setEnabled(true);
+    m_running = false;
+    if (m_closeAfterRun)
+        QTimer::singleShot(0, this, [this] { ui::closeScreen(this); });
+}
+
+void ReportScreen::run()
+{
+    FilterValues values = m_panel->read();
+    values.style = m_style ? std::max(0, m_style->currentIndex()) : 0;
+    const settings::AppSettings& s = settings::appSettings();
+    ui::setMainStatusText(QStringLiteral("Please Wait While loading Report..."));
+    const PreparedRun prepared = prepareJob(m_connection, m_config, values, s);
+    if (prepared.refusal) {
+        refuse(*prepared.refusal);
+        return;
+    }
+    if (prepared.empty) {
+        ui::messages().info(QStringLiteral("No Data Found To Preview Report...."), QStringLiteral("Preview Report"));
+        return;
+    }
+    std::unique_ptr<report::Report> made = makeReport(*prepared.job);
+    m_viewer->setReportSource(made.get());
+    m_viewer->viewReport();
+    m_report = std::move(made);
+    m_viewer->setZoom(report::previewZoomForScreen(prepared.job->wideZoom));
+}
+
+void ReportScreen::refuse(Refusal refusal)
+{
+    ui::messages().info(refusalText(refusal));
+    if (auto* control = findChild<QWidget*>(refusalControl(refusal)); control && ui::canTakeFocus(control))
+        control->setFocus(Qt::OtherFocusReason);
+}
+
+void ReportScreen::closeEvent(QCloseEvent* event)
+{
+    // A close asked for during a run waits for its end.
+    if (m_running) {
+        m_closeAfterRun = true;
+        event->ignore();
+        return;
+    }
+    ui::setMainStatusText(todayText());
+    QWidget::closeEvent(event);
+}
+
+} // namespace orvex::reports

@@ -1,0 +1,93 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+namespace orvex::reports {
+
+// Every filter a report screen can carry. A screen lists the ones it has, in
+// its focus order.
+enum class Filter {
+    Session,          // dbc_Session
+    Dates,            // dtp_From, dtp_To
+    GroupAccount,     // txt_AccountNo + dbc_AccountTitle over the group accounts
+    IncludeBalance,   // ChK_IncludeBalance
+    OrderByTitle,     // Chk_OrderBy
+    ShowAll,          // Chk_OverAll
+    Decimal,          // cbo_Decimal
+};
+
+// Where a filter stands in the panel, in twips, with its label above it.
+struct Placement {
+    int left = 0;
+    int top = 300;
+    int width = 1365;
+    QString label;
+};
+
+struct FilterSpec {
+    Filter filter;
+    Placement at;
+    // Dates: the To picker's placement (the From picker takes `at`).
+    Placement second = {};
+};
+
+// The pieces of the filter caption, each added when its filter is set.
+enum class Piece { Session, GroupAccount };
+enum class DateWord { Date, Dated, AsOnDate };
+struct CaptionSpec {
+    std::vector<Piece> pieces;
+    DateWord word = DateWord::Date;
+    bool datePiece = true;
+};
+
+enum class DatePreset { None, WorkWork, SessionWork, MonthWork };
+
+// The report parameters, by kind of value.
+enum class Param { Company, Caption, Footer, Decimals };
+
+// The statement family a style's rows come from.
+enum class Family { TrialBalance };
+
+// What a family builder is asked for, beyond the filters.
+struct QueryOptions {
+    bool groupChildren = false;     // the chosen group's direct detail children only
+    bool alwaysByTitle = false;     // ordered by title whatever the panel says
+};
+
+struct StyleSpec {
+    QString text;      // the style list's entry (empty on screens without a list)
+    QString design;
+    QString title;
+    Family family = Family::TrialBalance;
+    QueryOptions query;
+    std::vector<Param> params;
+    bool paperRule = true;
+    int wideZoom = 120;
+    bool stopWhenEmpty = false;
+};
+
+// The checks before a run, in this order.
+enum class Refusal { AccountRequired, SessionRequired };
+
+struct ReportScreenConfig {
+    QString objectName;
+    QString caption;         // the window's caption, leading blanks kept
+    QString heading;         // lbl_Caption
+    QString menuKey;         // also the rights key
+    int panelHeight = 1215;  // twips
+    std::vector<FilterSpec> filters;   // in focus order
+    DatePreset dates = DatePreset::WorkWork;
+    QString activationFocus;           // empty: none
+    CaptionSpec filterCaption;
+    std::vector<StyleSpec> styles;     // one style and no list when there is one
+    std::vector<Refusal> refusals;
+};
+
+// The message of each refusal and the control that takes the focus.
+QString refusalText(Refusal refusal);
+QString refusalControl(Refusal refusal);
+
+} // namespace orvex::reports

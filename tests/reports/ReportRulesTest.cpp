@@ -1,0 +1,102 @@
+// The rules of the report screens that need no database: captions, the date
+// pair, the number range, the text patterns, and every configured style
+// against its design.
+#include "DbTest.h"
+
+#include "reports/CaptionBuilder.h"
+#include "reports/ChooserRules.h"
+#include "reports/QueryParts.h"
+#include "reports/ReportScreens.h"
+#include "reports/RowShapes.h"
+#include "platform/report/ReportError.h"
+#include "reportlib/DesignCatalogue.h"
+
+#include <gtest/gtest.h>
+
+namespace orvex::test {
+namespace {
+
+using namespace orvex::reports;
+
+TEST(ReportCaptionTest, PiecesJoinAsTheScreensWriteThem)
+{
+    struct Case {
+        CaptionSpec spec;
+        bool session, group;
+        QDate from, to;
+        QString expected;
+    };
+    const CaptionSpec tb{{Piece::Session}, DateWord::Dated};
+    const CaptionSpec sb{{Piece::Session, Piece::GroupAccount}, DateWord::Dated};
+    const Case cases[] = {
+        {tb, true, false, {2024, 7, 1}, {2025, 6, 30}, "Session : 2024-25,  From: 01-Jul-2024 To 30-Jun-2025"},
+        {tb, false, false, {2024, 8, 15}, {2024, 8, 15}, " Dated: 15-Aug-2024"},
+        {sb, true, true, {2024, 7, 1}, {2025, 6, 30},
+         "Session : 2024-25, Group : Debtors,  From: 01-Jul-2024 To 30-Jun-2025"},
+        {sb, false, true, {2024, 8, 15}, {2024, 8, 15}, "Group : Debtors,  Dated: 15-Aug-2024"},
+        {{{}, DateWord::Date}, false, false, {2024, 2, 5}, {2024, 2, 5}, " Date: 05-Feb-2024"},
+        {{{}, DateWord::AsOnDate}, false, false, {2024, 8, 15}, {2024, 8, 15}, " As on Date :15-Aug-2024"},
+    };
+    for (const Case& c : cases) {
+        FilterValues v;
+        if (c.session)
+            v.session = 7;
+        v.sessionText = QStringLiteral("2024-25");
+        if (c.group)
+            v.account = 130000;
+        v.accountText = QStringLiteral("Debtors");
+        v.from = c.from;
+        v.to = c.to;
+        EXPECT_EQ(buildCaption(c.spec, v), c.expected);
+    }
+}
+
+TEST(ReportCaptionTest, TheDatePairNeverPutsToBeforeFrom)
+{
+    struct Case {
+        QDate from, to, work, expected;
+    };
+    const Case cases[] = {
+        {{2025, 3, 2}, {2025, 3, 5}, {2025, 3, 10}, {2025, 3, 10}},   // back to the work date
+        {{2025, 3, 6}, {2025, 3, 5}, {2025, 3, 10}, {2025, 3, 6}},    // From after To drags it along
+        {{2025, 3, 15}, {2025, 3, 20}, {2025, 3, 10}, {2025, 3, 15}}, // never before From
+        {{2025, 3, 5}, {2025, 3, 5}, {2025, 3, 10}, {2025, 3, 10}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(toAfterFromChange(c.from, c.to, c.work), c.expected) << c.from.toString().toStdString();
+}
+
+TEST(ReportQueryPartsTest, NumberRangesAndPatternsAreBoundSafely)
+{
+    using Bounds = std::optional<std::pair<qint64, qint64>>;
+    const std::tuple<const char*, const char*, Bounds> ranges[] = {
+        {"5", "", Bounds{{5, 5}}}, {"", "9", std::nullopt}, {"12.5", "", Bounds{{13, 12}}},
+        {"5", "9", Bounds{{5, 9}}}, {"5", "3", Bounds{{5, 3}}}, {"0", "9", std::nullopt},
+    };
+    for (const auto& [from, to, expected] : ranges)
+        EXPECT_EQ(wholeBounds(QString::fromLatin1(from), QString::fromLatin1(to)), expected) << from << "/" << to;
+
+    EXPECT_EQ(likePattern(QStringLiteral("a_1")), QStringLiteral("%A_1%"));
+    EXPECT_EQ(likePattern(QStringLiteral("50%")), QStringLiteral("%50%%"));
+    EXPECT_EQ(likePattern(QStringLiteral("a\\b")), QStringLiteral("%A\\\\B%"));
+    EXPECT_EQ(likeCondition(QStringLiteral("CellNo")), QStringLiteral("UPPER(CellNo) LIKE ? ESCAPE '\\'"));
+}
+
+TEST(ReportShapeTest, RowsAreShapedByNameIntoTheDesignsOrder)
+{
+    const auto design = reportlib::buildDesign(QStringLiteral("rpt_TrialBalanceReport2"));
+    NamedRow row;
+    row.add(QStringLiteral("VouchersDebit"), 7.5).add(QStringLiteral("AccountNo"), 110001);
+    const db::RecordSet shaped = shapeToDesign(*design, {row});
+    ASSERT_EQ(shaped.fieldCount(), 5);
+    EXPECT_EQ(shaped.value(0, 0).toLongLong(), 110001);
+    EXPECT_EQ(shaped.value(0, 4).toDouble(), 7.5);
+    EXPECT_TRUE(shaped.value(0, 2).isNull());
+    NamedRow stray;
+    stray.add(QStringLiteral("Debit"), 1);
+    EXPECT_THROW(shapeToDesign(*design, {stray}), report::ReportError);
+}
+
+
+} // namespace
+} // namespace orvex::test

@@ -1,0 +1,401 @@
+// The report screens driven from the keyboard only, headless: opened by their
+// menu keys through the rights gate, filters keyed in, "Sho&w" by Enter, the
+// viewer paged, printed and exported, Esc to close.
+#include "PdfText.h"
+#include "ReportFixture.h"
+#include "ScreenDriver.h"
+#include "ScriptedFileChooser.h"
+#include "ScriptedMessages.h"
+#include "SignedInLogin.h"
+
+#include "platform/db/ProcessConnection.h"
+#include "platform/report/Report.h"
+#include "platform/report/ReportOutput.h"
+#include "platform/report/ReportViewerControl.h"
+#include "platform/ui/DataCombo.h"
+#include "platform/ui/DateEdit.h"
+#include "platform/ui/FocusMovement.h"
+#include "platform/ui/MainStatus.h"
+#include "platform/ui/RightsWords.h"
+#include "platform/ui/ScreenRegistry.h"
+#include "reports/ReportScreen.h"
+#include "reports/ReportScreens.h"
+#include "settings/RightsCheck.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace orvex::test {
+namespace {
+
+const QString kTrialKey = QStringLiteral("mnuRptAcc_TrialBalance");
+const QString kSheetKey = QStringLiteral("mnuRptAcc_SelectedTrial");
+
+// One row per report screen: what it is called, what it shows and the order
+// the keyboard meets its controls in.
+struct ScreenContract {
+    const char* menuKey;
+    const char* objectName;
+    const char* caption;
+    const char* heading;
+    QStringList focusOrder;
+};
+
+const ScreenContract kContracts[] = {
+    {"mnuRptAcc_TrialBalance", "frm_rpt_TrialBalanceReport", "Trial Balance Report", "Trial Balance Report",
+     {"dbc_Session", "dtp_From", "dtp_To", "ChK_IncludeBalance", "Chk_OrderBy", "Chk_OverAll", "cbo_Decimal",
+      "cmd_Show", "cmd_Close", "CRViewer"}},
+    {"mnuRptAcc_SelectedTrial", "frm_rpt_SubSidiarySheetReport", " Trial Balance Selected", "Trial Balance Selected",
+     {"dbc_Session", "dtp_From", "dtp_To", "txt_AccountNo", "dbc_AccountTitle", "ChK_IncludeBalance", "Chk_OverAll",
+      "cbo_Decimal", "cmd_Show", "cmd_Close", "CRViewer"}},
+};
+
+// The print-to-PDF folder for the test's length.
+class PrintFolder {
+public:
+    PrintFolder() : m_saved(qgetenv("ORVEX_PRINT_TO_PDF_DIR"))
+    {
+        qputenv("ORVEX_PRINT_TO_PDF_DIR", m_dir.path().toUtf8());
+    }
+    ~PrintFolder() { qputenv("ORVEX_PRINT_TO_PDF_DIR", m_saved); }
+    QStringList files() const { return QDir(m_dir.path()).entryList({QStringLiteral("*.pdf")}, QDir::Files); }
+    QString filePath(const QString& name) const { return m_dir.filePath(name); }
+
+private:
+    QByteArray m_saved;
+    QTemporaryDir m_dir;
+};
+
+class ReportScreenTest : public ReportTest, protected ScreenDriver {
+protected:
+    ReportScreenTest() : ScreenDriver([this] { return m_screen.data(); }) {}
+
+    void SetUp() override
+    {
+        ReportTest::SetUp();
+        if (IsSkipped())
+            return;
+        db::setProcessConnection(&db());
+        reports::registerReportScreens(m_registry);
+        signInWithLetters(db(), {{kTrialKey, QLatin1Char('E')}, {kSheetKey, QLatin1Char('E')}});
+    }
+    void TearDown() override
+    {
+        delete m_screen.data();
+        db::setProcessConnection(nullptr);
+        ReportTest::TearDown();
+    }
+
+    // Opens the screen of the menu key as the main window does; false when
+    // the gate refused it.
+    bool open(const QString& menuKey)
+    {
+        QWidget* screen = m_registry.create(menuKey);
+        if (!screen)
+            return false;
+        m_screen = qobject_cast<reports::ReportScreen*>(screen);
+        m_screen->resize(1200, 800);
+        m_screen->show();
+        m_screen->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(m_screen.data()));
+        return true;
+    }
+
+    QString focused() const
+    {
+        QWidget* w = QApplication::focusWidget();
+        while (w && w->objectName().isEmpty())
+            w = w->parentWidget();
+        return w ? ui::controlOf(w)->objectName() : QString();
+    }
+    void key(int k, Qt::KeyboardModifiers mods = Qt::NoModifier)
+    {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(k), mods);
+    }
+    // An access key: the button clicks a moment later, as it shows pressed.
+    void alt(int k)
+    {
+        key(k, Qt::AltModifier);
+        QTest::qWait(150);
+    }
+    // Presses Tab until the control has the focus.
+    void tabTo(const QString& name)
+    {
+        for (int i = 0; i < 40 && focused() != name; ++i)
+            key(Qt::Key_Tab);
+        ASSERT_EQ(focused(), name);
+    }
+    void typeDate(const char* name, const QString& text)
+    {
+        auto* date = child<ui::DateEdit>(name);
+        date->setFocus(Qt::TabFocusReason);
+        key(Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(QApplication::focusWidget(), text);
+    }
+
+    ui::DataCombo* list(const char* name) const { return child<ui::DataCombo>(name); }
+    report::ReportViewerControl* viewer() const { return m_screen->viewer(); }
+
+    ui::ScreenRegistry m_registry;
+    QPointer<reports::ReportScreen> m_screen;
+};
+
+TEST_P(ReportScreenTest, EveryScreenKeepsItsContract)
+{
+    for (const ScreenContract& c : kContracts) {
+        SCOPED_TRACE(c.objectName);
+        ASSERT_TRUE(open(QString::fromLatin1(c.menuKey)));
+        EXPECT_EQ(m_screen->objectName(), QString::fromLatin1(c.objectName));
+        EXPECT_EQ(m_screen->windowTitle(), QString::fromLatin1(c.caption));
+        EXPECT_EQ(child<QLabel>("lbl_Caption")->text(), QString::fromLatin1(c.heading));
+        for (const char* name : {"Img1", "Frame1", "cmd_Show", "cmd_Close", "CRViewer"})
+            EXPECT_NE(m_screen->findChild<QWidget*>(QString::fromLatin1(name)), nullptr) << name;
+        EXPECT_EQ(child<QPushButton>("cmd_Show")->text(), QStringLiteral("Sho&w"));
+        EXPECT_EQ(child<QPushButton>("cmd_Close")->text(), QStringLiteral("&Close"));
+        QStringList order;
+        for (QWidget* w : ui::tabOrder(m_screen))
+            if (c.focusOrder.contains(w->objectName()) && !order.contains(w->objectName()))
+                order << w->objectName();
+        EXPECT_EQ(order, c.focusOrder);
+        EXPECT_EQ(child<QComboBox>("cbo_Decimal")->count(), 3);
+        EXPECT_EQ(list("dbc_Session")->currentText(), QStringLiteral("2024")) << "the first session is chosen";
+        EXPECT_EQ(child<ui::DateEdit>("dtp_From")->date(), QDate(2024, 1, 1));
+        EXPECT_EQ(child<ui::DateEdit>("dtp_To")->date(), workDate());
+        delete m_screen.data();
+    }
+}
+
+TEST_P(ReportScreenTest, AClerkPrintsTheTrialBalanceFromTheKeyboard)
+{
+    ScriptedMessages boxes;
+    // Enough quiet accounts that Show All needs more than one page.
+    for (int i = 0; i < 70; ++i)
+        addAccount(130100 + i, 130000);
+    ASSERT_TRUE(open(kTrialKey));
+
+    // The session typed in moves the dates to its first and last day.
+    ui::DataCombo* sessions = list("dbc_Session");
+    sessions->setFocus(Qt::TabFocusReason);
+    key(Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("2024"));
+    EXPECT_TRUE(sessions->hasChoice());
+    EXPECT_EQ(child<ui::DateEdit>("dtp_To")->date(), QDate(2024, 12, 31));
+    key(Qt::Key_Return);
+    EXPECT_EQ(focused(), QStringLiteral("dtp_From"));
+    typeDate("dtp_From", QStringLiteral("01-Jul-2024"));
+    EXPECT_EQ(child<ui::DateEdit>("dtp_From")->date(), QDate(2024, 7, 1));
+    // To before From cannot be set.
+    typeDate("dtp_To", QStringLiteral("30-Jun-2024"));
+    key(Qt::Key_Return);
+    EXPECT_GE(child<ui::DateEdit>("dtp_To")->date(), QDate(2024, 7, 1));
+    typeDate("dtp_To", QStringLiteral("31-Jul-2024"));
+    EXPECT_EQ(child<ui::DateEdit>("dtp_To")->date(), QDate(2024, 7, 31));
+    key(Qt::Key_Return);
+    EXPECT_EQ(focused(), QStringLiteral("ChK_IncludeBalance"));
+    key(Qt::Key_Space);
+    key(Qt::Key_Return);
+    key(Qt::Key_Return);
+    EXPECT_EQ(focused(), QStringLiteral("Chk_OverAll"));
+    key(Qt::Key_Return);
+    EXPECT_EQ(focused(), QStringLiteral("cbo_Decimal"));
+    key(Qt::Key_Down);
+    key(Qt::Key_Down);
+    key(Qt::Key_Return);
+    EXPECT_EQ(focused(), QStringLiteral("cmd_Show"));
+    key(Qt::Key_Return);
+
+    EXPECT_TRUE(boxes.boxes().isEmpty()) << boxes.lastText().toStdString();
+    const report::Report* shown = m_screen->shownReport();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(viewer()->reportSource(), shown);
+    EXPECT_EQ(shown->rowCount(), 10);
+    EXPECT_EQ(shown->parameter(2).toString(), QStringLiteral("Session : 2024,  From: 01-Jul-2024 To 31-Jul-2024"));
+    EXPECT_EQ(shown->parameter(4).toDouble(), 2.0);
+    EXPECT_EQ(ui::mainStatusText(), QStringLiteral("Ready..."));
+    EXPECT_TRUE(child<QPushButton>("cmd_Show")->isEnabled());
+
+    // Show All, run again with Alt+W, page with the keys.
+    child<QCheckBox>("Chk_OverAll")->setFocus(Qt::TabFocusReason);
+    key(Qt::Key_Space);
+    alt(Qt::Key_W);
+    ASSERT_NE(m_screen->shownReport(), nullptr);
+    EXPECT_GT(m_screen->shownReport()->rowCount(), 80);
+    const int pages = viewer()->pageCount();
+    ASSERT_GT(pages, 1);
+    tabTo(QStringLiteral("cmd_Close"));
+    key(Qt::Key_Tab);
+    EXPECT_EQ(focused(), QStringLiteral("CRViewer"));
+    key(Qt::Key_PageDown);
+    EXPECT_EQ(viewer()->currentPage(), 2);
+    key(Qt::Key_End);
+    EXPECT_EQ(viewer()->currentPage(), pages);
+    key(Qt::Key_Home);
+    EXPECT_EQ(viewer()->currentPage(), 1);
+
+    // Print into the PDF folder and read it back.
+    PrintFolder folder;
+    tabTo(QStringLiteral("cmd_Print"));
+    key(Qt::Key_Return);
+    ASSERT_EQ(folder.files().size(), 1);
+    const QString printed = pdfText(folder.filePath(folder.files().first())).simplified();
+    EXPECT_TRUE(printed.contains(QStringLiteral("Trial Balance Report")));
+    EXPECT_TRUE(printed.contains(QStringLiteral("Ali Traders")));
+    EXPECT_TRUE(printed.contains(QStringLiteral("Session : 2024, From: 01-Jul-2024 To 31-Jul-2024")));
+
+    // Save as PDF.
+    ScriptedFileChooser files;
+    const QString saved = folder.filePath(QStringLiteral("trial.pdf"));
+    files.answer(saved);
+    tabTo(QStringLiteral("cmd_Export"));
+    key(Qt::Key_Return);
+    const QString exported = pdfText(saved).simplified();
+    EXPECT_TRUE(exported.contains(QStringLiteral("Zafar & Sons")));
+    EXPECT_TRUE(exported.contains(QStringLiteral("5,875.00")));
+
+    // Esc closes; the status panel gets the date back.
+    tabTo(QStringLiteral("dbc_Session"));
+    key(Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_TRUE(m_screen.isNull() || !m_screen->isVisible());
+    EXPECT_EQ(ui::mainStatusText(),
+              QLocale(QLocale::English).toString(QDate::currentDate(), QStringLiteral("dddd, dd MMMM, yyyy")));
+}
+
+TEST_P(ReportScreenTest, EveryClosingZeroStopsTheRunAndKeepsTheShownReport)
+{
+    ScriptedMessages boxes;
+    ASSERT_TRUE(open(kTrialKey));
+    child<QPushButton>("cmd_Show")->setFocus(Qt::TabFocusReason);
+    key(Qt::Key_Return);
+    const report::Report* first = m_screen->shownReport();
+    ASSERT_NE(first, nullptr);
+    // A period of another year: nothing moves, nothing to list.
+    typeDate("dtp_From", QStringLiteral("01-Jan-2023"));
+    typeDate("dtp_To", QStringLiteral("31-Jan-2023"));
+    db().exec(QStringLiteral("UPDATE SessionBalances SET OpeningBal = 0"));
+    alt(Qt::Key_W);
+    ASSERT_EQ(boxes.boxes().size(), 1);
+    EXPECT_EQ(boxes.boxes().first().text, QStringLiteral("No Data Found To Preview Report...."));
+    EXPECT_EQ(boxes.boxes().first().title, QStringLiteral("Preview Report"));
+    EXPECT_EQ(m_screen->shownReport(), first) << "the viewer keeps what it showed";
+    EXPECT_EQ(viewer()->reportSource(), first);
+    EXPECT_EQ(ui::mainStatusText(), QStringLiteral("Ready..."));
+}
+
+TEST_P(ReportScreenTest, RefusalsAndFailuresLeaveTheScreenUsable)
+{
+    ScriptedMessages boxes;
+    ASSERT_TRUE(open(kTrialKey));
+    // No session: a typed text that names none, left by Enter.
+    ui::DataCombo* sessions = list("dbc_Session");
+    sessions->setFocus(Qt::TabFocusReason);
+    key(Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("20x"));
+    key(Qt::Key_Return);
+    EXPECT_TRUE(sessions->currentText().isEmpty()) << "a list left with nothing chosen is emptied";
+    alt(Qt::Key_W);
+    EXPECT_EQ(boxes.lastText(), QStringLiteral("Please Select A Valid Session To View its Transactions."));
+    // (The screen's own focus: a completion list of the session box may stand
+    // as the active window on the headless platform.)
+    EXPECT_EQ(ui::controlOf(m_screen->focusWidget())->objectName(), QStringLiteral("dbc_Session"));
+    EXPECT_EQ(m_screen->shownReport(), nullptr);
+
+    // A database error during a run.
+    sessions->setBoundValue(session());
+    boxes.clear();
+    db().exec(QStringLiteral("ALTER TABLE SessionBalances RENAME TO SessionBalancesAway"));
+    alt(Qt::Key_W);
+    ASSERT_EQ(boxes.boxes().size(), 1);
+    EXPECT_EQ(boxes.boxes().first().kind, ScriptedMessages::Kind::Critical);
+    EXPECT_EQ(boxes.boxes().first().title, QStringLiteral("Error occured"));
+    EXPECT_EQ(ui::mainStatusText(), QStringLiteral("Ready..."));
+    EXPECT_TRUE(child<QPushButton>("cmd_Show")->isEnabled());
+    db().exec(QStringLiteral("ALTER TABLE SessionBalancesAway RENAME TO SessionBalances"));
+    boxes.clear();
+    alt(Qt::Key_W);
+    EXPECT_TRUE(boxes.boxes().isEmpty());
+    EXPECT_NE(m_screen->shownReport(), nullptr) << "the next run works";
+}
+
+TEST_P(ReportScreenTest, TheSubsidiarySheetFollowsTheTypedGroupNumber)
+{
+    ScriptedMessages boxes;
+    ASSERT_TRUE(open(kSheetKey));
+    ui::DataCombo* groups = list("dbc_AccountTitle");
+    QLineEdit* number = box("txt_AccountNo");
+    EXPECT_TRUE(groups->hasChoice()) << "the first group by title";
+    EXPECT_EQ(number->text(), groups->boundText());
+
+    // A number that is no group chooses nothing; Enter goes to the list.
+    type(number, QStringLiteral("12ab"));
+    EXPECT_FALSE(groups->hasChoice());
+    EXPECT_EQ(number->text(), QStringLiteral("12ab")) << "the box is never rewritten while typed in";
+    key(Qt::Key_Return);
+    EXPECT_EQ(focused(), QStringLiteral("dbc_AccountTitle"));
+    alt(Qt::Key_W);
+    EXPECT_EQ(boxes.lastText(), QStringLiteral("Pleases Select A Valid Account Title To View its Transactions."));
+    EXPECT_EQ(focused(), QStringLiteral("dbc_AccountTitle"));
+
+    type(number, QStringLiteral("0130000"));
+    EXPECT_EQ(groups->boundValue().toLongLong(), 130000);
+    EXPECT_EQ(number->text(), QStringLiteral("0130000"));
+    key(Qt::Key_Return);
+    EXPECT_EQ(focused(), QStringLiteral("cmd_Show"));
+    boxes.clear();
+    key(Qt::Key_Return);
+    EXPECT_TRUE(boxes.boxes().isEmpty());
+    const report::Report* shown = m_screen->shownReport();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->rowCount(), 1);
+    EXPECT_EQ(shown->data().value(0, QStringLiteral("AccountNo")).toLongLong(), 130002);
+    EXPECT_EQ(shown->parameter(2).toString(),
+              QStringLiteral("Session : 2024, Group : Customers,  From: 01-Jan-2024 To 31-Jul-2024"));
+    EXPECT_EQ(shown->reportTitle(), QStringLiteral("Trial Balance Report"));
+
+    // Choosing in the list itself writes the number into the box.
+    groups->setFocus(Qt::TabFocusReason);
+    key(Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Suppliers"));
+    EXPECT_EQ(number->text(), QStringLiteral("230000"));
+}
+
+TEST_P(ReportScreenTest, RightsGateTheScreenAndItsPrinting)
+{
+    ScriptedMessages boxes;
+    signInWithLetters(db(), {{kTrialKey, QLatin1Char('N')}});
+    EXPECT_FALSE(open(kTrialKey));
+    EXPECT_EQ(boxes.lastText(), settings::administrationRefusalText());
+
+    // Allowed without PRINT: the report shows, Print and Export are refused.
+    signInWithLetters(db(), {{kTrialKey, QLatin1Char('A')}});
+    boxes.clear();
+    ASSERT_TRUE(open(kTrialKey));
+    alt(Qt::Key_W);
+    ASSERT_NE(m_screen->shownReport(), nullptr);
+    PrintFolder folder;
+    ScriptedFileChooser files;
+    files.answer(folder.filePath(QStringLiteral("refused.pdf")));
+    tabTo(QStringLiteral("cmd_Print"));
+    key(Qt::Key_Return);
+    EXPECT_EQ(boxes.lastText(), ui::rightsRefusalText(ui::RightsAction::Print));
+    tabTo(QStringLiteral("cmd_Export"));
+    key(Qt::Key_Return);
+    EXPECT_TRUE(folder.files().isEmpty());
+    EXPECT_EQ(boxes.boxes().size(), 2);
+
+    // The right given while the screen is open counts at the next action.
+    signInWithLetters(db(), {{kTrialKey, QLatin1Char('E')}});
+    key(Qt::Key_Return);
+    EXPECT_EQ(folder.files(), QStringList{QStringLiteral("refused.pdf")});
+}
+
+ORVEX_DB_TEST(ReportScreenTest);
+
+} // namespace
+} // namespace orvex::test
