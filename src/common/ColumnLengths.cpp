@@ -84,6 +84,19 @@ const std::vector<ColumnLength>& columnLengths()
         {"ComRecords", "HostName", 50},
         {"AppConfig", "BackupPasswordHash", 255},
         {"SchemaVersion", "Name", 200},
+        {"Ports", "PortName", 50},
+        {"Ports", "ComNo", 100},
+        {"Ports", "SimNo", 20},
+        {"PhoneBook", "Name", 30},
+        {"PhoneBook", "CellNo", 20},
+        {"MobileSeries", "City", 50},
+        {"MobileSeries", "Network", 50},
+        {"MobileSeries", "SeriesCode", 20},
+        {"StudentsInfo", "RollNo", 20},
+        {"StudentsInfo", "StudentName", 50},
+        {"StudentsInfo", "FatherName", 50},
+        {"StudentsInfo", "CellNo", 20},
+        {"StudentsInfo", "PhoneNo", 20},
     };
     return lengths;
 }
