@@ -1,0 +1,255 @@
+#include "GatewayFixture.h"
+#include "ScreenDriver.h"
+#include "ScriptedMessages.h"
+#include "SignedInLogin.h"
+
+#include "platform/db/ProcessConnection.h"
+#include "platform/ui/RightsWords.h"
+#include "platform/ui/ScreenRegistry.h"
+#include "settings/AppSettings.h"
+#include "settings/CurrentLogin.h"
+#include "sms/SmsScreens.h"
+#include "sms/frm_SMSComposer.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QTreeWidget>
+
+namespace orvex::test {
+namespace {
+
+// The gateway window as the user works it: opened by its menu key on a
+// database whose first port is the simulated modem, driven by keys only.
+class SmsGatewayScreenTest : public GatewayFixture {
+protected:
+    void SetUp() override
+    {
+        GatewayFixture::SetUp();
+        db::setProcessConnection(&db());
+        sms::registerSmsScreens(m_registry);
+        signInAsAdministrator(db());
+        db().exec(QStringLiteral("INSERT INTO Ports (PortName, ComNo, SimNo, BuadRate, AutoStartonStartup)"
+                                 " VALUES (?, ?, ?, 9600, 1)"),
+                  {QStringLiteral("Modem"), m_modem->portPath(), QString::fromLatin1(kSim)});
+        settings::loadAppSettings(db());
+        sms::frm_SMSComposer::setModemTimings(shortTimings());
+        QSettings().remove(QStringLiteral("SC"));
+    }
+
+    void TearDown() override
+    {
+        m_screen.reset();
+        sms::frm_SMSComposer::setModemTimings(std::nullopt);
+        settings::clearCurrentLogin();
+        settings::setAppSettings({});
+        db::setProcessConnection(nullptr);
+        GatewayFixture::TearDown();
+    }
+
+    bool open()
+    {
+        m_screen.reset(m_registry.create(QStringLiteral("mnuSmsSender")));
+        if (!m_screen)
+            return false;
+        m_ui.setScreen(m_screen.get());
+        m_screen->show();
+        m_screen->activateWindow();
+        return QTest::qWaitForWindowActive(m_screen.get());
+    }
+    sms::frm_SMSComposer* gw() const { return static_cast<sms::frm_SMSComposer*>(m_screen.get()); }
+    QTreeWidget* tree() const { return m_ui.child<QTreeWidget>("TV"); }
+    QTreeWidgetItem* portNode() const { return tree()->topLevelItem(0)->child(0); }
+    QTreeWidgetItem* folder(int i) const { return portNode()->child(i); }
+    // Waits for " (ON)" and the set-up with its first read.
+    bool connected()
+    {
+        return waitUntil([&] {
+            return portNode()->text(0) == QString::fromLatin1(kSim) + QStringLiteral(" (ON)") &&
+                   sim().commandLog().contains(QStringLiteral("AT+CMGL=\"ALL\""));
+        }, 10000);
+    }
+    QWidget* focused() const { return QApplication::focusWidget(); }
+    void key(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) { QTest::keyClick(focused(), k, m); }
+    void alt(char letter)
+    {
+        QTest::keyClick(m_screen.get(), Qt::Key(Qt::Key_A + (letter - 'a')), Qt::AltModifier);
+        QTest::qWait(150);
+    }
+    // Presses a button that has no access key: Tab to it, Space.
+    void press(const char* name)
+    {
+        QPushButton* button = m_ui.button(name);
+        button->setFocus();
+        QTest::keyClick(button, Qt::Key_Space);
+        QTest::qWait(150);
+    }
+    // Walks the tree by keys to the node with that text.
+    void choose(QTreeWidgetItem* node)
+    {
+        tree()->setFocus();
+        key(Qt::Key_Home);
+        for (int i = 0; i < 10 && tree()->currentItem() != node; ++i)
+            key(Qt::Key_Down);
+        ASSERT_EQ(tree()->currentItem(), node);
+    }
+    void typeMessage(const QString& to, const QString& body)
+    {
+        auto* toBox = m_ui.child<QComboBox>("dbc_To");
+        toBox->setFocus();
+        toBox->lineEdit()->selectAll();
+        QTest::keyClicks(focused(), to);
+        key(Qt::Key_Tab);
+        ASSERT_EQ(focused()->objectName(), QStringLiteral("txt_Body"));
+        QTest::keyClicks(focused(), body);
+    }
+
+    ui::ScreenRegistry m_registry;
+    std::unique_ptr<QWidget> m_screen;
+    ScreenDriver m_ui;
+};
+
+// Connect by the first port's auto start, send at once, see it under
+// "Sent"; a failed message of yesterday goes out again after "Resend".
+TEST_P(SmsGatewayScreenTest, SendAtOnceAndResendByKeys)
+{
+    ScriptedMessages boxes;
+    ASSERT_TRUE(open());
+    EXPECT_EQ(m_screen->windowTitle(), QStringLiteral(" SMS Composer"));
+    EXPECT_EQ(tree()->topLevelItem(0)->text(0), QStringLiteral("MODEM PORTS"));
+    ASSERT_TRUE(connected());
+    const QStringList setUp = sim().commandLog().mid(0, 7);
+    EXPECT_EQ(setUp.first(), QStringLiteral("AT"));
+    EXPECT_EQ(setUp.last(), QStringLiteral("AT&W"));
+
+    typeMessage(QStringLiteral("03001234567"), QStringLiteral("Hello"));
+    EXPECT_EQ(gw()->panelText(2), QStringLiteral(" Character: 5 "));
+    EXPECT_EQ(gw()->panelText(4), QStringLiteral(" Characters Left: 155 "));
+    alt('s');
+    ASSERT_TRUE(waitUntil([&] { return gw()->panelText(5) == QStringLiteral(" sms has been sent successfully..........."); }))
+        << gw()->panelText(5).toStdString() << " / " << boxes.lastText().toStdString() << " / "
+        << sim().commandLog().join(QLatin1Char(',')).toStdString();
+    ASSERT_EQ(sim().sent().size(), 1);
+    EXPECT_EQ(sim().sent().at(0).number, QStringLiteral("03001234567"));
+    EXPECT_EQ(sim().sent().at(0).bytes, QByteArray("Hello"));
+    EXPECT_EQ(count(QStringLiteral("IsSMS = 1 AND IsProcessed = 1 AND ToNo = '03001234567'")), 1);
+    EXPECT_TRUE(m_ui.child<QPlainTextEdit>("txt_Body")->toPlainText().isEmpty());
+    EXPECT_TRUE(boxes.boxes().isEmpty());
+
+    // The sent folder, listed in the grid.
+    m_ui.child<QCheckBox>("Chk_DisplayGrid")->setFocus();
+    key(Qt::Key_Space);
+    EXPECT_TRUE(m_ui.child<QCheckBox>("Chk_DisplayGrid")->isChecked());
+    EXPECT_EQ(QSettings().value(QStringLiteral("SC/DSG")).toString(), QStringLiteral("1"));
+    choose(folder(2));
+    EXPECT_EQ(folder(2)->text(0), QStringLiteral("Sent (1)"));
+    EXPECT_EQ(gw()->panelText(1), QStringLiteral("Total SMS in ===> Sent (1)"));
+    EXPECT_EQ(m_ui.grid()->textMatrix(1, 1), QStringLiteral("03001234567"));
+    EXPECT_EQ(m_ui.grid()->textMatrix(1, 3), QStringLiteral("Hello"));
+
+    // A failed message of yesterday, sent again.
+    const qint64 failed = queue(QStringLiteral("03007654321"), QStringLiteral("again"),
+                                QDateTime::currentDateTime().addDays(-1));
+    db().exec(QStringLiteral("UPDATE ComRecords SET IsFailed = 1 WHERE SrNo = ?"), {failed});
+    choose(folder(3));
+    EXPECT_EQ(folder(3)->text(0), QStringLiteral("Failed (1)"));
+    boxes.answer(true);
+    press("Cmd_ResendFailed");
+    EXPECT_EQ(boxes.lastText(), QStringLiteral("Your Failed SMS status has been changed in Database..."));
+    EXPECT_EQ(folder(3)->text(0), QStringLiteral("Failed"));
+    ASSERT_TRUE(waitUntil([&] { return state(failed) == QStringLiteral("sent"); }, 10000));
+    EXPECT_EQ(sim().sent().size(), 2);
+    EXPECT_EQ(sim().sent().at(1).bytes, QByteArray("again"));
+}
+
+// A number that is no dial number never reaches the modem.
+TEST_P(SmsGatewayScreenTest, ANumberThatIsNoNumberIsRefused)
+{
+    ScriptedMessages boxes;
+    ASSERT_TRUE(open());
+    ASSERT_TRUE(connected());
+    typeMessage(QStringLiteral("0300\";AT+CMGD=1"), QStringLiteral("Hello"));
+    alt('s');
+    EXPECT_EQ(boxes.lastText(), QStringLiteral(" Please Enter A Valid To Number "));
+    QTest::qWait(200);
+    EXPECT_TRUE(sim().sent().isEmpty());
+    EXPECT_EQ(count(QStringLiteral("1 = 1")), 0);
+}
+
+// The window answers while the modem takes ten seconds over a message;
+// closing it then ends the exchange, and the message, which may be out, is
+// recorded failed rather than left to go again.
+TEST_P(SmsGatewayScreenTest, TheWindowAnswersDuringASlowSend)
+{
+    modem::ModemTimings timings = shortTimings();
+    timings.resultMs = 20000;
+    sms::frm_SMSComposer::setModemTimings(timings);
+    ScriptedMessages boxes;
+    ASSERT_TRUE(open());
+    ASSERT_TRUE(connected());
+    sim().failNext(modem::ModemSimulator::Stage::Text, modem::ModemSimulator::Fault::slow(10000));
+    typeMessage(QStringLiteral("03001234567"), QStringLiteral("Hello"));
+    alt('s');
+    ASSERT_TRUE(waitUntil([&] { return sim().sent().size() == 1; }));
+    EXPECT_FALSE(m_ui.button("cmd_Send")->isEnabled());
+    EXPECT_EQ(gw()->panelText(5), QStringLiteral(" please wait while sending sms..........."));
+
+    struct Receiver : QObject {
+        bool handled = false;
+        bool event(QEvent* e) override
+        {
+            if (e->type() != QEvent::User)
+                return QObject::event(e);
+            handled = true;
+            return true;
+        }
+    } receiver;
+    QCoreApplication::postEvent(&receiver, new QEvent(QEvent::User));
+    ASSERT_TRUE(waitUntil([&] { return receiver.handled; }, 1000));
+    m_ui.child<QPlainTextEdit>("txt_Body")->setFocus();
+    QTest::keyClicks(focused(), QStringLiteral("more"));
+    EXPECT_EQ(m_ui.child<QPlainTextEdit>("txt_Body")->toPlainText(), QStringLiteral("Hellomore"));
+    EXPECT_FALSE(m_ui.button("cmd_Send")->isEnabled());
+
+    alt('c');
+    ASSERT_TRUE(waitUntil([&] { return !m_screen->isVisible(); }));
+    EXPECT_EQ(count(QStringLiteral("IsSMS = 1 AND IsFailed = 1 AND IsProcessed = 0")), 1);
+    EXPECT_EQ(count(QStringLiteral("IsSMS = 1 AND IsFailed = 0")), 0);
+}
+
+// The gateway opens only for a login with a right on it; deleting every
+// message also needs "DELETE".
+TEST_P(SmsGatewayScreenTest, RightsOpenTheGatewayAndDeleteAll)
+{
+    ScriptedMessages boxes;
+    queue(QStringLiteral("03001234567"), QStringLiteral("kept"), QDateTime::currentDateTime().addDays(-1));
+
+    signInWithLetters(db(), {{QStringLiteral("mnuSmsSender"), QLatin1Char('N')}}, QLatin1Char('Q'));
+    EXPECT_FALSE(open());
+    EXPECT_EQ(boxes.boxes().size(), 1);
+
+    boxes.clear();
+    signInWithLetters(db(), {{QStringLiteral("mnuSmsSender"), QLatin1Char('A')}});
+    ASSERT_TRUE(open());
+    press("Cmd_Delete");
+    EXPECT_EQ(boxes.lastText(), ui::rightsRefusalText(ui::RightsAction::Delete));
+    EXPECT_EQ(count(QStringLiteral("1 = 1")), 1);
+
+    boxes.clear();
+    signInWithLetters(db(), {{QStringLiteral("mnuSmsSender"), QLatin1Char('D')}});
+    boxes.answer(true);
+    press("Cmd_Delete");
+    EXPECT_EQ(boxes.lastText(), QStringLiteral("All SMS Data has been deleted..."));
+    EXPECT_EQ(count(QStringLiteral("1 = 1")), 0);
+    queue(QStringLiteral("03001234567"), QStringLiteral("first again"));
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT MIN(SrNo) FROM ComRecords")).toLongLong(), 1);
+}
+
+ORVEX_DB_TEST(SmsGatewayScreenTest);
+
+} // namespace
+} // namespace orvex::test
