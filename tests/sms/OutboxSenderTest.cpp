@@ -1,5 +1,6 @@
 #include "GatewayFixture.h"
 
+#include "platform/modem/AtJobs.h"
 #include "sms/ModemSetup.h"
 #include "sms/OutboxSender.h"
 
@@ -160,6 +161,40 @@ TEST_P(OutboxSenderTest, TheOutcomeGoesOnlyToTheRowSent)
     EXPECT_TRUE(sms::markSent(db(), same, QDateTime::currentDateTime()));
     EXPECT_FALSE(sms::markFailed(db(), same, QDateTime::currentDateTime()));
     EXPECT_EQ(state(1), QStringLiteral("sent"));
+}
+
+// A message sent at once and an inbox read asked for during a batch run
+// between two of its messages, never inside one: every text reaches the
+// modem whole.
+TEST_P(OutboxSenderTest, ASendAndAReadDuringABatchNeverInterleave)
+{
+    modem::ModemTimings timings = shortTimings();
+    timings.rowGapMs = 60;
+    makeGateway(timings);
+    sim().setReplyDelay(15);
+    sim().setChunking(7, 2);
+    QStringList expected;
+    for (int i = 0; i < 6; ++i) {
+        const QString body = QStringLiteral("queued message number %1").arg(i);
+        queue(QStringLiteral("0300123456%1").arg(i), body);
+        expected << QStringLiteral("0300123456%1|").arg(i) + body;
+    }
+    sim().store({1, QStringLiteral("REC UNREAD"), QStringLiteral("03005550000"), {}, QStringLiteral("26/12/17,09:05:00+20"),
+                 QStringLiteral("incoming")});
+    ASSERT_TRUE(connectModem());
+    ASSERT_TRUE(waitUntil([&] { return sim().sent().size() == 2; }, 10000));
+    std::optional<modem::SendResult::Outcome> now;
+    m_gateway->sendNow(QStringLiteral("03007777777"), QStringLiteral("at once"),
+                       [&now](const modem::SendResult& r) { now = r.outcome; });
+    bool read = false;
+    m_gateway->readInboxThen([&read] { read = true; });
+    ASSERT_TRUE(waitUntil([&] { return queuedCount() == 0 && now && read; }, 15000));
+    EXPECT_EQ(*now, modem::SendResult::Sent);
+    QStringList all = sentTexts();
+    EXPECT_EQ(all.size(), 7);
+    EXPECT_TRUE(all.removeOne(QStringLiteral("03007777777|at once")));
+    EXPECT_EQ(all, expected);
+    EXPECT_EQ(count(QStringLiteral("IsSMS = 0 AND Body = 'incoming'")), 1);
 }
 
 ORVEX_DB_TEST(OutboxSenderTest);

@@ -249,6 +249,57 @@ TEST_P(SmsGatewayScreenTest, RightsOpenTheGatewayAndDeleteAll)
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT MIN(SrNo) FROM ComRecords")).toLongLong(), 1);
 }
 
+// "&Insert SMS" queues the typed number and the next ones of its series;
+// "SEND SMS TO ALL STUDENTS" queues every student's eleven-digit number once.
+// The outbox then sends them.
+TEST_P(SmsGatewayScreenTest, InsertAndSendToAllQueueByKeys)
+{
+    ScriptedMessages boxes;
+    ASSERT_TRUE(open());
+    ASSERT_TRUE(connected());
+    typeMessage(QStringLiteral("03001230098"), QStringLiteral("Series"));
+    alt('i');
+    EXPECT_EQ(boxes.lastText(), QStringLiteral("Series Range is missing...."));
+    EXPECT_EQ(focused()->objectName(), QStringLiteral("txt_Range"));
+    QTest::keyClicks(focused(), QStringLiteral("3"));
+    alt('i');
+    EXPECT_EQ(boxes.lastText(), QStringLiteral("Your SMS data has been saved in databae..."));
+    ASSERT_TRUE(waitUntil([&] { return sim().sent().size() == 3; }, 10000));
+    QStringList numbers;
+    for (const auto& s : sim().sent())
+        numbers << s.number;
+    EXPECT_EQ(numbers, (QStringList{QStringLiteral("03001230098"), QStringLiteral("03001230099"),
+                                    QStringLiteral("03001230100")}));
+
+    for (const char* cell : {"03005550001", "03005550002", "03005550001", "0300555"})
+        db().exec(QStringLiteral("INSERT INTO StudentsInfo (StudentName, CellNo) VALUES ('S', ?)"),
+                  {QString::fromLatin1(cell)});
+    boxes.clear();
+    boxes.answer(true);
+    alt('t');
+    ASSERT_EQ(boxes.boxes().size(), 2);
+    EXPECT_EQ(boxes.boxes().at(0).text, QStringLiteral("Are you sure want to send this sms to all students"));
+    EXPECT_EQ(boxes.lastText(), QStringLiteral("Your SMS data has been saved in databae...\r\n"
+                                               "1 message(s) were not queued: 0 without a valid number, 1 repeated."));
+    ASSERT_TRUE(waitUntil([&] { return sim().sent().size() == 5; }, 10000));
+    EXPECT_EQ(queuedCount(), 0);
+}
+
+// The reply log keeps its last characters: past 300 it loses its first 75.
+TEST_P(SmsGatewayScreenTest, TheReplyLogKeepsItsEnd)
+{
+    ASSERT_TRUE(open());
+    ASSERT_TRUE(connected());
+    QTest::qWait(300);
+    auto* log = m_ui.child<QPlainTextEdit>("txt_Buffer_1st");
+    log->clear();
+    sim().inject(QByteArray(290, 'a'));
+    ASSERT_TRUE(waitUntil([&] { return log->toPlainText().size() == 290; }));
+    sim().inject(QByteArray(20, 'b'));
+    ASSERT_TRUE(waitUntil([&] { return log->toPlainText().endsWith(QString(20, QLatin1Char('b'))); }));
+    EXPECT_EQ(log->toPlainText().size(), 235);
+}
+
 ORVEX_DB_TEST(SmsGatewayScreenTest);
 
 } // namespace
