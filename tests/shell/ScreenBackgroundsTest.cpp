@@ -87,6 +87,7 @@ TEST_P(ScreenBackgroundsTest, EveryScreenShowsItsPicture)
         {"frm_StockIssue", "reportGraphics"},
         {"frm_PortsInfo", "reportGraphics"},
         {"frm_PhoneBookInfo", "reportGraphics"},
+        {"frm_SMSComposer", "reportGraphics"},
     };
     // Screens described with no background picture.
     const QStringList plain{QStringLiteral("frmCreateRightsObjects")};
