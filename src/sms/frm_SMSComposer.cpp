@@ -13,6 +13,7 @@
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/NumberFilter.h"
+#include "platform/ui/ScreenOpener.h"
 #include "platform/ui/ScreenParts.h"
 #include "settings/AppSettings.h"
 #include "settings/MessageQueue.h"
@@ -98,11 +99,18 @@ void frm_SMSComposer::build()
     auto* menus = new QMenuBar(this);
     QMenu* general = menus->addMenu(QStringLiteral("&General"));
     general->setObjectName(QStringLiteral("mnuGeneral"));
-    general->addAction(QStringLiteral("&Ports Information"));
+    const auto item = [general](const char* name, const char* caption, std::function<void()> run) {
+        QAction* action = general->addAction(QString::fromLatin1(caption));
+        action->setObjectName(QString::fromLatin1(name));
+        QObject::connect(action, &QAction::triggered, general, std::move(run));
+    };
+    item("mnuPortsInfo", "&Ports Information", [] { ui::openScreen(QStringLiteral("mnuPortsInfo")); });
     general->addSeparator();
-    general->addAction(QStringLiteral("&Mobile Series"));
+    item("mnuMobileSeries", "&Mobile Series", [] { ui::openScreen(QStringLiteral("mnuMobNetWorkSeries")); });
     general->addSeparator();
-    general->addAction(QStringLiteral("&Exit"), this, &QWidget::close);
+    // The main window's Shut Down, with its question and every window's
+    // close guard.
+    item("mnuExit", "&Exit", [] { ui::runMenuCommand(QStringLiteral("mnu_General_ShutDown")); });
 
     m_tree = new QTreeWidget(this);
     m_tree->setObjectName(QStringLiteral("TV"));

@@ -5,6 +5,7 @@
 
 #include "platform/db/ProcessConnection.h"
 #include "platform/ui/RightsWords.h"
+#include "platform/ui/ScreenOpener.h"
 #include "platform/ui/ScreenRegistry.h"
 #include "settings/AppSettings.h"
 #include "settings/CurrentLogin.h"
@@ -15,6 +16,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSettings>
@@ -298,6 +300,32 @@ TEST_P(SmsGatewayScreenTest, TheReplyLogKeepsItsEnd)
     sim().inject(QByteArray(20, 'b'));
     ASSERT_TRUE(waitUntil([&] { return log->toPlainText().endsWith(QString(20, QLatin1Char('b'))); }));
     EXPECT_EQ(log->toPlainText().size(), 235);
+}
+
+// The gateway's own menu opens the ports screen and runs the main window's
+// Shut Down, through the main window.
+TEST_P(SmsGatewayScreenTest, ItsMenuGoesThroughTheMainWindow)
+{
+    QStringList opened;
+    QStringList commands;
+    ui::setScreenOpener({[&opened](const QString& key) -> QWidget* {
+                             opened << key;
+                             return nullptr;
+                         },
+                         [&commands](const QString& key) { commands << key; }});
+    ASSERT_TRUE(open());
+    for (const auto& [letter, menuKey] : {std::pair{Qt::Key_P, "ports"}, std::pair{Qt::Key_M, "series"},
+                                          std::pair{Qt::Key_E, "exit"}}) {
+        SCOPED_TRACE(menuKey);
+        QTest::keyClick(m_screen.get(), Qt::Key_G, Qt::AltModifier);
+        QMenu* menu = m_screen->findChild<QMenu*>(QStringLiteral("mnuGeneral"));
+        ASSERT_TRUE(waitUntil([&] { return menu->isVisible(); }, 2000));
+        QTest::keyClick(menu, letter);
+        ASSERT_TRUE(waitUntil([&] { return !menu->isVisible(); }, 2000));
+    }
+    ui::setScreenOpener({});
+    EXPECT_EQ(opened, (QStringList{QStringLiteral("mnuPortsInfo"), QStringLiteral("mnuMobNetWorkSeries")}));
+    EXPECT_EQ(commands, QStringList{QStringLiteral("mnu_General_ShutDown")});
 }
 
 ORVEX_DB_TEST(SmsGatewayScreenTest);
