@@ -81,7 +81,6 @@ frm_SMSComposer::frm_SMSComposer(db::Connection& connection, QWidget* parent)
 {
     setObjectName(QStringLiteral("frm_SMSComposer"));
     setWindowTitle(QStringLiteral(" SMS Composer"));
-    setAttribute(Qt::WA_DeleteOnClose, false);
     ui::setBackgroundPicture(this, QStringLiteral("reportGraphics"));
     build();
 
