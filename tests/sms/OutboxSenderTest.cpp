@@ -42,6 +42,8 @@ TEST_P(OutboxSenderTest, TheDaysQueueGoesOutInOrder)
     const qint64 other = queue(QStringLiteral("03009999998"), QStringLiteral("other"), QDateTime::currentDateTime(),
                                QStringLiteral("03002220000"));
     const qint64 ring = queue(QStringLiteral("03009999997"), QStringLiteral("Ring"));
+    // A number that is no dial number fails without reaching the modem.
+    const qint64 forged = queue(QStringLiteral("0300\"x;AT+CMGD=1"), QStringLiteral("forged"));
 
     ASSERT_TRUE(connectModem());
     ASSERT_TRUE(waitUntil([&] { return count(QStringLiteral("IsProcessed = 1")) == 10; }, 15000));
@@ -52,7 +54,9 @@ TEST_P(OutboxSenderTest, TheDaysQueueGoesOutInOrder)
     EXPECT_EQ(state(yesterday), QStringLiteral("queued"));
     EXPECT_EQ(state(other), QStringLiteral("queued"));
     EXPECT_EQ(state(ring), QStringLiteral("queued"));
+    EXPECT_EQ(state(forged), QStringLiteral("failed"));
     const QStringList log = sim().commandLog();
+    EXPECT_FALSE(log.join(QLatin1Char('\n')).contains(QStringLiteral("CMGD")));
     ASSERT_GE(log.size(), 7);
     EXPECT_EQ(log.mid(0, 7), sms::ModemSetup::commands());
 }

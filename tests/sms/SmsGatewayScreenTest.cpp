@@ -16,6 +16,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -300,6 +301,47 @@ TEST_P(SmsGatewayScreenTest, TheReplyLogKeepsItsEnd)
     sim().inject(QByteArray(20, 'b'));
     ASSERT_TRUE(waitUntil([&] { return log->toPlainText().endsWith(QString(20, QLatin1Char('b'))); }));
     EXPECT_EQ(log->toPlainText().size(), 235);
+}
+
+// A port that does not open says why in the log; sending then names the
+// port. A line that goes shows one box and the port " (OFF)"; "Connect"
+// opens the port again.
+TEST_P(SmsGatewayScreenTest, APortThatFailsAndConnectingAgain)
+{
+    ScriptedMessages boxes;
+    const QString path = m_modem->portPath();
+    db().exec(QStringLiteral("UPDATE Ports SET ComNo = ?"), {QStringLiteral("/etc/passwd")});
+    ASSERT_TRUE(open());
+    auto* log = m_ui.child<QPlainTextEdit>("txt_Buffer_1st");
+    EXPECT_TRUE(log->toPlainText().startsWith(QStringLiteral("Port /etc/passwd cannot be opened: ")));
+    EXPECT_EQ(portNode()->text(0), QString::fromLatin1(kSim) + QStringLiteral(" (OFF)"));
+    typeMessage(QStringLiteral("03001234567"), QStringLiteral("Hello"));
+    alt('s');
+    EXPECT_EQ(boxes.lastText(), QStringLiteral("Modem Port /etc/passwd is not Opened... Plz check ur device..."));
+
+    // The right port, by its text box.
+    m_screen.reset();
+    db().exec(QStringLiteral("UPDATE Ports SET ComNo = '', AutoStartonStartup = 0"));
+    ASSERT_TRUE(open());
+    auto* port = m_ui.child<QLineEdit>("txt_PortNo");
+    port->setFocus();
+    port->selectAll();
+    QTest::keyClicks(port, path);
+    press("Cmd_Connect");
+    ASSERT_TRUE(connected());
+    boxes.clear();
+    m_modem->dropLine();
+    ASSERT_TRUE(waitUntil([&] { return portNode()->text(0).endsWith(QStringLiteral(" (OFF)")); }));
+    QTest::qWait(300);
+    ASSERT_EQ(boxes.boxes().size(), 1);
+    EXPECT_TRUE(boxes.lastText().startsWith(QStringLiteral("1st Port Modem is Powered Off... ")));
+
+    m_modem = std::make_unique<modem::PtyModem>();
+    port->setFocus();
+    port->selectAll();
+    QTest::keyClicks(port, m_modem->portPath());
+    press("Cmd_Connect");
+    ASSERT_TRUE(connected());
 }
 
 // The gateway's own menu opens the ports screen and runs the main window's
