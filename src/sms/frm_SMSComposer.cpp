@@ -11,6 +11,7 @@
 #include "platform/modem/GsmText.h"
 #include "platform/ui/DesktopPictures.h"
 #include "platform/ui/FlexGrid.h"
+#include "platform/ui/FormHelpers.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/NumberFilter.h"
 #include "platform/ui/ScreenOpener.h"
@@ -161,6 +162,7 @@ void frm_SMSComposer::build()
             [](bool on) { QSettings().setValue(kSettingsGroup + QStringLiteral("DSM"), on ? 1 : 0); });
     m_range = ui::namedLineEdit(this, QStringLiteral("txt_Range"), 10);
     ui::installNumberFilter(m_range, ui::NumberFilter::Strict);
+    ui::selectAllOnFocus(m_range);
     auto* insert = ui::namedButton(this, QStringLiteral("Cmd_InsertSMS"), QStringLiteral("&Insert SMS"));
     connect(insert, &QPushButton::clicked, this, &frm_SMSComposer::insertSms);
     auto* toAll = ui::namedButton(this, QStringLiteral("Command1"), QStringLiteral("SEND SMS &TO ALL STUDENTS"));
