@@ -1,5 +1,7 @@
 #include "GatewayFixture.h"
 
+#include "sms/ModemSetup.h"
+
 #include <QSignalSpy>
 
 namespace orvex::test {
@@ -92,6 +94,39 @@ TEST_P(InboxReaderTest, TheSimLetsGoOnlyOfStoredMessages)
     readInbox();
     EXPECT_EQ(count(QStringLiteral("IsSMS = 0")), 2);
     EXPECT_TRUE(sim().storage().isEmpty());
+}
+
+// A listing that fails stores nothing and deletes nothing; the next read
+// takes the message. A set-up step that fails does not stop the set-up.
+TEST_P(InboxReaderTest, AFailedListingLeavesTheSimAsItIs)
+{
+    using Fault = modem::ModemSimulator::Fault;
+    using Stage = modem::ModemSimulator::Stage;
+    const std::pair<const char*, Fault> faults[] = {{"silent", Fault::silent()},
+                                                    {"error", Fault::error()},
+                                                    {"garbage", Fault::garbage()},
+                                                    {"line dropped mid-listing", Fault::dropLine()}};
+    for (const auto& [name, fault] : faults) {
+        SCOPED_TRACE(name);
+        db().exec(QStringLiteral("DELETE FROM ComRecords"));
+        m_gateway.reset();
+        m_modem = std::make_unique<modem::PtyModem>();
+        makeGateway();
+        sim().store({3, QStringLiteral("REC UNREAD"), QStringLiteral("03001234567"), {}, kStamp, QStringLiteral("hello")});
+        sim().failNext(Stage::SetUp, Fault::silent());
+        sim().failNext(Stage::Cmgl, fault);
+        ASSERT_TRUE(connectModem());
+        ASSERT_TRUE(waitUntil([&] { return sim().commandLog().contains(QStringLiteral("AT+CMGL=\"ALL\"")); }, 10000));
+        QTest::qWait(700);
+        EXPECT_EQ(sim().commandLog().mid(0, 7), sms::ModemSetup::commands());
+        EXPECT_EQ(count(QStringLiteral("IsSMS = 0")), 0);
+        EXPECT_EQ(sim().storage().size(), 1);
+        if (fault.kind == Fault::DropLine)
+            continue;
+        readInbox();
+        EXPECT_EQ(count(QStringLiteral("IsSMS = 0 AND Body = 'hello'")), 1);
+        EXPECT_TRUE(sim().storage().isEmpty());
+    }
 }
 
 // A call that rang during the listing is hung up after it.
