@@ -1,5 +1,7 @@
 #include "frm_Main.h"
 
+#include "platform/ui/ScreenOpener.h"
+
 #include "AppInfo.h"
 #include "LockKeyPanels.h"
 #include "MainMenu.h"
@@ -115,6 +117,8 @@ frm_Main::frm_Main(QWidget* parent)
       m_toolbar(new QToolBar(QStringLiteral("Main Tool Bar"), this))
 {
     g_mainWindow = this;
+    ui::setScreenOpener({[this](const QString& key) { return openScreen(key); },
+                         [this](const QString& key) { runMenuCommand(key); }});
     setObjectName(QStringLiteral("frm_Main"));
     setWindowTitle(kProductName);
     setWindowIcon(QApplication::style()->standardIcon(QStyle::SP_DesktopIcon));
@@ -192,6 +196,7 @@ frm_Main::~frm_Main()
     if (g_mainWindow == this) {
         g_mainWindow = nullptr;
         ui::setMainStatusWriter({});
+        ui::setScreenOpener({});
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "RecordTableScreen.h"
 #include "SmsRecordScreens.h"
+#include "frm_SMSComposer.h"
 
 #include "platform/db/ProcessConnection.h"
 #include "platform/ui/ScreenRegistry.h"
@@ -18,6 +19,11 @@ void registerSmsScreens(ui::ScreenRegistry& registry)
     };
     recordTable(QStringLiteral("mnuPortsInfo"), &portsScreen);
     recordTable(QStringLiteral("mnuPhoneBookInfo"), &phoneBookScreen);
+    // The gateway opens for a login with any right on it; deleting every
+    // message asks for "DELETE" when it runs.
+    registry.add(QStringLiteral("mnuSmsSender"), settings::administrationScreen(QStringLiteral("mnuSmsSender"), [] {
+                     return new frm_SMSComposer(db::processConnection());
+                 }));
 }
 
 } // namespace orvex::sms

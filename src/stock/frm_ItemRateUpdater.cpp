@@ -147,7 +147,7 @@ void frm_ItemRateUpdater::start()
     if (!ui::messages().question(
             QStringLiteral("Are You Sure..... You Want to Run Auto Updater of Items Purchase Sales Rate Patch.....\n") +
                 QStringLiteral("%1 Item(s) will be updated.").arg(planned),
-            QString(), ui::DefaultButton::Yes))
+            QString(), ui::DefaultButton::No))
         return;
 
     int updated = -1;

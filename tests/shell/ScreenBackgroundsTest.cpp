@@ -92,6 +92,7 @@ TEST_P(ScreenBackgroundsTest, EveryScreenShowsItsPicture)
         {"frm_ItemRateUpdater", "formGraphicsMedium"},
         {"frm_ProductTransferData", "formGraphicsMedium"},
         {"frm_BarCodePrint", "reportGraphics"},
+        {"frm_SMSComposer", "reportGraphics"},
     };
     // Screens described with no background picture.
     const QStringList plain{QStringLiteral("frmCreateRightsObjects")};

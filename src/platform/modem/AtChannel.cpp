@@ -55,6 +55,25 @@ void AtChannel::cancelAll()
     m_textEcho.clear();
 }
 
+void AtChannel::cutAll()
+{
+    m_queue.clear();
+    if (!m_active)
+        return;
+    m_timer.stop();
+    m_active->lost();
+    m_active->finish();
+    std::unique_ptr<AtJob> done = std::move(m_active);
+    m_commandEcho.clear();
+    m_textEcho.clear();
+    // What the report queues goes too, unstarted and unreported.
+    const bool starting = m_starting;
+    m_starting = true;
+    done->report();
+    m_starting = starting;
+    m_queue.clear();
+}
+
 void AtChannel::retire(std::unique_ptr<AtJob> job)
 {
     // A job may be cancelled from inside one of its own hooks: it goes
@@ -137,9 +156,10 @@ void AtChannel::onReceived(const QByteArray& bytes)
             m_textEcho.clear();
         }
         const AtLine line = classify(text);
+        // A call rings also during a listing, whose lines the listing takes.
+        if (line.kind == AtLine::Ring)
+            m_ringSeen = true;
         if (!m_active || (line.isUnsolicited() && !everyLine)) {
-            if (line.kind == AtLine::Ring)
-                m_ringSeen = true;
             emit unsolicited(text);
             continue;
         }

@@ -71,6 +71,9 @@ public:
     void submit(std::unique_ptr<AtJob> job);
     // Drops the queued jobs and the one running, without reports.
     void cancelAll();
+    // Drops the queued jobs without reports and ends the running one as if
+    // the link were lost (it reports, by its own rule for a cut exchange).
+    void cutAll();
     bool isBusy() const { return m_active != nullptr; }
     int waiting() const { return int(m_queue.size()); }
 

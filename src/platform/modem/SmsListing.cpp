@@ -22,11 +22,21 @@ Listing parseListing(const QStringList& lines)
     static const QRegularExpression header(QStringLiteral(
         "^\\+CMGL: (\\d{1,5}),\"([^\"]*)\",\"([^\"]*)\",(\"[^\"]*\"|[^,]*)"
         "(?:,\"(\\d\\d/\\d\\d/\\d\\d),(\\d\\d:\\d\\d:\\d\\d)([+-]\\d+)?\")?"));
+    // The modem lists its messages in index order. A line that reads as a
+    // record but does not follow that order (or does not read at all) is a
+    // line of the text in hand: a message may hold such a line.
     QList<Block> blocks;
+    int lastIndex = -1;
     for (const QString& line : lines) {
-        if (line.startsWith(QLatin1String("+CMGL: ")))
-            blocks.append({line, {}});
-        else if (!blocks.isEmpty())
+        if (line.startsWith(QLatin1String("+CMGL: "))) {
+            const QRegularExpressionMatch m = header.match(line);
+            if (blocks.isEmpty() || (m.hasMatch() && m.captured(1).toInt() > lastIndex)) {
+                lastIndex = m.hasMatch() ? m.captured(1).toInt() : lastIndex;
+                blocks.append({line, {}});
+                continue;
+            }
+        }
+        if (!blocks.isEmpty())
             blocks.last().lines << line;
     }
     if (!blocks.isEmpty() && !blocks.last().lines.isEmpty() && blocks.last().lines.last().isEmpty())

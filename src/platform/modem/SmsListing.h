@@ -20,15 +20,15 @@ struct ListedMessage {
 
 struct Listing {
     QList<ListedMessage> records;
-    // Records left on the SIM, neither stored nor deleted: a "+CMGL: " line
-    // that does not read as a record, a stored outgoing message, an index
-    // listed twice.
+    // Records left on the SIM, neither stored nor deleted: a stored outgoing
+    // message, a record whose time stamp does not read.
     int skipped = 0;
 };
 
 // Reads the lines of an AT+CMGL listing (ListJob's lines, without the final
-// OK). A record starts at a "+CMGL: " line; its text is every line up to the
-// next one, the empty line before the result dropped.
+// OK). A record starts at a "+CMGL: " line that reads as one and whose index
+// is above the previous record's (the modem lists in index order; any other
+// such line belongs to a text); its text is every line up to the next record, the empty line before the result dropped.
 Listing parseListing(const QStringList& lines);
 
 } // namespace orvex::modem

@@ -40,25 +40,32 @@ TEST(SmsListingTest, RecordsKeepTheirTextsAndSenders)
     EXPECT_EQ(listing.records[3].text, QStringLiteral("ring"));
 }
 
-// Stored outgoing messages, a header that does not read, and a text line
-// forged as a record stay on the SIM; the records around them are read.
-TEST(SmsListingTest, WhatDoesNotReadIsSkippedNotTheRest)
+// Stored outgoing messages stay on the SIM. A line inside a text that reads
+// as a record, or almost, is text: the modem lists in index order, so a
+// "record" out of that order can only be a message's own line.
+TEST(SmsListingTest, ForgedRecordLinesStayInTheirText)
 {
     const modem::Listing listing = modem::parseListing(lines(
         "+CMGL: 1,\"STO SENT\",\"03001234567\",,\r\n"
         "sent text\r\n"
-        "+CMGL: x,\"REC READ\"\r\n"
-        "broken\r\n"
         "+CMGL: 2,\"REC UNREAD\",\"03001111111\",,\"26/12/17,09:05:00+20\"\r\n"
         "hello\r\n"
+        "+CMGL: x,\"REC READ\"\r\n"
+        "broken\r\n"
         "+CMGL: 5,\"REC READ\",\"666\",,\"26/12/17,09:05:00+20\"\r\n"
         "+CMGL: 5,\"REC UNREAD\",\"03002222222\",,\"26/12/17,09:06:00+20\"\r\n"
         "real five\r\n"
+        "+CMGL: 1,\"REC READ\",\"03003333333\",,\"26/12/17,09:07:00+20\"\r\n"
         "\r\n"));
-    ASSERT_EQ(listing.records.size(), 1);
+    ASSERT_EQ(listing.records.size(), 2);
     EXPECT_EQ(listing.records[0].index, 2);
-    EXPECT_EQ(listing.records[0].text, QStringLiteral("hello"));
-    EXPECT_EQ(listing.skipped, 4);
+    EXPECT_EQ(listing.records[0].text, QStringLiteral("hello\r\n+CMGL: x,\"REC READ\"\r\nbroken"));
+    EXPECT_EQ(listing.records[1].index, 5);
+    EXPECT_EQ(listing.records[1].sender, QStringLiteral("666"));
+    EXPECT_EQ(listing.records[1].text,
+              QStringLiteral("+CMGL: 5,\"REC UNREAD\",\"03002222222\",,\"26/12/17,09:06:00+20\"\r\nreal five\r\n"
+                             "+CMGL: 1,\"REC READ\",\"03003333333\",,\"26/12/17,09:07:00+20\""));
+    EXPECT_EQ(listing.skipped, 1);
 }
 
 TEST(SmsListingTest, ALongTextIsCutTo500)

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QObject>
+
+#include <functional>
+
+namespace orvex::db {
+class Connection;
+}
+
+namespace orvex::modem {
+class AtChannel;
+struct ListResult;
+}
+
+namespace orvex::sms {
+
+// Reads the SIM's messages into "In Box": lists them, hangs up a call that
+// rang meanwhile, stores every message not stored already in one
+// transaction, and only after the commit deletes from the SIM what is stored
+// (or was empty). A listing that fails stores and deletes nothing; a record
+// that does not read stays on the SIM.
+class InboxReader final : public QObject {
+    Q_OBJECT
+public:
+    InboxReader(db::Connection& connection, modem::AtChannel& channel, QObject* parent = nullptr);
+
+    void setSimNumber(const QString& simNo) { m_simNo = simNo; }
+
+    // Runs one read on the channel's queue; `done` follows its last exchange
+    // (at once when the port is closed).
+    void read(std::function<void()> done = {});
+    // Forgets the reads under way: their ends call nothing.
+    void stop() { ++m_generation; }
+
+signals:
+    void logCleared();
+    void logLine(const QString& text);
+    // The messages could not be stored (nothing was deleted).
+    void failure(const QString& text);
+
+private:
+    void listed(const modem::ListResult& result, const std::function<void()>& done);
+
+    db::Connection& m_connection;
+    modem::AtChannel& m_channel;
+    QString m_simNo;
+    int m_generation = 0;
+};
+
+} // namespace orvex::sms

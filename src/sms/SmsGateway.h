@@ -1,0 +1,89 @@
+#pragma once
+
+#include "platform/modem/ModemTimings.h"
+#include "platform/modem/SerialLink.h"
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace orvex::db {
+class Connection;
+}
+
+namespace orvex::modem {
+class AtChannel;
+struct SendResult;
+}
+
+namespace orvex::sms {
+
+class InboxReader;
+class ModemSetup;
+class OutboxSender;
+
+// The SMS gateway without its window: the serial link to the modem, the one
+// queue of exchanges on it, the set-up, the outbox sender on its timer and
+// the inbox reader. Every wait is a timer; nothing here runs the event loop.
+class SmsGateway final : public QObject {
+    Q_OBJECT
+public:
+    // The link is the gateway's (a serial port when none is given).
+    SmsGateway(db::Connection& connection, const modem::ModemTimings& timings,
+               std::unique_ptr<modem::SerialLink> link = {}, QObject* parent = nullptr);
+    ~SmsGateway() override;
+
+    // The number the outbox sends from (the "From :" box).
+    void setFromNumber(const QString& fromNo);
+    // The modem's own number: received messages are stored to it.
+    void setSimNumber(const QString& simNo);
+
+    // Opens the port a port text names and runs the set-up; then the inbox
+    // is read once and the outbox ticks. An open port changes nothing. The
+    // reason when it does not open.
+    std::optional<QString> connectPort(const QString& portText);
+    bool isOpen() const;
+    QString portText() const { return m_portText; }
+
+    // Sends one message now, between two outbox messages, never inside one.
+    void sendNow(const QString& toNo, const QString& text, std::function<void(const modem::SendResult&)> done);
+    // Reads the inbox; `done` follows (at once when the port is closed).
+    void readInboxThen(std::function<void()> done);
+    // Starts the outbox timer again.
+    void startOutbox();
+    // Stops the timers and the queue and closes the port.
+    void stop();
+
+    OutboxSender& outbox() { return *m_outbox; }
+    modem::AtChannel& channel() { return *m_channel; }
+
+signals:
+    void logText(const QString& text);
+    void logCleared();
+    void portOpened();
+    // The link failed while open: the port is closed.
+    void linkLost(const QString& reason);
+    void outboxProgress(const QString& text);
+    void setUpFinished();
+    // A database failure of the outbox or the inbox.
+    void failure(const QString& text);
+
+private:
+    void onLost(const QString& reason);
+    void onSetUpFinished();
+
+    db::Connection& m_connection;
+    std::unique_ptr<modem::SerialLink> m_link;
+    std::unique_ptr<modem::AtChannel> m_channel;
+    std::unique_ptr<ModemSetup> m_setup;
+    std::unique_ptr<OutboxSender> m_outbox;
+    std::unique_ptr<InboxReader> m_inbox;
+    QString m_portText;
+    bool m_connectedBefore = false;
+    int m_generation = 0;
+};
+
+} // namespace orvex::sms

@@ -1,0 +1,376 @@
+#include "GatewayFixture.h"
+#include "ScreenDriver.h"
+#include "ScriptedMessages.h"
+#include "SignedInLogin.h"
+
+#include "platform/db/ProcessConnection.h"
+#include "platform/ui/RightsWords.h"
+#include "platform/ui/ScreenOpener.h"
+#include "platform/ui/ScreenRegistry.h"
+#include "settings/AppSettings.h"
+#include "settings/CurrentLogin.h"
+#include "sms/SmsScreens.h"
+#include "sms/frm_SMSComposer.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QTreeWidget>
+
+namespace orvex::test {
+namespace {
+
+// The gateway window as the user works it: opened by its menu key on a
+// database whose first port is the simulated modem, driven by keys only.
+class SmsGatewayScreenTest : public GatewayFixture {
+protected:
+    void SetUp() override
+    {
+        GatewayFixture::SetUp();
+        db::setProcessConnection(&db());
+        sms::registerSmsScreens(m_registry);
+        signInAsAdministrator(db());
+        db().exec(QStringLiteral("INSERT INTO Ports (PortName, ComNo, SimNo, BuadRate, AutoStartonStartup)"
+                                 " VALUES (?, ?, ?, 9600, 1)"),
+                  {QStringLiteral("Modem"), m_modem->portPath(), QString::fromLatin1(kSim)});
+        settings::loadAppSettings(db());
+        sms::frm_SMSComposer::setModemTimings(shortTimings());
+        QSettings().remove(QStringLiteral("SC"));
+    }
+
+    void TearDown() override
+    {
+        m_screen.reset();
+        sms::frm_SMSComposer::setModemTimings(std::nullopt);
+        settings::clearCurrentLogin();
+        settings::setAppSettings({});
+        db::setProcessConnection(nullptr);
+        GatewayFixture::TearDown();
+    }
+
+    bool open()
+    {
+        m_screen.reset(m_registry.create(QStringLiteral("mnuSmsSender")));
+        if (!m_screen)
+            return false;
+        m_ui.setScreen(m_screen.get());
+        m_screen->show();
+        m_screen->activateWindow();
+        return QTest::qWaitForWindowActive(m_screen.get());
+    }
+    sms::frm_SMSComposer* gw() const { return static_cast<sms::frm_SMSComposer*>(m_screen.get()); }
+    QTreeWidget* tree() const { return m_ui.child<QTreeWidget>("TV"); }
+    QTreeWidgetItem* portNode() const { return tree()->topLevelItem(0)->child(0); }
+    QTreeWidgetItem* folder(int i) const { return portNode()->child(i); }
+    // Waits for " (ON)" and the set-up with its first read.
+    bool connected()
+    {
+        return waitUntil([&] {
+            return portNode()->text(0) == QString::fromLatin1(kSim) + QStringLiteral(" (ON)") &&
+                   sim().commandLog().contains(QStringLiteral("AT+CMGL=\"ALL\""));
+        }, 10000);
+    }
+    QWidget* focused() const { return QApplication::focusWidget(); }
+    void key(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) { QTest::keyClick(focused(), k, m); }
+    void alt(char letter)
+    {
+        QTest::keyClick(m_screen.get(), Qt::Key(Qt::Key_A + (letter - 'a')), Qt::AltModifier);
+        QTest::qWait(150);
+    }
+    // Presses a button that has no access key: Tab to it, Space.
+    void press(const char* name)
+    {
+        QPushButton* button = m_ui.button(name);
+        button->setFocus();
+        QTest::keyClick(button, Qt::Key_Space);
+        QTest::qWait(150);
+    }
+    // Walks the tree by keys to the node with that text.
+    void choose(QTreeWidgetItem* node)
+    {
+        tree()->setFocus();
+        key(Qt::Key_Home);
+        for (int i = 0; i < 10 && tree()->currentItem() != node; ++i)
+            key(Qt::Key_Down);
+        ASSERT_EQ(tree()->currentItem(), node);
+    }
+    void typeMessage(const QString& to, const QString& body)
+    {
+        auto* toBox = m_ui.child<QComboBox>("dbc_To");
+        toBox->setFocus();
+        toBox->lineEdit()->selectAll();
+        QTest::keyClicks(focused(), to);
+        key(Qt::Key_Tab);
+        ASSERT_EQ(focused()->objectName(), QStringLiteral("txt_Body"));
+        QTest::keyClicks(focused(), body);
+    }
+
+    ui::ScreenRegistry m_registry;
+    std::unique_ptr<QWidget> m_screen;
+    ScreenDriver m_ui;
+};
+
+// Connect by the first port's auto start, send at once, see it under
+// "Sent"; a failed message of yesterday goes out again after "Resend".
+TEST_P(SmsGatewayScreenTest, SendAtOnceAndResendByKeys)
+{
+    ScriptedMessages boxes;
+    ASSERT_TRUE(open());
+    EXPECT_EQ(m_screen->windowTitle(), QStringLiteral(" SMS Composer"));
+    EXPECT_EQ(tree()->topLevelItem(0)->text(0), QStringLiteral("MODEM PORTS"));
+    ASSERT_TRUE(connected());
+    const QStringList setUp = sim().commandLog().mid(0, 7);
+    EXPECT_EQ(setUp.first(), QStringLiteral("AT"));
+    EXPECT_EQ(setUp.last(), QStringLiteral("AT&W"));
+
+    typeMessage(QStringLiteral("03001234567"), QStringLiteral("Hello"));
+    EXPECT_EQ(gw()->panelText(2), QStringLiteral(" Character: 5 "));
+    EXPECT_EQ(gw()->panelText(4), QStringLiteral(" Characters Left: 155 "));
+    alt('s');
+    ASSERT_TRUE(waitUntil([&] { return gw()->panelText(5) == QStringLiteral(" sms has been sent successfully..........."); }))
+        << gw()->panelText(5).toStdString() << " / " << boxes.lastText().toStdString() << " / "
+        << sim().commandLog().join(QLatin1Char(',')).toStdString();
+    ASSERT_EQ(sim().sent().size(), 1);
+    EXPECT_EQ(sim().sent().at(0).number, QStringLiteral("03001234567"));
+    EXPECT_EQ(sim().sent().at(0).bytes, QByteArray("Hello"));
+    EXPECT_EQ(count(QStringLiteral("IsSMS = 1 AND IsProcessed = 1 AND ToNo = '03001234567'")), 1);
+    EXPECT_TRUE(m_ui.child<QPlainTextEdit>("txt_Body")->toPlainText().isEmpty());
+    EXPECT_TRUE(boxes.boxes().isEmpty());
+
+    // The sent folder, listed in the grid.
+    m_ui.child<QCheckBox>("Chk_DisplayGrid")->setFocus();
+    key(Qt::Key_Space);
+    EXPECT_TRUE(m_ui.child<QCheckBox>("Chk_DisplayGrid")->isChecked());
+    EXPECT_EQ(QSettings().value(QStringLiteral("SC/DSG")).toString(), QStringLiteral("1"));
+    choose(folder(2));
+    EXPECT_EQ(folder(2)->text(0), QStringLiteral("Sent (1)"));
+    EXPECT_EQ(gw()->panelText(1), QStringLiteral("Total SMS in ===> Sent (1)"));
+    EXPECT_EQ(m_ui.grid()->textMatrix(1, 1), QStringLiteral("03001234567"));
+    EXPECT_EQ(m_ui.grid()->textMatrix(1, 3), QStringLiteral("Hello"));
+
+    // A failed message of yesterday, sent again.
+    const qint64 failed = queue(QStringLiteral("03007654321"), QStringLiteral("again"),
+                                QDateTime::currentDateTime().addDays(-1));
+    db().exec(QStringLiteral("UPDATE ComRecords SET IsFailed = 1 WHERE SrNo = ?"), {failed});
+    choose(folder(3));
+    EXPECT_EQ(folder(3)->text(0), QStringLiteral("Failed (1)"));
+    boxes.answer(true);
+    press("Cmd_ResendFailed");
+    EXPECT_EQ(boxes.lastText(), QStringLiteral("Your Failed SMS status has been changed in Database..."));
+    EXPECT_EQ(folder(3)->text(0), QStringLiteral("Failed"));
+    ASSERT_TRUE(waitUntil([&] { return state(failed) == QStringLiteral("sent"); }, 10000));
+    EXPECT_EQ(sim().sent().size(), 2);
+    EXPECT_EQ(sim().sent().at(1).bytes, QByteArray("again"));
+}
+
+// A number that is no dial number never reaches the modem.
+TEST_P(SmsGatewayScreenTest, ANumberThatIsNoNumberIsRefused)
+{
+    ScriptedMessages boxes;
+    ASSERT_TRUE(open());
+    ASSERT_TRUE(connected());
+    typeMessage(QStringLiteral("0300\";AT+CMGD=1"), QStringLiteral("Hello"));
+    alt('s');
+    EXPECT_EQ(boxes.lastText(), QStringLiteral(" Please Enter A Valid To Number "));
+    QTest::qWait(200);
+    EXPECT_TRUE(sim().sent().isEmpty());
+    EXPECT_EQ(count(QStringLiteral("1 = 1")), 0);
+}
+
+// The window answers while the modem takes ten seconds over a message;
+// closing it then ends the exchange, and the message, which may be out, is
+// recorded failed rather than left to go again.
+TEST_P(SmsGatewayScreenTest, TheWindowAnswersDuringASlowSend)
+{
+    modem::ModemTimings timings = shortTimings();
+    timings.resultMs = 20000;
+    sms::frm_SMSComposer::setModemTimings(timings);
+    ScriptedMessages boxes;
+    ASSERT_TRUE(open());
+    ASSERT_TRUE(connected());
+    sim().failNext(modem::ModemSimulator::Stage::Text, modem::ModemSimulator::Fault::slow(10000));
+    typeMessage(QStringLiteral("03001234567"), QStringLiteral("Hello"));
+    alt('s');
+    ASSERT_TRUE(waitUntil([&] { return sim().sent().size() == 1; }));
+    EXPECT_FALSE(m_ui.button("cmd_Send")->isEnabled());
+    EXPECT_EQ(gw()->panelText(5), QStringLiteral(" please wait while sending sms..........."));
+
+    struct Receiver : QObject {
+        bool handled = false;
+        bool event(QEvent* e) override
+        {
+            if (e->type() != QEvent::User)
+                return QObject::event(e);
+            handled = true;
+            return true;
+        }
+    } receiver;
+    QCoreApplication::postEvent(&receiver, new QEvent(QEvent::User));
+    ASSERT_TRUE(waitUntil([&] { return receiver.handled; }, 1000));
+    m_ui.child<QPlainTextEdit>("txt_Body")->setFocus();
+    QTest::keyClicks(focused(), QStringLiteral("more"));
+    EXPECT_EQ(m_ui.child<QPlainTextEdit>("txt_Body")->toPlainText(), QStringLiteral("Hellomore"));
+    EXPECT_FALSE(m_ui.button("cmd_Send")->isEnabled());
+
+    alt('c');
+    ASSERT_TRUE(waitUntil([&] { return !m_screen->isVisible(); }));
+    EXPECT_EQ(count(QStringLiteral("IsSMS = 1 AND IsFailed = 1 AND IsProcessed = 0")), 1);
+    EXPECT_EQ(count(QStringLiteral("IsSMS = 1 AND IsFailed = 0")), 0);
+}
+
+// The gateway opens only for a login with a right on it; deleting every
+// message also needs "DELETE".
+TEST_P(SmsGatewayScreenTest, RightsOpenTheGatewayAndDeleteAll)
+{
+    ScriptedMessages boxes;
+    queue(QStringLiteral("03001234567"), QStringLiteral("kept"), QDateTime::currentDateTime().addDays(-1));
+
+    signInWithLetters(db(), {{QStringLiteral("mnuSmsSender"), QLatin1Char('N')}}, QLatin1Char('Q'));
+    EXPECT_FALSE(open());
+    EXPECT_EQ(boxes.boxes().size(), 1);
+
+    boxes.clear();
+    signInWithLetters(db(), {{QStringLiteral("mnuSmsSender"), QLatin1Char('A')}});
+    ASSERT_TRUE(open());
+    press("Cmd_Delete");
+    EXPECT_EQ(boxes.lastText(), ui::rightsRefusalText(ui::RightsAction::Delete));
+    EXPECT_EQ(count(QStringLiteral("1 = 1")), 1);
+
+    boxes.clear();
+    signInWithLetters(db(), {{QStringLiteral("mnuSmsSender"), QLatin1Char('D')}});
+    boxes.answer(true);
+    press("Cmd_Delete");
+    EXPECT_EQ(boxes.lastText(), QStringLiteral("All SMS Data has been deleted..."));
+    EXPECT_EQ(count(QStringLiteral("1 = 1")), 0);
+    queue(QStringLiteral("03001234567"), QStringLiteral("first again"));
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT MIN(SrNo) FROM ComRecords")).toLongLong(), 1);
+}
+
+// "&Insert SMS" queues the typed number and the next ones of its series;
+// "SEND SMS TO ALL STUDENTS" queues every student's eleven-digit number once.
+// The outbox then sends them.
+TEST_P(SmsGatewayScreenTest, InsertAndSendToAllQueueByKeys)
+{
+    ScriptedMessages boxes;
+    ASSERT_TRUE(open());
+    ASSERT_TRUE(connected());
+    typeMessage(QStringLiteral("03001230098"), QStringLiteral("Series"));
+    alt('i');
+    EXPECT_EQ(boxes.lastText(), QStringLiteral("Series Range is missing...."));
+    EXPECT_EQ(focused()->objectName(), QStringLiteral("txt_Range"));
+    QTest::keyClicks(focused(), QStringLiteral("3"));
+    alt('i');
+    EXPECT_EQ(boxes.lastText(), QStringLiteral("Your SMS data has been saved in databae..."));
+    ASSERT_TRUE(waitUntil([&] { return sim().sent().size() == 3; }, 10000));
+    QStringList numbers;
+    for (const auto& s : sim().sent())
+        numbers << s.number;
+    EXPECT_EQ(numbers, (QStringList{QStringLiteral("03001230098"), QStringLiteral("03001230099"),
+                                    QStringLiteral("03001230100")}));
+
+    for (const char* cell : {"03005550001", "03005550002", "03005550001", "0300555"})
+        db().exec(QStringLiteral("INSERT INTO StudentsInfo (StudentName, CellNo) VALUES ('S', ?)"),
+                  {QString::fromLatin1(cell)});
+    boxes.clear();
+    boxes.answer(true);
+    alt('t');
+    ASSERT_EQ(boxes.boxes().size(), 2);
+    EXPECT_EQ(boxes.boxes().at(0).text, QStringLiteral("Are you sure want to send this sms to all students"));
+    EXPECT_EQ(boxes.lastText(), QStringLiteral("Your SMS data has been saved in databae...\r\n"
+                                               "1 message(s) were not queued: 0 without a valid number, 1 repeated."));
+    ASSERT_TRUE(waitUntil([&] { return sim().sent().size() == 5; }, 10000));
+    EXPECT_EQ(queuedCount(), 0);
+}
+
+// The reply log keeps its last characters: past 300 it loses its first 75.
+TEST_P(SmsGatewayScreenTest, TheReplyLogKeepsItsEnd)
+{
+    ASSERT_TRUE(open());
+    ASSERT_TRUE(connected());
+    QTest::qWait(300);
+    auto* log = m_ui.child<QPlainTextEdit>("txt_Buffer_1st");
+    log->clear();
+    sim().inject(QByteArray(290, 'a'));
+    ASSERT_TRUE(waitUntil([&] { return log->toPlainText().size() == 290; }));
+    sim().inject(QByteArray(20, 'b'));
+    ASSERT_TRUE(waitUntil([&] { return log->toPlainText().endsWith(QString(20, QLatin1Char('b'))); }));
+    EXPECT_EQ(log->toPlainText().size(), 235);
+}
+
+// A port that does not open says why in the log; sending then names the
+// port. A line that goes shows one box and the port " (OFF)"; "Connect"
+// opens the port again.
+TEST_P(SmsGatewayScreenTest, APortThatFailsAndConnectingAgain)
+{
+    ScriptedMessages boxes;
+    const QString path = m_modem->portPath();
+    db().exec(QStringLiteral("UPDATE Ports SET ComNo = ?"), {QStringLiteral("/etc/passwd")});
+    ASSERT_TRUE(open());
+    auto* log = m_ui.child<QPlainTextEdit>("txt_Buffer_1st");
+    EXPECT_TRUE(log->toPlainText().startsWith(QStringLiteral("Port /etc/passwd cannot be opened: ")));
+    EXPECT_EQ(portNode()->text(0), QString::fromLatin1(kSim) + QStringLiteral(" (OFF)"));
+    typeMessage(QStringLiteral("03001234567"), QStringLiteral("Hello"));
+    alt('s');
+    EXPECT_EQ(boxes.lastText(), QStringLiteral("Modem Port /etc/passwd is not Opened... Plz check ur device..."));
+
+    // The right port, by its text box.
+    m_screen.reset();
+    db().exec(QStringLiteral("UPDATE Ports SET ComNo = '', AutoStartonStartup = 0"));
+    ASSERT_TRUE(open());
+    auto* port = m_ui.child<QLineEdit>("txt_PortNo");
+    port->setFocus();
+    port->selectAll();
+    QTest::keyClicks(port, path);
+    press("Cmd_Connect");
+    ASSERT_TRUE(connected());
+    boxes.clear();
+    m_modem->dropLine();
+    ASSERT_TRUE(waitUntil([&] { return portNode()->text(0).endsWith(QStringLiteral(" (OFF)")); }));
+    QTest::qWait(300);
+    ASSERT_EQ(boxes.boxes().size(), 1);
+    EXPECT_TRUE(boxes.lastText().startsWith(QStringLiteral("1st Port Modem is Powered Off... ")));
+
+    m_modem = std::make_unique<modem::PtyModem>();
+    port->setFocus();
+    port->selectAll();
+    QTest::keyClicks(port, m_modem->portPath());
+    press("Cmd_Connect");
+    ASSERT_TRUE(connected());
+}
+
+// The gateway's own menu opens the ports screen and runs the main window's
+// Shut Down, through the main window.
+TEST_P(SmsGatewayScreenTest, ItsMenuGoesThroughTheMainWindow)
+{
+    QStringList opened;
+    QStringList commands;
+    ui::setScreenOpener({[&opened](const QString& key) -> QWidget* {
+                             opened << key;
+                             return nullptr;
+                         },
+                         [&commands](const QString& key) { commands << key; }});
+    ASSERT_TRUE(open());
+    for (const auto& [letter, menuKey] : {std::pair{Qt::Key_P, "ports"}, std::pair{Qt::Key_M, "series"},
+                                          std::pair{Qt::Key_E, "exit"}}) {
+        SCOPED_TRACE(menuKey);
+        QTest::keyClick(m_screen.get(), Qt::Key_G, Qt::AltModifier);
+        QMenu* menu = m_screen->findChild<QMenu*>(QStringLiteral("mnuGeneral"));
+        ASSERT_TRUE(waitUntil([&] { return menu->isVisible(); }, 2000));
+        QTest::keyClick(menu, letter);
+        ASSERT_TRUE(waitUntil([&] { return !menu->isVisible(); }, 2000));
+    }
+    ui::setScreenOpener({});
+    EXPECT_EQ(opened, (QStringList{QStringLiteral("mnuPortsInfo"), QStringLiteral("mnuMobNetWorkSeries")}));
+    EXPECT_EQ(commands, QStringList{QStringLiteral("mnu_General_ShutDown")});
+}
+
+ORVEX_DB_TEST(SmsGatewayScreenTest);
+
+} // namespace
+} // namespace orvex::test
