@@ -105,7 +105,8 @@ std::vector<db::Backend> benchBackends()
     return {db::Backend::Sqlite};
 }
 
-QVariantList rawLineValues(qint64 voucherId, const accounts::PostingLine& l)
+QVariantList rawLineValues(qint64 voucherId, const accounts::PostingLine& l, const QVariant& voucherDate,
+                           qint64 sessionId)
 {
     const bool credit = l.amount > 0;
     return {voucherId, l.accountNo, std::abs(l.amount), credit ? QStringLiteral("Cr") : QStringLiteral("Dr"),
@@ -113,7 +114,7 @@ QVariantList rawLineValues(qint64 voucherId, const accounts::PostingLine& l)
             l.batchNo.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(l.batchNo),
             l.qty, l.bonus, l.rate, l.sTaxPercent, l.sTaxAmount, l.discPercent, l.discAmount,
             l.netAmount, l.pSize, l.packs, l.lose, l.packRate,
-            QVariant(QMetaType(QMetaType::QString)), l.fQty, l.fat};
+            QVariant(QMetaType(QMetaType::QString)), l.fQty, l.fat, voucherDate, sessionId};
 }
 
 } // namespace orvex::bench

@@ -44,7 +44,9 @@ BenchArgs splitBenchArgs(int argc, char** argv, QList<qint64> defaultSizes = {},
 std::vector<db::Backend> benchBackends();
 
 // The values of one VoucherDetails row as the raw-insert baselines bind them,
-// in the column order of the posting-line writer's INSERT.
-QVariantList rawLineValues(qint64 voucherId, const accounts::PostingLine& line);
+// in the column order of the posting-line writer's INSERT, with the
+// document's date and session as each line carries them.
+QVariantList rawLineValues(qint64 voucherId, const accounts::PostingLine& line, const QVariant& voucherDate,
+                           qint64 sessionId);
 
 } // namespace orvex::bench

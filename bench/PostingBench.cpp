@@ -126,8 +126,8 @@ void rawInsert(benchmark::State& state, Target* t)
     check(line, line.prepare(QStringLiteral(
                     "INSERT INTO VoucherDetails (VoucherID, AccountNo, Amount, DrOrCr, Remarks, ItemID, BatchNo, Qty,"
                     " Bonus, Rate, STaxPercent, STaxAmount, DiscPercent, DiscAmount, NetAmount, PSize, Packs, Lose,"
-                    " PackRate, ExpiryDate, FQTY, FAT)"
-                    " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")));
+                    " PackRate, ExpiryDate, FQTY, FAT, VoucherDate, SessionID)"
+                    " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")));
     const QVariant date = pg ? QVariant(doc.header.voucherDate) : QVariant(doc.header.voucherDate.toString(Qt::ISODate));
     qint64 number = 0;
     for (auto _ : state) {
@@ -142,7 +142,7 @@ void rawInsert(benchmark::State& state, Target* t)
         const qint64 id = header.value(0).toLongLong();
         header.finish();
         for (const accounts::PostingLine& l : doc.lines) {
-            const QVariantList values = bench::rawLineValues(id, l);
+            const QVariantList values = bench::rawLineValues(id, l, date, doc.header.sessionId);
             for (int i = 0; i < values.size(); ++i)
                 line.bindValue(i, values.at(i));
             check(line, line.exec());

@@ -240,13 +240,12 @@ void measure(Target& t)
                                                                            s.gCustomerParentAccount)}}) {
         const QStringList lines = planLines(c, explain + statement.sql, statement.values);
         const QString text = lines.join(QLatin1Char('\n'));
-        const bool sessionIndex = text.contains(QLatin1String("IX_Voucher_Session_Date_ID"), Qt::CaseInsensitive);
-        const bool lineIndex = text.contains(QLatin1String("IX_VoucherDetails_Voucher_Cover"), Qt::CaseInsensitive);
-        // PostgreSQL may hash the lines; the session's documents must still
-        // come from their index.
-        const bool met = sessionIndex && (lineIndex || t.backend == db::Backend::Postgres);
+        const bool lineIndex =
+            text.contains(QLatin1String("IX_VoucherDetails_Account_Session_Date"), Qt::CaseInsensitive);
+        // PostgreSQL may read most of a session's lines from the table itself.
+        const bool met = lineIndex || t.backend == db::Backend::Postgres;
         verdict(met);
-        std::printf("plan %s: session index %s, line index %s: %s\n", qPrintable(name), sessionIndex ? "used" : "missing",
+        std::printf("plan %s: line index on account, session and date %s: %s\n", qPrintable(name),
                     lineIndex ? "used" : "not used", met ? "met" : "NOT MET");
         if (!met)
             std::printf("%s\n", qPrintable(text));

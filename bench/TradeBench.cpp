@@ -131,8 +131,8 @@ void rawInsert(benchmark::State& state, Target* t)
     check(line, line.prepare(QStringLiteral(
                     "INSERT INTO VoucherDetails (VoucherID, AccountNo, Amount, DrOrCr, Remarks, ItemID, BatchNo, Qty,"
                     " Bonus, Rate, STaxPercent, STaxAmount, DiscPercent, DiscAmount, NetAmount, PSize, Packs, Lose,"
-                    " PackRate, ExpiryDate, FQTY, FAT)"
-                    " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")));
+                    " PackRate, ExpiryDate, FQTY, FAT, VoucherDate, SessionID)"
+                    " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")));
     const QVariant date = pg ? QVariant(value.header.date) : QVariant(value.header.date.toString(Qt::ISODate));
     const QString remarks = trade::baseRemark(t->config().docKind(), value.header.number);
     const bench::trade_support::SavedSince saved(*t);
@@ -149,7 +149,7 @@ void rawInsert(benchmark::State& state, Target* t)
         const qint64 id = head.value(0).toLongLong();
         head.finish();
         for (const accounts::PostingLine& l : lines) {
-            const QVariantList values = bench::rawLineValues(id, l);
+            const QVariantList values = bench::rawLineValues(id, l, date, t->data.currentSession);
             for (int i = 0; i < values.size(); ++i)
                 line.bindValue(i, values.at(i));
             check(line, line.exec());
@@ -270,7 +270,7 @@ void fillChoosers(benchmark::State& state, Target* t)
     auto* header = screen.findChild<trade::HeaderPanel*>();
     auto* entry = screen.findChild<trade::EntryLinePanel*>();
     for (auto _ : state) {
-        header->fillChoosers();
+        header->fillChoosers(trade::HeaderPanel::ChooserFill::KeepShown);
         entry->fillItems();
     }
     t->failOnMessages(state);

@@ -16,9 +16,9 @@ const QString kGroupChildren = QStringLiteral(
 FiguresStatement accountFiguresStatement(qint64 sessionId, const QDate& from, const QDate& to,
                                          std::optional<qint64> group)
 {
-    // The lines of the session up to To are read once, document by document:
-    // the session's documents come in date order from their index and each
-    // one's lines from the covering index on the document key.
+    // Each line carries its document's date and session: the lines of the
+    // session up to To come from the index on account, session and date alone,
+    // account by account, without visiting the documents.
     FiguresStatement s;
     s.sql = QStringLiteral(
         "SELECT f.AccountNo, SUM(f.Opening) AS Opening, SUM(f.PeriodDebit) AS PeriodDebit,"
@@ -34,21 +34,17 @@ FiguresStatement accountFiguresStatement(qint64 sessionId, const QDate& from, co
     // grouping over the lines instead of a second pass over all of them.
     s.sql += QStringLiteral(
         " UNION ALL"
-        " SELECT d.AccountNo,"
-        " SUM(CASE WHEN v.VoucherDate < ? THEN (CASE WHEN d.DrOrCr = 'Dr' THEN d.Amount ELSE -d.Amount END)"
-        " ELSE 0 END),"
-        " SUM(CASE WHEN v.VoucherDate >= ? AND d.DrOrCr = 'Dr' THEN d.Amount ELSE 0 END),"
-        " SUM(CASE WHEN v.VoucherDate >= ? AND d.DrOrCr = 'Cr' THEN d.Amount ELSE 0 END)"
-        " FROM Voucher v CROSS JOIN VoucherDetails d"
-        " WHERE v.SessionID = ? AND v.VoucherDate < ? AND d.VoucherID = v.VoucherID");
+        " SELECT AccountNo,"
+        " SUM(CASE WHEN VoucherDate < ? THEN (CASE WHEN DrOrCr = 'Dr' THEN Amount ELSE -Amount END) ELSE 0 END),"
+        " SUM(CASE WHEN VoucherDate >= ? AND DrOrCr = 'Dr' THEN Amount ELSE 0 END),"
+        " SUM(CASE WHEN VoucherDate >= ? AND DrOrCr = 'Cr' THEN Amount ELSE 0 END)"
+        " FROM VoucherDetails WHERE SessionID = ? AND VoucherDate < ?");
     s.values << from << from << from << sessionId << to.addDays(1);
     if (group) {
-        // "+" keeps SQLite from seeking every document's lines once per
-        // account of the group: the lines come by document, the group tests them.
-        s.sql += QString(kGroupChildren).replace(QStringLiteral("AND AccountNo"), QStringLiteral("AND +d.AccountNo"));
+        s.sql += kGroupChildren;
         s.values << *group;
     }
-    s.sql += QStringLiteral(" GROUP BY d.AccountNo");
+    s.sql += QStringLiteral(" GROUP BY AccountNo");
     s.sql += QStringLiteral(") f GROUP BY f.AccountNo");
     return s;
 }

@@ -16,11 +16,12 @@ namespace {
 
 const QString kLineColumns = QStringLiteral(
     "INSERT INTO VoucherDetails (VoucherID, AccountNo, Amount, DrOrCr, Remarks, ItemID, BatchNo, Qty, Bonus, Rate,"
-    " STaxPercent, STaxAmount, DiscPercent, DiscAmount, NetAmount, PSize, Packs, Lose, PackRate, ExpiryDate, FQTY, FAT)"
-    " VALUES ");
-const QString kLineMarks = QStringLiteral("(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    " STaxPercent, STaxAmount, DiscPercent, DiscAmount, NetAmount, PSize, Packs, Lose, PackRate, ExpiryDate, FQTY, FAT,"
+    " VoucherDate, SessionID) VALUES ");
+const QString kLineMarks = QStringLiteral("(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+constexpr qsizetype kValuesPerLine = 24;
 
-// At most this many rows go in one INSERT on PostgreSQL: 704 values.
+// At most this many rows go in one INSERT on PostgreSQL: 768 values.
 constexpr std::size_t kRowsPerInsert = 32;
 
 // Quantities and amounts other than the line amount are never stored negative.
@@ -28,7 +29,8 @@ double positiveOrZero(double value) { return value > 0 ? value : 0.0; }
 
 // The values of one row in the order of the INSERT's columns: "Cr" with the
 // amount when it is above zero, otherwise "Dr" with its absolute value.
-QVariantList lineValues(qint64 voucherId, const PostingLine& line)
+QVariantList lineValues(qint64 voucherId, const PostingLine& line, const QVariant& voucherDate,
+                        const QVariant& sessionId)
 {
     const qint64 amount = toTenThousandths(line.amount);
     const bool credit = amount > 0;
@@ -53,7 +55,9 @@ QVariantList lineValues(qint64 voucherId, const PostingLine& line)
             positiveOrZero(line.packRate),
             line.expiryDate.isValid() ? QVariant(line.expiryDate) : QVariant(QMetaType(QMetaType::QDate)),
             positiveOrZero(line.fQty),
-            positiveOrZero(line.fat)};
+            positiveOrZero(line.fat),
+            voucherDate,
+            sessionId};
 }
 
 } // namespace
@@ -109,12 +113,20 @@ void insertVoucherDetails(db::Connection& connection, qint64 voucherId, const st
     // Rows go together only where each statement is a trip to the server: SQLite
     // runs in the program, where one row at a time measured faster.
     const std::size_t perInsert = connection.isPostgres() ? kRowsPerInsert : 1;
+    // Every line carries its document's date and session as the document
+    // holds them now, read back as stored so the copies are equal to it. A
+    // document that is not there leaves them null; its lines are refused by
+    // the key on the document.
+    const db::RecordSet header = connection.query(
+        QStringLiteral("SELECT VoucherDate, SessionID FROM Voucher WHERE VoucherID = ?"), {voucherId});
+    const QVariant voucherDate = header.recordCount() > 0 ? header.value(0, 0) : QVariant();
+    const QVariant sessionId = header.recordCount() > 0 ? header.value(0, 1) : QVariant();
     for (std::size_t from = 0; from < lines.size(); from += perInsert) {
         const std::size_t rows = std::min(perInsert, lines.size() - from);
         QVariantList values;
-        values.reserve(qsizetype(rows) * 22);
+        values.reserve(qsizetype(rows) * kValuesPerLine);
         for (std::size_t i = from; i < from + rows; ++i)
-            values << lineValues(voucherId, lines[i]);
+            values << lineValues(voucherId, lines[i], voucherDate, sessionId);
         // Kept prepared: one statement per number of rows, at most perInsert of them.
         connection.execRepeated(kLineColumns + QStringList(qsizetype(rows), kLineMarks).join(QStringLiteral(", ")),
                                 values);

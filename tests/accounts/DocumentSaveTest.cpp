@@ -259,6 +259,63 @@ TEST_P(DocumentSaveTest, AnUpdateOfADocumentDeletedMeanwhileWritesNothing)
     }
 }
 
+// Every line carries its document's date and session, on a save and after an
+// update that moves the document to another day: the account figures read
+// them from the lines alone.
+TEST_P(DocumentSaveTest, EveryLineCarriesItsDocumentsDateAndSession)
+{
+    const SavedDocument invoiceSaved = saveNewDocument(db(), invoice(100));
+    NewDocument voucher;
+    voucher.prefix = QStringLiteral("JV");
+    voucher.numbering = NumberingScope{sessionId(), 0, QDate(2026, 3, 12)};
+    voucher.header.voucherDate = QDate(2026, 3, 12);
+    voucher.header.sessionId = sessionId();
+    PostingLine cash;
+    cash.accountNo = 110001;
+    cash.amount = 25;
+    PostingLine expense;
+    expense.accountNo = 310001;
+    expense.amount = -25;
+    voucher.lines = {cash, expense};
+    const SavedDocument voucherSaved = saveNewDocument(db(), voucher);
+
+    auto linesAwayFromTheirDocument = [&] {
+        return db().scalar(QStringLiteral("SELECT COUNT(*) FROM VoucherDetails d INNER JOIN Voucher v"
+                                          " ON v.VoucherID = d.VoucherID WHERE d.VoucherDate IS NULL"
+                                          " OR d.SessionID IS NULL OR d.VoucherDate <> v.VoucherDate"
+                                          " OR d.SessionID <> v.SessionID")).toInt();
+    };
+    auto linesDated = [&](qint64 voucherId, const QDate& date) {
+        return db().scalar(QStringLiteral("SELECT COUNT(*) FROM VoucherDetails WHERE VoucherID = ? AND SessionID = ?"
+                                          " AND VoucherDate >= ? AND VoucherDate < ?"),
+                           {voucherId, sessionId(), date, date.addDays(1)}).toInt();
+    };
+    EXPECT_EQ(count(QStringLiteral("VoucherDetails")), 4);
+    EXPECT_EQ(linesAwayFromTheirDocument(), 0);
+    EXPECT_EQ(linesDated(invoiceSaved.voucherId, QDate(2026, 3, 10)), 2);
+    EXPECT_EQ(linesDated(voucherSaved.voucherId, QDate(2026, 3, 12)), 2);
+
+    // Each moves to another day, the invoice with a third line.
+    NewDocument moved = invoice(60);
+    moved.header.voucherDate = QDate(2026, 4, 2);
+    PostingLine carriage;
+    carriage.accountNo = 310001;
+    carriage.amount = 0.5;
+    PostingLine paid;
+    paid.accountNo = 110001;
+    paid.amount = -0.5;
+    moved.lines.push_back(carriage);
+    moved.lines.push_back(paid);
+    updateDocument(db(), invoiceSaved.voucherId, moved.header, moved.lines);
+    voucher.header.voucherDate = QDate(2026, 2, 27);
+    updateDocument(db(), voucherSaved.voucherId, voucher.header, voucher.lines);
+
+    EXPECT_EQ(count(QStringLiteral("VoucherDetails")), 6);
+    EXPECT_EQ(linesAwayFromTheirDocument(), 0);
+    EXPECT_EQ(linesDated(invoiceSaved.voucherId, QDate(2026, 4, 2)), 4);
+    EXPECT_EQ(linesDated(voucherSaved.voucherId, QDate(2026, 2, 27)), 2);
+}
+
 // Two workstations save invoices at the same moment: every document gets its
 // own number, and the numbers run without a gap.
 TEST_P(DocumentSaveTest, ConcurrentSavesNeverShareANumber)

@@ -175,8 +175,11 @@ TEST_P(TrialBalanceTest, TheFaultCasesComeOutAsTheLinesSay)
     post(QStringLiteral("JV-4"), {2024, 7, 21}, {{999999, 75}, {110001, -75}});
     // A time of day on the last day of the period.
     const qint64 late = post(QStringLiteral("JV-5"), {2024, 7, 31}, {{430001, 25}, {110001, -25}});
-    if (backend() == db::Backend::Sqlite)
-        db().exec(QStringLiteral("UPDATE Voucher SET VoucherDate = '2024-07-31 10:00:00' WHERE VoucherID = ?"), {late});
+    if (backend() == db::Backend::Sqlite) {
+        for (const QString& table : {QStringLiteral("Voucher"), QStringLiteral("VoucherDetails")})
+            db().exec(QStringLiteral("UPDATE %1 SET VoucherDate = '2024-07-31 10:00:00' WHERE VoucherID = ?").arg(table),
+                      {late});
+    }
     // A posting to a group account.
     post(QStringLiteral("JV-6"), {2024, 7, 22}, {{430000, 5}, {110001, -5}});
 

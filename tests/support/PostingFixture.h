@@ -39,6 +39,12 @@ protected:
     {
         db().exec(QStringLiteral("INSERT INTO VoucherDetails (VoucherID, AccountNo, Amount, DrOrCr) VALUES (?, ?, ?, ?)"),
                   {voucherId, account, amount, side});
+        // Each line carries its document's date and session, as the line writer copies them.
+        db().exec(QStringLiteral("UPDATE VoucherDetails SET"
+                                 " VoucherDate = (SELECT VoucherDate FROM Voucher WHERE Voucher.VoucherID = VoucherDetails.VoucherID),"
+                                 " SessionID = (SELECT SessionID FROM Voucher WHERE Voucher.VoucherID = VoucherDetails.VoucherID)"
+                                 " WHERE VoucherID = ?"),
+                  {voucherId});
     }
 
     void addAccount(qint64 number, qint64 parent, const QString& nature = QStringLiteral("Detail"), int level = 3)
