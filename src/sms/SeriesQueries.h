@@ -32,6 +32,10 @@ QStringList seriesNumbers(const QString& seriesCode, qint64 count);
 // Every number of the series, one series after the other.
 QStringList seriesNumbers(const QList<MobileSeriesRow>& rows, qint64 count);
 
+// The most numbers one run queues: the run is built whole before it goes
+// in one transaction.
+inline constexpr qint64 MaxNumbersPerRun = 1000000;
+
 // The count a range box's text gives: its leading number, a fraction floored.
 qint64 rangeCount(const QString& text);
 

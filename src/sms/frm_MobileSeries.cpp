@@ -240,15 +240,26 @@ void frm_MobileSeries::insertSmsData()
         return;
     }
     QueueReport report;
+    bool tooMany = false;
     setEnabled(false);
     const bool done = ui::guarded([&] {
         const QList<MobileSeriesRow> rows = seriesRows(m_connection, m_city->boundText(), m_network->boundText());
+        if (!rows.isEmpty() && count > MaxNumbersPerRun / rows.size()) {
+            tooMany = true;
+            return;
+        }
         report = queueMessages(m_connection, settings::appSettings().gSimNo, seriesNumbers(rows, count),
                                messageText(m_body->text()));
     });
     setEnabled(true);
     if (!done)
         return;
+    if (tooMany) {
+        ui::messages().info(QStringLiteral("Series Range is too large: one run queues at most %1 numbers....")
+                                .arg(MaxNumbersPerRun));
+        m_range->setFocus();
+        return;
+    }
     const QString skipped = skippedText(report);
     ui::messages().info(QStringLiteral("Your data sms has been inserted in database\r\nNow Use Modem to Sent SMS...") +
                         (skipped.isEmpty() ? QString() : QStringLiteral("\r\n") + skipped));

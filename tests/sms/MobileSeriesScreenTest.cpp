@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -142,6 +143,16 @@ TEST_P(MobileSeriesScreenTest, ListAndQueueTheSeriesByKeys)
     press("Cmd_Export");
     EXPECT_EQ(boxes.lastText(), QStringLiteral("Series Range is missing...."));
     EXPECT_EQ(focusedName(), QStringLiteral("txt_Range"));
+    // A range past what one run can hold is refused before anything is built.
+    typeIn("txt_Range", QStringLiteral("9999999999"));
+    typeIn("txt_Body", QStringLiteral("x"));
+    press("Cmd_Export");
+    EXPECT_EQ(boxes.lastText(), QStringLiteral("Series Range is too large: one run queues at most 1000000 numbers...."));
+    EXPECT_EQ(focusedName(), QStringLiteral("txt_Range"));
+    EXPECT_TRUE(queued().isEmpty());
+    m_ui.child<QPlainTextEdit>("txt_Body")->setFocus();
+    QTest::keyClick(focused(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(focused(), Qt::Key_Backspace);
     typeIn("txt_Range", QStringLiteral("2.5"));
     press("Cmd_Export");
     EXPECT_EQ(boxes.lastText(), QStringLiteral(" Please Enter The SMS Body "));
