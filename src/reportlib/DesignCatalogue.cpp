@@ -4,6 +4,7 @@
 #include "ItemToolDesigns.h"
 #include "SaleDesigns.h"
 #include "SlipDesigns.h"
+#include "SmsDesigns.h"
 #include "VoucherDesigns.h"
 
 #include "platform/report/ReportError.h"
@@ -39,6 +40,7 @@ const std::map<QString, Factory>& factories()
         {QStringLiteral("rpt_BarCodeB"), &buildBarCodeB},
         {QStringLiteral("rpt_BarCodeC"), &buildBarCodeC},
         {QStringLiteral("rpt_BarCodeD"), &buildBarCodeD},
+        {QStringLiteral("rpt_SMSList"), &buildSmsList},
     };
     return table;
 }

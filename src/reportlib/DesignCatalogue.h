@@ -23,7 +23,8 @@
     X(rpt_AreaWiseSummarize) X(rpt_SaleC) X(rpt_InvoiceH) X(rpt_InvoiceI) \
     X(rpt_InvoiceJ) X(rpt_AreaWiseSummarizeA) X(rpt_AreaWiseSummarizeB) X(rpt_SaleD) \
     X(rpt_InvoiceAAA) X(rpt_SaleSlipH) X(rpt_InvoiceAAASlip) X(rpt_BarCode) \
-    X(rpt_BarCodeA) X(rpt_BarCodeB) X(rpt_BarCodeC) X(rpt_BarCodeD)
+    X(rpt_BarCodeA) X(rpt_BarCodeB) X(rpt_BarCodeC) X(rpt_BarCodeD) \
+    X(rpt_SMSList)
 
 namespace orvex::reportlib {
 

@@ -2,6 +2,8 @@
 
 #include "RecordTableScreen.h"
 #include "SmsRecordScreens.h"
+#include "frm_MobileSeries.h"
+#include "frm_SMSComposer1.h"
 #include "frm_SMSComposer.h"
 
 #include "platform/db/ProcessConnection.h"
@@ -23,6 +25,15 @@ void registerSmsScreens(ui::ScreenRegistry& registry)
     // message asks for "DELETE" when it runs.
     registry.add(QStringLiteral("mnuSmsSender"), settings::administrationScreen(QStringLiteral("mnuSmsSender"), [] {
                      return new frm_SMSComposer(db::processConnection());
+                 }));
+    registry.add(QStringLiteral("mnuCustomSMSComp"),
+                 settings::administrationScreen(QStringLiteral("mnuCustomSMSComp"), [] {
+                     return new frm_SMSComposer1(db::processConnection());
+                 }));
+    // The series generator opens from the gateway and follows its right.
+    registry.add(QStringLiteral("mnuMobNetWorkSeries"),
+                 settings::administrationScreen(QStringLiteral("mnuSmsSender"), [] {
+                     return new frm_MobileSeries(db::processConnection());
                  }));
 }
 

@@ -3,6 +3,7 @@
 #include "OutboxSender.h"
 #include "QueueRun.h"
 #include "SmsGateway.h"
+#include "SmsScreenParts.h"
 
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
@@ -96,21 +97,7 @@ frm_SMSComposer::~frm_SMSComposer() { m_gateway->stop(); }
 
 void frm_SMSComposer::build()
 {
-    auto* menus = new QMenuBar(this);
-    QMenu* general = menus->addMenu(QStringLiteral("&General"));
-    general->setObjectName(QStringLiteral("mnuGeneral"));
-    const auto item = [general](const char* name, const char* caption, std::function<void()> run) {
-        QAction* action = general->addAction(QString::fromLatin1(caption));
-        action->setObjectName(QString::fromLatin1(name));
-        QObject::connect(action, &QAction::triggered, general, std::move(run));
-    };
-    item("mnuPortsInfo", "&Ports Information", [] { ui::openScreen(QStringLiteral("mnuPortsInfo")); });
-    general->addSeparator();
-    item("mnuMobileSeries", "&Mobile Series", [] { ui::openScreen(QStringLiteral("mnuMobNetWorkSeries")); });
-    general->addSeparator();
-    // The main window's Shut Down, with its question and every window's
-    // close guard.
-    item("mnuExit", "&Exit", [] { ui::runMenuCommand(QStringLiteral("mnu_General_ShutDown")); });
+    QMenuBar* menus = generalMenuBar(this);
 
     m_tree = new QTreeWidget(this);
     m_tree->setObjectName(QStringLiteral("TV"));
@@ -148,10 +135,7 @@ void frm_SMSComposer::build()
             m_body->moveCursor(QTextCursor::End);
             return;
         }
-        const QStringList counter = counterTexts(text);
-        for (int i = 0; i < 3; ++i)
-            setPanel(i + 2, counter.at(i));
-        setPanel(5, QStringLiteral(" Creating SMS Body"));
+        showCounter(m_panels, text);
     });
 
     m_send = ui::namedButton(this, QStringLiteral("cmd_Send"), QStringLiteral("&Send SMS"));
@@ -189,14 +173,7 @@ void frm_SMSComposer::build()
     m_grid->setWordWrap(true);
     pane.frame->hide();
 
-    auto* status = new QStatusBar(this);
-    status->setObjectName(QStringLiteral("stb_Message"));
-    for (int i = 1; i <= 5; ++i) {
-        auto* panel = new QLabel(status);
-        panel->setObjectName(QStringLiteral("stb_Message_Panel%1").arg(i));
-        status->addWidget(panel, i == 1 || i == 5 ? 2 : 1);
-        m_panels << panel;
-    }
+    QStatusBar* status = messagePanels(this, m_panels);
 
     auto* fields = new QGridLayout;
     int row = 0;

@@ -91,9 +91,9 @@ TEST(ClsOrvex, MethodsKeepTheLibraryOrder)
         "rpt_AreaWiseSummarizeA",  "rpt_AreaWiseSummarizeB",    "rpt_SaleD",
         "rpt_InvoiceAAA",          "rpt_SaleSlipH",             "rpt_InvoiceAAASlip",
         "rpt_BarCode",             "rpt_BarCodeA",              "rpt_BarCodeB",
-        "rpt_BarCodeC",            "rpt_BarCodeD",
+        "rpt_BarCodeC",            "rpt_BarCodeD",              "rpt_SMSList",
     };
-    ASSERT_EQ(published.size(), 56);
+    ASSERT_EQ(published.size(), 57);
     const QStringList& names = designNames();
     ASSERT_EQ(names.size(), published.size());
     for (qsizetype i = 0; i < published.size(); ++i)

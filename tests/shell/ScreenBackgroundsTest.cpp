@@ -93,6 +93,8 @@ TEST_P(ScreenBackgroundsTest, EveryScreenShowsItsPicture)
         {"frm_ProductTransferData", "formGraphicsMedium"},
         {"frm_BarCodePrint", "reportGraphics"},
         {"frm_SMSComposer", "reportGraphics"},
+        {"frm_SMSComposer1", "reportGraphics"},
+        {"frm_MobileSeries", "formGraphicsLarge"},
     };
     // Screens described with no background picture.
     const QStringList plain{QStringLiteral("frmCreateRightsObjects")};

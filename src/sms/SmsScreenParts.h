@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QList>
+
+class QLabel;
+class QMenuBar;
+class QStatusBar;
+class QWidget;
+
+namespace orvex::sms {
+
+// The composing screens' own menu "&General": "&Ports Information",
+// "&Mobile Series" and "&Exit" (the main window's Shut Down).
+QMenuBar* generalMenuBar(QWidget* screen);
+
+// The status bar "stb_Message" with its five panels "stb_Message_Panel1" ...
+// (panel 1 and the last one wider).
+QStatusBar* messagePanels(QWidget* screen, QList<QLabel*>& panels);
+
+// Panels 2-4 show the counter of the message text, panel 5 " Creating SMS Body".
+void showCounter(const QList<QLabel*>& panels, const QString& text);
+
+} // namespace orvex::sms
