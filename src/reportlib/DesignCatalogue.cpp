@@ -4,6 +4,7 @@
 #include "ItemToolDesigns.h"
 #include "SaleDesigns.h"
 #include "SlipDesigns.h"
+#include "StatementDesigns.h"
 #include "VoucherDesigns.h"
 
 #include "platform/report/ReportError.h"
@@ -24,6 +25,8 @@ const std::map<QString, Factory>& factories()
         {QStringLiteral("rpt_COA_Report"), &buildChartOfAccounts},
         {QStringLiteral("rpt_TrialBalanceReport2"), &buildTrialBalance2},
         {QStringLiteral("rpt_TrialBalanceDetail"), &buildTrialBalanceDetail},
+        {QStringLiteral("rpt_ProfitAndLossReport2"), &buildProfitAndLoss2},
+        {QStringLiteral("rpt_ProfitAndLossReport3"), &buildProfitAndLoss3},
         {QStringLiteral("rpt_SlipA"), &buildSlipA},
         {QStringLiteral("rpt_SlipB"), &buildSlipB},
         {QStringLiteral("rpt_SaleA"), &buildSaleA},

@@ -2,6 +2,7 @@
 
 #include "AccountReports.h"
 #include "CaptionBuilder.h"
+#include "StatementReports.h"
 
 #include "platform/report/Report.h"
 #include "reportlib/Cls_Orvex.h"
@@ -36,6 +37,8 @@ std::vector<NamedRow> familyRows(db::Connection& connection, const StyleSpec& st
     switch (style.family) {
     case Family::TrialBalance:
         return trialBalanceShape(trialBalanceRows(connection, values, style.query), values.includeBalance);
+    case Family::ProfitLoss:
+        return profitLossShape(statementRows(connection, values, profitLossTypes()), values.includeBalance);
     }
     return {};
 }

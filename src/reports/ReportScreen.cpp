@@ -165,8 +165,12 @@ void ReportScreen::activate()
         // A first activation that fails is tried again at the next one.
         if (!ui::guarded([this] { m_panel->initialise(); }))
             return;
-        if (m_style)
-            m_style->setCurrentIndex(0);
+        if (m_style) {
+            const int preset = m_config.defaultStyle
+                                   ? m_style->findText(settings::appSettings().*m_config.defaultStyle)
+                                   : -1;
+            m_style->setCurrentIndex(std::max(0, preset));
+        }
         m_activated = true;
     }
     if (!m_config.activationFocus.isEmpty()) {
