@@ -27,6 +27,8 @@ const std::map<QString, Factory>& factories()
         {QStringLiteral("rpt_TrialBalanceDetail"), &buildTrialBalanceDetail},
         {QStringLiteral("rpt_ProfitAndLossReport2"), &buildProfitAndLoss2},
         {QStringLiteral("rpt_ProfitAndLossReport3"), &buildProfitAndLoss3},
+        {QStringLiteral("rpt_BalanceSheetReport5"), &buildBalanceSheet5},
+        {QStringLiteral("rpt_BalanceSheetReport6"), &buildBalanceSheet6},
         {QStringLiteral("rpt_SlipA"), &buildSlipA},
         {QStringLiteral("rpt_SlipB"), &buildSlipB},
         {QStringLiteral("rpt_SaleA"), &buildSaleA},

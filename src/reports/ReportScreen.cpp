@@ -89,7 +89,7 @@ void ReportScreen::build()
     QList<QWidget*> order = m_panel->focusOrder();
     if (m_config.styles.size() > 1) {
         m_style = new QComboBox(m_frame);
-        m_style->setObjectName(QStringLiteral("Cbo_Style"));
+        m_style->setObjectName(m_config.styleListName);
         for (const StyleSpec& style : m_config.styles)
             m_style->addItem(style.text);
         m_style->setGeometry(px(11685), px(300), px(1710), px(315));

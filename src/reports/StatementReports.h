@@ -39,9 +39,37 @@ QStringList liabilityTypes();      // LIABILITIES, CAPITAL, EQUITY
 // empty parent title. Ordered by number.
 std::vector<StatementRow> statementRows(db::Connection& connection, const FilterValues& values,
                                         const QStringList& types);
+// The same for several parts at once, from one pass over the figures.
+std::vector<std::vector<StatementRow>> statementParts(db::Connection& connection, const FilterValues& values,
+                                                      const std::vector<QStringList>& parts);
+
+// The balance sheet's parts, each ordered by number.
+struct BalanceSheetParts {
+    std::vector<StatementRow> assets;
+    std::vector<StatementRow> liabilities;   // liabilities, capital and equity
+    std::vector<StatementRow> profitLoss;    // revenues and expenses
+};
+BalanceSheetParts balanceSheetParts(db::Connection& connection, const FilterValues& values);
+
+// The number and title of the current profit or loss row.
+constexpr qint64 kCurrentProfitAccount = 290099;
+QString currentProfitTitle();
 
 // The rows as the profit and loss designs take them: the opening column
 // carries the opening only when "Include Previous Bal." is ticked.
 std::vector<NamedRow> profitLossShape(const std::vector<StatementRow>& rows, bool includeBalance);
+
+// The flat balance sheet: the asset rows, the liability and capital rows,
+// then the current profit or loss (the revenue and expense figures summed)
+// filed under the equity account.
+std::vector<NamedRow> balanceSheetFlatShape(const BalanceSheetParts& parts, qint64 equityAccount);
+
+// The composite balance sheet: its main rows (every account of the parts)
+// and the rows of its three sub-reports by name.
+struct CompositeRows {
+    std::vector<NamedRow> main;
+    std::vector<std::pair<QString, std::vector<NamedRow>>> subreports;
+};
+CompositeRows balanceSheetComposite(const BalanceSheetParts& parts, const QString& companyName);
 
 } // namespace orvex::reports

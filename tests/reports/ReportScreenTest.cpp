@@ -37,6 +37,7 @@ namespace {
 const QString kTrialKey = QStringLiteral("mnuRptAcc_TrialBalance");
 const QString kSheetKey = QStringLiteral("mnuRptAcc_SelectedTrial");
 const QString kProfitLossKey = QStringLiteral("mnuRptAcc_ProfitLoss");
+const QString kBalanceSheetKey = QStringLiteral("mnuRptAcc_BalanceSheet");
 
 // One row per report screen: what it is called, what it shows and the order
 // the keyboard meets its controls in.
@@ -58,6 +59,8 @@ const ScreenContract kContracts[] = {
     {"mnuRptAcc_ProfitLoss", "frm_rpt_ProfitLossReport", "Profit And Loss Report", "Profit And Loss Report",
      {"dbc_Session", "dtp_From", "dtp_To", "ChK_IncludeBalance", "cbo_Decimal", "Cbo_Style", "cmd_Show", "cmd_Close",
       "CRViewer"}},
+    {"mnuRptAcc_BalanceSheet", "frm_rpt_BalanceSheetReport", " BALANCE SHEET REPORT", "Balance Sheet Report",
+     {"dbc_Session", "cbo_Decimal", "dtp_From", "dtp_To", "cbo_Style", "cmd_Show", "cmd_Close", "CRViewer"}},
 };
 
 // The print-to-PDF folder for the test's length.
@@ -89,7 +92,8 @@ protected:
         reports::registerReportScreens(m_registry);
         signInWithLetters(db(), {{kTrialKey, QLatin1Char('E')},
                                  {kSheetKey, QLatin1Char('E')},
-                                 {kProfitLossKey, QLatin1Char('E')}});
+                                 {kProfitLossKey, QLatin1Char('E')},
+                                 {kBalanceSheetKey, QLatin1Char('E')}});
     }
     void TearDown() override
     {
@@ -314,6 +318,37 @@ TEST_P(ReportScreenTest, TheOwnerPrintsTheProfitAndLossInEitherStyleFromTheKeybo
     ASSERT_NE(m_screen->shownReport(), nullptr);
     EXPECT_EQ(m_screen->shownReport()->designName(), QStringLiteral("rpt_ProfitAndLossReport3"));
     EXPECT_EQ(m_screen->shownReport()->parameter(4), QVariant()) << "the second style takes three parameters";
+}
+
+TEST_P(ReportScreenTest, TheOwnerPrintsTheBalanceSheetInEitherStyleFromTheKeyboard)
+{
+    ScriptedMessages boxes;
+    settings::AppSettings s = settings::appSettings();
+    s.gDefaultBalanceSheetReportStyle = QStringLiteral("Style F");
+    settings::setAppSettings(s);
+    ASSERT_TRUE(open(kBalanceSheetKey));
+    EXPECT_EQ(child<QComboBox>("cbo_Style")->currentText(), QStringLiteral("Style F")) << "the configured style";
+
+    tabTo(QStringLiteral("cmd_Show"));
+    key(Qt::Key_Return);
+    EXPECT_TRUE(boxes.boxes().isEmpty()) << boxes.lastText().toStdString();
+    ASSERT_NE(m_screen->shownReport(), nullptr);
+    EXPECT_EQ(m_screen->shownReport()->designName(), QStringLiteral("rpt_BalanceSheetReport6"));
+
+    tabTo(QStringLiteral("cbo_Style"));
+    key(Qt::Key_Up);
+    alt(Qt::Key_W);
+    const report::Report* shown = m_screen->shownReport();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->designName(), QStringLiteral("rpt_BalanceSheetReport5"));
+    PrintFolder folder;
+    tabTo(QStringLiteral("cmd_Print"));
+    key(Qt::Key_Return);
+    ASSERT_EQ(folder.files().size(), 1);
+    const QString printed = pdfText(folder.filePath(folder.files().first())).simplified();
+    EXPECT_TRUE(printed.contains(QStringLiteral("Balance Sheet")));
+    EXPECT_TRUE(printed.contains(QStringLiteral("Total Liabilities and Capital"))) << printed.toStdString();
+    EXPECT_EQ(printed.count(QStringLiteral("4,445")), 3) << "no decimals chosen; cash 3,580 and Ali Traders 865 against the rest";
 }
 
 TEST_P(ReportScreenTest, EveryClosingZeroStopsTheRunAndKeepsTheShownReport)

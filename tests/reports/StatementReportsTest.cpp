@@ -7,7 +7,12 @@
 #include "reports/ReportJob.h"
 #include "reports/ReportScreens.h"
 #include "reports/StatementReports.h"
+#include "PdfText.h"
+
 #include "platform/report/Report.h"
+#include "platform/report/ReportOutput.h"
+
+#include <QTemporaryDir>
 
 #include <map>
 
@@ -170,7 +175,153 @@ TEST_P(StatementReportsTest, BothStylesShowTheOpeningOnlyWhenTheBoxIsTicked)
     EXPECT_TRUE(run(july(), 1).empty);
 }
 
+// Books with a capital and an equity account, an asset whose parent row is
+// missing, and lines before From.
+class BalanceSheetTest : public StatementReportsTest {
+protected:
+    void SetUp() override
+    {
+        StatementReportsTest::SetUp();
+        if (IsSkipped())
+            return;
+        addAccount(290002, QStringLiteral("Partner's Capital"), QStringLiteral("CAPITAL"), 290000);
+        addAccount(290003, QStringLiteral("Retained Equity"), QStringLiteral("EQUITY"), 290000);
+        addAccount(150001, QStringLiteral("Deposits"), QStringLiteral("ASSESTS"), 159999);
+        post(QStringLiteral("JV-1"), {2024, 7, 3}, {{110001, 200}, {290002, -200}, {110001, 50}, {290003, -50}});
+        post(QStringLiteral("CP-3"), {2024, 7, 4}, {{150001, 70}, {110001, -70}});
+    }
+    void addAccount(qint64 number, const QString& title, const QString& type, qint64 parent)
+    {
+        db().exec(QStringLiteral("INSERT INTO Accounts (AccountNo, AccountTitle, AccountType, AccountNature,"
+                                 " ParentAccount, AccountLevel, Discontinue) VALUES (?, ?, ?, 'Detail', ?, 3, 0)"),
+                  {number, title, type, parent});
+    }
+    reports::PreparedRun sheet(const FilterValues& v, int style)
+    {
+        FilterValues styled = v;
+        styled.style = style;
+        return reports::prepareJob(db(), reports::reportScreenConfig(u"frm_rpt_BalanceSheetReport"), styled,
+                                   settings::appSettings());
+    }
+    static double closingOf(const db::RecordSet& rows, int r)
+    {
+        return rows.value(r, QStringLiteral("OpeningBalance")).toDouble() +
+               rows.value(r, QStringLiteral("VouchersDebit")).toDouble() -
+               rows.value(r, QStringLiteral("VoucherCredit")).toDouble();
+    }
+};
+
+TEST_P(BalanceSheetTest, TheFlatSheetBalancesWithCapitalEquityAndTheProfitOnTheLiabilitiesSide)
+{
+    const reports::PreparedRun run = sheet(july(false), 1);
+    ASSERT_TRUE(run.job);
+    const db::RecordSet& rows = run.job->rows;
+    EXPECT_EQ(rows.fieldName(5), QStringLiteral("ParentAccount"));
+    std::map<qint64, double> closing;
+    double assets = 0, liabilities = 0;
+    for (int r = 0; r < rows.recordCount(); ++r) {
+        const qint64 number = rows.value(r, QStringLiteral("AccountNo")).toLongLong();
+        closing[number] = closingOf(rows, r);
+        if (rows.value(r, QStringLiteral("AccountType")).toString() == QLatin1String("ASSESTS"))
+            assets += closing[number];
+        else
+            liabilities -= closing[number];
+    }
+    EXPECT_NEAR(closing.at(110001), 3760, 1e-9) << "the opening counts whatever the box: the sheet has none";
+    EXPECT_NEAR(closing.at(130002), 865, 1e-9);
+    EXPECT_NEAR(closing.at(150001), 70, 1e-9) << "kept although its parent row is missing";
+    EXPECT_NEAR(closing.at(230002), -2340, 1e-9);
+    EXPECT_NEAR(closing.at(290002), -200, 1e-9) << "CAPITAL is on the liabilities side";
+    EXPECT_NEAR(closing.at(290003), -50, 1e-9) << "EQUITY is on the liabilities side";
+    EXPECT_NEAR(closing.at(reports::kCurrentProfitAccount), 895, 1e-9) << "the month's loss";
+    EXPECT_NEAR(assets, 4695, 1e-9);
+    EXPECT_NEAR(liabilities, 4695, 1e-9);
+    const int last = rows.recordCount() - 1;
+    EXPECT_EQ(rows.value(last, QStringLiteral("AccountNo")).toLongLong(), reports::kCurrentProfitAccount);
+    EXPECT_EQ(rows.value(last, QStringLiteral("AccountTitle")).toString(), QStringLiteral("Current (Profit) / Loss"));
+    EXPECT_EQ(rows.value(last, QStringLiteral("AccountType")).toString(), QStringLiteral("LIABILITIES"));
+    EXPECT_EQ(rows.value(last, QStringLiteral("ParentAccount")).toLongLong(), settings::appSettings().gEquityAccount);
+    EXPECT_EQ(run.job->parameters.size(), 3u);
+    EXPECT_FALSE(run.job->letterPaper);
+}
+
+TEST_P(BalanceSheetTest, BothStylesBalanceAndTieToTheProfitAndLossForAnyFrom)
+{
+    post(QStringLiteral("CR-2"), {2024, 6, 15}, {{110001, 100}, {310001, -100}});
+    for (const FilterValues& v : {period({2024, 7, 10}, {2024, 7, 31}), july(), period({2024, 1, 1}, {2024, 7, 5})}) {
+        SCOPED_TRACE(v.from.toString(Qt::ISODate).toStdString());
+        double profitLossNet = 0;
+        for (const auto& [number, row] : profitLoss(v))
+            profitLossNet += row.closing();
+        const reports::PreparedRun flat = sheet(v, 1);
+        ASSERT_TRUE(flat.job);
+        double sum = 0;
+        for (int r = 0; r < flat.job->rows.recordCount(); ++r)
+            sum += closingOf(flat.job->rows, r);
+        EXPECT_NEAR(sum, 0, 1e-9) << "assets = liabilities + capital + equity + the profit";
+        EXPECT_NEAR(closingOf(flat.job->rows, flat.job->rows.recordCount() - 1), profitLossNet, 1e-9);
+
+        const reports::PreparedRun parts = sheet(v, 0);
+        ASSERT_TRUE(parts.job);
+        ASSERT_EQ(parts.job->subreports.size(), 3u);
+        double main = 0;
+        for (int r = 0; r < parts.job->rows.recordCount(); ++r)
+            main += closingOf(parts.job->rows, r);
+        EXPECT_NEAR(main, 0, 1e-9);
+        const db::RecordSet& pl = parts.job->subreports[0].rows;
+        double net = 0;
+        for (int r = 0; r < pl.recordCount(); ++r)
+            net += pl.value(r, QStringLiteral("Debit")).toDouble() - pl.value(r, QStringLiteral("Credit")).toDouble();
+        EXPECT_NEAR(net, profitLossNet, 1e-9);
+    }
+}
+
+TEST_P(BalanceSheetTest, TheCompositeStyleGivesItsPartsTheirRowsAndDecimalsAndPrints)
+{
+    FilterValues v = july();
+    v.decimals = 2;
+    const reports::PreparedRun run = sheet(v, 0);
+    ASSERT_TRUE(run.job);
+    EXPECT_EQ(run.job->design, QStringLiteral("rpt_BalanceSheetReport5"));
+    EXPECT_EQ(run.job->title, QStringLiteral("Balance Sheet"));
+    ASSERT_EQ(run.job->subreports.size(), 3u);
+    EXPECT_EQ(run.job->subreports[0].name, QStringLiteral("rpt_ProfitLoss.rpt"));
+    EXPECT_EQ(run.job->subreports[1].name, QStringLiteral("rpt_Assests.rpt"));
+    EXPECT_EQ(run.job->subreports[2].name, QStringLiteral("rpt_Liabilities.rpt"));
+    for (const reports::SubreportJob& sub : run.job->subreports) {
+        ASSERT_EQ(sub.parameters.size(), 1u);
+        EXPECT_EQ(sub.parameters[0].toDouble(), 2.0);
+    }
+    const db::RecordSet& pl = run.job->subreports[0].rows;
+    EXPECT_EQ(pl.recordCount(), 6) << "only revenue and expense accounts with a figure";
+    EXPECT_EQ(pl.fieldName(2), QStringLiteral("Debit"));
+    const db::RecordSet& liabilities = run.job->subreports[2].rows;
+    QStringList titles;
+    for (int r = 0; r < liabilities.recordCount(); ++r)
+        titles << liabilities.value(r, QStringLiteral("AccountTitle")).toString();
+    EXPECT_TRUE(titles.contains(QStringLiteral("Partner's Capital")));
+    EXPECT_TRUE(titles.contains(QStringLiteral("Retained Equity")));
+    QStringList sorted = titles;
+    std::sort(sorted.begin(), sorted.end(),
+              [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+    EXPECT_EQ(titles, sorted);
+    EXPECT_EQ(run.job->rows.value(0, QStringLiteral("BusinessUnitTitle")).toString(), QStringLiteral("Corner Shop"));
+
+    const std::unique_ptr<report::Report> report = reports::makeReport(*run.job);
+    EXPECT_EQ(report->subreport(QStringLiteral("rpt_Assests.rpt"))->parameter(1).toDouble(), 2.0);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("sheet.pdf"));
+    report::exportToPdf(*report, file);
+    const QString text = pdfText(file).simplified();
+    EXPECT_TRUE(text.contains(QStringLiteral("Total Assets"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Deposits")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Current (Profit) / Loss")));
+    EXPECT_EQ(text.count(QStringLiteral("4,695.00")), 3) << "the assets part and the two side totals";
+    EXPECT_TRUE(text.contains(QStringLiteral("5,590.00"))) << "the liabilities and capital before the loss";
+}
+
 ORVEX_DB_TEST(StatementReportsTest);
+ORVEX_DB_TEST(BalanceSheetTest);
 
 } // namespace
 } // namespace orvex::test
