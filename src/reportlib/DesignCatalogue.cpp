@@ -3,6 +3,7 @@
 #include "AccountingDesigns.h"
 #include "ItemToolDesigns.h"
 #include "SaleDesigns.h"
+#include "QuotationDesign.h"
 #include "SlipDesigns.h"
 #include "StatementDesigns.h"
 #include "VoucherDesigns.h"
@@ -37,6 +38,7 @@ const std::map<QString, Factory>& factories()
         {QStringLiteral("rpt_SaleD"), &buildSaleD},
         {QStringLiteral("rpt_JV_Stlyle1_Report"), &buildJournalVoucher},
         {QStringLiteral("rpt_CPV_Stlyle1_Report"), &buildCashVoucher},
+        {QStringLiteral("rpt_CPV_Stlyle2_Report"), &buildSizedQuotation},
         {QStringLiteral("rpt_AccPrint"), &buildPlainCashVoucher},
         {QStringLiteral("rpt_ItemList"), &buildItemList},
         {QStringLiteral("rpt_BarCode"), &buildBarCode},
