@@ -3,6 +3,7 @@
 #include "AccountingDesigns.h"
 #include "ItemToolDesigns.h"
 #include "SaleDesigns.h"
+#include "PartyListDesigns.h"
 #include "QuotationDesign.h"
 #include "SlipDesigns.h"
 #include "StatementDesigns.h"
@@ -39,6 +40,8 @@ const std::map<QString, Factory>& factories()
         {QStringLiteral("rpt_JV_Stlyle1_Report"), &buildJournalVoucher},
         {QStringLiteral("rpt_CPV_Stlyle1_Report"), &buildCashVoucher},
         {QStringLiteral("rpt_CPV_Stlyle2_Report"), &buildSizedQuotation},
+        {QStringLiteral("rpt_CustomerList"), &buildCustomerList},
+        {QStringLiteral("rpt_CustomerListA"), &buildCustomerListA},
         {QStringLiteral("rpt_AccPrint"), &buildPlainCashVoucher},
         {QStringLiteral("rpt_ItemList"), &buildItemList},
         {QStringLiteral("rpt_BarCode"), &buildBarCode},

@@ -64,6 +64,39 @@ std::vector<PartyRow> partyRows(db::Connection& connection, qint64 sessionId, co
     return rows;
 }
 
+namespace {
+
+NamedRow phoneRow(const PartyRow& row)
+{
+    NamedRow named;
+    named.add(QStringLiteral("AccountNo"), row.accountNo)
+        .add(QStringLiteral("AccountTitle"), row.title)
+        .add(QStringLiteral("CellNo"), row.cellNo)
+        .add(QStringLiteral("Phone"), row.phone);
+    return named;
+}
+
+} // namespace
+
+std::vector<NamedRow> partyPhoneShape(const std::vector<PartyRow>& rows)
+{
+    std::vector<NamedRow> shaped;
+    shaped.reserve(rows.size());
+    for (const PartyRow& row : rows)
+        shaped.push_back(phoneRow(row));
+    return shaped;
+}
+
+std::vector<NamedRow> partyBalanceListShape(const std::vector<PartyRow>& rows)
+{
+    std::vector<NamedRow> shaped;
+    for (const PartyRow& row : rows) {
+        if (!accounts::isZero(row.balance()))
+            shaped.push_back(phoneRow(row).add(QStringLiteral("CurrentBalance"), row.balance()));
+    }
+    return shaped;
+}
+
 std::vector<NamedRow> partyBalanceShape(const std::vector<PartyRow>& rows)
 {
     std::vector<NamedRow> shaped;

@@ -45,6 +45,12 @@ struct PartyRow {
 // (letter case aside, then number), with their figures in the session.
 std::vector<PartyRow> partyRows(db::Connection& connection, qint64 sessionId, const PartyFilter& filter);
 
+// "Phone List" as rpt_CustomerList takes it: every party.
+std::vector<NamedRow> partyPhoneShape(const std::vector<PartyRow>& rows);
+// "Balance List A" as rpt_CustomerListA takes it: the parties whose balance
+// is not zero, with that balance (a debit balance positive).
+std::vector<NamedRow> partyBalanceListShape(const std::vector<PartyRow>& rows);
+
 // "Balance List B" as rpt_TrialBalanceReport2 takes it: the parties whose
 // balance is not zero, debits as debits and credits as credits.
 std::vector<NamedRow> partyBalanceShape(const std::vector<PartyRow>& rows);

@@ -1,12 +1,18 @@
 // The party lists' rows on fixed books, on both databases: each party's
 // debits and credits on their own sides and its balance equal to the posting
 // core's, phones as stored, the area and text filters.
+#include "PdfText.h"
 #include "ReportFixture.h"
 
 #include "accounts/Balances.h"
+#include "platform/report/Report.h"
 #include "platform/report/ReportDesign.h"
+#include "platform/report/ReportOutput.h"
+#include "reportlib/Cls_Orvex.h"
 #include "reportlib/DesignCatalogue.h"
 #include "reports/PartyReports.h"
+
+#include <QTemporaryDir>
 
 namespace orvex::test {
 namespace {
@@ -53,6 +59,29 @@ TEST_P(PartyReportsTest, EachPartyHasItsFiguresOnTheirSidesAndThePostingCoresBal
         reports::shapeToDesign(*reportlib::buildDesign(QStringLiteral("rpt_TrialBalanceReport2")), shaped);
     EXPECT_DOUBLE_EQ(data.value(0, QStringLiteral("VouchersDebit")).toDouble(), 1095);
     EXPECT_DOUBLE_EQ(data.value(0, QStringLiteral("VoucherCredit")).toDouble(), 730);
+
+    // "Phone List" lists every party; "Balance List A" the balance 865.
+    const db::RecordSet phones = reports::shapeToDesign(*reportlib::buildDesign(QStringLiteral("rpt_CustomerList")),
+                                                        reports::partyPhoneShape(rows));
+    EXPECT_EQ(phones.recordCount(), int(rows.size()));
+    const db::RecordSet balances = reports::shapeToDesign(
+        *reportlib::buildDesign(QStringLiteral("rpt_CustomerListA")), reports::partyBalanceListShape(rows));
+    ASSERT_EQ(balances.recordCount(), 1);
+    EXPECT_EQ(balances.value(0, QStringLiteral("Phone")).toString(), QStringLiteral("042-111"));
+    EXPECT_DOUBLE_EQ(balances.value(0, QStringLiteral("CurrentBalance")).toDouble(), 865);
+
+    const std::unique_ptr<report::Report> report = reportlib::gReports().make(QStringLiteral("rpt_CustomerListA"));
+    report->setReportTitle(QStringLiteral("Customers Balance List Report"));
+    report->setDataSource(balances);
+    report->setParameter(1, QStringLiteral("Corner Shop"));
+    report->setParameter(2, QStringLiteral("Area : Saddar"));
+    report->setParameter(3, QStringLiteral("Main Bazar"));
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("balances.pdf"));
+    report::exportToPdf(*report, file);
+    const QString text = pdfText(file).simplified();
+    for (const char* expected : {"Customers Balance List Report", "Ali Traders", "0300-1234567", "042-111", "865.00"})
+        EXPECT_TRUE(text.contains(QString::fromLatin1(expected))) << expected << " in " << text.toStdString();
 }
 
 TEST_P(PartyReportsTest, TheFiltersNarrowByAreaAccountAndTypedText)
