@@ -34,6 +34,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <map>
 #include <vector>
 
 namespace orvex {
@@ -210,9 +211,26 @@ void measure(Target& t)
     cases[2].values.showAll = true;
     cases[2].values.orderByTitle = true;
     cases[5].values.showAll = true;
+    // Every style of the profit and loss and of the balance sheet.
+    for (int style : {0, 1}) {
+        const QString name = style == 0 ? QStringLiteral("Style A, ") : QStringLiteral("Style F, ");
+        reports::FilterValues v = first;
+        v.style = style;
+        cases.push_back({QStringLiteral("PL"), name + QStringLiteral("first activation"), v});
+        v.includeBalance = true;
+        cases.push_back({QStringLiteral("PL"), name + QStringLiteral("last full month"), withDates(v, monthStart, monthEnd)});
+        cases.push_back({QStringLiteral("BS"), name + QStringLiteral("first activation"), v});
+        cases.push_back({QStringLiteral("BS"), name + QStringLiteral("last full month"), withDates(v, monthStart, monthEnd)});
+    }
+    const std::map<QString, const reports::ReportScreenConfig*> configs = {
+        {QStringLiteral("TB"), &tb},
+        {QStringLiteral("SB"), &sb},
+        {QStringLiteral("PL"), &reports::reportScreenConfig(u"frm_rpt_ProfitLossReport")},
+        {QStringLiteral("BS"), &reports::reportScreenConfig(u"frm_rpt_BalanceSheetReport")},
+    };
     std::printf("cases (goal: each within %.0f ms end to end)\n", kCaseGoalMs);
     for (const Case& k : cases) {
-        const reports::ReportScreenConfig& config = k.screen == QLatin1String("TB") ? tb : sb;
+        const reports::ReportScreenConfig& config = *configs.at(k.screen);
         int caseRows = 0;
         double statementMs = 0;
         const double totalMs = medianMs([&] {

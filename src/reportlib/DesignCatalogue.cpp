@@ -3,8 +3,11 @@
 #include "AccountingDesigns.h"
 #include "ItemToolDesigns.h"
 #include "SaleDesigns.h"
+#include "PartyListDesigns.h"
+#include "QuotationDesign.h"
 #include "SlipDesigns.h"
 #include "SmsDesigns.h"
+#include "StatementDesigns.h"
 #include "VoucherDesigns.h"
 
 #include "platform/report/ReportError.h"
@@ -25,6 +28,10 @@ const std::map<QString, Factory>& factories()
         {QStringLiteral("rpt_COA_Report"), &buildChartOfAccounts},
         {QStringLiteral("rpt_TrialBalanceReport2"), &buildTrialBalance2},
         {QStringLiteral("rpt_TrialBalanceDetail"), &buildTrialBalanceDetail},
+        {QStringLiteral("rpt_ProfitAndLossReport2"), &buildProfitAndLoss2},
+        {QStringLiteral("rpt_ProfitAndLossReport3"), &buildProfitAndLoss3},
+        {QStringLiteral("rpt_BalanceSheetReport5"), &buildBalanceSheet5},
+        {QStringLiteral("rpt_BalanceSheetReport6"), &buildBalanceSheet6},
         {QStringLiteral("rpt_SlipA"), &buildSlipA},
         {QStringLiteral("rpt_SlipB"), &buildSlipB},
         {QStringLiteral("rpt_SaleA"), &buildSaleA},
@@ -33,6 +40,9 @@ const std::map<QString, Factory>& factories()
         {QStringLiteral("rpt_SaleD"), &buildSaleD},
         {QStringLiteral("rpt_JV_Stlyle1_Report"), &buildJournalVoucher},
         {QStringLiteral("rpt_CPV_Stlyle1_Report"), &buildCashVoucher},
+        {QStringLiteral("rpt_CPV_Stlyle2_Report"), &buildSizedQuotation},
+        {QStringLiteral("rpt_CustomerList"), &buildCustomerList},
+        {QStringLiteral("rpt_CustomerListA"), &buildCustomerListA},
         {QStringLiteral("rpt_AccPrint"), &buildPlainCashVoucher},
         {QStringLiteral("rpt_ItemList"), &buildItemList},
         {QStringLiteral("rpt_BarCode"), &buildBarCode},

@@ -103,6 +103,16 @@ void buildListReport(DesignBuilder& builder, const std::vector<ListColumn>& colu
                     bold(8));
         footerHeight += kRowHeight + 4;
     }
+    if (!texts.summaries.empty()) {
+        const double lastX = width - columns.back().width;
+        for (const ListSummary& summary : texts.summaries) {
+            footer.text(QRectF(2, footerHeight + 2, lastX - 4, kRowHeight), summary.caption, bold(8, Align::Right));
+            footer.text(QRectF(lastX + 2, footerHeight + 2, columns.back().width - 4, kRowHeight), summary.value,
+                        bold(8, Align::Right), summary.format);
+            footer.last().format.blankWhenZero = false;
+            footerHeight += kRowHeight + 2;
+        }
+    }
     if (anyTotal)
         footer.line(0, 5 + kRowHeight + 1, width, 0.8);
     footer.height(footerHeight);

@@ -19,6 +19,14 @@ struct ListColumn {
     bool grows = false;                  // long texts wrap onto more lines
 };
 
+// A line under the totals: its text at the left, its figure under the last
+// column (report-wide sums come from DesignBuilder::sum).
+struct ListSummary {
+    report::Formula caption;
+    report::Formula value;
+    report::ValueFormat format = {};
+};
+
 // Where a list report takes its standard texts from (1-based parameter
 // positions, 0 when the design has no such parameter).
 struct ListTexts {
@@ -27,6 +35,7 @@ struct ListTexts {
     int footerParameter = 0;
     QString totalCaption = QStringLiteral("Total");
     QString countCaption;                // "Total Accounts: " counts the rows when set
+    std::vector<ListSummary> summaries;  // after the totals and the count
 };
 
 // The layout shared by the list reports: on every page the company name, the

@@ -1,5 +1,7 @@
 #include "ReportScreens.h"
 
+#include "settings/AppSettings.h"
+
 namespace orvex::reports {
 
 namespace {
@@ -62,12 +64,86 @@ ReportScreenConfig subsidiarySheet()
     return c;
 }
 
+ReportScreenConfig profitLoss()
+{
+    ReportScreenConfig c;
+    c.objectName = QStringLiteral("frm_rpt_ProfitLossReport");
+    c.caption = QStringLiteral("Profit And Loss Report");
+    c.heading = QStringLiteral("Profit And Loss Report");
+    c.menuKey = QStringLiteral("mnuRptAcc_ProfitLoss");
+    c.filters = {
+        {Filter::Session, {75, 300, 2085, QStringLiteral("Session :")}},
+        {Filter::Dates, {7380, 300, 1365, QStringLiteral("From :")}, {8790, 300, 1725, QStringLiteral("To :")}},
+        {Filter::IncludeBalance, {75, 825, 2085}},
+        {Filter::Decimal, {8790, 825, 1000, QStringLiteral("Decimal :")}},
+    };
+    c.dates = DatePreset::SessionWork;
+    c.filterCaption = {{Piece::Session}, DateWord::Dated};
+    StyleSpec a;
+    a.text = QStringLiteral("Style A");
+    a.design = QStringLiteral("rpt_ProfitAndLossReport2");
+    a.title = QStringLiteral("Profit And Loss Report");
+    a.family = Family::ProfitLoss;
+    a.params = {Param::Company, Param::Caption, Param::Footer, Param::Decimals};
+    a.wideZoom = 100;
+    a.stopWhenEmpty = true;
+    StyleSpec f = a;
+    f.text = QStringLiteral("Style F");
+    f.design = QStringLiteral("rpt_ProfitAndLossReport3");
+    f.params = {Param::Company, Param::Caption, Param::Footer};
+    f.paperRule = false;
+    c.styles = {a, f};
+    c.defaultStyle = &settings::AppSettings::gDefaultIncomeReportStyle;
+    c.refusals = {Refusal::SessionRequired};
+    return c;
+}
+
+ReportScreenConfig balanceSheet()
+{
+    ReportScreenConfig c;
+    c.objectName = QStringLiteral("frm_rpt_BalanceSheetReport");
+    c.caption = QStringLiteral(" BALANCE SHEET REPORT");
+    c.heading = QStringLiteral("Balance Sheet Report");
+    c.menuKey = QStringLiteral("mnuRptAcc_BalanceSheet");
+    c.filters = {
+        {Filter::Session, {75, 300, 2085, QStringLiteral("Session :")}},
+        {Filter::Decimal, {2205, 300, 1000, QStringLiteral("Decimal :")}},
+        {Filter::Dates, {7380, 300, 1365, QStringLiteral("From :")}, {8790, 300, 1725, QStringLiteral("To :")}},
+    };
+    c.dates = DatePreset::SessionWork;
+    c.filterCaption = {{Piece::Session}, DateWord::Dated};
+    StyleSpec a;
+    a.text = QStringLiteral("Style A");
+    a.design = QStringLiteral("rpt_BalanceSheetReport5");
+    a.title = QStringLiteral("Balance Sheet");
+    a.family = Family::BalanceSheetComposite;
+    a.params = {Param::Company, Param::Caption, Param::Footer, Param::Decimals};
+    a.subreportParams = {Param::Decimals};
+    a.wideZoom = 1;
+    a.stopWhenEmpty = true;
+    StyleSpec f;
+    f.text = QStringLiteral("Style F");
+    f.design = QStringLiteral("rpt_BalanceSheetReport6");
+    f.title = QStringLiteral("Balance Sheet");
+    f.family = Family::BalanceSheetFlat;
+    f.params = {Param::Company, Param::Caption, Param::Footer};
+    f.paperRule = false;
+    f.wideZoom = 100;
+    c.styles = {a, f};
+    c.styleListName = QStringLiteral("cbo_Style");
+    c.defaultStyle = &settings::AppSettings::gDefaultBalanceSheetReportStyle;
+    c.refusals = {Refusal::SessionRequired};
+    return c;
+}
+
 } // namespace
 
 void addAccountingReportScreens(std::vector<ReportScreenConfig>& configs)
 {
     configs.push_back(trialBalance());
     configs.push_back(subsidiarySheet());
+    configs.push_back(profitLoss());
+    configs.push_back(balanceSheet());
 }
 
 } // namespace orvex::reports

@@ -2,6 +2,7 @@
 
 #include "AccountReports.h"
 #include "CaptionBuilder.h"
+#include "StatementReports.h"
 
 #include "platform/report/Report.h"
 #include "reportlib/Cls_Orvex.h"
@@ -31,11 +32,26 @@ std::optional<Refusal> firstRefusal(const ReportScreenConfig& config, const Filt
     return std::nullopt;
 }
 
-std::vector<NamedRow> familyRows(db::Connection& connection, const StyleSpec& style, const FilterValues& values)
+// The rows of the style, and of its design's sub-reports by name.
+struct FamilyRows {
+    std::vector<NamedRow> rows;
+    std::vector<std::pair<QString, std::vector<NamedRow>>> subreports;
+};
+
+FamilyRows familyRows(db::Connection& connection, const StyleSpec& style, const FilterValues& values,
+                      const settings::AppSettings& s)
 {
     switch (style.family) {
+    case Family::BalanceSheetFlat:
+        return {balanceSheetFlatShape(balanceSheetParts(connection, values), s.gEquityAccount), {}};
+    case Family::BalanceSheetComposite: {
+        CompositeRows composite = balanceSheetComposite(balanceSheetParts(connection, values), s.gCompanyName);
+        return {std::move(composite.main), std::move(composite.subreports)};
+    }
     case Family::TrialBalance:
-        return trialBalanceShape(trialBalanceRows(connection, values, style.query), values.includeBalance);
+        return {trialBalanceShape(trialBalanceRows(connection, values, style.query), values.includeBalance), {}};
+    case Family::ProfitLoss:
+        return {profitLossShape(statementRows(connection, values, profitLossTypes()), values.includeBalance), {}};
     }
     return {};
 }
@@ -64,18 +80,27 @@ PreparedRun prepareJob(db::Connection& connection, const ReportScreenConfig& con
     if ((run.refusal = firstRefusal(config, values)))
         return run;
     const StyleSpec& style = config.styles.at(std::size_t(std::clamp(values.style, 0, int(config.styles.size()) - 1)));
-    const std::vector<NamedRow> rows = familyRows(connection, style, values);
-    if (rows.empty() && style.stopWhenEmpty) {
+    const FamilyRows rows = familyRows(connection, style, values, s);
+    if (rows.rows.empty() && style.stopWhenEmpty) {
         run.empty = true;
         return run;
     }
     ReportJob job;
     job.design = style.design;
     job.title = style.title;
-    job.rows = shapeToDesign(*reportlib::buildDesign(style.design), rows);
+    const auto design = reportlib::buildDesign(style.design);
+    job.rows = shapeToDesign(*design, rows.rows);
     job.caption = buildCaption(config.filterCaption, values);
     for (Param p : style.params)
         job.parameters.push_back(parameterValue(p, job.caption, values, s));
+    for (const auto& [name, subRows] : rows.subreports) {
+        SubreportJob sub;
+        sub.name = name;
+        sub.rows = shapeToDesign(*design->subReports.at(name), subRows);
+        for (Param p : style.subreportParams)
+            sub.parameters.push_back(parameterValue(p, job.caption, values, s));
+        job.subreports.push_back(std::move(sub));
+    }
     job.letterPaper = style.paperRule && s.gDefaultPaperSize == 1;
     job.wideZoom = style.wideZoom;
     run.job = std::move(job);
@@ -90,6 +115,12 @@ std::unique_ptr<report::Report> makeReport(const ReportJob& job)
     report->discardSavedData();
     for (std::size_t i = 0; i < job.parameters.size(); ++i)
         report->setParameter(int(i) + 1, job.parameters[i]);
+    for (const SubreportJob& sub : job.subreports) {
+        report::Report& subreport = report->openSubreport(sub.name);
+        subreport.setDataSource(sub.rows);
+        for (std::size_t i = 0; i < sub.parameters.size(); ++i)
+            subreport.setParameter(int(i) + 1, sub.parameters[i]);
+    }
     if (job.letterPaper)
         report->setPaperSize(report::Report::LetterPaper);
     return report;

@@ -89,7 +89,7 @@ void ReportScreen::build()
     QList<QWidget*> order = m_panel->focusOrder();
     if (m_config.styles.size() > 1) {
         m_style = new QComboBox(m_frame);
-        m_style->setObjectName(QStringLiteral("Cbo_Style"));
+        m_style->setObjectName(m_config.styleListName);
         for (const StyleSpec& style : m_config.styles)
             m_style->addItem(style.text);
         m_style->setGeometry(px(11685), px(300), px(1710), px(315));
@@ -165,8 +165,12 @@ void ReportScreen::activate()
         // A first activation that fails is tried again at the next one.
         if (!ui::guarded([this] { m_panel->initialise(); }))
             return;
-        if (m_style)
-            m_style->setCurrentIndex(0);
+        if (m_style) {
+            const int preset = m_config.defaultStyle
+                                   ? m_style->findText(settings::appSettings().*m_config.defaultStyle)
+                                   : -1;
+            m_style->setCurrentIndex(std::max(0, preset));
+        }
         m_activated = true;
     }
     if (!m_config.activationFocus.isEmpty()) {

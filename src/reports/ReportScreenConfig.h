@@ -5,6 +5,10 @@
 
 #include <vector>
 
+namespace orvex::settings {
+struct AppSettings;
+}
+
 namespace orvex::reports {
 
 // Every filter a report screen can carry. A screen lists the ones it has, in
@@ -49,7 +53,7 @@ enum class DatePreset { None, WorkWork, SessionWork, MonthWork };
 enum class Param { Company, Caption, Footer, Decimals };
 
 // The statement family a style's rows come from.
-enum class Family { TrialBalance };
+enum class Family { TrialBalance, ProfitLoss, BalanceSheetFlat, BalanceSheetComposite };
 
 // What a family builder is asked for, beyond the filters.
 struct QueryOptions {
@@ -64,6 +68,7 @@ struct StyleSpec {
     Family family = Family::TrialBalance;
     QueryOptions query;
     std::vector<Param> params;
+    std::vector<Param> subreportParams;   // given to each sub-report of the design
     bool paperRule = true;
     int wideZoom = 120;
     bool stopWhenEmpty = false;
@@ -83,6 +88,10 @@ struct ReportScreenConfig {
     QString activationFocus;           // empty: none
     CaptionSpec filterCaption;
     std::vector<StyleSpec> styles;     // one style and no list when there is one
+    QString styleListName = QStringLiteral("Cbo_Style");
+    // The setting naming the style chosen at the first activation (the
+    // first style when unset or unknown).
+    QString settings::AppSettings::*defaultStyle = nullptr;
     std::vector<Refusal> refusals;
 };
 

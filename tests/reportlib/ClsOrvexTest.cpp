@@ -121,7 +121,7 @@ TEST(ClsOrvex, DesignsNotBuiltYetFailWithATypedError)
         EXPECT_EQ(error.designName(), "rpt_InvoiceA");
         EXPECT_TRUE(error.message().contains("rpt_InvoiceA"));
     }
-    EXPECT_THROW(library.rpt_CPV_Stlyle2_Report(), ReportDesignMissing);
+    EXPECT_THROW(library.rpt_AreaWiseDetail(), ReportDesignMissing);
     EXPECT_THROW(library.make(QStringLiteral("rpt_Nothing")), ReportError);
     EXPECT_NO_THROW(library.rpt_COA_Report());
 }

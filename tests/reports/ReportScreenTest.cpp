@@ -36,6 +36,8 @@ namespace {
 
 const QString kTrialKey = QStringLiteral("mnuRptAcc_TrialBalance");
 const QString kSheetKey = QStringLiteral("mnuRptAcc_SelectedTrial");
+const QString kProfitLossKey = QStringLiteral("mnuRptAcc_ProfitLoss");
+const QString kBalanceSheetKey = QStringLiteral("mnuRptAcc_BalanceSheet");
 
 // One row per report screen: what it is called, what it shows and the order
 // the keyboard meets its controls in.
@@ -54,6 +56,11 @@ const ScreenContract kContracts[] = {
     {"mnuRptAcc_SelectedTrial", "frm_rpt_SubSidiarySheetReport", " Trial Balance Selected", "Trial Balance Selected",
      {"dbc_Session", "dtp_From", "dtp_To", "txt_AccountNo", "dbc_AccountTitle", "ChK_IncludeBalance", "Chk_OverAll",
       "cbo_Decimal", "cmd_Show", "cmd_Close", "CRViewer"}},
+    {"mnuRptAcc_ProfitLoss", "frm_rpt_ProfitLossReport", "Profit And Loss Report", "Profit And Loss Report",
+     {"dbc_Session", "dtp_From", "dtp_To", "ChK_IncludeBalance", "cbo_Decimal", "Cbo_Style", "cmd_Show", "cmd_Close",
+      "CRViewer"}},
+    {"mnuRptAcc_BalanceSheet", "frm_rpt_BalanceSheetReport", " BALANCE SHEET REPORT", "Balance Sheet Report",
+     {"dbc_Session", "cbo_Decimal", "dtp_From", "dtp_To", "cbo_Style", "cmd_Show", "cmd_Close", "CRViewer"}},
 };
 
 // The print-to-PDF folder for the test's length.
@@ -83,7 +90,10 @@ protected:
             return;
         db::setProcessConnection(&db());
         reports::registerReportScreens(m_registry);
-        signInWithLetters(db(), {{kTrialKey, QLatin1Char('E')}, {kSheetKey, QLatin1Char('E')}});
+        signInWithLetters(db(), {{kTrialKey, QLatin1Char('E')},
+                                 {kSheetKey, QLatin1Char('E')},
+                                 {kProfitLossKey, QLatin1Char('E')},
+                                 {kBalanceSheetKey, QLatin1Char('E')}});
     }
     void TearDown() override
     {
@@ -265,6 +275,80 @@ TEST_P(ReportScreenTest, AClerkPrintsTheTrialBalanceFromTheKeyboard)
     EXPECT_TRUE(m_screen.isNull() || !m_screen->isVisible());
     EXPECT_EQ(ui::mainStatusText(),
               QLocale(QLocale::English).toString(QDate::currentDate(), QStringLiteral("dddd, dd MMMM, yyyy")));
+}
+
+TEST_P(ReportScreenTest, TheOwnerPrintsTheProfitAndLossInEitherStyleFromTheKeyboard)
+{
+    ScriptedMessages boxes;
+    settings::AppSettings s = settings::appSettings();
+    s.gDefaultIncomeReportStyle = QStringLiteral("Style F");
+    settings::setAppSettings(s);
+    ASSERT_TRUE(open(kProfitLossKey));
+    EXPECT_EQ(child<QComboBox>("Cbo_Style")->currentText(), QStringLiteral("Style F")) << "the configured style";
+
+    typeDate("dtp_From", QStringLiteral("01-Jul-2024"));
+    key(Qt::Key_Return);
+    tabTo(QStringLiteral("ChK_IncludeBalance"));
+    key(Qt::Key_Space);
+    tabTo(QStringLiteral("Cbo_Style"));
+    key(Qt::Key_Up);
+    EXPECT_EQ(child<QComboBox>("Cbo_Style")->currentText(), QStringLiteral("Style A"));
+    tabTo(QStringLiteral("cmd_Show"));
+    key(Qt::Key_Return);
+    EXPECT_TRUE(boxes.boxes().isEmpty()) << boxes.lastText().toStdString();
+    const report::Report* shown = m_screen->shownReport();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->designName(), QStringLiteral("rpt_ProfitAndLossReport2"));
+    EXPECT_EQ(shown->rowCount(), 10);
+
+    PrintFolder folder;
+    tabTo(QStringLiteral("cmd_Print"));
+    key(Qt::Key_Return);
+    ASSERT_EQ(folder.files().size(), 1);
+    const QString printed = pdfText(folder.filePath(folder.files().first())).simplified();
+    EXPECT_TRUE(printed.contains(QStringLiteral("Profit And Loss Report")));
+    EXPECT_TRUE(printed.contains(QStringLiteral("Shop Rent")));
+    EXPECT_TRUE(printed.contains(QStringLiteral("Net Loss"))) << printed.toStdString();
+    EXPECT_TRUE(printed.contains(QStringLiteral("895"))) << "income 1,265 less expenses 2,160";
+
+    // The other style by the keys, run with Alt+W.
+    child<QComboBox>("Cbo_Style")->setFocus(Qt::TabFocusReason);
+    key(Qt::Key_Down);
+    alt(Qt::Key_W);
+    ASSERT_NE(m_screen->shownReport(), nullptr);
+    EXPECT_EQ(m_screen->shownReport()->designName(), QStringLiteral("rpt_ProfitAndLossReport3"));
+    EXPECT_EQ(m_screen->shownReport()->parameter(4), QVariant()) << "the second style takes three parameters";
+}
+
+TEST_P(ReportScreenTest, TheOwnerPrintsTheBalanceSheetInEitherStyleFromTheKeyboard)
+{
+    ScriptedMessages boxes;
+    settings::AppSettings s = settings::appSettings();
+    s.gDefaultBalanceSheetReportStyle = QStringLiteral("Style F");
+    settings::setAppSettings(s);
+    ASSERT_TRUE(open(kBalanceSheetKey));
+    EXPECT_EQ(child<QComboBox>("cbo_Style")->currentText(), QStringLiteral("Style F")) << "the configured style";
+
+    tabTo(QStringLiteral("cmd_Show"));
+    key(Qt::Key_Return);
+    EXPECT_TRUE(boxes.boxes().isEmpty()) << boxes.lastText().toStdString();
+    ASSERT_NE(m_screen->shownReport(), nullptr);
+    EXPECT_EQ(m_screen->shownReport()->designName(), QStringLiteral("rpt_BalanceSheetReport6"));
+
+    tabTo(QStringLiteral("cbo_Style"));
+    key(Qt::Key_Up);
+    alt(Qt::Key_W);
+    const report::Report* shown = m_screen->shownReport();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->designName(), QStringLiteral("rpt_BalanceSheetReport5"));
+    PrintFolder folder;
+    tabTo(QStringLiteral("cmd_Print"));
+    key(Qt::Key_Return);
+    ASSERT_EQ(folder.files().size(), 1);
+    const QString printed = pdfText(folder.filePath(folder.files().first())).simplified();
+    EXPECT_TRUE(printed.contains(QStringLiteral("Balance Sheet")));
+    EXPECT_TRUE(printed.contains(QStringLiteral("Total Liabilities and Capital"))) << printed.toStdString();
+    EXPECT_EQ(printed.count(QStringLiteral("4,445")), 3) << "no decimals chosen; cash 3,580 and Ali Traders 865 against the rest";
 }
 
 TEST_P(ReportScreenTest, EveryClosingZeroStopsTheRunAndKeepsTheShownReport)

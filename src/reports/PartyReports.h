@@ -1,0 +1,58 @@
+#pragma once
+
+#include "RowShapes.h"
+
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+namespace orvex::db {
+class Connection;
+}
+
+namespace orvex::reports {
+
+// What the party lists narrow their rows by, beyond the parent account.
+struct PartyFilter {
+    qint64 parent = 0;
+    std::optional<qint64> region;
+    std::optional<qint64> area;
+    std::optional<qint64> account;
+    QString cellNo;   // typed text, "contains"
+    QString phone;
+};
+
+// One party of a list with its figures of the session: the opening and every
+// debit and credit line, each on its own side.
+struct PartyRow {
+    qint64 accountNo = 0;
+    QString title;
+    QString type;
+    QString cellNo;
+    QString phone;
+    std::optional<qint64> regionId;
+    QString regionName;
+    std::optional<qint64> areaId;
+    QString areaName;
+    double opening = 0;
+    double debit = 0;
+    double credit = 0;
+    double balance() const { return opening + debit - credit; }
+};
+
+// The parent's direct children narrowed by the filter, ordered by title
+// (letter case aside, then number), with their figures in the session.
+std::vector<PartyRow> partyRows(db::Connection& connection, qint64 sessionId, const PartyFilter& filter);
+
+// "Phone List" as rpt_CustomerList takes it: every party.
+std::vector<NamedRow> partyPhoneShape(const std::vector<PartyRow>& rows);
+// "Balance List A" as rpt_CustomerListA takes it: the parties whose balance
+// is not zero, with that balance (a debit balance positive).
+std::vector<NamedRow> partyBalanceListShape(const std::vector<PartyRow>& rows);
+
+// "Balance List B" as rpt_TrialBalanceReport2 takes it: the parties whose
+// balance is not zero, debits as debits and credits as credits.
+std::vector<NamedRow> partyBalanceShape(const std::vector<PartyRow>& rows);
+
+} // namespace orvex::reports
