@@ -1,6 +1,7 @@
 #include "PostingTransfer.h"
 
 #include "AccountsError.h"
+#include "VoucherRange.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Transaction.h"
 
@@ -29,22 +30,8 @@ int transferPostings(db::Connection& connection, const PostingTransfer& transfer
     if (!isDetailAccount(connection, transfer.toAccount))
         throw AccountsError(QStringLiteral("Pleases Select A Valid Account Title To Transfer Transactions."));
 
-    QString criteria;
     QVariantList params{transfer.toAccount, transfer.fromAccount};
-    if (transfer.sessionId) {
-        criteria += QStringLiteral(" AND Voucher.SessionID = ?");
-        params.append(*transfer.sessionId);
-    }
-    if (transfer.dateFrom.isValid()) {
-        if (transfer.dateTo.isValid()) {
-            criteria += QStringLiteral(" AND Voucher.VoucherDate BETWEEN ? AND ?");
-            params.append(transfer.dateFrom);
-            params.append(transfer.dateTo);
-        } else {
-            criteria += QStringLiteral(" AND Voucher.VoucherDate = ?");
-            params.append(transfer.dateFrom);
-        }
-    }
+    const QString criteria = voucherRangeConditions(transfer.sessionId, transfer.dateFrom, transfer.dateTo, params);
     db::Transaction transaction(connection);
     const int moved = connection.exec(
         QStringLiteral("UPDATE VoucherDetails SET AccountNo = ? WHERE AccountNo = ? AND VoucherID IN"

@@ -4,9 +4,56 @@
 
 #include "platform/report/EvalContext.h"
 
+#include <functional>
+
 namespace orvex::reportlib {
 
 using namespace orvex::report;
+
+namespace {
+
+// Each level of the account tree below the top is indented by a few blanks.
+Formula indentedByLevel(Formula title, Formula level)
+{
+    return [title, level](const EvalContext& context) {
+        const int depth = std::max(0, int(level(context).toLongLong()) - 1);
+        return QVariant(QString(depth * 3, QLatin1Char(' ')) + title(context).toString());
+    };
+}
+
+Condition isGeneralNature(Formula nature)
+{
+    return [nature](const EvalContext& context) {
+        return nature(context).toString().trimmed().compare(QLatin1String("General"), Qt::CaseInsensitive) == 0;
+    };
+}
+
+// The six figure columns of a trial balance: opening, period and closing, each
+// on its own side (a debit balance is positive). `total` makes a column's
+// figure for the totals line; `bold` marks the rows shown in bold.
+std::vector<ListColumn> balanceColumns(Formula opening, Formula debit, Formula credit, const ValueFormat& money,
+                                       const std::function<Formula(Formula)>& total, const Condition& bold)
+{
+    auto debitSide = [](Formula balance) -> Formula {
+        return [balance](const EvalContext& c) { return QVariant(std::max(0.0, numberOf(balance(c)))); };
+    };
+    auto creditSide = [](Formula balance) -> Formula {
+        return [balance](const EvalContext& c) { return QVariant(std::max(0.0, -numberOf(balance(c)))); };
+    };
+    const Formula closing = [opening, debit, credit](const EvalContext& c) {
+        return QVariant(numberOf(opening(c)) + numberOf(debit(c)) - numberOf(credit(c)));
+    };
+    const Formula periodDebit = [debit](const EvalContext& c) { return QVariant(numberOf(debit(c))); };
+    const Formula periodCredit = [credit](const EvalContext& c) { return QVariant(numberOf(credit(c))); };
+    const auto column = [&](const char* caption, Formula value) {
+        return ListColumn{QString::fromLatin1(caption), 55.5, value, Align::Right, money, total(value), bold};
+    };
+    return {column("Opening Dr", debitSide(opening)),  column("Opening Cr", creditSide(opening)),
+            column("Debit", periodDebit),              column("Credit", periodCredit),
+            column("Closing Dr", debitSide(closing)),  column("Closing Cr", creditSide(closing))};
+}
+
+} // namespace
 
 std::shared_ptr<const ReportDesign> buildChartOfAccounts()
 {
@@ -26,14 +73,8 @@ std::shared_ptr<const ReportDesign> buildChartOfAccounts()
     const Formula level = b.field(QStringLiteral("AccountLevel"));
     const Formula nature = b.field(QStringLiteral("AccountNature"));
     const Formula discontinue = b.field(QStringLiteral("Discontinue"));
-    // Each level below the top is indented by a few blanks.
-    const Formula indentedTitle = [title, level](const EvalContext& context) {
-        const int depth = std::max(0, int(level(context).toLongLong()) - 1);
-        return QVariant(QString(depth * 3, QLatin1Char(' ')) + title(context).toString());
-    };
-    const Condition isGeneral = [nature](const EvalContext& context) {
-        return nature(context).toString().trimmed().compare(QLatin1String("General"), Qt::CaseInsensitive) == 0;
-    };
+    const Formula indentedTitle = indentedByLevel(title, level);
+    const Condition isGeneral = isGeneralNature(nature);
     const Formula discontinued = [discontinue](const EvalContext& context) {
         return QVariant(discontinue(context).toBool() ? QStringLiteral("Yes") : QString());
     };
@@ -74,18 +115,6 @@ std::shared_ptr<const ReportDesign> buildTrialBalance2()
     const Formula opening = b.field(QStringLiteral("OpeningBalance"));
     const Formula credit = b.field(QStringLiteral("VoucherCredit"));
     const Formula debit = b.field(QStringLiteral("VouchersDebit"));
-    // A debit balance is positive; a balance is shown on its own side.
-    auto debitSide = [](Formula balance) -> Formula {
-        return [balance](const EvalContext& c) { return QVariant(std::max(0.0, numberOf(balance(c)))); };
-    };
-    auto creditSide = [](Formula balance) -> Formula {
-        return [balance](const EvalContext& c) { return QVariant(std::max(0.0, -numberOf(balance(c)))); };
-    };
-    const Formula closing = [opening, debit, credit](const EvalContext& c) {
-        return QVariant(numberOf(opening(c)) + numberOf(debit(c)) - numberOf(credit(c)));
-    };
-    const Formula periodDebit = [debit](const EvalContext& c) { return QVariant(numberOf(debit(c))); };
-    const Formula periodCredit = [credit](const EvalContext& c) { return QVariant(numberOf(credit(c))); };
 
     ValueFormat money;
     money.decimalsParameter = 4;
@@ -96,13 +125,10 @@ std::shared_ptr<const ReportDesign> buildTrialBalance2()
     std::vector<ListColumn> columns = {
         {QStringLiteral("Account No"), 50, b.field(QStringLiteral("AccountNo")), Align::Left, plainNumber},
         {QStringLiteral("Account Title"), 140, b.field(QStringLiteral("AccountTitle")), Align::Left, {}, {}, {}, true},
-        {QStringLiteral("Opening Dr"), 55.5, debitSide(opening), Align::Right, money, debitSide(opening)},
-        {QStringLiteral("Opening Cr"), 55.5, creditSide(opening), Align::Right, money, creditSide(opening)},
-        {QStringLiteral("Debit"), 55.5, periodDebit, Align::Right, money, periodDebit},
-        {QStringLiteral("Credit"), 55.5, periodCredit, Align::Right, money, periodCredit},
-        {QStringLiteral("Closing Dr"), 55.5, debitSide(closing), Align::Right, money, debitSide(closing)},
-        {QStringLiteral("Closing Cr"), 55.5, creditSide(closing), Align::Right, money, creditSide(closing)},
     };
+    const auto sameFigure = [](Formula value) { return value; };
+    for (ListColumn& column : balanceColumns(opening, debit, credit, money, sameFigure, {}))
+        columns.push_back(std::move(column));
     ListTexts texts;
     texts.companyParameter = 1;
     texts.captionParameter = 2;
@@ -135,29 +161,12 @@ std::shared_ptr<const ReportDesign> buildTrialBalanceDetail()
     const Formula opening = b.field(QStringLiteral("OpeningBal"));
     const Formula debit = b.field(QStringLiteral("Debit"));
     const Formula credit = b.field(QStringLiteral("Credit"));
-    const Condition isGeneral = [nature](const EvalContext& context) {
-        return nature(context).toString().trimmed().compare(QLatin1String("General"), Qt::CaseInsensitive) == 0;
-    };
-    // The hierarchy shows by indenting each level below the top.
-    const Formula indentedTitle = [title, level](const EvalContext& context) {
-        const int depth = std::max(0, int(level(context).toLongLong()) - 1);
-        return QVariant(QString(depth * 3, QLatin1Char(' ')) + title(context).toString());
-    };
+    const Condition isGeneral = isGeneralNature(nature);
+    const Formula indentedTitle = indentedByLevel(title, level);
     // Only detail rows enter the totals: a group's row already sums its accounts.
     auto detailOnly = [isGeneral](Formula value) -> Formula {
         return [isGeneral, value](const EvalContext& c) { return QVariant(isGeneral(c) ? 0.0 : numberOf(value(c))); };
     };
-    auto debitSide = [](Formula balance) -> Formula {
-        return [balance](const EvalContext& c) { return QVariant(std::max(0.0, numberOf(balance(c)))); };
-    };
-    auto creditSide = [](Formula balance) -> Formula {
-        return [balance](const EvalContext& c) { return QVariant(std::max(0.0, -numberOf(balance(c)))); };
-    };
-    const Formula closing = [opening, debit, credit](const EvalContext& c) {
-        return QVariant(numberOf(opening(c)) + numberOf(debit(c)) - numberOf(credit(c)));
-    };
-    const Formula periodDebit = [debit](const EvalContext& c) { return QVariant(numberOf(debit(c))); };
-    const Formula periodCredit = [credit](const EvalContext& c) { return QVariant(numberOf(credit(c))); };
 
     ValueFormat money;
     money.decimalsParameter = 5;
@@ -168,13 +177,9 @@ std::shared_ptr<const ReportDesign> buildTrialBalanceDetail()
     std::vector<ListColumn> columns = {
         {QStringLiteral("Account No"), 50, b.field(QStringLiteral("AccountNo")), Align::Left, plainNumber, {}, isGeneral},
         {QStringLiteral("Account Title"), 140, indentedTitle, Align::Left, {}, {}, isGeneral, true},
-        {QStringLiteral("Opening Dr"), 55.5, debitSide(opening), Align::Right, money, detailOnly(debitSide(opening)), isGeneral},
-        {QStringLiteral("Opening Cr"), 55.5, creditSide(opening), Align::Right, money, detailOnly(creditSide(opening)), isGeneral},
-        {QStringLiteral("Debit"), 55.5, periodDebit, Align::Right, money, detailOnly(periodDebit), isGeneral},
-        {QStringLiteral("Credit"), 55.5, periodCredit, Align::Right, money, detailOnly(periodCredit), isGeneral},
-        {QStringLiteral("Closing Dr"), 55.5, debitSide(closing), Align::Right, money, detailOnly(debitSide(closing)), isGeneral},
-        {QStringLiteral("Closing Cr"), 55.5, creditSide(closing), Align::Right, money, detailOnly(creditSide(closing)), isGeneral},
     };
+    for (ListColumn& column : balanceColumns(opening, debit, credit, money, detailOnly, isGeneral))
+        columns.push_back(std::move(column));
     ListTexts texts;
     texts.companyParameter = 1;
     texts.captionParameter = 3;

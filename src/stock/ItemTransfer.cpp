@@ -1,5 +1,6 @@
 #include "ItemTransfer.h"
 
+#include "accounts/VoucherRange.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Transaction.h"
 
@@ -12,22 +13,9 @@ int transferItemLines(db::Connection& connection, const ItemTransferCriteria& cr
     if (criteria.fromItem <= 0 || criteria.toItem <= 0 || criteria.fromItem == criteria.toItem)
         throw std::invalid_argument("two different items are needed");
 
-    QString limits;
     QVariantList params{criteria.toItem, criteria.fromItem};
-    if (criteria.sessionId) {
-        limits += QStringLiteral(" AND Voucher.SessionID = ?");
-        params.append(*criteria.sessionId);
-    }
-    if (criteria.dateFrom.isValid()) {
-        if (criteria.dateTo.isValid()) {
-            limits += QStringLiteral(" AND Voucher.VoucherDate BETWEEN ? AND ?");
-            params.append(criteria.dateFrom);
-            params.append(criteria.dateTo);
-        } else {
-            limits += QStringLiteral(" AND Voucher.VoucherDate = ?");
-            params.append(criteria.dateFrom);
-        }
-    }
+    const QString limits =
+        accounts::voucherRangeConditions(criteria.sessionId, criteria.dateFrom, criteria.dateTo, params);
     db::Transaction transaction(connection);
     const int moved = connection.exec(
         QStringLiteral("UPDATE VoucherDetails SET ItemID = ? WHERE ItemID = ? AND VoucherID IN"

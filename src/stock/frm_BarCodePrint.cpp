@@ -12,6 +12,7 @@
 #include "platform/ui/FocusMovement.h"
 #include "platform/ui/FormHelpers.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/ScreenActivation.h"
 #include "platform/ui/NumberFilter.h"
 #include "platform/ui/NumberText.h"
 #include "platform/ui/ScreenParts.h"
@@ -26,7 +27,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QVBoxLayout>
@@ -183,8 +183,7 @@ void frm_BarCodePrint::showEvent(QShowEvent* event)
     if (!m_shown) {
         m_shown = true;
         ui::centerForm(this);
-        if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-            connect(sub, &QMdiSubWindow::aboutToActivate, this, [this] { m_code->setFocus(Qt::OtherFocusReason); });
+        ui::onSubWindowActivation(this, [this] { m_code->setFocus(Qt::OtherFocusReason); }, ui::ActivationCall::AtOnce);
     }
     if (!m_activated) {
         m_activated = true;

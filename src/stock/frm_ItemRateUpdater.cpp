@@ -10,6 +10,7 @@
 #include "platform/ui/FocusMovement.h"
 #include "platform/ui/FormHelpers.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/ScreenActivation.h"
 #include "platform/ui/ScreenParts.h"
 #include "settings/RightsCheck.h"
 
@@ -17,7 +18,6 @@
 #include <algorithm>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMdiSubWindow>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStatusBar>
@@ -81,13 +81,7 @@ frm_ItemRateUpdater::frm_ItemRateUpdater(db::Connection& connection, QWidget* pa
 void frm_ItemRateUpdater::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    if (m_shown)
-        return;
-    m_shown = true;
-    ui::centerForm(this);
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        connect(sub, &QMdiSubWindow::aboutToActivate, this, [this] { QTimer::singleShot(0, this, [this] { activate(); }); });
-    activate();
+    ui::activateFromFirstShow(this, m_shown, [this] { activate(); });
 }
 
 void frm_ItemRateUpdater::closeEvent(QCloseEvent* event)

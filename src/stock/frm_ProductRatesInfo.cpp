@@ -15,6 +15,7 @@
 #include "platform/ui/FormHelpers.h"
 #include "platform/ui/GridCellEditor.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/ScreenActivation.h"
 #include "platform/ui/NumberFilter.h"
 #include "platform/ui/NumberText.h"
 #include "platform/ui/ScreenParts.h"
@@ -30,7 +31,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTimer>
@@ -205,13 +205,7 @@ frm_ProductRatesInfo::frm_ProductRatesInfo(db::Connection& connection, QWidget* 
 void frm_ProductRatesInfo::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    if (m_shown)
-        return;
-    m_shown = true;
-    ui::centerForm(this);
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        connect(sub, &QMdiSubWindow::aboutToActivate, this, [this] { QTimer::singleShot(0, this, [this] { activate(); }); });
-    activate();
+    ui::activateFromFirstShow(this, m_shown, [this] { activate(); });
 }
 
 void frm_ProductRatesInfo::activate()

@@ -4,12 +4,12 @@
 #include "FocusMovement.h"
 #include "FormHelpers.h"
 #include "Messages.h"
+#include "ScreenActivation.h"
 
 #include <QCloseEvent>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QShortcut>
 #include <QStatusBar>
@@ -275,10 +275,7 @@ void RecordEntryScreen::showEvent(QShowEvent* event)
         m_loaded = true;
         centerForm(this);
         guarded([this] { loadRecords(); });
-        if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-            connect(sub, &QMdiSubWindow::aboutToActivate, this, [this] {
-                QTimer::singleShot(0, this, [this] { focusNewOnActivation(); });
-            });
+        onSubWindowActivation(this, [this] { focusNewOnActivation(); });
     }
     focusNewOnActivation();
 }

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <functional>
+
+class QWidget;
+
+namespace orvex::ui {
+
+// When the sub-window activation's work runs: after the activation settles
+// (queued), or at once while the sub-window is being activated.
+enum class ActivationCall { Queued, AtOnce };
+
+// Runs `onActivation` each time the screen's sub-window of the main window is
+// activated again. Nothing happens for a screen outside a sub-window.
+void onSubWindowActivation(QWidget* screen, std::function<void()> onActivation,
+                           ActivationCall when = ActivationCall::Queued);
+
+// For a screen's showEvent: the first time the screen shows (`shown` false),
+// it is centred, `activate` runs now and again after each later activation of
+// its sub-window, and `shown` becomes true. Later shows do nothing.
+void activateFromFirstShow(QWidget* screen, bool& shown, const std::function<void()>& activate);
+
+} // namespace orvex::ui
