@@ -2,6 +2,7 @@
 
 #include "AccountingDesigns.h"
 #include "ItemToolDesigns.h"
+#include "LedgerDesigns.h"
 #include "SaleDesigns.h"
 #include "SlipDesigns.h"
 #include "VoucherDesigns.h"
@@ -24,6 +25,8 @@ const std::map<QString, Factory>& factories()
         {QStringLiteral("rpt_COA_Report"), &buildChartOfAccounts},
         {QStringLiteral("rpt_TrialBalanceReport2"), &buildTrialBalance2},
         {QStringLiteral("rpt_TrialBalanceDetail"), &buildTrialBalanceDetail},
+        {QStringLiteral("rpt_AccountLedgerReport"), &buildAccountLedger},
+        {QStringLiteral("rpt_AccountLedgerReportB"), &buildAccountLedgerB},
         {QStringLiteral("rpt_SlipA"), &buildSlipA},
         {QStringLiteral("rpt_SlipB"), &buildSlipB},
         {QStringLiteral("rpt_SaleA"), &buildSaleA},

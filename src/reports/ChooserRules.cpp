@@ -37,4 +37,13 @@ db::RecordSet groupAccountRows(db::Connection& connection)
                                            " ORDER BY UPPER(COALESCE(AccountTitle, '')), AccountNo"));
 }
 
+db::RecordSet ledgerAccountRows(db::Connection& connection)
+{
+    return connection.query(QStringLiteral("SELECT Accounts.AccountNo,"
+                                           " Accounts.AccountTitle || COALESCE(' ' || Area.AreaName, '') AS AccountTitle"
+                                           " FROM Accounts LEFT OUTER JOIN Area ON Area.AreaID = Accounts.AreaID"
+                                           " WHERE Accounts.Discontinue = 0 AND Accounts.AccountNature = 'Detail'"
+                                           " ORDER BY UPPER(COALESCE(Accounts.AccountTitle, '')), Accounts.AccountNo"));
+}
+
 } // namespace orvex::reports

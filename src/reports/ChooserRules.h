@@ -29,5 +29,8 @@ db::RecordSet sessionRows(db::Connection& connection);
 // The group accounts of the subsidiary sheet: General accounts below the top
 // level, not discontinued, by title.
 db::RecordSet groupAccountRows(db::Connection& connection);
+// The accounts of the ledger: detail accounts not discontinued, each title
+// followed by a blank and its area's name when it has an area; by title.
+db::RecordSet ledgerAccountRows(db::Connection& connection);
 
 } // namespace orvex::reports

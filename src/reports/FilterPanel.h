@@ -65,6 +65,7 @@ private:
     QCheckBox* m_orderBy = nullptr;
     QCheckBox* m_showAll = nullptr;
     QComboBox* m_decimal = nullptr;
+    bool m_ledger = false;   // the account list is the ledger's (detail accounts)
 };
 
 } // namespace orvex::reports

@@ -2,6 +2,7 @@
 
 #include "AccountReports.h"
 #include "CaptionBuilder.h"
+#include "LedgerReports.h"
 
 #include "platform/report/Report.h"
 #include "reportlib/Cls_Orvex.h"
@@ -31,16 +32,31 @@ std::optional<Refusal> firstRefusal(const ReportScreenConfig& config, const Filt
     return std::nullopt;
 }
 
-std::vector<NamedRow> familyRows(db::Connection& connection, const StyleSpec& style, const FilterValues& values)
+// A family's rows with the opening figure the style shows above them.
+struct FamilyRows {
+    std::vector<NamedRow> rows;
+    double opening = 0;
+};
+
+FamilyRows familyRows(db::Connection& connection, const StyleSpec& style, const FilterValues& values)
 {
     switch (style.family) {
     case Family::TrialBalance:
-        return trialBalanceShape(trialBalanceRows(connection, values, style.query), values.includeBalance);
+        return {trialBalanceShape(trialBalanceRows(connection, values, style.query), values.includeBalance)};
+    case Family::LedgerA: {
+        LedgerRun run = accountLedgerA(connection, values);
+        return {std::move(run.rows), run.opening};
+    }
+    case Family::LedgerB: {
+        LedgerRun run = accountLedgerB(connection, values);
+        return {std::move(run.rows), run.opening};
+    }
     }
     return {};
 }
 
-QVariant parameterValue(Param p, const QString& caption, const FilterValues& values, const settings::AppSettings& s)
+QVariant parameterValue(Param p, const QString& caption, const FilterValues& values, const settings::AppSettings& s,
+                        double opening)
 {
     switch (p) {
     case Param::Company:
@@ -51,6 +67,8 @@ QVariant parameterValue(Param p, const QString& caption, const FilterValues& val
         return s.gLetterHeadFooter;
     case Param::Decimals:
         return double(values.decimals);
+    case Param::Opening:
+        return opening;
     }
     return {};
 }
@@ -64,7 +82,8 @@ PreparedRun prepareJob(db::Connection& connection, const ReportScreenConfig& con
     if ((run.refusal = firstRefusal(config, values)))
         return run;
     const StyleSpec& style = config.styles.at(std::size_t(std::clamp(values.style, 0, int(config.styles.size()) - 1)));
-    const std::vector<NamedRow> rows = familyRows(connection, style, values);
+    const FamilyRows family = familyRows(connection, style, values);
+    const std::vector<NamedRow>& rows = family.rows;
     if (rows.empty() && style.stopWhenEmpty) {
         run.empty = true;
         return run;
@@ -75,7 +94,7 @@ PreparedRun prepareJob(db::Connection& connection, const ReportScreenConfig& con
     job.rows = shapeToDesign(*reportlib::buildDesign(style.design), rows);
     job.caption = buildCaption(config.filterCaption, values);
     for (Param p : style.params)
-        job.parameters.push_back(parameterValue(p, job.caption, values, s));
+        job.parameters.push_back(parameterValue(p, job.caption, values, s, family.opening));
     job.letterPaper = style.paperRule && s.gDefaultPaperSize == 1;
     job.wideZoom = style.wideZoom;
     run.job = std::move(job);

@@ -180,10 +180,15 @@ void ReportScreen::showReport()
     if (m_running)
         return;
     m_running = true;
+    const bool hadFocus = m_show->hasFocus();
     m_show->setEnabled(false);
     ui::guarded([this] { run(); });
     ui::setMainStatusText(QStringLiteral("Ready..."));
     m_show->setEnabled(true);
+    // The disabled button passed the focus on; a run that moved it nowhere
+    // else gives it back.
+    if (hadFocus && focusWidget() == m_close)
+        m_show->setFocus(Qt::OtherFocusReason);
     m_running = false;
     if (m_closeAfterRun)
         QTimer::singleShot(0, this, [this] { ui::closeScreen(this); });

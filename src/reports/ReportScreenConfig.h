@@ -17,6 +17,7 @@ enum class Filter {
     OrderByTitle,     // Chk_OrderBy
     ShowAll,          // Chk_OverAll
     Decimal,          // cbo_Decimal
+    LedgerAccount,    // txt_AccountNo + dbc_AccountTitle over the detail accounts
 };
 
 // Where a filter stands in the panel, in twips, with its label above it.
@@ -35,7 +36,7 @@ struct FilterSpec {
 };
 
 // The pieces of the filter caption, each added when its filter is set.
-enum class Piece { Session, GroupAccount };
+enum class Piece { Session, GroupAccount, LedgerAccount };
 enum class DateWord { Date, Dated, AsOnDate };
 struct CaptionSpec {
     std::vector<Piece> pieces;
@@ -46,10 +47,10 @@ struct CaptionSpec {
 enum class DatePreset { None, WorkWork, SessionWork, MonthWork };
 
 // The report parameters, by kind of value.
-enum class Param { Company, Caption, Footer, Decimals };
+enum class Param { Company, Caption, Footer, Decimals, Opening };
 
 // The statement family a style's rows come from.
-enum class Family { TrialBalance };
+enum class Family { TrialBalance, LedgerA, LedgerB };
 
 // What a family builder is asked for, beyond the filters.
 struct QueryOptions {

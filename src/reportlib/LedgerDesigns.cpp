@@ -1,0 +1,193 @@
+#include "LedgerDesigns.h"
+
+#include "ListLayout.h"
+
+#include "platform/report/EvalContext.h"
+
+#include <cmath>
+
+namespace orvex::reportlib {
+
+using namespace orvex::report;
+
+namespace {
+
+constexpr double kLineHeight = 13;
+
+// The side of a balance: a debit balance is positive.
+Formula sideOf(Formula balance)
+{
+    return [balance](const EvalContext& c) {
+        const double value = numberOf(balance(c));
+        if (std::abs(value) < 0.00005)
+            return QVariant(QString());
+        return QVariant(value > 0 ? QStringLiteral("Dr") : QStringLiteral("Cr"));
+    };
+}
+
+Formula magnitude(Formula value)
+{
+    return [value](const EvalContext& c) { return QVariant(std::abs(numberOf(value(c)))); };
+}
+
+struct LedgerParts {
+    int openingParameter = 0;
+    int decimalsParameter = 0;
+    int companyParameter = 0;
+    int captionParameter = 0;
+    int footerParameter = 0;
+    // Item columns of "Ledger B".
+    bool items = false;
+};
+
+// The ledger layout shared by both styles: an "Opening Balance" line from the
+// opening parameter, one line per row with the running balance
+// (opening + debits - credits so far), the closing balance and the totals.
+void buildLedger(DesignBuilder& b, const LedgerParts& parts)
+{
+    const Formula debit = b.field(QStringLiteral("Debit"));
+    const Formula credit = b.field(QStringLiteral("Credit"));
+    const Formula opening = parameter(parts.openingParameter);
+    const Formula net = [debit, credit](const EvalContext& c) {
+        return QVariant(numberOf(debit(c)) - numberOf(credit(c)));
+    };
+    const Formula moved = b.sum(QStringLiteral("runningNet"), net);
+    const Formula balance = [opening, moved](const EvalContext& c) {
+        return QVariant(numberOf(opening(c)) + numberOf(moved(c)));
+    };
+    const Formula debitAmount = [debit](const EvalContext& c) { return QVariant(numberOf(debit(c))); };
+    const Formula creditAmount = [credit](const EvalContext& c) { return QVariant(numberOf(credit(c))); };
+    // Item rows below a document's first row carry no figures.
+    const Condition noFigures = [debit, credit](const EvalContext& c) {
+        return numberOf(debit(c)) == 0 && numberOf(credit(c)) == 0;
+    };
+    const Formula balanceShown = [balance, noFigures, items = parts.items](const EvalContext& c) {
+        if (items && noFigures(c))
+            return QVariant();
+        return QVariant(std::abs(numberOf(balance(c))));
+    };
+    const Formula sideShown = [side = sideOf(balance), noFigures, items = parts.items](const EvalContext& c) {
+        if (items && noFigures(c))
+            return QVariant(QString());
+        return side(c);
+    };
+
+    ValueFormat money;
+    money.decimalsParameter = parts.decimalsParameter;
+    money.blankWhenZero = true;
+    ValueFormat shownMoney = money;
+    shownMoney.blankWhenZero = false;
+
+    std::vector<ListColumn> columns;
+    columns.push_back({QStringLiteral("Date"), 55, b.field(QStringLiteral("VoucherDate"))});
+    columns.push_back({QStringLiteral("V.No"), 50, b.field(QStringLiteral("VoucherNo"))});
+    if (parts.items) {
+        columns.push_back({QStringLiteral("Description"), 183, b.field(QStringLiteral("DetailRemarks")), Align::Left,
+                           {}, {}, {}, true});
+    } else {
+        columns.push_back({QStringLiteral("Description"), 188, b.field(QStringLiteral("Description")), Align::Left,
+                           {}, {}, {}, true});
+    }
+    columns.push_back({QStringLiteral("Debit"), parts.items ? 62.0 : 65.0, debitAmount, Align::Right, money, debitAmount});
+    columns.push_back({QStringLiteral("Credit"), parts.items ? 62.0 : 65.0, creditAmount, Align::Right, money,
+                       creditAmount});
+    columns.push_back({QStringLiteral("Balance"), parts.items ? 86.0 : 75.0, balanceShown, Align::Right, shownMoney});
+    columns.push_back({QString(), 25, sideShown, Align::Center});
+
+    ListTexts texts;
+    texts.companyParameter = parts.companyParameter;
+    texts.captionParameter = parts.captionParameter;
+    texts.footerParameter = parts.footerParameter;
+    buildListReport(b, columns, texts);
+
+    // One group over the whole report: the opening above the first line, the
+    // closing below the last.
+    const int all = b.group(constant(1));
+    const double balanceLeft = 55 + 50 + columns[2].width + columns[3].width + columns[4].width;
+    const double balanceWidth = columns[5].width;
+    BandBuilder head = b.groupHeader(all);
+    head.height(kLineHeight + 2);
+    head.label(QRectF(2, 2, 200, kLineHeight - 2), QStringLiteral("Opening Balance"), bold(8));
+    head.text(QRectF(balanceLeft + 2, 2, balanceWidth - 4, kLineHeight - 2), magnitude(opening), bold(8, Align::Right),
+              shownMoney);
+    head.last().format = shownMoney;
+    head.text(QRectF(balanceLeft + balanceWidth, 2, 25, kLineHeight - 2), sideOf(opening), bold(8, Align::Center));
+    const Formula closing = [opening, moved](const EvalContext& c) {
+        return QVariant(numberOf(opening(c)) + numberOf(moved(c)));
+    };
+    BandBuilder foot = b.groupFooter(all);
+    foot.height(kLineHeight + 4);
+    foot.line(0, 1, b.bodyWidth(), 0.5);
+    foot.label(QRectF(2, 3, 200, kLineHeight - 2), QStringLiteral("Closing Balance"), bold(8));
+    foot.text(QRectF(balanceLeft + 2, 3, balanceWidth - 4, kLineHeight - 2), magnitude(closing), bold(8, Align::Right),
+              shownMoney);
+    foot.last().format = shownMoney;
+    foot.text(QRectF(balanceLeft + balanceWidth, 3, 25, kLineHeight - 2), sideOf(closing), bold(8, Align::Center));
+}
+
+} // namespace
+
+std::shared_ptr<const ReportDesign> buildAccountLedger()
+{
+    DesignBuilder b(QStringLiteral("rpt_AccountLedgerReport"));
+    b.columns({{QStringLiteral("VoucherID"), ValueKind::WholeNumber},
+               {QStringLiteral("VoucherDate"), ValueKind::Date},
+               {QStringLiteral("VoucherNo"), ValueKind::Text},
+               {QStringLiteral("AccountNo"), ValueKind::WholeNumber},
+               {QStringLiteral("AccountTitle"), ValueKind::Text},
+               {QStringLiteral("Opening"), ValueKind::Number},
+               {QStringLiteral("Debit"), ValueKind::Number},
+               {QStringLiteral("Credit"), ValueKind::Number},
+               {QStringLiteral("DrOrCr"), ValueKind::Text},
+               {QStringLiteral("Description"), ValueKind::Text}});
+    b.parameters({{QStringLiteral("CompanyName"), ValueKind::Text},
+                  {QStringLiteral("Footer"), ValueKind::Text},
+                  {QStringLiteral("Opening"), ValueKind::Number},
+                  {QStringLiteral("Caption"), ValueKind::Text},
+                  {QStringLiteral("Decimals"), ValueKind::Number}});
+    LedgerParts parts;
+    parts.companyParameter = 1;
+    parts.footerParameter = 2;
+    parts.openingParameter = 3;
+    parts.captionParameter = 4;
+    parts.decimalsParameter = 5;
+    buildLedger(b, parts);
+    return b.build();
+}
+
+std::shared_ptr<const ReportDesign> buildAccountLedgerB()
+{
+    DesignBuilder b(QStringLiteral("rpt_AccountLedgerReportB"));
+    b.columns({{QStringLiteral("VoucherID"), ValueKind::WholeNumber},
+               {QStringLiteral("VoucherDate"), ValueKind::Date},
+               {QStringLiteral("VoucherNo"), ValueKind::Text},
+               {QStringLiteral("AccountNo"), ValueKind::WholeNumber},
+               {QStringLiteral("AccountTitle"), ValueKind::Text},
+               {QStringLiteral("Opening"), ValueKind::Number},
+               {QStringLiteral("Debit"), ValueKind::Number},
+               {QStringLiteral("Credit"), ValueKind::Number},
+               {QStringLiteral("DrOrCr"), ValueKind::Text},
+               {QStringLiteral("Remarks"), ValueKind::Text},
+               {QStringLiteral("ProductTitle"), ValueKind::Text},
+               {QStringLiteral("Quantity"), ValueKind::Number},
+               {QStringLiteral("UnitRate"), ValueKind::Number},
+               {QStringLiteral("DetailRemarks"), ValueKind::Text},
+               {QStringLiteral("Weight"), ValueKind::Number},
+               {QStringLiteral("VoucherDetailID"), ValueKind::WholeNumber}});
+    b.parameters({{QStringLiteral("CompanyName"), ValueKind::Text},
+                  {QStringLiteral("Caption"), ValueKind::Text},
+                  {QStringLiteral("Footer"), ValueKind::Text},
+                  {QStringLiteral("Opening"), ValueKind::Number},
+                  {QStringLiteral("Decimals"), ValueKind::Number}});
+    LedgerParts parts;
+    parts.companyParameter = 1;
+    parts.captionParameter = 2;
+    parts.footerParameter = 3;
+    parts.openingParameter = 4;
+    parts.decimalsParameter = 5;
+    parts.items = true;
+    buildLedger(b, parts);
+    return b.build();
+}
+
+} // namespace orvex::reportlib

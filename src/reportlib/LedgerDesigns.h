@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/report/ReportDesign.h"
+
+#include <memory>
+
+namespace orvex::reportlib {
+
+// An account's lines with the opening balance above them and the balance
+// after each line, on its side.
+std::shared_ptr<const report::ReportDesign> buildAccountLedger();
+// The same with the documents' item lines under their figures.
+std::shared_ptr<const report::ReportDesign> buildAccountLedgerB();
+
+} // namespace orvex::reportlib

@@ -1,0 +1,53 @@
+#include "ReportScreens.h"
+
+namespace orvex::reports {
+
+namespace {
+
+StyleSpec ledgerStyle(const QString& text, const QString& design, Family family, std::vector<Param> params)
+{
+    StyleSpec style;
+    style.text = text;
+    style.design = design;
+    style.title = QStringLiteral("Account Ledger Report");
+    style.family = family;
+    style.params = std::move(params);
+    style.wideZoom = 120;
+    return style;
+}
+
+ReportScreenConfig accountLedger()
+{
+    ReportScreenConfig c;
+    c.objectName = QStringLiteral("frm_rpt_AccountLedgerReport");
+    c.caption = QStringLiteral(" Account Ledger Report");
+    c.heading = QStringLiteral("Account Ledger Report");
+    c.menuKey = QStringLiteral("mnuRptAcc_AccLedgerPartyWise");
+    c.filters = {
+        {Filter::LedgerAccount, {75, 300, 1005, QStringLiteral("&A/c No :")},
+         {1125, 300, 4335, QStringLiteral("Account Title :")}},
+        {Filter::Session, {5505, 300, 1800, QStringLiteral("Session :")}},
+        {Filter::Dates, {7380, 300, 1365, QStringLiteral("From :")}, {8790, 300, 1725, QStringLiteral("To :")}},
+        {Filter::Decimal, {8790, 825, 1000, QStringLiteral("Decimal")}},
+    };
+    c.dates = DatePreset::MonthWork;
+    c.activationFocus = QStringLiteral("txt_AccountNo");
+    c.filterCaption = {{Piece::LedgerAccount}, DateWord::AsOnDate};
+    c.styles = {
+        ledgerStyle(QStringLiteral("Ledger A"), QStringLiteral("rpt_AccountLedgerReport"), Family::LedgerA,
+                    {Param::Company, Param::Footer, Param::Opening, Param::Caption, Param::Decimals}),
+        ledgerStyle(QStringLiteral("Ledger B"), QStringLiteral("rpt_AccountLedgerReportB"), Family::LedgerB,
+                    {Param::Company, Param::Caption, Param::Footer, Param::Opening, Param::Decimals}),
+    };
+    c.refusals = {Refusal::AccountRequired, Refusal::SessionRequired};
+    return c;
+}
+
+} // namespace
+
+void addLedgerReportScreens(std::vector<ReportScreenConfig>& configs)
+{
+    configs.push_back(accountLedger());
+}
+
+} // namespace orvex::reports
