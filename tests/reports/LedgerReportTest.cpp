@@ -10,6 +10,8 @@
 #include "reports/ReportScreens.h"
 #include "platform/report/Report.h"
 
+#include <map>
+
 namespace orvex::test {
 namespace {
 
@@ -146,6 +148,67 @@ TEST_P(LedgerReportTest, ThePrintedLedgerCarriesTheOpeningAndTheRunningBalance)
         if (line.startsWith(QStringLiteral("Closing Balance")))
             closingCr = line.endsWith(QStringLiteral("2,340 | Cr"));
     EXPECT_TRUE(closingCr) << supplierLines.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_P(LedgerReportTest, LedgerBCountsEachInvoiceOnceOnItsFirstItemRow)
+{
+    // The invoice and the return of the customer with their items.
+    auto item = [this](int code, const char* name) {
+        return db().insertReturningId(
+            QStringLiteral("INSERT INTO Items (ItemCode, BarCode, ItemName, InUnit) VALUES (?, ?, ?, 1)"),
+            {code, QString::number(code), QString::fromLatin1(name)}, QStringLiteral("ItemID"));
+    };
+    const qint64 soap = item(1, "Soap");
+    const qint64 tea = item(2, "Tea");
+    auto document = [this](const char* number, double net, double cash) {
+        db().exec(QStringLiteral("UPDATE Voucher SET BankAccountID = 130002, NetAmount = ?, Cash = ? WHERE VoucherNo = ?"),
+                  {net, cash, QString::fromLatin1(number)});
+    };
+    document("SI-1", 1085, 400);
+    document("SR-1", 30, 10);
+    auto itemLine = [this](const char* number, double amount, qint64 itemId, double qty, double rate) {
+        db().exec(QStringLiteral("UPDATE VoucherDetails SET ItemID = ?, Qty = ?, Rate = ? WHERE AccountNo = 310001"
+                                 " AND Amount = ? AND VoucherID = (SELECT VoucherID FROM Voucher WHERE VoucherNo = ?)"),
+                  {itemId, qty, rate, amount, QString::fromLatin1(number)});
+    };
+    itemLine("SI-1", 150, soap, 12, 12.5);
+    itemLine("SI-1", 1000, tea, 2, 500);
+    itemLine("SR-1", 30, soap, 2, 15);
+
+    const reports::LedgerRun b = reports::accountLedgerB(db(), ledger(130002, {2024, 7, 1}, {2024, 7, 31}));
+    EXPECT_DOUBLE_EQ(b.opening, 500);
+    struct Row {
+        const char* voucherNo;
+        const char* product;
+        double debit, credit;
+    };
+    const std::vector<Row> expected = {{"SI-1", "Soap", 1085, 400}, {"SI-1", "Tea", 0, 0}, {"SR-1", "Soap", 10, 30},
+                                       {"CR-1", "", 0, 300},        {"JV-1", "", 0, 65}, {"ST-1", "", 15, 0}};
+    ASSERT_EQ(b.rows.size(), expected.size());
+    double balance = b.opening;
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        SCOPED_TRACE(i);
+        std::map<QString, QVariant> row(b.rows[i].values().begin(), b.rows[i].values().end());
+        EXPECT_EQ(row[QStringLiteral("VoucherNo")].toString(), QString::fromLatin1(expected[i].voucherNo));
+        EXPECT_DOUBLE_EQ(row[QStringLiteral("Debit")].toDouble(), expected[i].debit);
+        EXPECT_DOUBLE_EQ(row[QStringLiteral("Credit")].toDouble(), expected[i].credit);
+        EXPECT_DOUBLE_EQ(row[QStringLiteral("Opening")].toDouble(), 500);
+        if (*expected[i].product)
+            EXPECT_EQ(row[QStringLiteral("ProductTitle")].toString(), QString::fromLatin1(expected[i].product));
+        balance += row[QStringLiteral("Debit")].toDouble() - row[QStringLiteral("Credit")].toDouble();
+    }
+    std::map<QString, QVariant> first(b.rows[0].values().begin(), b.rows[0].values().end());
+    EXPECT_EQ(first[QStringLiteral("DetailRemarks")].toString(), QStringLiteral("Soap {PACK 0-0 @ 0} ~ {QTY 12 @ 12.5}"));
+    EXPECT_DOUBLE_EQ(balance, 815) << "the closing is Ledger A's";
+
+    FilterValues v = ledger(130002, {2024, 7, 1}, {2024, 7, 31});
+    v.style = 1;
+    const reports::PreparedRun run = reports::prepareJob(db(), screen(), v, settings::appSettings());
+    ASSERT_TRUE(run.job);
+    EXPECT_EQ(run.job->design, QStringLiteral("rpt_AccountLedgerReportB"));
+    EXPECT_DOUBLE_EQ(run.job->parameters.at(3).toDouble(), 500);
+    const QStringList lines = printedLines(*reports::makeReport(*run.job));
+    EXPECT_EQ(amountsOfLine(lines, QStringLiteral("Closing Balance")), QList<double>{815});
 }
 
 TEST_P(LedgerReportTest, NoAccountOrNoSessionIsRefusedBeforeAnyQuery)
