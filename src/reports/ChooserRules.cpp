@@ -1,5 +1,8 @@
 #include "ChooserRules.h"
 
+#include "ReportScreenConfig.h"
+#include "settings/AppSettings.h"
+
 #include "accounts/Balances.h"
 #include "platform/db/Connection.h"
 
@@ -35,6 +38,15 @@ db::RecordSet groupAccountRows(db::Connection& connection)
                                            " WHERE Discontinue = 0 AND AccountNature = 'General'"
                                            " AND ParentAccount <> 0"
                                            " ORDER BY UPPER(COALESCE(AccountTitle, '')), AccountNo"));
+}
+
+int presetStyleIndex(StylePreset preset, const settings::AppSettings& s, int count)
+{
+    if (preset != StylePreset::LedgerSetting)
+        return 0;
+    const QString text = s.gDefaultAcLedgerReportStyle.trimmed();
+    const int index = text == QLatin1String("1") ? 1 : 0;
+    return index < count ? index : 0;
 }
 
 db::RecordSet ledgerAccountRows(db::Connection& connection)

@@ -11,7 +11,16 @@ class Connection;
 class RecordSet;
 }
 
+namespace orvex::settings {
+struct AppSettings;
+}
+
 namespace orvex::reports {
+
+enum class StylePreset;
+
+// The style list's position at the first activation, within `count` styles.
+int presetStyleIndex(StylePreset preset, const settings::AppSettings& s, int count);
 
 // The To date after the user changes From: a From after the To carries the
 // To along; otherwise the To goes back to the work date, but never before

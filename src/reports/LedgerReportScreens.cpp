@@ -39,6 +39,7 @@ ReportScreenConfig accountLedger()
         ledgerStyle(QStringLiteral("Ledger B"), QStringLiteral("rpt_AccountLedgerReportB"), Family::LedgerB,
                     {Param::Company, Param::Caption, Param::Footer, Param::Opening, Param::Decimals}),
     };
+    c.stylePreset = StylePreset::LedgerSetting;
     c.refusals = {Refusal::AccountRequired, Refusal::SessionRequired};
     return c;
 }

@@ -1,5 +1,7 @@
 #include "ReportScreen.h"
 
+#include "ChooserRules.h"
+
 #include "FilterPanel.h"
 #include "ReportJob.h"
 
@@ -166,7 +168,8 @@ void ReportScreen::activate()
         if (!ui::guarded([this] { m_panel->initialise(); }))
             return;
         if (m_style)
-            m_style->setCurrentIndex(0);
+            m_style->setCurrentIndex(
+                presetStyleIndex(m_config.stylePreset, settings::appSettings(), m_style->count()));
         m_activated = true;
     }
     if (!m_config.activationFocus.isEmpty()) {

@@ -46,6 +46,10 @@ struct CaptionSpec {
 
 enum class DatePreset { None, WorkWork, SessionWork, MonthWork };
 
+// The style chosen at the first activation: the first, or the position the
+// ledger's setting names ("0" or "1"; anything else the first).
+enum class StylePreset { First, LedgerSetting };
+
 // The report parameters, by kind of value.
 enum class Param { Company, Caption, Footer, Decimals, Opening };
 
@@ -84,6 +88,7 @@ struct ReportScreenConfig {
     QString activationFocus;           // empty: none
     CaptionSpec filterCaption;
     std::vector<StyleSpec> styles;     // one style and no list when there is one
+    StylePreset stylePreset = StylePreset::First;
     std::vector<Refusal> refusals;
 };
 

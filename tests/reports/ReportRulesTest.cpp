@@ -10,6 +10,7 @@
 #include "reports/RowShapes.h"
 #include "platform/report/ReportError.h"
 #include "reportlib/DesignCatalogue.h"
+#include "settings/AppSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -17,6 +18,25 @@ namespace orvex::test {
 namespace {
 
 using namespace orvex::reports;
+
+TEST(ReportStylePresetTest, TheLedgerStyleFollowsItsSettingByPosition)
+{
+    struct Case {
+        StylePreset preset;
+        const char* setting;
+        int count, expected;
+    };
+    const Case cases[] = {
+        {StylePreset::LedgerSetting, "1", 2, 1}, {StylePreset::LedgerSetting, "0", 2, 0},
+        {StylePreset::LedgerSetting, "Ledger B", 2, 0}, {StylePreset::LedgerSetting, "", 2, 0},
+        {StylePreset::LedgerSetting, "1", 1, 0}, {StylePreset::First, "1", 2, 0},
+    };
+    for (const Case& c : cases) {
+        settings::AppSettings s;
+        s.gDefaultAcLedgerReportStyle = QString::fromLatin1(c.setting);
+        EXPECT_EQ(presetStyleIndex(c.preset, s, c.count), c.expected) << c.setting;
+    }
+}
 
 TEST(ReportCaptionTest, PiecesJoinAsTheScreensWriteThem)
 {
@@ -36,6 +56,10 @@ TEST(ReportCaptionTest, PiecesJoinAsTheScreensWriteThem)
         {sb, false, true, {2024, 8, 15}, {2024, 8, 15}, "Group : Debtors,  Dated: 15-Aug-2024"},
         {{{}, DateWord::Date}, false, false, {2024, 2, 5}, {2024, 2, 5}, " Date: 05-Feb-2024"},
         {{{}, DateWord::AsOnDate}, false, false, {2024, 8, 15}, {2024, 8, 15}, " As on Date :15-Aug-2024"},
+        {{{Piece::LedgerAccount}, DateWord::AsOnDate}, false, true, {2024, 8, 15}, {2024, 8, 15},
+         "Account Title : 130000 - Debtors,  As on Date :15-Aug-2024"},
+        {{{Piece::LedgerAccount}, DateWord::AsOnDate}, false, false, {2024, 8, 15}, {2024, 8, 15},
+         " As on Date :15-Aug-2024"},
     };
     for (const Case& c : cases) {
         FilterValues v;
@@ -45,6 +69,7 @@ TEST(ReportCaptionTest, PiecesJoinAsTheScreensWriteThem)
         if (c.group)
             v.account = 130000;
         v.accountText = QStringLiteral("Debtors");
+        v.accountBox = QStringLiteral("130000");
         v.from = c.from;
         v.to = c.to;
         EXPECT_EQ(buildCaption(c.spec, v), c.expected);
