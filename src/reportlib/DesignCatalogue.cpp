@@ -27,6 +27,8 @@ const std::map<QString, Factory>& factories()
         {QStringLiteral("rpt_TrialBalanceDetail"), &buildTrialBalanceDetail},
         {QStringLiteral("rpt_AccountLedgerReport"), &buildAccountLedger},
         {QStringLiteral("rpt_AccountLedgerReportB"), &buildAccountLedgerB},
+        {QStringLiteral("rpt_TransactionBookReport"), &buildTransactionBook},
+        {QStringLiteral("rpt_CashBookReportA"), &buildCashBookA},
         {QStringLiteral("rpt_SlipA"), &buildSlipA},
         {QStringLiteral("rpt_SlipB"), &buildSlipB},
         {QStringLiteral("rpt_SaleA"), &buildSaleA},

@@ -38,6 +38,13 @@ struct LedgerParts {
     int footerParameter = 0;
     // Item columns of "Ledger B".
     bool items = false;
+    // The column that raises the balance and the one that lowers it, with
+    // their headings, and the line's text.
+    QString inColumn = QStringLiteral("Debit");
+    QString outColumn = QStringLiteral("Credit");
+    QString inHeading = QStringLiteral("Debit");
+    QString outHeading = QStringLiteral("Credit");
+    Formula description;
 };
 
 // The ledger layout shared by both styles: an "Opening Balance" line from the
@@ -45,8 +52,8 @@ struct LedgerParts {
 // (opening + debits - credits so far), the closing balance and the totals.
 void buildLedger(DesignBuilder& b, const LedgerParts& parts)
 {
-    const Formula debit = b.field(QStringLiteral("Debit"));
-    const Formula credit = b.field(QStringLiteral("Credit"));
+    const Formula debit = b.field(parts.inColumn);
+    const Formula credit = b.field(parts.outColumn);
     const Formula opening = parameter(parts.openingParameter);
     const Formula net = [debit, credit](const EvalContext& c) {
         return QVariant(numberOf(debit(c)) - numberOf(credit(c)));
@@ -81,16 +88,10 @@ void buildLedger(DesignBuilder& b, const LedgerParts& parts)
     std::vector<ListColumn> columns;
     columns.push_back({QStringLiteral("Date"), 55, b.field(QStringLiteral("VoucherDate"))});
     columns.push_back({QStringLiteral("V.No"), 50, b.field(QStringLiteral("VoucherNo"))});
-    if (parts.items) {
-        columns.push_back({QStringLiteral("Description"), 183, b.field(QStringLiteral("DetailRemarks")), Align::Left,
-                           {}, {}, {}, true});
-    } else {
-        columns.push_back({QStringLiteral("Description"), 188, b.field(QStringLiteral("Description")), Align::Left,
-                           {}, {}, {}, true});
-    }
-    columns.push_back({QStringLiteral("Debit"), parts.items ? 62.0 : 65.0, debitAmount, Align::Right, money, debitAmount});
-    columns.push_back({QStringLiteral("Credit"), parts.items ? 62.0 : 65.0, creditAmount, Align::Right, money,
-                       creditAmount});
+    columns.push_back({QStringLiteral("Description"), parts.items ? 183.0 : 188.0, parts.description, Align::Left, {},
+                       {}, {}, true});
+    columns.push_back({parts.inHeading, parts.items ? 62.0 : 65.0, debitAmount, Align::Right, money, debitAmount});
+    columns.push_back({parts.outHeading, parts.items ? 62.0 : 65.0, creditAmount, Align::Right, money, creditAmount});
     columns.push_back({QStringLiteral("Balance"), parts.items ? 86.0 : 75.0, balanceShown, Align::Right, shownMoney});
     columns.push_back({QString(), 25, sideShown, Align::Center});
 
@@ -151,6 +152,7 @@ std::shared_ptr<const ReportDesign> buildAccountLedger()
     parts.openingParameter = 3;
     parts.captionParameter = 4;
     parts.decimalsParameter = 5;
+    parts.description = b.field(QStringLiteral("Description"));
     buildLedger(b, parts);
     return b.build();
 }
@@ -186,8 +188,77 @@ std::shared_ptr<const ReportDesign> buildAccountLedgerB()
     parts.openingParameter = 4;
     parts.decimalsParameter = 5;
     parts.items = true;
+    parts.description = b.field(QStringLiteral("DetailRemarks"));
     buildLedger(b, parts);
     return b.build();
+}
+
+namespace {
+
+// The cash book layouts: the opening cash, each line with the account and
+// its remarks, receipts (Credit) and payments (Debit), the cash after it.
+std::shared_ptr<const ReportDesign> buildCashBook(DesignBuilder& b)
+{
+    b.parameters({{QStringLiteral("CompanyName"), ValueKind::Text},
+                  {QStringLiteral("Caption"), ValueKind::Text},
+                  {QStringLiteral("Footer"), ValueKind::Text},
+                  {QStringLiteral("Opening"), ValueKind::Number},
+                  {QStringLiteral("Decimals"), ValueKind::Number}});
+    LedgerParts parts;
+    parts.companyParameter = 1;
+    parts.captionParameter = 2;
+    parts.footerParameter = 3;
+    parts.openingParameter = 4;
+    parts.decimalsParameter = 5;
+    parts.inColumn = QStringLiteral("Credit");
+    parts.outColumn = QStringLiteral("Debit");
+    parts.inHeading = QStringLiteral("Receipt");
+    parts.outHeading = QStringLiteral("Payment");
+    const Formula number = b.field(QStringLiteral("AccountNo"));
+    const Formula title = b.field(QStringLiteral("AccountTitle"));
+    const Formula remarks = b.field(QStringLiteral("Remarks"));
+    parts.description = [number, title, remarks](const EvalContext& c) {
+        QString text = number(c).toString() + QStringLiteral(" - ") + title(c).toString();
+        const QString more = remarks(c).toString().trimmed();
+        if (!more.isEmpty())
+            text += QStringLiteral(" (") + more + QStringLiteral(")");
+        return QVariant(text);
+    };
+    buildLedger(b, parts);
+    return b.build();
+}
+
+} // namespace
+
+std::shared_ptr<const ReportDesign> buildTransactionBook()
+{
+    DesignBuilder b(QStringLiteral("rpt_TransactionBookReport"));
+    b.columns({{QStringLiteral("VoucherID"), ValueKind::WholeNumber},
+               {QStringLiteral("VoucherDate"), ValueKind::Date},
+               {QStringLiteral("VoucherNo"), ValueKind::Text},
+               {QStringLiteral("AccountNo"), ValueKind::WholeNumber},
+               {QStringLiteral("AccountTitle"), ValueKind::Text},
+               {QStringLiteral("Credit"), ValueKind::Number},
+               {QStringLiteral("Debit"), ValueKind::Number},
+               {QStringLiteral("DrOrCr"), ValueKind::Text},
+               {QStringLiteral("Remarks"), ValueKind::Text}});
+    return buildCashBook(b);
+}
+
+std::shared_ptr<const ReportDesign> buildCashBookA()
+{
+    DesignBuilder b(QStringLiteral("rpt_CashBookReportA"));
+    b.columns({{QStringLiteral("VoucherID"), ValueKind::WholeNumber},
+               {QStringLiteral("VoucherDate"), ValueKind::Date},
+               {QStringLiteral("VoucherNo"), ValueKind::Text},
+               {QStringLiteral("AccountNo"), ValueKind::WholeNumber},
+               {QStringLiteral("AccountTitle"), ValueKind::Text},
+               {QStringLiteral("Debit"), ValueKind::Number},
+               {QStringLiteral("Credit"), ValueKind::Number},
+               {QStringLiteral("DrOrCr"), ValueKind::Text},
+               {QStringLiteral("Remarks"), ValueKind::Text},
+               {QStringLiteral("SalesVNo"), ValueKind::Text}});
+    return buildCashBook(b);
 }
 
 } // namespace orvex::reportlib

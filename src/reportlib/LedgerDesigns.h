@@ -11,5 +11,9 @@ namespace orvex::reportlib {
 std::shared_ptr<const report::ReportDesign> buildAccountLedger();
 // The same with the documents' item lines under their figures.
 std::shared_ptr<const report::ReportDesign> buildAccountLedgerB();
+// The cash account's book: receipts and payments with the cash after each
+// line (the second with a sale number column).
+std::shared_ptr<const report::ReportDesign> buildTransactionBook();
+std::shared_ptr<const report::ReportDesign> buildCashBookA();
 
 } // namespace orvex::reportlib

@@ -40,13 +40,20 @@ db::RecordSet groupAccountRows(db::Connection& connection)
                                            " ORDER BY UPPER(COALESCE(AccountTitle, '')), AccountNo"));
 }
 
-int presetStyleIndex(StylePreset preset, const settings::AppSettings& s, int count)
+int presetStyleIndex(StylePreset preset, const settings::AppSettings& s, const QStringList& styles)
 {
-    if (preset != StylePreset::LedgerSetting)
-        return 0;
-    const QString text = s.gDefaultAcLedgerReportStyle.trimmed();
-    const int index = text == QLatin1String("1") ? 1 : 0;
-    return index < count ? index : 0;
+    int index = 0;
+    switch (preset) {
+    case StylePreset::First:
+        break;
+    case StylePreset::LedgerSetting:
+        index = s.gDefaultAcLedgerReportStyle.trimmed() == QLatin1String("1") ? 1 : 0;
+        break;
+    case StylePreset::CashBookSetting:
+        index = std::max(0, int(styles.indexOf(s.gDefaultCashBookReportStyle)));
+        break;
+    }
+    return index < styles.size() ? index : 0;
 }
 
 db::RecordSet ledgerAccountRows(db::Connection& connection)

@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 #include <utility>
@@ -19,8 +20,8 @@ namespace orvex::reports {
 
 enum class StylePreset;
 
-// The style list's position at the first activation, within `count` styles.
-int presetStyleIndex(StylePreset preset, const settings::AppSettings& s, int count);
+// The style list's position at the first activation among the style texts.
+int presetStyleIndex(StylePreset preset, const settings::AppSettings& s, const QStringList& styles);
 
 // The To date after the user changes From: a From after the To carries the
 // To along; otherwise the To goes back to the work date, but never before

@@ -124,6 +124,10 @@ void FilterPanel::build(const FilterSpec& spec)
         m_showAll = tick("Chk_OverAll", QStringLiteral("Show All Accounts"));
         place(m_showAll, spec.at);
         break;
+    case Filter::AllVouchers:
+        m_allVouchers = tick("ChK_AllVouchers", QStringLiteral("Include All Vouchers"));
+        place(m_allVouchers, spec.at);
+        break;
     case Filter::Decimal:
         m_decimal = new QComboBox(m_frame);
         m_decimal->setObjectName(QStringLiteral("cbo_Decimal"));
@@ -188,6 +192,8 @@ void FilterPanel::initialise()
         if (box)
             box->setChecked(false);
     }
+    if (m_allVouchers)
+        m_allVouchers->setChecked(true);
     if (m_decimal)
         m_decimal->setCurrentIndex(0);
 }
@@ -211,6 +217,7 @@ FilterValues FilterPanel::read() const
     v.includeBalance = m_includeBalance && m_includeBalance->isChecked();
     v.orderByTitle = m_orderBy && m_orderBy->isChecked();
     v.showAll = m_showAll && m_showAll->isChecked();
+    v.allVouchers = m_allVouchers && m_allVouchers->isChecked();
     v.decimals = m_decimal ? std::max(0, m_decimal->currentIndex()) : 0;
     return v;
 }

@@ -44,11 +44,51 @@ ReportScreenConfig accountLedger()
     return c;
 }
 
+StyleSpec cashBookStyle(const QString& text, const QString& design, QueryOptions query)
+{
+    StyleSpec style;
+    style.text = text;
+    style.design = design;
+    style.title = QStringLiteral("Day Book Report");
+    style.otherTitle = QStringLiteral("Cash Book Report");
+    style.family = Family::DayBook;
+    style.query = query;
+    style.params = {Param::Company, Param::Caption, Param::Footer, Param::Opening, Param::Decimals};
+    style.wideZoom = 100;
+    return style;
+}
+
+ReportScreenConfig dayBook()
+{
+    ReportScreenConfig c;
+    c.objectName = QStringLiteral("frm_rpt_DayBookReport");
+    c.caption = QStringLiteral(" Cash Book Report");
+    c.heading = QStringLiteral("Cash Book Report");
+    c.menuKey = QStringLiteral("mnuRptAcc_CashBook");
+    c.filters = {
+        {Filter::Session, {75, 300, 2085, QStringLiteral("Session :")}},
+        {Filter::Dates, {7380, 300, 1365, QStringLiteral("From :")}, {8790, 300, 1725, QStringLiteral("To :")}},
+        {Filter::AllVouchers, {75, 825, 2085}},
+        {Filter::Decimal, {8790, 825, 1000, QStringLiteral("Decimal :")}},
+    };
+    c.dates = DatePreset::WorkWork;
+    c.filterCaption = {{Piece::Session}, DateWord::Dated};
+    c.styles = {
+        cashBookStyle(QStringLiteral("Style A"), QStringLiteral("rpt_TransactionBookReport"), {}),
+        cashBookStyle(QStringLiteral("Style C"), QStringLiteral("rpt_CashBookReportA"),
+                      {.postedOnly = true, .saleNumber = true}),
+    };
+    c.stylePreset = StylePreset::CashBookSetting;
+    c.refusals = {Refusal::SessionRequired};
+    return c;
+}
+
 } // namespace
 
 void addLedgerReportScreens(std::vector<ReportScreenConfig>& configs)
 {
     configs.push_back(accountLedger());
+    configs.push_back(dayBook());
 }
 
 } // namespace orvex::reports

@@ -180,4 +180,56 @@ LedgerRun accountLedgerB(db::Connection& connection, const FilterValues& values)
     return run;
 }
 
+LedgerRun dayBook(db::Connection& connection, const FilterValues& values, const QueryOptions& options, qint64 cash)
+{
+    LedgerRun run;
+    run.opening = accounts::balanceBefore(connection, cash, values.from, values.session.value_or(0));
+    std::vector<OrderedRow> rows;
+    auto read = [&](const Statement& s, bool exchanged) {
+        const db::RecordSet rs = connection.query(s.sql, s.values);
+        for (int r = 0; r < rs.recordCount(); ++r) {
+            OrderedRow o{rs.value(r, QStringLiteral("VoucherDate")).toDate(),
+                         rs.value(r, QStringLiteral("VoucherID")).toLongLong(),
+                         rs.value(r, QStringLiteral("VoucherDetailID")).toLongLong(), {}};
+            const double debit = number(rs, r, "Debit");
+            const double credit = number(rs, r, "Credit");
+            o.row.add(QStringLiteral("VoucherID"), o.document)
+                .add(QStringLiteral("VoucherDate"), rs.value(r, QStringLiteral("VoucherDate")))
+                .add(QStringLiteral("VoucherNo"), text(rs, r, "VoucherNo"))
+                .add(QStringLiteral("AccountNo"), rs.value(r, QStringLiteral("AccountNo")))
+                .add(QStringLiteral("AccountTitle"), text(rs, r, "AccountTitle"))
+                .add(QStringLiteral("Debit"), exchanged ? credit : debit)
+                .add(QStringLiteral("Credit"), exchanged ? debit : credit)
+                .add(QStringLiteral("DrOrCr"), text(rs, r, "DrOrCr"))
+                .add(QStringLiteral("Remarks"), text(rs, r, "Remarks"));
+            if (options.saleNumber)
+                o.row.add(QStringLiteral("SalesVNo"), QVariant());
+            rows.push_back(std::move(o));
+        }
+    };
+    const QString columns = QStringLiteral("SELECT VoucherID, VoucherDetailID, VoucherDate, VoucherNo, AccountNo,"
+                                           " AccountTitle, Debit, Credit, DrOrCr, Remarks FROM VW_Vouchers");
+    Statement vouchers;
+    vouchers.add(columns + QStringLiteral(" WHERE AccountNo <> ?"), cash)
+        .andWhere(QStringLiteral("SUBSTR(VoucherNo, 1, 3) IN ('CP-', 'CR-')"));
+    if (options.postedOnly)
+        vouchers.andWhere(QStringLiteral("ReadOnly = 0"));
+    addPeriod(vouchers, values);
+    read(vouchers, false);
+    if (values.allVouchers) {
+        Statement others;
+        others.add(columns + QStringLiteral(" WHERE AccountNo = ?"), cash)
+            .andWhere(QStringLiteral("SUBSTR(VoucherNo, 1, 3) NOT IN ('CP-', 'CR-')"));
+        addPeriod(others, values);
+        read(others, true);
+    }
+    std::stable_sort(rows.begin(), rows.end(), [](const OrderedRow& x, const OrderedRow& y) {
+        return std::tie(x.date, x.document, x.line) < std::tie(y.date, y.document, y.line);
+    });
+    run.rows.reserve(rows.size());
+    for (OrderedRow& o : rows)
+        run.rows.push_back(std::move(o.row));
+    return run;
+}
+
 } // namespace orvex::reports

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FilterValues.h"
+#include "ReportScreenConfig.h"
 #include "RowShapes.h"
 
 #include <vector>
@@ -28,5 +29,12 @@ LedgerRun accountLedgerA(db::Connection& connection, const FilterValues& values)
 // rpt_AccountLedgerReportB takes them. A document's net and cash figures
 // stand on its first item row only.
 LedgerRun accountLedgerB(db::Connection& connection, const FilterValues& values);
+
+// The day book of the cash account `cash`: the lines of the cash vouchers on
+// every other account and, with "Include All Vouchers", the cash account's
+// lines of every other document with their sides exchanged; merged by date,
+// document and line. Credit is money into the cash account, Debit money out.
+// The opening is the cash account's balance before From.
+LedgerRun dayBook(db::Connection& connection, const FilterValues& values, const QueryOptions& options, qint64 cash);
 
 } // namespace orvex::reports

@@ -38,7 +38,8 @@ struct FamilyRows {
     double opening = 0;
 };
 
-FamilyRows familyRows(db::Connection& connection, const StyleSpec& style, const FilterValues& values)
+FamilyRows familyRows(db::Connection& connection, const StyleSpec& style, const FilterValues& values,
+                      const settings::AppSettings& s)
 {
     switch (style.family) {
     case Family::TrialBalance:
@@ -49,6 +50,10 @@ FamilyRows familyRows(db::Connection& connection, const StyleSpec& style, const 
     }
     case Family::LedgerB: {
         LedgerRun run = accountLedgerB(connection, values);
+        return {std::move(run.rows), run.opening};
+    }
+    case Family::DayBook: {
+        LedgerRun run = dayBook(connection, values, style.query, s.gCash);
         return {std::move(run.rows), run.opening};
     }
     }
@@ -82,7 +87,7 @@ PreparedRun prepareJob(db::Connection& connection, const ReportScreenConfig& con
     if ((run.refusal = firstRefusal(config, values)))
         return run;
     const StyleSpec& style = config.styles.at(std::size_t(std::clamp(values.style, 0, int(config.styles.size()) - 1)));
-    const FamilyRows family = familyRows(connection, style, values);
+    const FamilyRows family = familyRows(connection, style, values, s);
     const std::vector<NamedRow>& rows = family.rows;
     if (rows.empty() && style.stopWhenEmpty) {
         run.empty = true;
@@ -90,7 +95,7 @@ PreparedRun prepareJob(db::Connection& connection, const ReportScreenConfig& con
     }
     ReportJob job;
     job.design = style.design;
-    job.title = style.title;
+    job.title = !values.allVouchers && !style.otherTitle.isEmpty() ? style.otherTitle : style.title;
     job.rows = shapeToDesign(*reportlib::buildDesign(style.design), rows);
     job.caption = buildCaption(config.filterCaption, values);
     for (Param p : style.params)

@@ -168,14 +168,21 @@ void ReportScreen::activate()
         if (!ui::guarded([this] { m_panel->initialise(); }))
             return;
         if (m_style)
-            m_style->setCurrentIndex(
-                presetStyleIndex(m_config.stylePreset, settings::appSettings(), m_style->count()));
+            m_style->setCurrentIndex(presetStyleIndex(m_config.stylePreset, settings::appSettings(), styleTexts()));
         m_activated = true;
     }
     if (!m_config.activationFocus.isEmpty()) {
         if (auto* control = findChild<QWidget*>(m_config.activationFocus); control && ui::canTakeFocus(control))
             control->setFocus(Qt::OtherFocusReason);
     }
+}
+
+QStringList ReportScreen::styleTexts() const
+{
+    QStringList texts;
+    for (const StyleSpec& style : m_config.styles)
+        texts << style.text;
+    return texts;
 }
 
 void ReportScreen::showReport()

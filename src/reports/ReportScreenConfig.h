@@ -18,6 +18,7 @@ enum class Filter {
     ShowAll,          // Chk_OverAll
     Decimal,          // cbo_Decimal
     LedgerAccount,    // txt_AccountNo + dbc_AccountTitle over the detail accounts
+    AllVouchers,      // ChK_AllVouchers
 };
 
 // Where a filter stands in the panel, in twips, with its label above it.
@@ -46,26 +47,30 @@ struct CaptionSpec {
 
 enum class DatePreset { None, WorkWork, SessionWork, MonthWork };
 
-// The style chosen at the first activation: the first, or the position the
-// ledger's setting names ("0" or "1"; anything else the first).
-enum class StylePreset { First, LedgerSetting };
+// The style chosen at the first activation: the first, the position the
+// ledger's setting names ("0" or "1"), or the entry whose text the cash
+// book's setting holds; anything else the first.
+enum class StylePreset { First, LedgerSetting, CashBookSetting };
 
 // The report parameters, by kind of value.
 enum class Param { Company, Caption, Footer, Decimals, Opening };
 
 // The statement family a style's rows come from.
-enum class Family { TrialBalance, LedgerA, LedgerB };
+enum class Family { TrialBalance, LedgerA, LedgerB, DayBook };
 
 // What a family builder is asked for, beyond the filters.
 struct QueryOptions {
     bool groupChildren = false;     // the chosen group's direct detail children only
     bool alwaysByTitle = false;     // ordered by title whatever the panel says
+    bool postedOnly = false;        // day book: cash vouchers entered on the account screens only
+    bool saleNumber = false;        // day book: the rows carry an empty SalesVNo
 };
 
 struct StyleSpec {
     QString text;      // the style list's entry (empty on screens without a list)
     QString design;
     QString title;
+    QString otherTitle;  // the title when "Include All Vouchers" is clear (empty: the same)
     Family family = Family::TrialBalance;
     QueryOptions query;
     std::vector<Param> params;

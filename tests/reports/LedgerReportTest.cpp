@@ -211,6 +211,53 @@ TEST_P(LedgerReportTest, LedgerBCountsEachInvoiceOnceOnItsFirstItemRow)
     EXPECT_EQ(amountsOfLine(lines, QStringLiteral("Closing Balance")), QList<double>{815});
 }
 
+TEST_P(LedgerReportTest, TheDayBookPutsReceiptsAndPaymentsOnTheirSidesInEveryStyle)
+{
+    const auto& config = reports::reportScreenConfig(u"frm_rpt_DayBookReport");
+    FilterValues v;
+    v.session = session();
+    v.sessionText = QStringLiteral("2024");
+    v.from = {2024, 7, 1};
+    v.to = {2024, 7, 31};
+    v.allVouchers = true;
+    struct Row {
+        const char* voucherNo;
+        double receipt, payment;
+    };
+    const std::vector<Row> all = {{"SI-1", 400, 0},  {"SI-2", 90, 0},   {"SR-1", 0, 10},
+                                  {"CR-1", 300, 0}, {"CP-1", 0, 1000}, {"CP-2", 0, 200}};
+    const std::vector<Row> cashOnly = {{"CR-1", 300, 0}, {"CP-1", 0, 1000}, {"CP-2", 0, 200}};
+    for (int style = 0; style < int(config.styles.size()); ++style) {
+        for (bool ticked : {true, false}) {
+            SCOPED_TRACE(style * 10 + ticked);
+            v.style = style;
+            v.allVouchers = ticked;
+            const reports::PreparedRun run = reports::prepareJob(db(), config, v, settings::appSettings());
+            ASSERT_TRUE(run.job);
+            EXPECT_EQ(run.job->title, ticked ? QStringLiteral("Day Book Report") : QStringLiteral("Cash Book Report"));
+            EXPECT_EQ(run.job->caption, QStringLiteral("Session : 2024,  From: 01-Jul-2024 To 31-Jul-2024"));
+            EXPECT_DOUBLE_EQ(run.job->parameters.at(3).toDouble(), 4000);
+            const db::RecordSet& rows = run.job->rows;
+            const std::vector<Row>& expected = ticked ? all : cashOnly;
+            ASSERT_EQ(rows.recordCount(), int(expected.size()));
+            for (int r = 0; r < rows.recordCount(); ++r) {
+                EXPECT_EQ(rows.value(r, QStringLiteral("VoucherNo")).toString(),
+                          QString::fromLatin1(expected[std::size_t(r)].voucherNo));
+                EXPECT_DOUBLE_EQ(rows.value(r, QStringLiteral("Credit")).toDouble(), expected[std::size_t(r)].receipt);
+                EXPECT_DOUBLE_EQ(rows.value(r, QStringLiteral("Debit")).toDouble(), expected[std::size_t(r)].payment);
+            }
+            const QStringList lines = printedLines(*reports::makeReport(*run.job));
+            EXPECT_EQ(amountsOfLine(lines, QStringLiteral("Opening Balance")), QList<double>{4000});
+            if (ticked) {
+                EXPECT_EQ(amountsOfLine(lines, QStringLiteral("Closing Balance")), QList<double>{3580});
+                EXPECT_EQ(amountsOfLine(lines, QStringLiteral("Total")), (QList<double>{790, 1210}));
+                EXPECT_NEAR(3580, accounts::accountBalance(db(), 110001, QDate(2024, 8, 1), session(), false).value_or(0),
+                            1e-9);
+            }
+        }
+    }
+}
+
 TEST_P(LedgerReportTest, NoAccountOrNoSessionIsRefusedBeforeAnyQuery)
 {
     FilterValues v = ledger(130002, {2024, 7, 1}, {2024, 7, 31});

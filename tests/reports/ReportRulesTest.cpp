@@ -19,22 +19,28 @@ namespace {
 
 using namespace orvex::reports;
 
-TEST(ReportStylePresetTest, TheLedgerStyleFollowsItsSettingByPosition)
+TEST(ReportStylePresetTest, TheLedgerAndCashBookStylesFollowTheirSettings)
 {
     struct Case {
         StylePreset preset;
         const char* setting;
-        int count, expected;
+        QStringList styles;
+        int expected;
     };
+    const QStringList ledger = {QStringLiteral("Ledger A"), QStringLiteral("Ledger B")};
+    const QStringList cash = {QStringLiteral("Style A"), QStringLiteral("Style C")};
     const Case cases[] = {
-        {StylePreset::LedgerSetting, "1", 2, 1}, {StylePreset::LedgerSetting, "0", 2, 0},
-        {StylePreset::LedgerSetting, "Ledger B", 2, 0}, {StylePreset::LedgerSetting, "", 2, 0},
-        {StylePreset::LedgerSetting, "1", 1, 0}, {StylePreset::First, "1", 2, 0},
+        {StylePreset::LedgerSetting, "1", ledger, 1}, {StylePreset::LedgerSetting, "0", ledger, 0},
+        {StylePreset::LedgerSetting, "Ledger B", ledger, 0}, {StylePreset::LedgerSetting, "", ledger, 0},
+        {StylePreset::LedgerSetting, "1", {QStringLiteral("Ledger A")}, 0}, {StylePreset::First, "1", ledger, 0},
+        {StylePreset::CashBookSetting, "Style C", cash, 1}, {StylePreset::CashBookSetting, "1", cash, 0},
+        {StylePreset::CashBookSetting, "style c", cash, 0},
     };
     for (const Case& c : cases) {
         settings::AppSettings s;
         s.gDefaultAcLedgerReportStyle = QString::fromLatin1(c.setting);
-        EXPECT_EQ(presetStyleIndex(c.preset, s, c.count), c.expected) << c.setting;
+        s.gDefaultCashBookReportStyle = QString::fromLatin1(c.setting);
+        EXPECT_EQ(presetStyleIndex(c.preset, s, c.styles), c.expected) << c.setting;
     }
 }
 

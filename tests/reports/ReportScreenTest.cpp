@@ -37,6 +37,7 @@ namespace {
 const QString kTrialKey = QStringLiteral("mnuRptAcc_TrialBalance");
 const QString kSheetKey = QStringLiteral("mnuRptAcc_SelectedTrial");
 const QString kLedgerKey = QStringLiteral("mnuRptAcc_AccLedgerPartyWise");
+const QString kCashBookKey = QStringLiteral("mnuRptAcc_CashBook");
 
 // One row per report screen: what it is called, what it shows and the order
 // the keyboard meets its controls in.
@@ -60,6 +61,10 @@ const ScreenContract kContracts[] = {
      {"txt_AccountNo", "dbc_AccountTitle", "dbc_Session", "dtp_From", "dtp_To", "cbo_Decimal", "Cbo_Style", "cmd_Show",
       "cmd_Close", "CRViewer"},
      {2024, 7, 1}},
+    {"mnuRptAcc_CashBook", "frm_rpt_DayBookReport", " Cash Book Report", "Cash Book Report",
+     {"dbc_Session", "dtp_From", "dtp_To", "ChK_AllVouchers", "cbo_Decimal", "Cbo_Style", "cmd_Show", "cmd_Close",
+      "CRViewer"},
+     {2024, 7, 31}},
 };
 
 // The print-to-PDF folder for the test's length.
@@ -90,7 +95,7 @@ protected:
         db::setProcessConnection(&db());
         reports::registerReportScreens(m_registry);
         signInWithLetters(db(), {{kTrialKey, QLatin1Char('E')}, {kSheetKey, QLatin1Char('E')},
-                                 {kLedgerKey, QLatin1Char('E')}});
+                                 {kLedgerKey, QLatin1Char('E')}, {kCashBookKey, QLatin1Char('E')}});
     }
     void TearDown() override
     {
