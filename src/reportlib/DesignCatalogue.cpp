@@ -29,6 +29,8 @@ const std::map<QString, Factory>& factories()
         {QStringLiteral("rpt_AccountLedgerReportB"), &buildAccountLedgerB},
         {QStringLiteral("rpt_TransactionBookReport"), &buildTransactionBook},
         {QStringLiteral("rpt_CashBookReportA"), &buildCashBookA},
+        {QStringLiteral("rpt_CashBookReport"), &buildCashBook},
+        {QStringLiteral("rpt_CashBookReportB"), &buildCashBookB},
         {QStringLiteral("rpt_SlipA"), &buildSlipA},
         {QStringLiteral("rpt_SlipB"), &buildSlipB},
         {QStringLiteral("rpt_SaleA"), &buildSaleA},

@@ -197,7 +197,7 @@ namespace {
 
 // The cash book layouts: the opening cash, each line with the account and
 // its remarks, receipts (Credit) and payments (Debit), the cash after it.
-std::shared_ptr<const ReportDesign> buildCashBook(DesignBuilder& b)
+std::shared_ptr<const ReportDesign> cashBookLayout(DesignBuilder& b)
 {
     b.parameters({{QStringLiteral("CompanyName"), ValueKind::Text},
                   {QStringLiteral("Caption"), ValueKind::Text},
@@ -228,7 +228,78 @@ std::shared_ptr<const ReportDesign> buildCashBook(DesignBuilder& b)
     return b.build();
 }
 
+// The columns of the cash book's parts, money in `Credit` before `Debit`
+// or after it, with the sale number column or without.
+void cashColumns(DesignBuilder& b, bool creditFirst, bool saleNumber)
+{
+    const ColumnDef id{QStringLiteral("VoucherID"), ValueKind::WholeNumber};
+    const ColumnDef date{QStringLiteral("VoucherDate"), ValueKind::Date};
+    const ColumnDef number{QStringLiteral("VoucherNo"), ValueKind::Text};
+    const ColumnDef account{QStringLiteral("AccountNo"), ValueKind::WholeNumber};
+    const ColumnDef title{QStringLiteral("AccountTitle"), ValueKind::Text};
+    const ColumnDef first{creditFirst ? QStringLiteral("Credit") : QStringLiteral("Debit"), ValueKind::Number};
+    const ColumnDef second{creditFirst ? QStringLiteral("Debit") : QStringLiteral("Credit"), ValueKind::Number};
+    const ColumnDef side{QStringLiteral("DrOrCr"), ValueKind::Text};
+    const ColumnDef remarks{QStringLiteral("Remarks"), ValueKind::Text};
+    if (saleNumber)
+        b.columns({id, date, number, account, title, first, second, side, remarks,
+                   {QStringLiteral("SalesVNo"), ValueKind::Text}});
+    else
+        b.columns({id, date, number, account, title, first, second, side, remarks});
+}
+
+// The income (money in `Credit`) or expense (money out, in `Debit`) lines
+// under the cash book, with their total.
+std::shared_ptr<const ReportDesign> cashPart(const QString& name, bool income, bool saleNumber)
+{
+    DesignBuilder b(name);
+    cashColumns(b, false, saleNumber);
+    b.parameters({{QStringLiteral("Decimals"), ValueKind::Number}});
+    const Formula amount = b.field(income ? QStringLiteral("Credit") : QStringLiteral("Debit"));
+    const Formula value = [amount](const EvalContext& c) { return QVariant(numberOf(amount(c))); };
+    const Formula total = b.sum(QStringLiteral("partTotal"), value);
+    ValueFormat money;
+    money.decimalsParameter = 1;
+    const double width = b.bodyWidth();
+    BandBuilder head = b.reportHeader();
+    head.height(20);
+    head.label(QRectF(0, 6, width, 13), income ? QStringLiteral("Income") : QStringLiteral("Expense"), bold(10));
+    BandBuilder detail = b.detail();
+    detail.height(kLineHeight);
+    detail.text(QRectF(2, 1, 53, kLineHeight - 2), b.field(QStringLiteral("VoucherDate")), plain(8));
+    detail.text(QRectF(57, 1, 48, kLineHeight - 2), b.field(QStringLiteral("VoucherNo")), plain(8));
+    detail.text(QRectF(107, 1, width - 107 - 90, kLineHeight - 2), b.field(QStringLiteral("AccountTitle")), plain(8));
+    detail.text(QRectF(width - 88, 1, 86, kLineHeight - 2), value, plain(8, Align::Right), money);
+    BandBuilder foot = b.reportFooter();
+    foot.height(kLineHeight + 4);
+    foot.line(0, 1, width, 0.5);
+    foot.label(QRectF(2, 3, 200, kLineHeight - 2),
+               income ? QStringLiteral("Total Income") : QStringLiteral("Total Expense"), bold(8));
+    foot.text(QRectF(width - 88, 3, 86, kLineHeight - 2), total, bold(8, Align::Right), money);
+    return b.build();
+}
+
 } // namespace
+
+std::shared_ptr<const ReportDesign> buildCashBook()
+{
+    DesignBuilder b(QStringLiteral("rpt_CashBookReport"));
+    cashColumns(b, true, false);
+    b.subReport(QStringLiteral("Sub_Income.rpt"), cashPart(QStringLiteral("Sub_Income.rpt"), true, false));
+    b.subReport(QStringLiteral("Sub_Expense.rpt"), cashPart(QStringLiteral("Sub_Expense.rpt"), false, false));
+    b.reportFooter().subReport(QStringLiteral("Sub_Income.rpt")).subReport(QStringLiteral("Sub_Expense.rpt"));
+    return cashBookLayout(b);
+}
+
+std::shared_ptr<const ReportDesign> buildCashBookB()
+{
+    DesignBuilder b(QStringLiteral("rpt_CashBookReportB"));
+    cashColumns(b, true, true);
+    b.subReport(QStringLiteral("Sub_Income.rpt"), cashPart(QStringLiteral("Sub_Income.rpt"), true, true));
+    b.subReport(QStringLiteral("Sub_Expense.rpt"), cashPart(QStringLiteral("Sub_Expense.rpt"), false, true));
+    b.reportFooter().subReport(QStringLiteral("Sub_Income.rpt")).subReport(QStringLiteral("Sub_Expense.rpt"));
+    return cashBookLayout(b);
+}
 
 std::shared_ptr<const ReportDesign> buildTransactionBook()
 {
@@ -242,7 +313,7 @@ std::shared_ptr<const ReportDesign> buildTransactionBook()
                {QStringLiteral("Debit"), ValueKind::Number},
                {QStringLiteral("DrOrCr"), ValueKind::Text},
                {QStringLiteral("Remarks"), ValueKind::Text}});
-    return buildCashBook(b);
+    return cashBookLayout(b);
 }
 
 std::shared_ptr<const ReportDesign> buildCashBookA()
@@ -258,7 +329,7 @@ std::shared_ptr<const ReportDesign> buildCashBookA()
                {QStringLiteral("DrOrCr"), ValueKind::Text},
                {QStringLiteral("Remarks"), ValueKind::Text},
                {QStringLiteral("SalesVNo"), ValueKind::Text}});
-    return buildCashBook(b);
+    return cashBookLayout(b);
 }
 
 } // namespace orvex::reportlib

@@ -15,5 +15,8 @@ std::shared_ptr<const report::ReportDesign> buildAccountLedgerB();
 // line (the second with a sale number column).
 std::shared_ptr<const report::ReportDesign> buildTransactionBook();
 std::shared_ptr<const report::ReportDesign> buildCashBookA();
+// The cash book followed by its income and expense lines.
+std::shared_ptr<const report::ReportDesign> buildCashBook();
+std::shared_ptr<const report::ReportDesign> buildCashBookB();
 
 } // namespace orvex::reportlib

@@ -75,8 +75,11 @@ ReportScreenConfig dayBook()
     c.filterCaption = {{Piece::Session}, DateWord::Dated};
     c.styles = {
         cashBookStyle(QStringLiteral("Style A"), QStringLiteral("rpt_TransactionBookReport"), {}),
+        cashBookStyle(QStringLiteral("Style B"), QStringLiteral("rpt_CashBookReport"), {.incomeAndExpense = true}),
         cashBookStyle(QStringLiteral("Style C"), QStringLiteral("rpt_CashBookReportA"),
                       {.postedOnly = true, .saleNumber = true}),
+        cashBookStyle(QStringLiteral("Style D"), QStringLiteral("rpt_CashBookReportB"),
+                      {.postedOnly = true, .saleNumber = true, .incomeAndExpense = true}),
     };
     c.stylePreset = StylePreset::CashBookSetting;
     c.refusals = {Refusal::SessionRequired};

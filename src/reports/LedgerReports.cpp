@@ -180,7 +180,8 @@ LedgerRun accountLedgerB(db::Connection& connection, const FilterValues& values)
     return run;
 }
 
-LedgerRun dayBook(db::Connection& connection, const FilterValues& values, const QueryOptions& options, qint64 cash)
+LedgerRun dayBook(db::Connection& connection, const FilterValues& values, const QueryOptions& options, qint64 cash,
+                  CashPart part)
 {
     LedgerRun run;
     run.opening = accounts::balanceBefore(connection, cash, values.from, values.session.value_or(0));
@@ -212,6 +213,9 @@ LedgerRun dayBook(db::Connection& connection, const FilterValues& values, const 
     Statement vouchers;
     vouchers.add(columns + QStringLiteral(" WHERE AccountNo <> ?"), cash)
         .andWhere(QStringLiteral("SUBSTR(VoucherNo, 1, 3) IN ('CP-', 'CR-')"));
+    if (part != CashPart::All)
+        vouchers.andWhere(QStringLiteral("DrOrCr = ?"),
+                          {part == CashPart::Income ? QStringLiteral("Cr") : QStringLiteral("Dr")});
     if (options.postedOnly)
         vouchers.andWhere(QStringLiteral("ReadOnly = 0"));
     addPeriod(vouchers, values);
@@ -220,6 +224,11 @@ LedgerRun dayBook(db::Connection& connection, const FilterValues& values, const 
         Statement others;
         others.add(columns + QStringLiteral(" WHERE AccountNo = ?"), cash)
             .andWhere(QStringLiteral("SUBSTR(VoucherNo, 1, 3) NOT IN ('CP-', 'CR-')"));
+        // The line's own side, before the exchange.
+        if (part == CashPart::Income)
+            others.andWhere(QStringLiteral("Debit <> 0"));
+        else if (part == CashPart::Expense)
+            others.andWhere(QStringLiteral("Credit <> 0"));
         addPeriod(others, values);
         read(others, true);
     }

@@ -35,6 +35,9 @@ LedgerRun accountLedgerB(db::Connection& connection, const FilterValues& values)
 // lines of every other document with their sides exchanged; merged by date,
 // document and line. Credit is money into the cash account, Debit money out.
 // The opening is the cash account's balance before From.
-LedgerRun dayBook(db::Connection& connection, const FilterValues& values, const QueryOptions& options, qint64 cash);
+// The income part keeps the money into the cash account only, the expense
+// part the money out.
+LedgerRun dayBook(db::Connection& connection, const FilterValues& values, const QueryOptions& options, qint64 cash,
+                  CashPart part = CashPart::All);
 
 } // namespace orvex::reports

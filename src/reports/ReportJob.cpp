@@ -36,6 +36,7 @@ std::optional<Refusal> firstRefusal(const ReportScreenConfig& config, const Filt
 struct FamilyRows {
     std::vector<NamedRow> rows;
     double opening = 0;
+    std::vector<std::pair<QString, std::vector<NamedRow>>> subReports;
 };
 
 FamilyRows familyRows(db::Connection& connection, const StyleSpec& style, const FilterValues& values,
@@ -54,7 +55,14 @@ FamilyRows familyRows(db::Connection& connection, const StyleSpec& style, const 
     }
     case Family::DayBook: {
         LedgerRun run = dayBook(connection, values, style.query, s.gCash);
-        return {std::move(run.rows), run.opening};
+        FamilyRows family{std::move(run.rows), run.opening, {}};
+        if (style.query.incomeAndExpense) {
+            family.subReports.emplace_back(QStringLiteral("Sub_Income.rpt"),
+                                           dayBook(connection, values, style.query, s.gCash, CashPart::Income).rows);
+            family.subReports.emplace_back(QStringLiteral("Sub_Expense.rpt"),
+                                           dayBook(connection, values, style.query, s.gCash, CashPart::Expense).rows);
+        }
+        return family;
     }
     }
     return {};
@@ -96,7 +104,15 @@ PreparedRun prepareJob(db::Connection& connection, const ReportScreenConfig& con
     ReportJob job;
     job.design = style.design;
     job.title = !values.allVouchers && !style.otherTitle.isEmpty() ? style.otherTitle : style.title;
-    job.rows = shapeToDesign(*reportlib::buildDesign(style.design), rows);
+    const auto design = reportlib::buildDesign(style.design);
+    job.rows = shapeToDesign(*design, rows);
+    // Each sub-report takes its own rows and the decimals.
+    for (const auto& [name, subRows] : family.subReports) {
+        const auto sub = design->subReports.find(name);
+        if (sub == design->subReports.end())
+            continue;
+        job.subReports.push_back({name, shapeToDesign(*sub->second, subRows), {double(values.decimals)}});
+    }
     job.caption = buildCaption(config.filterCaption, values);
     for (Param p : style.params)
         job.parameters.push_back(parameterValue(p, job.caption, values, s, family.opening));
@@ -114,6 +130,13 @@ std::unique_ptr<report::Report> makeReport(const ReportJob& job)
     report->discardSavedData();
     for (std::size_t i = 0; i < job.parameters.size(); ++i)
         report->setParameter(int(i) + 1, job.parameters[i]);
+    for (const SubReportJob& sub : job.subReports) {
+        report::Report& part = report->openSubreport(sub.name);
+        part.setDataSource(sub.rows);
+        part.discardSavedData();
+        for (std::size_t i = 0; i < sub.parameters.size(); ++i)
+            part.setParameter(int(i) + 1, sub.parameters[i]);
+    }
     if (job.letterPaper)
         report->setPaperSize(report::Report::LetterPaper);
     return report;

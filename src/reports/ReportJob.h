@@ -23,6 +23,13 @@ struct AppSettings;
 
 namespace orvex::reports {
 
+// A sub-report's rows and parameters.
+struct SubReportJob {
+    QString name;
+    db::RecordSet rows;
+    std::vector<QVariant> parameters;
+};
+
 // Everything a run hands to the report library.
 struct ReportJob {
     QString design;
@@ -30,6 +37,7 @@ struct ReportJob {
     QString caption;
     std::vector<QVariant> parameters;   // by position from 1
     db::RecordSet rows;                 // in the design's column order
+    std::vector<SubReportJob> subReports;
     bool letterPaper = false;
     int wideZoom = 100;
 };

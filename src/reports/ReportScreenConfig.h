@@ -64,7 +64,11 @@ struct QueryOptions {
     bool alwaysByTitle = false;     // ordered by title whatever the panel says
     bool postedOnly = false;        // day book: cash vouchers entered on the account screens only
     bool saleNumber = false;        // day book: the rows carry an empty SalesVNo
+    bool incomeAndExpense = false;  // day book: the income and expense sub-reports
 };
+
+// Which lines of the day book a statement reads.
+enum class CashPart { All, Income, Expense };
 
 struct StyleSpec {
     QString text;      // the style list's entry (empty on screens without a list)
