@@ -354,6 +354,49 @@ TEST_P(ReportScreenTest, AClerkPrintsACustomersLedgerFromTheKeyboard)
     EXPECT_TRUE(m_screen.isNull() || !m_screen->isVisible());
 }
 
+TEST_P(ReportScreenTest, TheCashierPrintsTheCashBookFromTheKeyboard)
+{
+    ScriptedMessages boxes;
+    ASSERT_TRUE(open(kCashBookKey));
+    EXPECT_TRUE(child<QCheckBox>("ChK_AllVouchers")->isChecked());
+    tabTo(QStringLiteral("dbc_Session"));
+    key(Qt::Key_Return);
+    EXPECT_EQ(focused(), QStringLiteral("dtp_From"));
+    key(Qt::Key_Home);
+    for (int i = 0; i < 19; ++i)
+        key(Qt::Key_Down);
+    EXPECT_EQ(child<ui::DateEdit>("dtp_From")->date(), QDate(2024, 7, 12));
+    key(Qt::Key_Return);
+    key(Qt::Key_Return);
+    EXPECT_EQ(focused(), QStringLiteral("ChK_AllVouchers"));
+    key(Qt::Key_Space);   // the cash vouchers only: the cash book
+    key(Qt::Key_Return);
+    EXPECT_EQ(focused(), QStringLiteral("cbo_Decimal"));
+    key(Qt::Key_Return);
+    EXPECT_EQ(focused(), QStringLiteral("Cbo_Style"));
+    key(Qt::Key_Return);
+    EXPECT_EQ(focused(), QStringLiteral("cmd_Show"));
+    key(Qt::Key_Return);
+    EXPECT_TRUE(boxes.boxes().isEmpty()) << boxes.lastText().toStdString();
+    const report::Report* shown = m_screen->shownReport();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->rowCount(), 2);
+    EXPECT_EQ(shown->reportTitle(), QStringLiteral("Cash Book Report"));
+    EXPECT_DOUBLE_EQ(shown->parameter(4).toDouble(), 4780);
+
+    PrintFolder folder;
+    tabTo(QStringLiteral("cmd_Print"));
+    key(Qt::Key_Return);
+    ASSERT_EQ(folder.files().size(), 1);
+    const QString printed = pdfText(folder.filePath(folder.files().first())).simplified();
+    EXPECT_TRUE(printed.contains(QStringLiteral("Cash Book Report")));
+    EXPECT_TRUE(printed.contains(QStringLiteral("3,580")));
+
+    key(Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_TRUE(m_screen.isNull() || !m_screen->isVisible());
+}
+
 TEST_P(ReportScreenTest, EveryClosingZeroStopsTheRunAndKeepsTheShownReport)
 {
     ScriptedMessages boxes;
