@@ -6,7 +6,11 @@
 // rows, report, first page) beside the bare statement and the bare covering
 // GROUP BY AccountNo run in the same process. Then every case of the trial
 // balance and subsidiary sheet screens, the query plans, and the screen
-// itself from "Sho&w" to its first page painted. Figures are medians of
+// itself from "Sho&w" to its first page painted. Second headline: "Ledger A"
+// of the busiest customer over the whole session with its running balance,
+// beside its bare statement; then every style of the ledger and the day book
+// with the first-activation filters and the last full month, and a whole
+// session's day book (no goal). Figures are medians of
 // several runs; nothing here is a test.
 #include "BenchDatabase.h"
 #include "DataGenerator.h"
@@ -44,6 +48,7 @@ constexpr int kRuns = 7;
 constexpr double kCaseGoalMs = 1000;
 constexpr double kHeadlineGoalMs = 300;
 constexpr double kHeadlineRatioGoal = 1.5;
+constexpr double kLedgerRatioGoal = 2.0;
 
 // The median time of the work in milliseconds (one warm-up run first).
 double medianMs(const std::function<void()>& work, int runs = kRuns)
@@ -247,6 +252,93 @@ void measure(Target& t)
         verdict(met);
         std::printf("  %s %-38s %8.1f ms (rows and shaping %7.1f ms, %5d rows) %s\n", qPrintable(k.screen),
                     qPrintable(k.name), totalMs, statementMs, caseRows, met ? "met" : "NOT MET");
+    }
+
+    // Second headline: the busiest customer's ledger over the whole session.
+    const reports::ReportScreenConfig& lg = reports::reportScreenConfig(u"frm_rpt_AccountLedgerReport");
+    const reports::ReportScreenConfig& dbk = reports::reportScreenConfig(u"frm_rpt_DayBookReport");
+    const db::RecordSet busiest = c.query(
+        QStringLiteral("SELECT d.AccountNo FROM VoucherDetails d INNER JOIN Accounts a ON a.AccountNo = d.AccountNo"
+                       " WHERE a.ParentAccount = ? GROUP BY d.AccountNo ORDER BY COUNT(*) DESC, d.AccountNo"
+                       " LIMIT 1"),
+        {s.gCustomerParentAccount});
+    reports::FilterValues ledger = session;
+    ledger.includeBalance = false;
+    ledger.account = busiest.isEmpty() ? s.gCash : busiest.value(0, 0).toLongLong();
+    ledger.accountBox = QString::number(*ledger.account);
+    ledger.accountText = QStringLiteral("busiest customer");
+    {
+        const QString bareLedger = QStringLiteral(
+            "SELECT VoucherID, VoucherDetailID, VoucherDate, VoucherNo, AccountNo, AccountTitle, Debit, Credit,"
+            " DrOrCr, Remarks FROM VW_Vouchers WHERE AccountNo = ? AND SessionID = ? AND VoucherDate >= ?"
+            " AND VoucherDate < ? ORDER BY VoucherDate, VoucherID, VoucherDetailID");
+        int ledgerBareRows = 0;
+        const double ledgerBareMs = medianMs([&] {
+            ledgerBareRows = bareRun(c, bareLedger, {*ledger.account, *ledger.session, ledger.from, ledger.to.addDays(1)});
+        });
+        int ledgerRows = 0, ledgerPages = 0;
+        const double ledgerMs = medianMs([&] {
+            const reports::PreparedRun run = reports::prepareJob(c, lg, ledger, s);
+            ledgerRows = run.job->rows.recordCount();
+            ledgerPages = reportAndFirstPage(*run.job);
+        });
+        const bool ratio = ledgerMs <= kLedgerRatioGoal * ledgerBareMs;
+        const bool time = t.backend != db::Backend::Sqlite || ledgerMs <= kHeadlineGoalMs;
+        std::printf("Ledger A, busiest customer %lld, whole session: %8.1f ms end to end (%d rows, %d pages)\n",
+                    static_cast<long long>(*ledger.account), ledgerMs, ledgerRows, ledgerPages);
+        std::printf("  bare statement             %8.1f ms (%d lines)   ratio %.2f (goal <= %.1f) %s\n", ledgerBareMs,
+                    ledgerBareRows, ledgerMs / ledgerBareMs, kLedgerRatioGoal, ratio ? "met" : "NOT MET");
+        if (t.backend == db::Backend::Sqlite)
+            std::printf("  goal under %.0f ms on SQLite: %s\n", kHeadlineGoalMs, time ? "met" : "NOT MET");
+        verdict(ratio && time);
+    }
+
+    // Every style of the ledger and the day book.
+    reports::FilterValues ledgerFirst = ledger;
+    ledgerFirst.from = QDate(s.gWorkDate.year(), s.gWorkDate.month(), 1);
+    ledgerFirst.to = s.gWorkDate;
+    reports::FilterValues dayFirst = session;
+    dayFirst.includeBalance = false;
+    dayFirst.allVouchers = true;
+    dayFirst.from = s.gWorkDate;
+    dayFirst.to = s.gWorkDate;
+    std::vector<std::pair<const reports::ReportScreenConfig*, Case>> styleCases;
+    for (const auto* config : {&lg, &dbk}) {
+        const reports::FilterValues& firstValues = config == &lg ? ledgerFirst : dayFirst;
+        for (int style = 0; style < int(config->styles.size()); ++style) {
+            const QString label = config == &lg ? QStringLiteral("LG") : QStringLiteral("DB");
+            reports::FilterValues a = firstValues;
+            a.style = style;
+            styleCases.push_back({config, {label, config->styles[std::size_t(style)].text + QStringLiteral(", first activation"), a}});
+            reports::FilterValues m = withDates(firstValues, monthStart, monthEnd);
+            m.style = style;
+            styleCases.push_back({config, {label, config->styles[std::size_t(style)].text + QStringLiteral(", last full month"), m}});
+        }
+    }
+    for (const auto& [config, k] : styleCases) {
+        int caseRows = 0;
+        const double totalMs = medianMs([&] {
+            const reports::PreparedRun run = reports::prepareJob(c, *config, k.values, s);
+            if (run.job) {
+                caseRows = run.job->rows.recordCount();
+                reportAndFirstPage(*run.job);
+            }
+        }, 3);
+        const bool met = totalMs <= kCaseGoalMs;
+        verdict(met);
+        std::printf("  %s %-38s %8.1f ms (%5d rows) %s\n", qPrintable(k.screen), qPrintable(k.name), totalMs, caseRows,
+                    met ? "met" : "NOT MET");
+    }
+    {
+        reports::FilterValues whole = session;
+        whole.allVouchers = true;
+        int wholeRows = 0;
+        const double dayMs = medianMs([&] {
+            const reports::PreparedRun run = reports::prepareJob(c, dbk, whole, s);
+            wholeRows = run.job->rows.recordCount();
+            reportAndFirstPage(*run.job);
+        }, 3);
+        std::printf("  DB whole session, Style A                %8.1f ms (%d rows, no goal)\n", dayMs, wholeRows);
     }
 
     // Plans.

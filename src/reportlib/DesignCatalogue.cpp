@@ -2,6 +2,7 @@
 
 #include "AccountingDesigns.h"
 #include "ItemToolDesigns.h"
+#include "LedgerDesigns.h"
 #include "SaleDesigns.h"
 #include "PartyListDesigns.h"
 #include "QuotationDesign.h"
@@ -32,6 +33,12 @@ const std::map<QString, Factory>& factories()
         {QStringLiteral("rpt_ProfitAndLossReport3"), &buildProfitAndLoss3},
         {QStringLiteral("rpt_BalanceSheetReport5"), &buildBalanceSheet5},
         {QStringLiteral("rpt_BalanceSheetReport6"), &buildBalanceSheet6},
+        {QStringLiteral("rpt_AccountLedgerReport"), &buildAccountLedger},
+        {QStringLiteral("rpt_AccountLedgerReportB"), &buildAccountLedgerB},
+        {QStringLiteral("rpt_TransactionBookReport"), &buildTransactionBook},
+        {QStringLiteral("rpt_CashBookReportA"), &buildCashBookA},
+        {QStringLiteral("rpt_CashBookReport"), &buildCashBook},
+        {QStringLiteral("rpt_CashBookReportB"), &buildCashBookB},
         {QStringLiteral("rpt_SlipA"), &buildSlipA},
         {QStringLiteral("rpt_SlipB"), &buildSlipB},
         {QStringLiteral("rpt_SaleA"), &buildSaleA},

@@ -27,6 +27,9 @@ QString piece(Piece p, const FilterValues& v)
         return v.session ? QStringLiteral("Session : ") + v.sessionText : QString();
     case Piece::GroupAccount:
         return v.account ? QStringLiteral("Group : ") + v.accountText : QString();
+    case Piece::LedgerAccount:
+        return v.account ? QStringLiteral("Account Title : ") + v.accountBox + QStringLiteral(" - ") + v.accountText
+                         : QString();
     }
     return {};
 }

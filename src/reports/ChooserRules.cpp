@@ -1,5 +1,8 @@
 #include "ChooserRules.h"
 
+#include "ReportScreenConfig.h"
+#include "settings/AppSettings.h"
+
 #include "accounts/Balances.h"
 #include "platform/db/Connection.h"
 
@@ -35,6 +38,31 @@ db::RecordSet groupAccountRows(db::Connection& connection)
                                            " WHERE Discontinue = 0 AND AccountNature = 'General'"
                                            " AND ParentAccount <> 0"
                                            " ORDER BY UPPER(COALESCE(AccountTitle, '')), AccountNo"));
+}
+
+int presetStyleIndex(StylePreset preset, const settings::AppSettings& s, const QStringList& styles)
+{
+    int index = 0;
+    switch (preset) {
+    case StylePreset::First:
+        break;
+    case StylePreset::LedgerSetting:
+        index = s.gDefaultAcLedgerReportStyle.trimmed() == QLatin1String("1") ? 1 : 0;
+        break;
+    case StylePreset::CashBookSetting:
+        index = std::max(0, int(styles.indexOf(s.gDefaultCashBookReportStyle)));
+        break;
+    }
+    return index < styles.size() ? index : 0;
+}
+
+db::RecordSet ledgerAccountRows(db::Connection& connection)
+{
+    return connection.query(QStringLiteral("SELECT Accounts.AccountNo,"
+                                           " Accounts.AccountTitle || COALESCE(' ' || Area.AreaName, '') AS AccountTitle"
+                                           " FROM Accounts LEFT OUTER JOIN Area ON Area.AreaID = Accounts.AreaID"
+                                           " WHERE Accounts.Discontinue = 0 AND Accounts.AccountNature = 'Detail'"
+                                           " ORDER BY UPPER(COALESCE(Accounts.AccountTitle, '')), Accounts.AccountNo"));
 }
 
 } // namespace orvex::reports

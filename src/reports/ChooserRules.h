@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 #include <utility>
@@ -11,7 +12,16 @@ class Connection;
 class RecordSet;
 }
 
+namespace orvex::settings {
+struct AppSettings;
+}
+
 namespace orvex::reports {
+
+enum class StylePreset;
+
+// The style list's position at the first activation among the style texts.
+int presetStyleIndex(StylePreset preset, const settings::AppSettings& s, const QStringList& styles);
 
 // The To date after the user changes From: a From after the To carries the
 // To along; otherwise the To goes back to the work date, but never before
@@ -29,5 +39,8 @@ db::RecordSet sessionRows(db::Connection& connection);
 // The group accounts of the subsidiary sheet: General accounts below the top
 // level, not discontinued, by title.
 db::RecordSet groupAccountRows(db::Connection& connection);
+// The accounts of the ledger: detail accounts not discontinued, each title
+// followed by a blank and its area's name when it has an area; by title.
+db::RecordSet ledgerAccountRows(db::Connection& connection);
 
 } // namespace orvex::reports

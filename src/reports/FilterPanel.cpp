@@ -12,6 +12,7 @@
 #include "platform/ui/ScreenParts.h"
 #include "settings/AppSettings.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
@@ -100,6 +101,8 @@ void FilterPanel::build(const FilterSpec& spec)
         connect(m_from, &QDateEdit::dateChanged, this, [this] { fromChanged(); });
         break;
     case Filter::GroupAccount:
+    case Filter::LedgerAccount:
+        m_ledger = spec.filter == Filter::LedgerAccount;
         m_accountNo = ui::namedLineEdit(m_frame, QStringLiteral("txt_AccountNo"), 10);
         ui::selectAllOnFocus(m_accountNo);
         m_account = list("dbc_AccountTitle");
@@ -121,6 +124,10 @@ void FilterPanel::build(const FilterSpec& spec)
         m_showAll = tick("Chk_OverAll", QStringLiteral("Show All Accounts"));
         place(m_showAll, spec.at);
         break;
+    case Filter::AllVouchers:
+        m_allVouchers = tick("ChK_AllVouchers", QStringLiteral("Include All Vouchers"));
+        place(m_allVouchers, spec.at);
+        break;
     case Filter::Decimal:
         m_decimal = new QComboBox(m_frame);
         m_decimal->setObjectName(QStringLiteral("cbo_Decimal"));
@@ -139,6 +146,11 @@ void FilterPanel::connectEnter(ui::EnterMovesFocus* enter, QWidget* show)
         if (!ui::canTakeFocus(next))
             return false;
         next->setFocus(Qt::TabFocusReason);
+        // On the ledger a chosen account runs the report at once.
+        if (m_ledger && next == show) {
+            if (auto* button = qobject_cast<QAbstractButton*>(show))
+                button->click();
+        }
         return true;
     });
 }
@@ -146,7 +158,11 @@ void FilterPanel::connectEnter(ui::EnterMovesFocus* enter, QWidget* show)
 void FilterPanel::initialise()
 {
     const settings::AppSettings& s = settings::appSettings();
-    if (m_account) {
+    if (m_account && m_ledger) {
+        fill(m_account, ledgerAccountRows(m_connection), QStringLiteral("AccountTitle"), QStringLiteral("AccountNo"),
+             false);
+        m_accountNo->clear();
+    } else if (m_account) {
         fill(m_account, groupAccountRows(m_connection), QStringLiteral("AccountTitle"), QStringLiteral("AccountNo"), true);
         const std::optional<qint64> group = chosenKey(m_account);
         m_accountNo->setText(group ? accounts::accountNoText(m_connection, *group) : QString());
@@ -176,6 +192,8 @@ void FilterPanel::initialise()
         if (box)
             box->setChecked(false);
     }
+    if (m_allVouchers)
+        m_allVouchers->setChecked(true);
     if (m_decimal)
         m_decimal->setCurrentIndex(0);
 }
@@ -199,6 +217,7 @@ FilterValues FilterPanel::read() const
     v.includeBalance = m_includeBalance && m_includeBalance->isChecked();
     v.orderByTitle = m_orderBy && m_orderBy->isChecked();
     v.showAll = m_showAll && m_showAll->isChecked();
+    v.allVouchers = m_allVouchers && m_allVouchers->isChecked();
     v.decimals = m_decimal ? std::max(0, m_decimal->currentIndex()) : 0;
     return v;
 }
@@ -239,8 +258,8 @@ void FilterPanel::accountBoxEdited(const QString& text)
 void FilterPanel::accountListChanged()
 {
     // The group list writes its number into the box only while it has the
-    // focus itself.
-    if (!m_account->hasFocus())
+    // focus itself; the ledger's list whenever it is not being typed in.
+    if (!m_account->hasFocus() && (!m_ledger || m_accountNo->hasFocus()))
         return;
     const std::optional<qint64> key = chosenKey(m_account);
     m_accountNo->setText(key ? accounts::accountNoText(m_connection, *key) : QString());

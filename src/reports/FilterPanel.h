@@ -64,7 +64,9 @@ private:
     QCheckBox* m_includeBalance = nullptr;
     QCheckBox* m_orderBy = nullptr;
     QCheckBox* m_showAll = nullptr;
+    QCheckBox* m_allVouchers = nullptr;
     QComboBox* m_decimal = nullptr;
+    bool m_ledger = false;   // the account list is the ledger's (detail accounts)
 };
 
 } // namespace orvex::reports

@@ -20,6 +20,7 @@ struct FilterValues {
     bool includeBalance = false;
     bool orderByTitle = false;
     bool showAll = false;
+    bool allVouchers = false;
     int decimals = 0;
     int style = 0;
 };

@@ -3,6 +3,7 @@
 #include "AccountReports.h"
 #include "CaptionBuilder.h"
 #include "StatementReports.h"
+#include "LedgerReports.h"
 
 #include "platform/report/Report.h"
 #include "reportlib/Cls_Orvex.h"
@@ -32,10 +33,12 @@ std::optional<Refusal> firstRefusal(const ReportScreenConfig& config, const Filt
     return std::nullopt;
 }
 
-// The rows of the style, and of its design's sub-reports by name.
+// The rows of the style, the opening figure it shows above them, and the
+// rows of its design's sub-reports by name.
 struct FamilyRows {
     std::vector<NamedRow> rows;
     std::vector<std::pair<QString, std::vector<NamedRow>>> subreports;
+    double opening = 0;
 };
 
 FamilyRows familyRows(db::Connection& connection, const StyleSpec& style, const FilterValues& values,
@@ -52,11 +55,31 @@ FamilyRows familyRows(db::Connection& connection, const StyleSpec& style, const 
         return {trialBalanceShape(trialBalanceRows(connection, values, style.query), values.includeBalance), {}};
     case Family::ProfitLoss:
         return {profitLossShape(statementRows(connection, values, profitLossTypes()), values.includeBalance), {}};
+    case Family::LedgerA: {
+        LedgerRun run = accountLedgerA(connection, values);
+        return {std::move(run.rows), {}, run.opening};
+    }
+    case Family::LedgerB: {
+        LedgerRun run = accountLedgerB(connection, values);
+        return {std::move(run.rows), {}, run.opening};
+    }
+    case Family::DayBook: {
+        LedgerRun run = dayBook(connection, values, style.query, s.gCash);
+        FamilyRows family{std::move(run.rows), {}, run.opening};
+        if (style.query.incomeAndExpense) {
+            family.subreports.emplace_back(QStringLiteral("Sub_Income.rpt"),
+                                           dayBook(connection, values, style.query, s.gCash, CashPart::Income).rows);
+            family.subreports.emplace_back(QStringLiteral("Sub_Expense.rpt"),
+                                           dayBook(connection, values, style.query, s.gCash, CashPart::Expense).rows);
+        }
+        return family;
+    }
     }
     return {};
 }
 
-QVariant parameterValue(Param p, const QString& caption, const FilterValues& values, const settings::AppSettings& s)
+QVariant parameterValue(Param p, const QString& caption, const FilterValues& values, const settings::AppSettings& s,
+                        double opening)
 {
     switch (p) {
     case Param::Company:
@@ -67,6 +90,8 @@ QVariant parameterValue(Param p, const QString& caption, const FilterValues& val
         return s.gLetterHeadFooter;
     case Param::Decimals:
         return double(values.decimals);
+    case Param::Opening:
+        return opening;
     }
     return {};
 }
@@ -87,18 +112,18 @@ PreparedRun prepareJob(db::Connection& connection, const ReportScreenConfig& con
     }
     ReportJob job;
     job.design = style.design;
-    job.title = style.title;
+    job.title = !values.allVouchers && !style.otherTitle.isEmpty() ? style.otherTitle : style.title;
     const auto design = reportlib::buildDesign(style.design);
     job.rows = shapeToDesign(*design, rows.rows);
     job.caption = buildCaption(config.filterCaption, values);
     for (Param p : style.params)
-        job.parameters.push_back(parameterValue(p, job.caption, values, s));
+        job.parameters.push_back(parameterValue(p, job.caption, values, s, rows.opening));
     for (const auto& [name, subRows] : rows.subreports) {
         SubreportJob sub;
         sub.name = name;
         sub.rows = shapeToDesign(*design->subReports.at(name), subRows);
         for (Param p : style.subreportParams)
-            sub.parameters.push_back(parameterValue(p, job.caption, values, s));
+            sub.parameters.push_back(parameterValue(p, job.caption, values, s, rows.opening));
         job.subreports.push_back(std::move(sub));
     }
     job.letterPaper = style.paperRule && s.gDefaultPaperSize == 1;
@@ -118,6 +143,7 @@ std::unique_ptr<report::Report> makeReport(const ReportJob& job)
     for (const SubreportJob& sub : job.subreports) {
         report::Report& subreport = report->openSubreport(sub.name);
         subreport.setDataSource(sub.rows);
+        subreport.discardSavedData();
         for (std::size_t i = 0; i < sub.parameters.size(); ++i)
             subreport.setParameter(int(i) + 1, sub.parameters[i]);
     }

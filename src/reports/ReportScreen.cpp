@@ -1,5 +1,7 @@
 #include "ReportScreen.h"
 
+#include "ChooserRules.h"
+
 #include "FilterPanel.h"
 #include "ReportJob.h"
 
@@ -166,10 +168,12 @@ void ReportScreen::activate()
         if (!ui::guarded([this] { m_panel->initialise(); }))
             return;
         if (m_style) {
-            const int preset = m_config.defaultStyle
+            const int byText = m_config.defaultStyle
                                    ? m_style->findText(settings::appSettings().*m_config.defaultStyle)
                                    : -1;
-            m_style->setCurrentIndex(std::max(0, preset));
+            m_style->setCurrentIndex(byText >= 0 ? byText
+                                                 : presetStyleIndex(m_config.stylePreset, settings::appSettings(),
+                                                                    styleTexts()));
         }
         m_activated = true;
     }
@@ -179,15 +183,28 @@ void ReportScreen::activate()
     }
 }
 
+QStringList ReportScreen::styleTexts() const
+{
+    QStringList texts;
+    for (const StyleSpec& style : m_config.styles)
+        texts << style.text;
+    return texts;
+}
+
 void ReportScreen::showReport()
 {
     if (m_running)
         return;
     m_running = true;
+    const bool hadFocus = m_show->hasFocus();
     m_show->setEnabled(false);
     ui::guarded([this] { run(); });
     ui::setMainStatusText(QStringLiteral("Ready..."));
     m_show->setEnabled(true);
+    // The disabled button passed the focus on; a run that moved it nowhere
+    // else gives it back.
+    if (hadFocus && focusWidget() == m_close)
+        m_show->setFocus(Qt::OtherFocusReason);
     m_running = false;
     if (m_closeAfterRun)
         QTimer::singleShot(0, this, [this] { ui::closeScreen(this); });

@@ -39,6 +39,7 @@ public:
     bool isRunning() const { return m_running; }
 
     // "Sho&w": one run into the viewer.
+    QStringList styleTexts() const;
     void showReport();
 
 protected:

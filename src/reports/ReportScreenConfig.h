@@ -21,6 +21,8 @@ enum class Filter {
     OrderByTitle,     // Chk_OrderBy
     ShowAll,          // Chk_OverAll
     Decimal,          // cbo_Decimal
+    LedgerAccount,    // txt_AccountNo + dbc_AccountTitle over the detail accounts
+    AllVouchers,      // ChK_AllVouchers
 };
 
 // Where a filter stands in the panel, in twips, with its label above it.
@@ -39,7 +41,7 @@ struct FilterSpec {
 };
 
 // The pieces of the filter caption, each added when its filter is set.
-enum class Piece { Session, GroupAccount };
+enum class Piece { Session, GroupAccount, LedgerAccount };
 enum class DateWord { Date, Dated, AsOnDate };
 struct CaptionSpec {
     std::vector<Piece> pieces;
@@ -49,22 +51,34 @@ struct CaptionSpec {
 
 enum class DatePreset { None, WorkWork, SessionWork, MonthWork };
 
+// The style chosen at the first activation: the first, the position the
+// ledger's setting names ("0" or "1"), or the entry whose text the cash
+// book's setting holds; anything else the first.
+enum class StylePreset { First, LedgerSetting, CashBookSetting };
+
 // The report parameters, by kind of value.
-enum class Param { Company, Caption, Footer, Decimals };
+enum class Param { Company, Caption, Footer, Decimals, Opening };
 
 // The statement family a style's rows come from.
-enum class Family { TrialBalance, ProfitLoss, BalanceSheetFlat, BalanceSheetComposite };
+enum class Family { TrialBalance, ProfitLoss, BalanceSheetFlat, BalanceSheetComposite, LedgerA, LedgerB, DayBook };
 
 // What a family builder is asked for, beyond the filters.
 struct QueryOptions {
     bool groupChildren = false;     // the chosen group's direct detail children only
     bool alwaysByTitle = false;     // ordered by title whatever the panel says
+    bool postedOnly = false;        // day book: cash vouchers entered on the account screens only
+    bool saleNumber = false;        // day book: the rows carry an empty SalesVNo
+    bool incomeAndExpense = false;  // day book: the income and expense sub-reports
 };
+
+// Which lines of the day book a statement reads.
+enum class CashPart { All, Income, Expense };
 
 struct StyleSpec {
     QString text;      // the style list's entry (empty on screens without a list)
     QString design;
     QString title;
+    QString otherTitle;  // the title when "Include All Vouchers" is clear (empty: the same)
     Family family = Family::TrialBalance;
     QueryOptions query;
     std::vector<Param> params;
@@ -92,6 +106,7 @@ struct ReportScreenConfig {
     // The setting naming the style chosen at the first activation (the
     // first style when unset or unknown).
     QString settings::AppSettings::*defaultStyle = nullptr;
+    StylePreset stylePreset = StylePreset::First;   // when no setting names the style by text
     std::vector<Refusal> refusals;
 };
 

@@ -37,6 +37,7 @@ const std::vector<ReportScreenConfig>& reportScreenConfigs()
     static const std::vector<ReportScreenConfig> configs = [] {
         std::vector<ReportScreenConfig> all;
         addAccountingReportScreens(all);
+        addLedgerReportScreens(all);
         return all;
     }();
     return configs;

@@ -10,6 +10,7 @@
 #include "reports/RowShapes.h"
 #include "platform/report/ReportError.h"
 #include "reportlib/DesignCatalogue.h"
+#include "settings/AppSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -17,6 +18,31 @@ namespace orvex::test {
 namespace {
 
 using namespace orvex::reports;
+
+TEST(ReportStylePresetTest, TheLedgerAndCashBookStylesFollowTheirSettings)
+{
+    struct Case {
+        StylePreset preset;
+        const char* setting;
+        QStringList styles;
+        int expected;
+    };
+    const QStringList ledger = {QStringLiteral("Ledger A"), QStringLiteral("Ledger B")};
+    const QStringList cash = {QStringLiteral("Style A"), QStringLiteral("Style C")};
+    const Case cases[] = {
+        {StylePreset::LedgerSetting, "1", ledger, 1}, {StylePreset::LedgerSetting, "0", ledger, 0},
+        {StylePreset::LedgerSetting, "Ledger B", ledger, 0}, {StylePreset::LedgerSetting, "", ledger, 0},
+        {StylePreset::LedgerSetting, "1", {QStringLiteral("Ledger A")}, 0}, {StylePreset::First, "1", ledger, 0},
+        {StylePreset::CashBookSetting, "Style C", cash, 1}, {StylePreset::CashBookSetting, "1", cash, 0},
+        {StylePreset::CashBookSetting, "style c", cash, 0},
+    };
+    for (const Case& c : cases) {
+        settings::AppSettings s;
+        s.gDefaultAcLedgerReportStyle = QString::fromLatin1(c.setting);
+        s.gDefaultCashBookReportStyle = QString::fromLatin1(c.setting);
+        EXPECT_EQ(presetStyleIndex(c.preset, s, c.styles), c.expected) << c.setting;
+    }
+}
 
 TEST(ReportCaptionTest, PiecesJoinAsTheScreensWriteThem)
 {
@@ -36,6 +62,10 @@ TEST(ReportCaptionTest, PiecesJoinAsTheScreensWriteThem)
         {sb, false, true, {2024, 8, 15}, {2024, 8, 15}, "Group : Debtors,  Dated: 15-Aug-2024"},
         {{{}, DateWord::Date}, false, false, {2024, 2, 5}, {2024, 2, 5}, " Date: 05-Feb-2024"},
         {{{}, DateWord::AsOnDate}, false, false, {2024, 8, 15}, {2024, 8, 15}, " As on Date :15-Aug-2024"},
+        {{{Piece::LedgerAccount}, DateWord::AsOnDate}, false, true, {2024, 8, 15}, {2024, 8, 15},
+         "Account Title : 130000 - Debtors,  As on Date :15-Aug-2024"},
+        {{{Piece::LedgerAccount}, DateWord::AsOnDate}, false, false, {2024, 8, 15}, {2024, 8, 15},
+         " As on Date :15-Aug-2024"},
     };
     for (const Case& c : cases) {
         FilterValues v;
@@ -45,6 +75,7 @@ TEST(ReportCaptionTest, PiecesJoinAsTheScreensWriteThem)
         if (c.group)
             v.account = 130000;
         v.accountText = QStringLiteral("Debtors");
+        v.accountBox = QStringLiteral("130000");
         v.from = c.from;
         v.to = c.to;
         EXPECT_EQ(buildCaption(c.spec, v), c.expected);

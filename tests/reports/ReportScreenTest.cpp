@@ -38,6 +38,8 @@ const QString kTrialKey = QStringLiteral("mnuRptAcc_TrialBalance");
 const QString kSheetKey = QStringLiteral("mnuRptAcc_SelectedTrial");
 const QString kProfitLossKey = QStringLiteral("mnuRptAcc_ProfitLoss");
 const QString kBalanceSheetKey = QStringLiteral("mnuRptAcc_BalanceSheet");
+const QString kLedgerKey = QStringLiteral("mnuRptAcc_AccLedgerPartyWise");
+const QString kCashBookKey = QStringLiteral("mnuRptAcc_CashBook");
 
 // One row per report screen: what it is called, what it shows and the order
 // the keyboard meets its controls in.
@@ -47,6 +49,7 @@ struct ScreenContract {
     const char* caption;
     const char* heading;
     QStringList focusOrder;
+    QDate from = {2024, 1, 1};   // dtp_From at the first activation
 };
 
 const ScreenContract kContracts[] = {
@@ -61,6 +64,14 @@ const ScreenContract kContracts[] = {
       "CRViewer"}},
     {"mnuRptAcc_BalanceSheet", "frm_rpt_BalanceSheetReport", " BALANCE SHEET REPORT", "Balance Sheet Report",
      {"dbc_Session", "cbo_Decimal", "dtp_From", "dtp_To", "cbo_Style", "cmd_Show", "cmd_Close", "CRViewer"}},
+    {"mnuRptAcc_AccLedgerPartyWise", "frm_rpt_AccountLedgerReport", " Account Ledger Report", "Account Ledger Report",
+     {"txt_AccountNo", "dbc_AccountTitle", "dbc_Session", "dtp_From", "dtp_To", "cbo_Decimal", "Cbo_Style", "cmd_Show",
+      "cmd_Close", "CRViewer"},
+     {2024, 7, 1}},
+    {"mnuRptAcc_CashBook", "frm_rpt_DayBookReport", " Cash Book Report", "Cash Book Report",
+     {"dbc_Session", "dtp_From", "dtp_To", "ChK_AllVouchers", "cbo_Decimal", "Cbo_Style", "cmd_Show", "cmd_Close",
+      "CRViewer"},
+     {2024, 7, 31}},
 };
 
 // The print-to-PDF folder for the test's length.
@@ -93,7 +104,9 @@ protected:
         signInWithLetters(db(), {{kTrialKey, QLatin1Char('E')},
                                  {kSheetKey, QLatin1Char('E')},
                                  {kProfitLossKey, QLatin1Char('E')},
-                                 {kBalanceSheetKey, QLatin1Char('E')}});
+                                 {kBalanceSheetKey, QLatin1Char('E')},
+                                 {kLedgerKey, QLatin1Char('E')},
+                                 {kCashBookKey, QLatin1Char('E')}});
     }
     void TearDown() override
     {
@@ -175,7 +188,7 @@ TEST_P(ReportScreenTest, EveryScreenKeepsItsContract)
         EXPECT_EQ(order, c.focusOrder);
         EXPECT_EQ(child<QComboBox>("cbo_Decimal")->count(), 3);
         EXPECT_EQ(list("dbc_Session")->currentText(), QStringLiteral("2024")) << "the first session is chosen";
-        EXPECT_EQ(child<ui::DateEdit>("dtp_From")->date(), QDate(2024, 1, 1));
+        EXPECT_EQ(child<ui::DateEdit>("dtp_From")->date(), c.from);
         EXPECT_EQ(child<ui::DateEdit>("dtp_To")->date(), workDate());
         delete m_screen.data();
     }
@@ -349,6 +362,124 @@ TEST_P(ReportScreenTest, TheOwnerPrintsTheBalanceSheetInEitherStyleFromTheKeyboa
     EXPECT_TRUE(printed.contains(QStringLiteral("Balance Sheet")));
     EXPECT_TRUE(printed.contains(QStringLiteral("Total Liabilities and Capital"))) << printed.toStdString();
     EXPECT_EQ(printed.count(QStringLiteral("4,445")), 3) << "no decimals chosen; cash 3,580 and Ali Traders 865 against the rest";
+}
+
+TEST_P(ReportScreenTest, AClerkPrintsACustomersLedgerFromTheKeyboard)
+{
+    ScriptedMessages boxes;
+    ASSERT_TRUE(open(kLedgerKey));
+    EXPECT_EQ(focused(), QStringLiteral("txt_AccountNo"));
+    EXPECT_EQ(child<QComboBox>("Cbo_Style")->currentText(), QStringLiteral("Ledger A"));
+
+    // Nothing chosen: Enter goes to the list, and Show is refused.
+    key(Qt::Key_Return);
+    EXPECT_EQ(focused(), QStringLiteral("dbc_AccountTitle"));
+    tabTo(QStringLiteral("cmd_Show"));
+    key(Qt::Key_Return);
+    EXPECT_EQ(boxes.lastText(), QStringLiteral("Pleases Select A Valid Account Title To View its Transactions."));
+    EXPECT_EQ(m_screen->shownReport(), nullptr);
+
+    // The customer's number and Enter run the ledger at once.
+    tabTo(QStringLiteral("txt_AccountNo"));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("130002"));
+    EXPECT_EQ(list("dbc_AccountTitle")->currentText(), QStringLiteral("Ali Traders Saddar"));
+    key(Qt::Key_Return);
+    const report::Report* shown = m_screen->shownReport();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->rowCount(), 5);
+    EXPECT_DOUBLE_EQ(shown->parameter(3).toDouble(), 500);
+    EXPECT_EQ(shown->parameter(4).toString(),
+              QStringLiteral("Account Title : 130002 - Ali Traders Saddar,  From: 01-Jul-2024 To 31-Jul-2024"));
+    EXPECT_EQ(focused(), QStringLiteral("cmd_Show"));
+
+    // Enter through the filters to Show: a week, two decimals.
+    tabTo(QStringLiteral("dbc_Session"));
+    key(Qt::Key_Return);
+    EXPECT_EQ(focused(), QStringLiteral("dtp_From"));
+    // The day stepped with the arrow keys: From to the 6th, To back to the 12th.
+    key(Qt::Key_Home);
+    for (int i = 0; i < 5; ++i)
+        key(Qt::Key_Up);
+    key(Qt::Key_Return);
+    EXPECT_EQ(focused(), QStringLiteral("dtp_To"));
+    key(Qt::Key_Home);
+    for (int i = 0; i < 19; ++i)
+        key(Qt::Key_Down);
+    key(Qt::Key_Return);
+    EXPECT_EQ(focused(), QStringLiteral("cbo_Decimal"));
+    key(Qt::Key_Down);
+    key(Qt::Key_Down);
+    key(Qt::Key_Return);
+    EXPECT_EQ(focused(), QStringLiteral("Cbo_Style"));
+    key(Qt::Key_Return);
+    EXPECT_EQ(focused(), QStringLiteral("cmd_Show"));
+    EXPECT_EQ(child<ui::DateEdit>("dtp_From")->date(), QDate(2024, 7, 6));
+    EXPECT_EQ(child<ui::DateEdit>("dtp_To")->date(), QDate(2024, 7, 12));
+    key(Qt::Key_Return);
+    shown = m_screen->shownReport();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->rowCount(), 3);
+    EXPECT_DOUBLE_EQ(shown->parameter(3).toDouble(), 1185);
+    EXPECT_DOUBLE_EQ(shown->parameter(5).toDouble(), 2);
+
+    // Print into the PDF folder and read it back.
+    PrintFolder folder;
+    tabTo(QStringLiteral("cmd_Print"));
+    key(Qt::Key_Return);
+    ASSERT_EQ(folder.files().size(), 1);
+    const QString printed = pdfText(folder.filePath(folder.files().first())).simplified();
+    EXPECT_TRUE(printed.contains(QStringLiteral("Account Ledger Report")));
+    EXPECT_TRUE(printed.contains(QStringLiteral("Opening Balance")));
+    EXPECT_TRUE(printed.contains(QStringLiteral("1,185.00")));
+    EXPECT_TRUE(printed.contains(QStringLiteral("865.00")));
+
+    tabTo(QStringLiteral("txt_AccountNo"));
+    key(Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_TRUE(m_screen.isNull() || !m_screen->isVisible());
+}
+
+TEST_P(ReportScreenTest, TheCashierPrintsTheCashBookFromTheKeyboard)
+{
+    ScriptedMessages boxes;
+    ASSERT_TRUE(open(kCashBookKey));
+    EXPECT_TRUE(child<QCheckBox>("ChK_AllVouchers")->isChecked());
+    tabTo(QStringLiteral("dbc_Session"));
+    key(Qt::Key_Return);
+    EXPECT_EQ(focused(), QStringLiteral("dtp_From"));
+    key(Qt::Key_Home);
+    for (int i = 0; i < 19; ++i)
+        key(Qt::Key_Down);
+    EXPECT_EQ(child<ui::DateEdit>("dtp_From")->date(), QDate(2024, 7, 12));
+    key(Qt::Key_Return);
+    key(Qt::Key_Return);
+    EXPECT_EQ(focused(), QStringLiteral("ChK_AllVouchers"));
+    key(Qt::Key_Space);   // the cash vouchers only: the cash book
+    key(Qt::Key_Return);
+    EXPECT_EQ(focused(), QStringLiteral("cbo_Decimal"));
+    key(Qt::Key_Return);
+    EXPECT_EQ(focused(), QStringLiteral("Cbo_Style"));
+    key(Qt::Key_Return);
+    EXPECT_EQ(focused(), QStringLiteral("cmd_Show"));
+    key(Qt::Key_Return);
+    EXPECT_TRUE(boxes.boxes().isEmpty()) << boxes.lastText().toStdString();
+    const report::Report* shown = m_screen->shownReport();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->rowCount(), 2);
+    EXPECT_EQ(shown->reportTitle(), QStringLiteral("Cash Book Report"));
+    EXPECT_DOUBLE_EQ(shown->parameter(4).toDouble(), 4780);
+
+    PrintFolder folder;
+    tabTo(QStringLiteral("cmd_Print"));
+    key(Qt::Key_Return);
+    ASSERT_EQ(folder.files().size(), 1);
+    const QString printed = pdfText(folder.filePath(folder.files().first())).simplified();
+    EXPECT_TRUE(printed.contains(QStringLiteral("Cash Book Report")));
+    EXPECT_TRUE(printed.contains(QStringLiteral("3,580")));
+
+    key(Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_TRUE(m_screen.isNull() || !m_screen->isVisible());
 }
 
 TEST_P(ReportScreenTest, EveryClosingZeroStopsTheRunAndKeepsTheShownReport)
