@@ -250,14 +250,14 @@ TEST_P(LedgerReportTest, TheDayBookPutsReceiptsAndPaymentsOnTheirSidesInEverySty
             EXPECT_EQ(amountsOfLine(lines, QStringLiteral("Opening Balance")), QList<double>{4000});
             // Styles B and D list the money in and the money out under the book.
             const bool parts = config.styles[std::size_t(style)].query.incomeAndExpense;
-            EXPECT_EQ(run.job->subReports.size(), parts ? 2u : 0u);
+            EXPECT_EQ(run.job->subreports.size(), parts ? 2u : 0u);
             if (parts) {
                 EXPECT_EQ(amountsOfLine(lines, QStringLiteral("Total Income")),
                           QList<double>{ticked ? 790.0 : 300.0});
                 EXPECT_EQ(amountsOfLine(lines, QStringLiteral("Total Expense")),
                           QList<double>{ticked ? 1210.0 : 1200.0});
-                EXPECT_EQ(run.job->subReports[0].rows.recordCount(), ticked ? 3 : 1);
-                EXPECT_EQ(run.job->subReports[1].rows.recordCount(), ticked ? 3 : 2);
+                EXPECT_EQ(run.job->subreports[0].rows.recordCount(), ticked ? 3 : 1);
+                EXPECT_EQ(run.job->subreports[1].rows.recordCount(), ticked ? 3 : 2);
             }
             if (ticked) {
                 EXPECT_EQ(amountsOfLine(lines, QStringLiteral("Closing Balance")), QList<double>{3580});
