@@ -40,7 +40,7 @@ public:
     void info(const QString& text, const QString&) override { shown << text; }
     void warning(const QString& text, const QString&) override { shown << text; }
     void critical(const QString& text, const QString&) override { shown << text; }
-    bool question(const QString& text, const QString&) override
+    bool question(const QString& text, const QString&, ui::DefaultButton) override
     {
         shown << text;
         return true;
