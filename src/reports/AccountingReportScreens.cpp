@@ -29,8 +29,8 @@ ReportScreenConfig trialBalanceScreen(const QString& objectName, const QString& 
     c.heading = heading;
     c.menuKey = menuKey;
     c.filters = {
-        {Filter::Session, {75, 300, 2085, QStringLiteral("Session :")}},
-        {Filter::Dates, {7380, 300, 1365, QStringLiteral("From :")}, {8790, 300, 1725, QStringLiteral("To :")}},
+        standardSession(),
+        standardDates(),
     };
     c.filters.insert(c.filters.end(), moreFilters.begin(), moreFilters.end());
     c.dates = DatePreset::SessionWork;
@@ -46,9 +46,9 @@ ReportScreenConfig trialBalance()
         {Filter::IncludeBalance, {75, 825, 2085}},
         {Filter::OrderByTitle, {2205, 825, 2145}},
         {Filter::ShowAll, {4410, 825, 2145}},
-        {Filter::Decimal, {8790, 825, 1000, QStringLiteral("Decimal :")}},
+        standardDecimal(),
     });
-    c.filterCaption = {{Piece::Session}, DateWord::Dated};
+    c.filterCaption = {{CaptionPart::Session}, DateWord::Dated};
     c.styles = {trialBalanceStyle({}, true)};
     c.refusals = {Refusal::SessionRequired};
     return c;
@@ -64,9 +64,9 @@ ReportScreenConfig subsidiarySheet()
          {4410, 825, 4335, QStringLiteral("Party Name :")}},
         {Filter::IncludeBalance, {75, 825, 2085}},
         {Filter::ShowAll, {2205, 825, 2145}},
-        {Filter::Decimal, {8790, 825, 1000, QStringLiteral("Decimal")}},
+        standardDecimal(QStringLiteral("Decimal")),
     });
-    c.filterCaption = {{Piece::Session, Piece::GroupAccount}, DateWord::Dated};
+    c.filterCaption = {{CaptionPart::Session, CaptionPart::GroupAccount}, DateWord::Dated};
     c.styles = {trialBalanceStyle({.groupChildren = true, .alwaysByTitle = true}, false)};
     c.refusals = {Refusal::AccountRequired, Refusal::SessionRequired};
     return c;
@@ -80,13 +80,13 @@ ReportScreenConfig profitLoss()
     c.heading = QStringLiteral("Profit And Loss Report");
     c.menuKey = QStringLiteral("mnuRptAcc_ProfitLoss");
     c.filters = {
-        {Filter::Session, {75, 300, 2085, QStringLiteral("Session :")}},
-        {Filter::Dates, {7380, 300, 1365, QStringLiteral("From :")}, {8790, 300, 1725, QStringLiteral("To :")}},
+        standardSession(),
+        standardDates(),
         {Filter::IncludeBalance, {75, 825, 2085}},
-        {Filter::Decimal, {8790, 825, 1000, QStringLiteral("Decimal :")}},
+        standardDecimal(),
     };
     c.dates = DatePreset::SessionWork;
-    c.filterCaption = {{Piece::Session}, DateWord::Dated};
+    c.filterCaption = {{CaptionPart::Session}, DateWord::Dated};
     StyleSpec a;
     a.text = QStringLiteral("Style A");
     a.design = QStringLiteral("rpt_ProfitAndLossReport2");
@@ -114,12 +114,12 @@ ReportScreenConfig balanceSheet()
     c.heading = QStringLiteral("Balance Sheet Report");
     c.menuKey = QStringLiteral("mnuRptAcc_BalanceSheet");
     c.filters = {
-        {Filter::Session, {75, 300, 2085, QStringLiteral("Session :")}},
+        standardSession(),
         {Filter::Decimal, {2205, 300, 1000, QStringLiteral("Decimal :")}},
-        {Filter::Dates, {7380, 300, 1365, QStringLiteral("From :")}, {8790, 300, 1725, QStringLiteral("To :")}},
+        standardDates(),
     };
     c.dates = DatePreset::SessionWork;
-    c.filterCaption = {{Piece::Session}, DateWord::Dated};
+    c.filterCaption = {{CaptionPart::Session}, DateWord::Dated};
     StyleSpec a;
     a.text = QStringLiteral("Style A");
     a.design = QStringLiteral("rpt_BalanceSheetReport5");

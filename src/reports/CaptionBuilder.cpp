@@ -19,15 +19,15 @@ QString dateWord(DateWord word)
     return {};
 }
 
-// The piece of a filter, or an empty text when the filter is not set.
-QString piece(Piece p, const FilterValues& v)
+// The caption part of a filter, or an empty text when the filter is not set.
+QString partText(CaptionPart p, const FilterValues& v)
 {
     switch (p) {
-    case Piece::Session:
+    case CaptionPart::Session:
         return v.session ? QStringLiteral("Session : ") + v.sessionText : QString();
-    case Piece::GroupAccount:
+    case CaptionPart::GroupAccount:
         return v.account ? QStringLiteral("Group : ") + v.accountText : QString();
-    case Piece::LedgerAccount:
+    case CaptionPart::LedgerAccount:
         return v.account ? QStringLiteral("Account Title : ") + v.accountBox + QStringLiteral(" - ") + v.accountText
                          : QString();
     }
@@ -48,20 +48,20 @@ QString captionDate(const QDate& date)
     return QLocale(QLocale::English).toString(date, QStringLiteral("dd-MMM-yyyy"));
 }
 
-QString buildCaption(const CaptionSpec& spec, const FilterValues& values, const QString& start)
+QString buildCaption(const CaptionSpec& wanted, const FilterValues& values, const QString& start)
 {
     QString caption = start;
-    for (Piece p : spec.pieces) {
-        const QString text = piece(p, values);
+    for (CaptionPart p : wanted.parts) {
+        const QString text = partText(p, values);
         if (!text.isEmpty())
             append(caption, text);
     }
-    if (spec.datePiece) {
+    if (wanted.datePart) {
         if (values.from != values.to)
             append(caption, QStringLiteral(" From: ") + captionDate(values.from) + QStringLiteral(" To ") +
                                 captionDate(values.to));
         else
-            append(caption, dateWord(spec.word) + captionDate(values.from));
+            append(caption, dateWord(wanted.word) + captionDate(values.from));
     }
     return caption;
 }

@@ -55,8 +55,8 @@ std::optional<qint64> chosenKey(const ui::DataCombo* list)
 FilterPanel::FilterPanel(db::Connection& connection, const ReportScreenConfig& config, QWidget* frame)
     : QObject(frame), m_connection(connection), m_config(config), m_frame(frame)
 {
-    for (const FilterSpec& spec : config.filters)
-        build(spec);
+    for (const FilterSpec& entry : config.filters)
+        build(entry);
 }
 
 QWidget* FilterPanel::place(QWidget* control, const Placement& at)
@@ -72,7 +72,7 @@ QWidget* FilterPanel::place(QWidget* control, const Placement& at)
     return control;
 }
 
-void FilterPanel::build(const FilterSpec& spec)
+void FilterPanel::build(const FilterSpec& entry)
 {
     auto list = [this](const char* name) {
         auto* c = new ui::DataCombo(m_frame);
@@ -85,10 +85,10 @@ void FilterPanel::build(const FilterSpec& spec)
         box->setObjectName(QString::fromLatin1(name));
         return box;
     };
-    switch (spec.filter) {
+    switch (entry.filter) {
     case Filter::Session:
         m_session = list("dbc_Session");
-        place(m_session, spec.at);
+        place(m_session, entry.at);
         connect(m_session, &ui::DataCombo::choiceChanged, this, [this] { ui::guarded([this] { sessionChanged(); }); });
         break;
     case Filter::Dates:
@@ -96,43 +96,43 @@ void FilterPanel::build(const FilterSpec& spec)
         m_from->setObjectName(QStringLiteral("dtp_From"));
         m_to = new ui::DateEdit(m_frame);
         m_to->setObjectName(QStringLiteral("dtp_To"));
-        place(m_from, spec.at);
-        place(m_to, spec.second);
+        place(m_from, entry.at);
+        place(m_to, entry.second);
         connect(m_from, &QDateEdit::dateChanged, this, [this] { fromChanged(); });
         break;
     case Filter::GroupAccount:
     case Filter::LedgerAccount:
-        m_ledger = spec.filter == Filter::LedgerAccount;
+        m_ledger = entry.filter == Filter::LedgerAccount;
         m_accountNo = ui::namedLineEdit(m_frame, QStringLiteral("txt_AccountNo"), 10);
         ui::selectAllOnFocus(m_accountNo);
         m_account = list("dbc_AccountTitle");
-        place(m_accountNo, spec.at);
-        place(m_account, spec.second);
+        place(m_accountNo, entry.at);
+        place(m_account, entry.second);
         connect(m_accountNo, &QLineEdit::textEdited, this,
                 [this](const QString& text) { ui::guarded([&] { accountBoxEdited(text); }); });
         connect(m_account, &ui::DataCombo::choiceChanged, this, [this] { ui::guarded([this] { accountListChanged(); }); });
         break;
     case Filter::IncludeBalance:
         m_includeBalance = tick("ChK_IncludeBalance", QStringLiteral("Include Previous Bal."));
-        place(m_includeBalance, spec.at);
+        place(m_includeBalance, entry.at);
         break;
     case Filter::OrderByTitle:
         m_orderBy = tick("Chk_OrderBy", QStringLiteral("ORDER BY TITLE"));
-        place(m_orderBy, spec.at);
+        place(m_orderBy, entry.at);
         break;
     case Filter::ShowAll:
         m_showAll = tick("Chk_OverAll", QStringLiteral("Show All Accounts"));
-        place(m_showAll, spec.at);
+        place(m_showAll, entry.at);
         break;
     case Filter::AllVouchers:
         m_allVouchers = tick("ChK_AllVouchers", QStringLiteral("Include All Vouchers"));
-        place(m_allVouchers, spec.at);
+        place(m_allVouchers, entry.at);
         break;
     case Filter::Decimal:
         m_decimal = new QComboBox(m_frame);
         m_decimal->setObjectName(QStringLiteral("cbo_Decimal"));
         m_decimal->addItems({QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2")});
-        place(m_decimal, spec.at);
+        place(m_decimal, entry.at);
         break;
     }
 }

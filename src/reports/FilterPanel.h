@@ -45,7 +45,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void build(const FilterSpec& spec);
+    void build(const FilterSpec& entry);
     QWidget* place(QWidget* control, const Placement& at);
     void sessionChanged();
     void fromChanged();

@@ -27,12 +27,12 @@ ReportScreenConfig accountLedger()
         {Filter::LedgerAccount, {75, 300, 1005, QStringLiteral("&A/c No :")},
          {1125, 300, 4335, QStringLiteral("Account Title :")}},
         {Filter::Session, {5505, 300, 1800, QStringLiteral("Session :")}},
-        {Filter::Dates, {7380, 300, 1365, QStringLiteral("From :")}, {8790, 300, 1725, QStringLiteral("To :")}},
-        {Filter::Decimal, {8790, 825, 1000, QStringLiteral("Decimal")}},
+        standardDates(),
+        standardDecimal(QStringLiteral("Decimal")),
     };
     c.dates = DatePreset::MonthWork;
     c.activationFocus = QStringLiteral("txt_AccountNo");
-    c.filterCaption = {{Piece::LedgerAccount}, DateWord::AsOnDate};
+    c.filterCaption = {{CaptionPart::LedgerAccount}, DateWord::AsOnDate};
     c.styles = {
         ledgerStyle(QStringLiteral("Ledger A"), QStringLiteral("rpt_AccountLedgerReport"), Family::LedgerA,
                     {Param::Company, Param::Footer, Param::Opening, Param::Caption, Param::Decimals}),
@@ -68,13 +68,13 @@ ReportScreenConfig dayBook()
     c.heading = QStringLiteral("Cash Book Report");
     c.menuKey = QStringLiteral("mnuRptAcc_CashBook");
     c.filters = {
-        {Filter::Session, {75, 300, 2085, QStringLiteral("Session :")}},
-        {Filter::Dates, {7380, 300, 1365, QStringLiteral("From :")}, {8790, 300, 1725, QStringLiteral("To :")}},
+        standardSession(),
+        standardDates(),
         {Filter::AllVouchers, {75, 825, 2085}},
-        {Filter::Decimal, {8790, 825, 1000, QStringLiteral("Decimal :")}},
+        standardDecimal(),
     };
     c.dates = DatePreset::WorkWork;
-    c.filterCaption = {{Piece::Session}, DateWord::Dated};
+    c.filterCaption = {{CaptionPart::Session}, DateWord::Dated};
     c.styles = {
         cashBookStyle(QStringLiteral("Style A"), QStringLiteral("rpt_TransactionBookReport"), {}),
         cashBookStyle(QStringLiteral("Style B"), QStringLiteral("rpt_CashBookReport"), {.incomeAndExpense = true}),

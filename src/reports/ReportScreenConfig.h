@@ -40,13 +40,25 @@ struct FilterSpec {
     Placement second = {};
 };
 
-// The pieces of the filter caption, each added when its filter is set.
-enum class Piece { Session, GroupAccount, LedgerAccount };
+// The session list, the date pair and the decimals list where most report
+// screens keep them.
+inline FilterSpec standardSession() { return {Filter::Session, {75, 300, 2085, QStringLiteral("Session :")}}; }
+inline FilterSpec standardDates()
+{
+    return {Filter::Dates, {7380, 300, 1365, QStringLiteral("From :")}, {8790, 300, 1725, QStringLiteral("To :")}};
+}
+inline FilterSpec standardDecimal(const QString& caption = QStringLiteral("Decimal :"))
+{
+    return {Filter::Decimal, {8790, 825, 1000, caption}};
+}
+
+// The parts of the filter caption, each added when its filter is set.
+enum class CaptionPart { Session, GroupAccount, LedgerAccount };
 enum class DateWord { Date, Dated, AsOnDate };
 struct CaptionSpec {
-    std::vector<Piece> pieces;
+    std::vector<CaptionPart> parts;
     DateWord word = DateWord::Date;
-    bool datePiece = true;
+    bool datePart = true;
 };
 
 enum class DatePreset { None, WorkWork, SessionWork, MonthWork };

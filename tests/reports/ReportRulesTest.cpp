@@ -44,16 +44,16 @@ TEST(ReportStylePresetTest, TheLedgerAndCashBookStylesFollowTheirSettings)
     }
 }
 
-TEST(ReportCaptionTest, PiecesJoinAsTheScreensWriteThem)
+TEST(ReportCaptionTest, PartsJoinAsTheScreensWriteThem)
 {
     struct Case {
-        CaptionSpec spec;
+        CaptionSpec wanted;
         bool session, group;
         QDate from, to;
         QString expected;
     };
-    const CaptionSpec tb{{Piece::Session}, DateWord::Dated};
-    const CaptionSpec sb{{Piece::Session, Piece::GroupAccount}, DateWord::Dated};
+    const CaptionSpec tb{{CaptionPart::Session}, DateWord::Dated};
+    const CaptionSpec sb{{CaptionPart::Session, CaptionPart::GroupAccount}, DateWord::Dated};
     const Case cases[] = {
         {tb, true, false, {2024, 7, 1}, {2025, 6, 30}, "Session : 2024-25,  From: 01-Jul-2024 To 30-Jun-2025"},
         {tb, false, false, {2024, 8, 15}, {2024, 8, 15}, " Dated: 15-Aug-2024"},
@@ -62,9 +62,9 @@ TEST(ReportCaptionTest, PiecesJoinAsTheScreensWriteThem)
         {sb, false, true, {2024, 8, 15}, {2024, 8, 15}, "Group : Debtors,  Dated: 15-Aug-2024"},
         {{{}, DateWord::Date}, false, false, {2024, 2, 5}, {2024, 2, 5}, " Date: 05-Feb-2024"},
         {{{}, DateWord::AsOnDate}, false, false, {2024, 8, 15}, {2024, 8, 15}, " As on Date :15-Aug-2024"},
-        {{{Piece::LedgerAccount}, DateWord::AsOnDate}, false, true, {2024, 8, 15}, {2024, 8, 15},
+        {{{CaptionPart::LedgerAccount}, DateWord::AsOnDate}, false, true, {2024, 8, 15}, {2024, 8, 15},
          "Account Title : 130000 - Debtors,  As on Date :15-Aug-2024"},
-        {{{Piece::LedgerAccount}, DateWord::AsOnDate}, false, false, {2024, 8, 15}, {2024, 8, 15},
+        {{{CaptionPart::LedgerAccount}, DateWord::AsOnDate}, false, false, {2024, 8, 15}, {2024, 8, 15},
          " As on Date :15-Aug-2024"},
     };
     for (const Case& c : cases) {
@@ -78,7 +78,7 @@ TEST(ReportCaptionTest, PiecesJoinAsTheScreensWriteThem)
         v.accountBox = QStringLiteral("130000");
         v.from = c.from;
         v.to = c.to;
-        EXPECT_EQ(buildCaption(c.spec, v), c.expected);
+        EXPECT_EQ(buildCaption(c.wanted, v), c.expected);
     }
 }
 
