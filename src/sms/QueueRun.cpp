@@ -80,9 +80,14 @@ QStringList counterTexts(const QString& text)
             QStringLiteral(" Characters Left: %1 ").arg(parts * 160 - length)};
 }
 
+QString textAsSent(const QString& text)
+{
+    return modem::decodeText(modem::encodeText(text));
+}
+
 QString messageText(const QString& boxText)
 {
-    QString text = boxText;
+    QString text = textAsSent(boxText);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
     return text;

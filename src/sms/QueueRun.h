@@ -37,7 +37,12 @@ QStringList numberSeries(const QString& first, int count);
 // " SMS: n ", " Characters Left: n ".
 QStringList counterTexts(const QString& text);
 
-// A message text as the queue and the modem keep it: line breaks as CR LF.
+// A message text as the modem will send it: printable ASCII, CR and LF as
+// typed, other control characters dropped, every other character (Urdu
+// included) "?".
+QString textAsSent(const QString& text);
+// A message text as the queue and the modem keep it: as it will be sent,
+// line breaks as CR LF.
 QString messageText(const QString& boxText);
 
 } // namespace orvex::sms

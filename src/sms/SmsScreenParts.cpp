@@ -5,6 +5,8 @@
 #include "platform/ui/ScreenOpener.h"
 
 #include <QLabel>
+#include <QPlainTextEdit>
+#include <QTextCursor>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
@@ -53,6 +55,16 @@ void showCounter(const QList<QLabel*>& panels, const QString& text)
         panels.at(i + 1)->setText(counter.at(i));
     if (panels.size() >= 5)
         panels.at(4)->setText(QStringLiteral(" Creating SMS Body"));
+}
+
+void showAsSent(QPlainTextEdit* body)
+{
+    const QString shown = body->toPlainText();
+    const QString sent = textAsSent(shown);
+    if (sent == shown)
+        return;
+    body->setPlainText(sent);
+    body->moveCursor(QTextCursor::End);
 }
 
 } // namespace orvex::sms

@@ -4,6 +4,7 @@
 
 class QLabel;
 class QMenuBar;
+class QPlainTextEdit;
 class QStatusBar;
 class QWidget;
 
@@ -19,5 +20,9 @@ QStatusBar* messagePanels(QWidget* screen, QList<QLabel*>& panels);
 
 // Panels 2-4 show the counter of the message text, panel 5 " Creating SMS Body".
 void showCounter(const QList<QLabel*>& panels, const QString& text);
+
+// Before a message is queued or sent, the box shows it as the modem will
+// send it (characters it cannot send as "?"), so what is seen is what goes.
+void showAsSent(QPlainTextEdit* body);
 
 } // namespace orvex::sms

@@ -239,6 +239,7 @@ void frm_MobileSeries::insertSmsData()
         m_body->setFocus();
         return;
     }
+    showAsSent(m_body);
     QueueReport report;
     bool tooMany = false;
     setEnabled(false);

@@ -381,6 +381,7 @@ void frm_SMSComposer::sendNow()
         m_to->setFocus();
         return;
     }
+    showAsSent(m_body);
     setPanel(5, QStringLiteral(" please wait while sending sms..........."));
     m_send->setEnabled(false);
     const QString from = m_from->currentText();
@@ -428,6 +429,7 @@ void frm_SMSComposer::insertSms()
         m_range->setFocus();
         return;
     }
+    showAsSent(m_body);
     QueueReport report;
     try {
         report = queueMessages(m_connection, settings::appSettings().gSimNo, numberSeries(m_to->currentText(), range),
@@ -448,6 +450,7 @@ void frm_SMSComposer::sendToAllStudents()
         return;
     if (!ui::messages().question(QStringLiteral("Are you sure want to send this sms to all students"), QString(), ui::DefaultButton::Yes))
         return;
+    showAsSent(m_body);
     QueueReport report;
     try {
         const db::RecordSet rows =

@@ -294,6 +294,7 @@ void frm_SMSComposer1::insertSms()
     QStringList numbers;
     for (int r = 1; r < m_grid->rows(); ++r)
         numbers << m_grid->textMatrix(r, ColCell);
+    showAsSent(m_body);
     QueueReport report;
     setEnabled(false);
     const bool done = ui::guarded([&] {

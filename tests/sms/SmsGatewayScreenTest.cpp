@@ -9,6 +9,9 @@
 #include "platform/ui/ScreenRegistry.h"
 #include "settings/AppSettings.h"
 #include "settings/CurrentLogin.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include "sms/SmsScreens.h"
 #include "sms/frm_SMSComposer.h"
 
@@ -250,6 +253,29 @@ TEST_P(SmsGatewayScreenTest, RightsOpenTheGatewayAndDeleteAll)
     EXPECT_EQ(count(QStringLiteral("1 = 1")), 0);
     queue(QStringLiteral("03001234567"), QStringLiteral("first again"));
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT MIN(SrNo) FROM ComRecords")).toLongLong(), 1);
+}
+
+// A message with characters the modem cannot send is shown as it will go
+// ("?" for each) before it is queued, and queued and sent exactly so.
+TEST_P(SmsGatewayScreenTest, AMessageIsShownAsItWillBeSentBeforeItIsQueued)
+{
+    ScriptedMessages boxes;
+    ASSERT_TRUE(open());
+    ASSERT_TRUE(connected());
+    typeMessage(QStringLiteral("03001230098"), QStringLiteral("Salam "));
+    // Urdu letters typed as a keyboard layout gives them: key events carrying their text.
+    for (const QChar letter : QStringLiteral("\u0634\u06A9\u0631\u06CC\u06C1")) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(letter));
+        QCoreApplication::sendEvent(focused(), &press);
+    }
+    QTest::keyClicks(focused(), QStringLiteral(" ok"));
+    QTest::keyClicks(m_ui.child<QLineEdit>("txt_Range"), QStringLiteral("1"));
+    alt('i');
+    EXPECT_EQ(boxes.lastText(), QStringLiteral("Your SMS data has been saved in databae..."));
+    EXPECT_EQ(m_ui.child<QPlainTextEdit>("txt_Body")->toPlainText(), QStringLiteral("Salam ????? ok"));
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT Body FROM ComRecords")).toString(), QStringLiteral("Salam ????? ok"));
+    ASSERT_TRUE(waitUntil([&] { return sim().sent().size() == 1; }, 10000));
+    EXPECT_EQ(sim().sent().front().bytes, QByteArray("Salam ????? ok"));
 }
 
 // "&Insert SMS" queues the typed number and the next ones of its series;
