@@ -41,9 +41,16 @@ struct PartyRow {
     double balance() const { return opening + debit - credit; }
 };
 
-// The parent's direct children narrowed by the filter, ordered by title
-// (letter case aside, then number), with their figures in the session.
-std::vector<PartyRow> partyRows(db::Connection& connection, qint64 sessionId, const PartyFilter& filter);
+// The order of a party list.
+enum class PartyOrder {
+    Title,        // by title, letter case aside, then number
+    RegionArea,   // by region, then area (the account type where either is missing), then title
+};
+
+// The parent's direct children narrowed by the filter, with their figures in
+// the current session, read from vw_Accounts in one statement.
+std::vector<PartyRow> partyRows(db::Connection& connection, const PartyFilter& filter,
+                                PartyOrder order = PartyOrder::Title);
 
 // "Phone List" as rpt_CustomerList takes it: every party.
 std::vector<NamedRow> partyPhoneShape(const std::vector<PartyRow>& rows);
@@ -54,5 +61,15 @@ std::vector<NamedRow> partyBalanceListShape(const std::vector<PartyRow>& rows);
 // "Balance List B" as rpt_TrialBalanceReport2 takes it: the parties whose
 // balance is not zero, debits as debits and credits as credits.
 std::vector<NamedRow> partyBalanceShape(const std::vector<PartyRow>& rows);
+
+// What the area designs' sector level shows for a party without an area.
+enum class SectorFallback { AccountTitle, AccountType };
+
+// "Area Wise Summrazie" and "Area Wise Detail" as rpt_AreaWiseSummarize and
+// rpt_AreaWiseDetail take them: the parties whose balance is not zero, debits
+// as debits and credits as credits, under three levels: the region (its name,
+// or the account type without one) on both the region and the area level, and
+// the party's area on the sector level (without one: the fallback).
+std::vector<NamedRow> partyAreaShape(const std::vector<PartyRow>& rows, SectorFallback fallback);
 
 } // namespace orvex::reports

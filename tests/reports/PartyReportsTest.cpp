@@ -4,6 +4,7 @@
 #include "PdfText.h"
 #include "ReportFixture.h"
 
+#include "accounts/AccountFigures.h"
 #include "accounts/Balances.h"
 #include "platform/report/Report.h"
 #include "platform/report/ReportDesign.h"
@@ -25,7 +26,7 @@ protected:
     std::vector<PartyRow> customers(PartyFilter filter = {})
     {
         filter.parent = 130000;
-        return reports::partyRows(db(), session(), filter);
+        return reports::partyRows(db(), filter);
     }
 };
 
@@ -109,6 +110,54 @@ TEST_P(PartyReportsTest, TheFiltersNarrowByAreaAccountAndTypedText)
             numbers.push_back(r.accountNo);
         EXPECT_EQ(numbers, c.expected);
     }
+}
+
+// vw_Accounts: one row per account of the chart, the current session's
+// figures, 0 and never NULL for an account without lines or opening row, and
+// the same figures as the account reports (and the posting core) give.
+TEST_P(PartyReportsTest, TheAccountsViewGivesEveryAccountItsCurrentSessionsFiguresOnce)
+{
+    // Lines of another session and an account with lines but no opening row.
+    const qint64 older = addSession(QStringLiteral("2023"), QDate(2023, 1, 1), QDate(2023, 12, 31));
+    setOpening(130002, older, 9999);
+    const qint64 old = addVoucher(QStringLiteral("JV-1"), {2023, 6, 1}, older);
+    addLine(old, 130002, 777, QStringLiteral("Dr"));
+    addLine(old, 110001, 777, QStringLiteral("Cr"));
+    const qint64 jv = addVoucher(QStringLiteral("JV-2"), {2024, 7, 20}, session());
+    addLine(jv, 130003, 25, QStringLiteral("Dr"));
+    addLine(jv, 110001, 25, QStringLiteral("Cr"));
+
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM vw_Accounts")).toLongLong(),
+              db().scalar(QStringLiteral("SELECT COUNT(*) FROM Accounts")).toLongLong());
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM vw_Accounts WHERE OpeningBal IS NULL OR Debit IS NULL"
+                                         " OR Credit IS NULL OR CurrentBalance IS NULL"))
+                  .toLongLong(),
+              0);
+
+    const auto figures = accounts::accountFigures(db(), session(), QDate(2024, 1, 1), QDate(2024, 12, 31));
+    const db::RecordSet view = db().query(QStringLiteral(
+        "SELECT AccountNo, OpeningBal, Debit, Credit, CurrentBalance FROM vw_Accounts ORDER BY AccountNo"));
+    int moving = 0;
+    for (int r = 0; r < view.recordCount(); ++r) {
+        const qint64 account = view.value(r, 0).toLongLong();
+        SCOPED_TRACE(account);
+        const accounts::AccountFigure f =
+            figures.count(account) ? figures.at(account) : accounts::AccountFigure{};
+        EXPECT_DOUBLE_EQ(view.value(r, 1).toDouble(), f.opening);
+        EXPECT_DOUBLE_EQ(view.value(r, 2).toDouble(), f.debit);
+        EXPECT_DOUBLE_EQ(view.value(r, 3).toDouble(), f.credit);
+        EXPECT_DOUBLE_EQ(view.value(r, 4).toDouble(), f.closing());
+        moving += f.debit != 0 || f.credit != 0 ? 1 : 0;
+    }
+    EXPECT_GE(moving, 10);
+    const db::RecordSet ali = db().query(
+        QStringLiteral("SELECT OpeningBal, Debit, Credit, CurrentBalance, RegionName, AreaName FROM vw_Accounts"
+                       " WHERE AccountNo = 130002"));
+    EXPECT_EQ(ali.row(0), (QVariantList{500.0, 1095.0, 730.0, 865.0, QStringLiteral("North"), QStringLiteral("Saddar")}))
+        << "the other session's opening and lines left out";
+    EXPECT_DOUBLE_EQ(db().scalar(QStringLiteral("SELECT CurrentBalance FROM vw_Accounts WHERE AccountNo = 130003"))
+                         .toDouble(),
+                     25);
 }
 
 ORVEX_DB_TEST(PartyReportsTest);
