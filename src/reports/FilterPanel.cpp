@@ -1,6 +1,8 @@
 #include "FilterPanel.h"
 
 #include "ChooserRules.h"
+#include "FilterLists.h"
+#include "ListFill.h"
 
 #include "accounts/AccountNumbers.h"
 #include "platform/db/Connection.h"
@@ -28,27 +30,6 @@ constexpr int kFieldHeight = 315;
 constexpr int kLabelAbove = 195;
 
 int px(int twips) { return ui::twipsToPixels(twips); }
-
-// Fills a list from its rows, clearing it first; the first row is chosen
-// when asked. No change signal reaches the screen's rules.
-void fill(ui::DataCombo* list, const db::RecordSet& rows, const QString& text, const QString& key, bool first)
-{
-    const QSignalBlocker quiet(list);
-    list->clearRows();
-    list->setEditText(QString());
-    if (rows.isEmpty())
-        return;
-    list->setRowSource(rows, text, key);
-    if (first)
-        list->setBoundValue(rows.value(0, key));
-}
-
-std::optional<qint64> chosenKey(const ui::DataCombo* list)
-{
-    if (!list || !list->hasChoice())
-        return std::nullopt;
-    return list->boundValue().toLongLong();
-}
 
 } // namespace
 
@@ -134,11 +115,23 @@ void FilterPanel::build(const FilterSpec& entry)
         m_decimal->addItems({QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2")});
         place(m_decimal, entry.at);
         break;
+    default:
+        buildCatalogueFilter(entry);
+        break;
     }
 }
 
 void FilterPanel::connectEnter(ui::EnterMovesFocus* enter, QWidget* show)
 {
+    if (m_itemCode) {
+        enter->setHandler(m_itemCode, [this, show] {
+            QWidget* next = m_item->hasChoice() ? show : static_cast<QWidget*>(m_item);
+            if (!ui::canTakeFocus(next))
+                return false;
+            next->setFocus(Qt::TabFocusReason);
+            return true;
+        });
+    }
     if (!m_accountNo)
         return;
     enter->setHandler(m_accountNo, [this, show] {
@@ -158,7 +151,15 @@ void FilterPanel::connectEnter(ui::EnterMovesFocus* enter, QWidget* show)
 void FilterPanel::initialise()
 {
     const settings::AppSettings& s = settings::appSettings();
-    if (m_account && m_ledger) {
+    if (m_account && m_party) {
+        QList<qint64> parents;
+        for (ParentSetting parent : m_party->parents)
+            parents << s.*parent;
+        fill(m_account, partyRows(m_connection, parents, m_party->plainTitles), QStringLiteral("AccountTitle"),
+             QStringLiteral("AccountNo"), false);
+        if (m_accountNo)
+            m_accountNo->clear();
+    } else if (m_account && m_ledger) {
         fill(m_account, ledgerAccountRows(m_connection), QStringLiteral("AccountTitle"), QStringLiteral("AccountNo"),
              false);
         m_accountNo->clear();
@@ -196,6 +197,7 @@ void FilterPanel::initialise()
         m_allVouchers->setChecked(true);
     if (m_decimal)
         m_decimal->setCurrentIndex(0);
+    initialiseCatalogueFilters();
 }
 
 FilterValues FilterPanel::read() const
@@ -212,13 +214,14 @@ FilterValues FilterPanel::read() const
     if (m_account) {
         v.account = chosenKey(m_account);
         v.accountText = m_account->currentText();
-        v.accountBox = m_accountNo->text();
+        v.accountBox = m_accountNo ? m_accountNo->text() : QString();
     }
     v.includeBalance = m_includeBalance && m_includeBalance->isChecked();
     v.orderByTitle = m_orderBy && m_orderBy->isChecked();
     v.showAll = m_showAll && m_showAll->isChecked();
     v.allVouchers = m_allVouchers && m_allVouchers->isChecked();
     v.decimals = m_decimal ? std::max(0, m_decimal->currentIndex()) : 0;
+    readCatalogueFilters(v);
     return v;
 }
 
@@ -258,8 +261,11 @@ void FilterPanel::accountBoxEdited(const QString& text)
 void FilterPanel::accountListChanged()
 {
     // The group list writes its number into the box only while it has the
-    // focus itself; the ledger's list whenever it is not being typed in.
-    if (!m_account->hasFocus() && (!m_ledger || m_accountNo->hasFocus()))
+    // focus itself; the ledger's and the parties' lists whenever the box is
+    // not being typed in.
+    if (!m_accountNo)
+        return;
+    if (!m_account->hasFocus() && (!(m_ledger || m_party) || m_accountNo->hasFocus()))
         return;
     const std::optional<qint64> key = chosenKey(m_account);
     m_accountNo->setText(key ? accounts::accountNoText(m_connection, *key) : QString());

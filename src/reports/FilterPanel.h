@@ -5,6 +5,9 @@
 
 #include <QList>
 #include <QObject>
+#include <QVariant>
+
+#include <functional>
 
 class QCheckBox;
 class QComboBox;
@@ -51,6 +54,14 @@ private:
     void fromChanged();
     void accountBoxEdited(const QString& text);
     void accountListChanged();
+    void buildCatalogueFilter(const FilterSpec& entry);
+    void initialiseCatalogueFilters();
+    void readCatalogueFilters(FilterValues& v) const;
+    void regionChanged();
+    void itemNarrowingChanged();
+    void itemCodeEdited(const QString& text);
+    void itemListChanged();
+    void lookUp(ui::DataCombo* list, const std::function<QVariant()>& search);
 
     db::Connection& m_connection;
     const ReportScreenConfig& m_config;
@@ -67,6 +78,25 @@ private:
     QCheckBox* m_allVouchers = nullptr;
     QComboBox* m_decimal = nullptr;
     bool m_ledger = false;   // the account list is the ledger's (detail accounts)
+    const FilterSpec* m_party = nullptr;   // the account list is the party list of this entry
+    ui::DataCombo* m_region = nullptr;
+    ui::DataCombo* m_area = nullptr;
+    ui::DataCombo* m_group = nullptr;
+    ui::DataCombo* m_item = nullptr;
+    bool m_itemFollows = false;
+    QLineEdit* m_itemCode = nullptr;
+    ui::DataCombo* m_company = nullptr;
+    ui::DataCombo* m_rack = nullptr;
+    ui::DataCombo* m_bookedBy = nullptr;
+    ui::DataCombo* m_deliveredBy = nullptr;
+    ui::DataCombo* m_category = nullptr;
+    QLineEdit* m_billNo = nullptr;
+    QLineEdit* m_numberFrom = nullptr;
+    QLineEdit* m_numberTo = nullptr;
+    QLineEdit* m_batch = nullptr;
+    QLineEdit* m_phone = nullptr;
+    QLineEdit* m_cell = nullptr;
+    QComboBox* m_stockFilter = nullptr;
 };
 
 } // namespace orvex::reports

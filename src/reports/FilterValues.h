@@ -23,6 +23,30 @@ struct FilterValues {
     bool allVouchers = false;
     int decimals = 0;
     int style = 0;
+
+    // A list's chosen key with its shown text.
+    struct Choice {
+        std::optional<qint64> key;
+        QString text;
+        explicit operator bool() const { return key.has_value(); }
+    };
+    Choice region;
+    Choice area;
+    Choice group;
+    Choice item;
+    QString itemCode;        // txt_ItemCode as it stands
+    Choice company;
+    Choice rack;
+    Choice bookedBy;
+    Choice deliveredBy;
+    Choice category;
+    QString billNo;          // txt_BillNo as typed
+    QString numberFrom;      // txt_From, txt_To as typed
+    QString numberTo;
+    QString batch;           // txt_BatchNo as typed
+    QString phone;
+    QString cell;
+    int stockFilter = 0;     // Cbo_All's position
 };
 
 } // namespace orvex::reports

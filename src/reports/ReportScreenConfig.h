@@ -23,6 +23,23 @@ enum class Filter {
     Decimal,          // cbo_Decimal
     LedgerAccount,    // txt_AccountNo + dbc_AccountTitle over the detail accounts
     AllVouchers,      // ChK_AllVouchers
+    Party,            // txt_AccountNo + dbc_AccountTitle over the parties of the spec's parents
+    Region,           // dbc_Region
+    Area,             // dbc_Area (follows the region)
+    Group,            // dbc_Group
+    Item,             // dbc_Item
+    ItemCode,         // txt_ItemCode (chooses the item)
+    Company,          // dbc_Company
+    Rack,             // dbc_Rack
+    BookedBy,         // dbc_BookedBy
+    DeliveredBy,      // dbc_DeliveredBy
+    Category,         // dbc_Cat
+    BillNo,           // txt_BillNo
+    NumberRange,      // txt_From, txt_To (invoice numbers)
+    Batch,            // txt_BatchNo
+    Phone,            // txt_Phone
+    Cell,             // txt_CellNo
+    StockFilter,      // Cbo_All
 };
 
 // Where a filter stands in the panel, in twips, with its label above it.
@@ -33,11 +50,23 @@ struct Placement {
     QString label;
 };
 
+// The parents whose detail accounts a party list offers, named by the
+// settings that hold them.
+using ParentSetting = qint64 settings::AppSettings::*;
+
 struct FilterSpec {
     Filter filter;
     Placement at;
-    // Dates: the To picker's placement (the From picker takes `at`).
-    Placement second = {};
+    // Dates, NumberRange: the second box's placement (the first takes `at`);
+    // account and party filters: the list's placement (the box takes `at`).
+    Placement second = Placement{};
+    // Party: the parents of the accounts listed (and looked up).
+    std::vector<ParentSetting> parents = {};
+    bool listOnly = false;      // Party: the list without the number box
+    bool plainTitles = false;   // Party: titles without the area's name
+    bool numberRule = false;    // Party: the box takes the strict number filter
+    // Item: the list follows the chosen group, company and rack.
+    bool follows = false;
 };
 
 // The session list, the date pair and the decimals list where most report
@@ -53,7 +82,28 @@ inline FilterSpec standardDecimal(const QString& caption = QStringLiteral("Decim
 }
 
 // The parts of the filter caption, each added when its filter is set.
-enum class CaptionPart { Session, GroupAccount, LedgerAccount };
+enum class CaptionPart {
+    Session,
+    GroupAccount,
+    LedgerAccount,
+    PartyList,        // "A/c Title: " + list text
+    PartyBox,         // "A/c Title: " + box + " - " + list text
+    Region,
+    Area,
+    Group,
+    Item,             // "Item: " + list text
+    ItemWithCode,     // "Item: " + code box + " - " + list text
+    Company,
+    Rack,
+    BookedBy,         // "Booked.By: "
+    BookedBySpaced,   // "Booked By: "
+    DeliveredBy,
+    Category,
+    BillNo,
+    NumberRange,
+    Batch,
+    StockAccount,     // "Account: " + list text
+};
 enum class DateWord { Date, Dated, AsOnDate };
 struct CaptionSpec {
     std::vector<CaptionPart> parts;

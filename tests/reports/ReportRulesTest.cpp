@@ -82,6 +82,49 @@ TEST(ReportCaptionTest, PartsJoinAsTheScreensWriteThem)
     }
 }
 
+TEST(ReportCaptionTest, DocumentAndItemPartsAppearOnlyWhileTheirFiltersAreSet)
+{
+    FilterValues v;
+    v.from = v.to = QDate(2024, 7, 31);
+    v.account = 130002;
+    v.accountBox = QStringLiteral("130002");
+    v.accountText = QStringLiteral("Ali Traders");
+    v.region = {1, QStringLiteral("North")};
+    v.bookedBy = {240001, QStringLiteral("Saleem")};
+    v.item = {7, QStringLiteral("Soap")};
+    v.itemCode = QStringLiteral("0007");
+    v.billNo = QStringLiteral("12a");
+    v.numberFrom = QStringLiteral("5");
+    v.numberTo = QStringLiteral("9");
+    v.batch = QStringLiteral(" A_1");
+    struct Case {
+        std::vector<CaptionPart> parts;
+        QString expected;
+    };
+    const Case cases[] = {
+        {{CaptionPart::Region, CaptionPart::Area, CaptionPart::PartyList, CaptionPart::BookedBy},
+         "Region: North, A/c Title: Ali Traders, Booked.By: Saleem,  Date: 31-Jul-2024"},
+        {{CaptionPart::PartyBox, CaptionPart::BookedBySpaced, CaptionPart::Group, CaptionPart::ItemWithCode},
+         "A/c Title: 130002 - Ali Traders, Booked By: Saleem, Item: 0007 - Soap,  Date: 31-Jul-2024"},
+        {{CaptionPart::BillNo, CaptionPart::NumberRange, CaptionPart::Batch, CaptionPart::StockAccount},
+         "Ref.No: 12a,  Inv.# 5 To 9, Batch:  A_1, Account: Ali Traders,  Date: 31-Jul-2024"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(buildCaption({c.parts, DateWord::Date}, v), c.expected);
+
+    // Unset or not above 0: no part.
+    FilterValues bare;
+    bare.from = bare.to = QDate(2024, 7, 31);
+    bare.billNo = QStringLiteral("0");
+    bare.numberFrom = QStringLiteral("5");
+    bare.batch = QStringLiteral("  ");
+    EXPECT_EQ(buildCaption({{CaptionPart::Region, CaptionPart::BillNo, CaptionPart::NumberRange, CaptionPart::Batch,
+                             CaptionPart::Item},
+                            DateWord::Dated},
+                           bare),
+              QStringLiteral(" Dated: 31-Jul-2024"));
+}
+
 TEST(ReportCaptionTest, TheDatePairNeverPutsToBeforeFrom)
 {
     struct Case {
