@@ -4,6 +4,7 @@
 
 #include "accounts/AccountFigures.h"
 #include "platform/db/Connection.h"
+#include "settings/AppSettings.h"
 
 
 namespace orvex::reports {
@@ -138,6 +139,33 @@ std::vector<NamedRow> partyAreaShape(const std::vector<PartyRow>& rows, SectorFa
         shaped.push_back(std::move(named));
     }
     return shaped;
+}
+
+std::vector<NamedRow> partyListRows(db::Connection& connection, Family family, const QueryOptions& query,
+                                    const FilterValues& values, const settings::AppSettings& s)
+{
+    PartyFilter filter;
+    filter.parent = query.partyParent ? s.*query.partyParent : 0;
+    filter.region = values.region.key;
+    filter.area = values.area.key;
+    filter.account = values.account;
+    filter.cellNo = values.cell;
+    filter.phone = values.phone;
+    const bool byArea = family == Family::PartyAreaSummary || family == Family::PartyAreaDetail;
+    const std::vector<PartyRow> rows = partyRows(connection, filter, byArea ? PartyOrder::RegionArea : PartyOrder::Title);
+    switch (family) {
+    case Family::PartyPhones:
+        return partyPhoneShape(rows);
+    case Family::PartyBalancesA:
+        return partyBalanceListShape(rows);
+    case Family::PartyBalancesB:
+        return partyBalanceShape(rows);
+    case Family::PartyAreaSummary:
+    case Family::PartyAreaDetail:
+        return partyAreaShape(rows, query.sectorByTitle ? SectorFallback::AccountTitle : SectorFallback::AccountType);
+    default:
+        return {};
+    }
 }
 
 } // namespace orvex::reports

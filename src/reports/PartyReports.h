@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FilterValues.h"
+#include "ReportScreenConfig.h"
 #include "RowShapes.h"
 
 #include <QString>
@@ -9,6 +11,9 @@
 
 namespace orvex::db {
 class Connection;
+}
+namespace orvex::settings {
+struct AppSettings;
 }
 
 namespace orvex::reports {
@@ -71,5 +76,11 @@ enum class SectorFallback { AccountTitle, AccountType };
 // or the account type without one) on both the region and the area level, and
 // the party's area on the sector level (without one: the fallback).
 std::vector<NamedRow> partyAreaShape(const std::vector<PartyRow>& rows, SectorFallback fallback);
+
+// The rows of a party list style: the parties under the style's parent that
+// the panel's region, area, party, cell and phone filters keep, shaped for
+// the style's design.
+std::vector<NamedRow> partyListRows(db::Connection& connection, Family family, const QueryOptions& query,
+                                    const FilterValues& values, const settings::AppSettings& s);
 
 } // namespace orvex::reports
