@@ -41,11 +41,12 @@ Formula magnitude(Formula value)
     return [value](const EvalContext& c) { return QVariant(std::abs(numberOf(value(c)))); };
 }
 
+// "Dr" or "Cr" beside a figure; nothing where the figure shows as zero.
 Formula sideOf(Formula value)
 {
     return [value](const EvalContext& c) {
         const double x = numberOf(value(c));
-        return QVariant(std::llround(x * 10000.0) == 0 ? QString() : x > 0 ? QStringLiteral("Dr") : QStringLiteral("Cr"));
+        return QVariant(std::llround(x * 100.0) == 0 ? QString() : x > 0 ? QStringLiteral("Dr") : QStringLiteral("Cr"));
     };
 }
 

@@ -40,6 +40,9 @@ const QString kProfitLossKey = QStringLiteral("mnuRptAcc_ProfitLoss");
 const QString kBalanceSheetKey = QStringLiteral("mnuRptAcc_BalanceSheet");
 const QString kLedgerKey = QStringLiteral("mnuRptAcc_AccLedgerPartyWise");
 const QString kCashBookKey = QStringLiteral("mnuRptAcc_CashBook");
+const QString kCustomerListKey = QStringLiteral("mnuRptCustomerlist");
+const QString kSalesmanListKey = QStringLiteral("mnuRptSalesmanlist");
+const QString kSupplierListKey = QStringLiteral("mnuRptSupplierlist");
 
 // One row per report screen: what it is called, what it shows and the order
 // the keyboard meets its controls in.
@@ -72,6 +75,15 @@ const ScreenContract kContracts[] = {
      {"dbc_Session", "dtp_From", "dtp_To", "ChK_AllVouchers", "cbo_Decimal", "Cbo_Style", "cmd_Show", "cmd_Close",
       "CRViewer"},
      {2024, 7, 31}},
+    {"mnuRptCustomerlist", "frm_rpt_CustomersList", " Customers List Report", "Customers List Report",
+     {"dbc_Region", "dbc_Area", "txt_AccountNo", "dbc_AccountTitle", "txt_Phone", "txt_CellNo", "dtp_From", "dtp_To",
+      "Cbo_Style", "cmd_Show", "cmd_Close", "CRViewer"}},
+    {"mnuRptSalesmanlist", "frm_rpt_SalesmanList", " Salesman List Report", "Salesman List Report",
+     {"dbc_Region", "dbc_Area", "txt_AccountNo", "dbc_AccountTitle", "txt_Phone", "txt_CellNo", "Cbo_Style",
+      "cmd_Show", "cmd_Close", "CRViewer"}},
+    {"mnuRptSupplierlist", "frm_rpt_SuppliersList", " Suppliers List Report", "Suppliers List Report",
+     {"dbc_Region", "dbc_Area", "txt_AccountNo", "dbc_AccountTitle", "txt_Phone", "txt_CellNo", "Cbo_Style",
+      "cmd_Show", "cmd_Close", "CRViewer"}},
 };
 
 // The print-to-PDF folder for the test's length.
@@ -106,7 +118,10 @@ protected:
                                  {kProfitLossKey, QLatin1Char('E')},
                                  {kBalanceSheetKey, QLatin1Char('E')},
                                  {kLedgerKey, QLatin1Char('E')},
-                                 {kCashBookKey, QLatin1Char('E')}});
+                                 {kCashBookKey, QLatin1Char('E')},
+                                 {kCustomerListKey, QLatin1Char('E')},
+                                 {kSalesmanListKey, QLatin1Char('E')},
+                                 {kSupplierListKey, QLatin1Char('E')}});
     }
     void TearDown() override
     {
@@ -186,10 +201,29 @@ TEST_P(ReportScreenTest, EveryScreenKeepsItsContract)
             if (c.focusOrder.contains(w->objectName()) && !order.contains(w->objectName()))
                 order << w->objectName();
         EXPECT_EQ(order, c.focusOrder);
-        EXPECT_EQ(child<QComboBox>("cbo_Decimal")->count(), 3);
-        EXPECT_EQ(list("dbc_Session")->currentText(), QStringLiteral("2024")) << "the first session is chosen";
-        EXPECT_EQ(child<ui::DateEdit>("dtp_From")->date(), c.from);
-        EXPECT_EQ(child<ui::DateEdit>("dtp_To")->date(), workDate());
+        // The decimals, the session and the dates where the screen's
+        // configuration lists them, and no such control where it does not.
+        const reports::ReportScreenConfig& config = reports::reportScreenConfig(m_screen->objectName());
+        const auto lists = [&config](reports::Filter f) {
+            return std::any_of(config.filters.begin(), config.filters.end(),
+                               [f](const reports::FilterSpec& spec) { return spec.filter == f; });
+        };
+        if (lists(reports::Filter::Decimal))
+            EXPECT_EQ(child<QComboBox>("cbo_Decimal")->count(), 3);
+        else
+            EXPECT_EQ(m_screen->findChild<QWidget*>(QStringLiteral("cbo_Decimal")), nullptr);
+        if (lists(reports::Filter::Session))
+            EXPECT_EQ(list("dbc_Session")->currentText(), QStringLiteral("2024")) << "the first session is chosen";
+        else
+            EXPECT_EQ(m_screen->findChild<QWidget*>(QStringLiteral("dbc_Session")), nullptr);
+        if (lists(reports::Filter::Dates)) {
+            EXPECT_EQ(child<ui::DateEdit>("dtp_From")->date(), c.from);
+            EXPECT_EQ(child<ui::DateEdit>("dtp_To")->date(), workDate());
+        } else {
+            EXPECT_EQ(m_screen->findChild<QWidget*>(QStringLiteral("dtp_From")), nullptr);
+        }
+        for (const QString& name : c.focusOrder)
+            EXPECT_NE(m_screen->findChild<QWidget*>(name), nullptr) << name.toStdString();
         delete m_screen.data();
     }
 }
