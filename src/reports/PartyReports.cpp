@@ -6,7 +6,6 @@
 #include "platform/db/Connection.h"
 #include "settings/AppSettings.h"
 
-
 namespace orvex::reports {
 
 std::vector<PartyRow> partyRows(db::Connection& connection, const PartyFilter& filter, PartyOrder order)
