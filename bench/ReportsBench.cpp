@@ -140,6 +140,57 @@ bool g_allMet = true;
 
 void verdict(bool met) { g_allMet = g_allMet && met; }
 
+// Every style of the customer, salesman and supplier lists with their
+// first-activation filters: nothing chosen, the customers' dates from the
+// session's start to the work date. Each within the case goal; the plan of
+// the list statement must read the lines by account and session.
+void measurePartyLists(Target& t)
+{
+    db::Connection& c = *t.connection;
+    const settings::AppSettings& s = settings::appSettings();
+    std::printf("party lists, first activation (goal: each within %.0f ms end to end)\n", kCaseGoalMs);
+    for (const char* screen : {"frm_rpt_CustomersList", "frm_rpt_SalesmanList", "frm_rpt_SuppliersList"}) {
+        const reports::ReportScreenConfig& config = reports::reportScreenConfig(QString::fromLatin1(screen));
+        for (int style = 0; style < int(config.styles.size()); ++style) {
+            reports::FilterValues v;
+            v.style = style;
+            if (config.dates == reports::DatePreset::SessionWork) {
+                v.from = s.gSessionFrom;
+                v.to = s.gWorkDate;
+            }
+            int caseRows = 0;
+            double statementMs = 0;
+            const double totalMs = medianMs([&] {
+                QElapsedTimer timer;
+                timer.start();
+                const reports::PreparedRun run = reports::prepareJob(c, config, v, s);
+                statementMs = timer.nsecsElapsed() / 1e6;
+                caseRows = run.job->rows.recordCount();
+                reportAndFirstPage(*run.job);
+            }, 3);
+            const bool met = totalMs <= kCaseGoalMs;
+            verdict(met);
+            std::printf("  %-22s %-20s %8.1f ms (rows and shaping %7.1f ms, %5d rows) %s\n", screen,
+                        qPrintable(config.styles[std::size_t(style)].text), totalMs, statementMs, caseRows,
+                        met ? "met" : "NOT MET");
+        }
+    }
+    const QString explain = t.backend == db::Backend::Sqlite ? QStringLiteral("EXPLAIN QUERY PLAN ")
+                                                               : QStringLiteral("EXPLAIN ");
+    const QString listed = QStringLiteral(
+        "SELECT AccountNo, AccountTitle, AccountType, CellNo, Phone, RegionID, RegionName, AreaID, AreaName,"
+        " OpeningBal, Debit, Credit FROM vw_Accounts WHERE ParentAccount = ?"
+        " ORDER BY UPPER(COALESCE(AccountTitle, '')), AccountNo");
+    const QString text = planLines(c, explain + listed, {s.gCustomerParentAccount}).join(QLatin1Char('\n'));
+    const bool lineIndex = text.contains(QLatin1String("IX_VoucherDetails_Account_Session_Date"), Qt::CaseInsensitive);
+    const bool met = lineIndex || t.backend == db::Backend::Postgres;
+    verdict(met);
+    std::printf("plan party list: line index on account, session and date %s: %s\n", lineIndex ? "used" : "not used",
+                met ? "met" : "NOT MET");
+    if (!met)
+        std::printf("%s\n", qPrintable(text));
+}
+
 void measure(Target& t)
 {
     db::Connection& c = *t.connection;
@@ -379,6 +430,8 @@ void measure(Target& t)
                     met ? "met" : "NOT MET");
     }
     db::setProcessConnection(nullptr);
+
+    measurePartyLists(t);
 }
 
 std::unique_ptr<Target> openTarget(db::Backend backend, qint64 size, const QString& dataDir, bool reuse)

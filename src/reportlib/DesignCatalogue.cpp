@@ -58,6 +58,8 @@ const std::map<QString, Factory>& factories()
         {QStringLiteral("rpt_BarCodeC"), &buildBarCodeC},
         {QStringLiteral("rpt_BarCodeD"), &buildBarCodeD},
         {QStringLiteral("rpt_SMSList"), &buildSmsList},
+        {QStringLiteral("rpt_AreaWiseSummarize"), &buildAreaWiseSummarize},
+        {QStringLiteral("rpt_AreaWiseDetail"), &buildAreaWiseDetail},
     };
     return table;
 }

@@ -186,7 +186,8 @@ void FilterPanel::initialise()
         }
         const QSignalBlocker quiet(m_from);
         m_from->setDate(from);
-        m_to->setMinimumDate(from);
+        if (m_config.dateRule)
+            m_to->setMinimumDate(from);
         m_to->setDate(to);
     }
     for (QCheckBox* box : {m_includeBalance, m_orderBy, m_showAll}) {
@@ -240,6 +241,8 @@ void FilterPanel::sessionChanged()
 
 void FilterPanel::fromChanged()
 {
+    if (!m_config.dateRule)
+        return;
     // To can never stand before From.
     const QSignalBlocker quiet(m_to);
     m_to->setMinimumDate(m_from->date());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FilterValues.h"
+#include "ReportScreenConfig.h"
 #include "RowShapes.h"
 
 #include <QString>
@@ -9,6 +11,9 @@
 
 namespace orvex::db {
 class Connection;
+}
+namespace orvex::settings {
+struct AppSettings;
 }
 
 namespace orvex::reports {
@@ -41,9 +46,16 @@ struct PartyRow {
     double balance() const { return opening + debit - credit; }
 };
 
-// The parent's direct children narrowed by the filter, ordered by title
-// (letter case aside, then number), with their figures in the session.
-std::vector<PartyRow> partyRows(db::Connection& connection, qint64 sessionId, const PartyFilter& filter);
+// The order of a party list.
+enum class PartyOrder {
+    Title,        // by title, letter case aside, then number
+    RegionArea,   // by region, then area (the account type where either is missing), then title
+};
+
+// The parent's direct children narrowed by the filter, with their figures in
+// the current session, read from vw_Accounts in one statement.
+std::vector<PartyRow> partyRows(db::Connection& connection, const PartyFilter& filter,
+                                PartyOrder order = PartyOrder::Title);
 
 // "Phone List" as rpt_CustomerList takes it: every party.
 std::vector<NamedRow> partyPhoneShape(const std::vector<PartyRow>& rows);
@@ -54,5 +66,21 @@ std::vector<NamedRow> partyBalanceListShape(const std::vector<PartyRow>& rows);
 // "Balance List B" as rpt_TrialBalanceReport2 takes it: the parties whose
 // balance is not zero, debits as debits and credits as credits.
 std::vector<NamedRow> partyBalanceShape(const std::vector<PartyRow>& rows);
+
+// What the area designs' sector level shows for a party without an area.
+enum class SectorFallback { AccountTitle, AccountType };
+
+// "Area Wise Summrazie" and "Area Wise Detail" as rpt_AreaWiseSummarize and
+// rpt_AreaWiseDetail take them: the parties whose balance is not zero, debits
+// as debits and credits as credits, under three levels: the region (its name,
+// or the account type without one) on both the region and the area level, and
+// the party's area on the sector level (without one: the fallback).
+std::vector<NamedRow> partyAreaShape(const std::vector<PartyRow>& rows, SectorFallback fallback);
+
+// The rows of a party list style: the parties under the style's parent that
+// the panel's region, area, party, cell and phone filters keep, shaped for
+// the style's design.
+std::vector<NamedRow> partyListRows(db::Connection& connection, Family family, const QueryOptions& query,
+                                    const FilterValues& values, const settings::AppSettings& s);
 
 } // namespace orvex::reports

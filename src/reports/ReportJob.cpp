@@ -4,6 +4,7 @@
 #include "CaptionBuilder.h"
 #include "StatementReports.h"
 #include "LedgerReports.h"
+#include "PartyReports.h"
 
 #include "platform/report/Report.h"
 #include "reportlib/Cls_Orvex.h"
@@ -74,6 +75,12 @@ FamilyRows familyRows(db::Connection& connection, const StyleSpec& style, const 
         }
         return family;
     }
+    case Family::PartyPhones:
+    case Family::PartyBalancesA:
+    case Family::PartyBalancesB:
+    case Family::PartyAreaSummary:
+    case Family::PartyAreaDetail:
+        return {partyListRows(connection, style.family, style.query, values, s), {}};
     }
     return {};
 }

@@ -122,7 +122,8 @@ enum class StylePreset { First, LedgerSetting, CashBookSetting };
 enum class Param { Company, Caption, Footer, Decimals, Opening };
 
 // The statement family a style's rows come from.
-enum class Family { TrialBalance, ProfitLoss, BalanceSheetFlat, BalanceSheetComposite, LedgerA, LedgerB, DayBook };
+enum class Family { TrialBalance, ProfitLoss, BalanceSheetFlat, BalanceSheetComposite, LedgerA, LedgerB, DayBook,
+                    PartyPhones, PartyBalancesA, PartyBalancesB, PartyAreaSummary, PartyAreaDetail };
 
 // What a family builder is asked for, beyond the filters.
 struct QueryOptions {
@@ -131,6 +132,8 @@ struct QueryOptions {
     bool postedOnly = false;        // day book: cash vouchers entered on the account screens only
     bool saleNumber = false;        // day book: the rows carry an empty SalesVNo
     bool incomeAndExpense = false;  // day book: the income and expense sub-reports
+    ParentSetting partyParent = nullptr;   // party lists: the parent whose detail accounts are listed
+    bool sectorByTitle = false;     // party area styles: a party without an area is its own sector
 };
 
 // Which lines of the day book a statement reads.
@@ -170,6 +173,7 @@ struct ReportScreenConfig {
     QString settings::AppSettings::*defaultStyle = nullptr;
     StylePreset stylePreset = StylePreset::First;   // when no setting names the style by text
     std::vector<Refusal> refusals;
+    bool dateRule = true;   // a change of From moves To (false: the two dates stay apart)
 };
 
 // The message of each refusal and the control that takes the focus.

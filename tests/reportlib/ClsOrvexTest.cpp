@@ -121,7 +121,10 @@ TEST(ClsOrvex, DesignsNotBuiltYetFailWithATypedError)
         EXPECT_EQ(error.designName(), "rpt_InvoiceA");
         EXPECT_TRUE(error.message().contains("rpt_InvoiceA"));
     }
-    EXPECT_THROW(library.rpt_AreaWiseDetail(), ReportDesignMissing);
+    for (const QString& name : designNames()) {
+        if (!hasDesign(name))
+            EXPECT_THROW(library.make(name), ReportDesignMissing) << name.toStdString();
+    }
     EXPECT_THROW(library.make(QStringLiteral("rpt_Nothing")), ReportError);
     EXPECT_NO_THROW(library.rpt_COA_Report());
 }

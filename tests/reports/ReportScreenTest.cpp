@@ -40,6 +40,9 @@ const QString kProfitLossKey = QStringLiteral("mnuRptAcc_ProfitLoss");
 const QString kBalanceSheetKey = QStringLiteral("mnuRptAcc_BalanceSheet");
 const QString kLedgerKey = QStringLiteral("mnuRptAcc_AccLedgerPartyWise");
 const QString kCashBookKey = QStringLiteral("mnuRptAcc_CashBook");
+const QString kCustomerListKey = QStringLiteral("mnuRptCustomerlist");
+const QString kSalesmanListKey = QStringLiteral("mnuRptSalesmanlist");
+const QString kSupplierListKey = QStringLiteral("mnuRptSupplierlist");
 
 // One row per report screen: what it is called, what it shows and the order
 // the keyboard meets its controls in.
@@ -72,6 +75,15 @@ const ScreenContract kContracts[] = {
      {"dbc_Session", "dtp_From", "dtp_To", "ChK_AllVouchers", "cbo_Decimal", "Cbo_Style", "cmd_Show", "cmd_Close",
       "CRViewer"},
      {2024, 7, 31}},
+    {"mnuRptCustomerlist", "frm_rpt_CustomersList", " Customers List Report", "Customers List Report",
+     {"dbc_Region", "dbc_Area", "txt_AccountNo", "dbc_AccountTitle", "txt_Phone", "txt_CellNo", "dtp_From", "dtp_To",
+      "Cbo_Style", "cmd_Show", "cmd_Close", "CRViewer"}},
+    {"mnuRptSalesmanlist", "frm_rpt_SalesmanList", " Salesman List Report", "Salesman List Report",
+     {"dbc_Region", "dbc_Area", "txt_AccountNo", "dbc_AccountTitle", "txt_Phone", "txt_CellNo", "Cbo_Style",
+      "cmd_Show", "cmd_Close", "CRViewer"}},
+    {"mnuRptSupplierlist", "frm_rpt_SuppliersList", " Suppliers List Report", "Suppliers List Report",
+     {"dbc_Region", "dbc_Area", "txt_AccountNo", "dbc_AccountTitle", "txt_Phone", "txt_CellNo", "Cbo_Style",
+      "cmd_Show", "cmd_Close", "CRViewer"}},
 };
 
 // The print-to-PDF folder for the test's length.
@@ -106,7 +118,10 @@ protected:
                                  {kProfitLossKey, QLatin1Char('E')},
                                  {kBalanceSheetKey, QLatin1Char('E')},
                                  {kLedgerKey, QLatin1Char('E')},
-                                 {kCashBookKey, QLatin1Char('E')}});
+                                 {kCashBookKey, QLatin1Char('E')},
+                                 {kCustomerListKey, QLatin1Char('E')},
+                                 {kSalesmanListKey, QLatin1Char('E')},
+                                 {kSupplierListKey, QLatin1Char('E')}});
     }
     void TearDown() override
     {
@@ -186,10 +201,29 @@ TEST_P(ReportScreenTest, EveryScreenKeepsItsContract)
             if (c.focusOrder.contains(w->objectName()) && !order.contains(w->objectName()))
                 order << w->objectName();
         EXPECT_EQ(order, c.focusOrder);
-        EXPECT_EQ(child<QComboBox>("cbo_Decimal")->count(), 3);
-        EXPECT_EQ(list("dbc_Session")->currentText(), QStringLiteral("2024")) << "the first session is chosen";
-        EXPECT_EQ(child<ui::DateEdit>("dtp_From")->date(), c.from);
-        EXPECT_EQ(child<ui::DateEdit>("dtp_To")->date(), workDate());
+        // The decimals, the session and the dates where the screen's
+        // configuration lists them, and no such control where it does not.
+        const reports::ReportScreenConfig& config = reports::reportScreenConfig(m_screen->objectName());
+        const auto lists = [&config](reports::Filter f) {
+            return std::any_of(config.filters.begin(), config.filters.end(),
+                               [f](const reports::FilterSpec& spec) { return spec.filter == f; });
+        };
+        if (lists(reports::Filter::Decimal))
+            EXPECT_EQ(child<QComboBox>("cbo_Decimal")->count(), 3);
+        else
+            EXPECT_EQ(m_screen->findChild<QWidget*>(QStringLiteral("cbo_Decimal")), nullptr);
+        if (lists(reports::Filter::Session))
+            EXPECT_EQ(list("dbc_Session")->currentText(), QStringLiteral("2024")) << "the first session is chosen";
+        else
+            EXPECT_EQ(m_screen->findChild<QWidget*>(QStringLiteral("dbc_Session")), nullptr);
+        if (lists(reports::Filter::Dates)) {
+            EXPECT_EQ(child<ui::DateEdit>("dtp_From")->date(), c.from);
+            EXPECT_EQ(child<ui::DateEdit>("dtp_To")->date(), workDate());
+        } else {
+            EXPECT_EQ(m_screen->findChild<QWidget*>(QStringLiteral("dtp_From")), nullptr);
+        }
+        for (const QString& name : c.focusOrder)
+            EXPECT_NE(m_screen->findChild<QWidget*>(name), nullptr) << name.toStdString();
         delete m_screen.data();
     }
 }
@@ -608,6 +642,138 @@ TEST_P(ReportScreenTest, RightsGateTheScreenAndItsPrinting)
     signInWithLetters(db(), {{kTrialKey, QLatin1Char('E')}});
     key(Qt::Key_Return);
     EXPECT_EQ(folder.files(), QStringList{QStringLiteral("refused.pdf")});
+}
+
+// The party lists: a style chosen, the filters keyed in with Enter from one to
+// the next, "Sho&w", the report printed and read back, Esc to close.
+TEST_P(ReportScreenTest, EachPartyListIsFilteredShownAndPrintedFromTheKeyboard)
+{
+    db().exec(QStringLiteral("UPDATE Accounts SET Phone = '0300-777' WHERE AccountNo = 240001"));
+    addAccount(240002, 240000);
+    db().exec(QStringLiteral("UPDATE Accounts SET Phone = '042-999' WHERE AccountNo = 240002"));
+    struct Case {
+        QString menuKey;
+        int styleDowns;
+        QString region, account, phone;   // typed where not empty
+        const char* design;
+        int rows;
+        const char* caption;
+        QStringList printed;
+    };
+    const Case cases[] = {
+        {kCustomerListKey, 1, "North", "130002", {}, "rpt_CustomerListA", 1,
+         "Region: North,  From: 01-Jan-2024 To 31-Jul-2024",
+         {"Customers Balance List Report", "Ali Traders", "865.00", "Region: North, From: 01-Jan-2024 To 31-Jul-2024"}},
+        {kSalesmanListKey, 0, {}, {}, "0300", "rpt_CustomerList", 1, "",
+         {"Salesmans List Report", "Saleem", "0300-777"}},
+        {kSupplierListKey, 4, {}, {}, {}, "rpt_AreaWiseDetail", 1, "",
+         {"Suppliers Balance List Report", "Zafar & Sons", "2,340.00", "Grand Total"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.menuKey.toStdString());
+        ScriptedMessages boxes;
+        ASSERT_TRUE(open(c.menuKey));
+        EXPECT_EQ(focused(), QStringLiteral("dbc_AccountTitle")) << "the activation focus";
+        tabTo(QStringLiteral("Cbo_Style"));
+        for (int i = 0; i < c.styleDowns; ++i)
+            key(Qt::Key_Down);
+        tabTo(QStringLiteral("dbc_Region"));
+        if (!c.region.isEmpty())
+            QTest::keyClicks(QApplication::focusWidget(), c.region);
+        key(Qt::Key_Return);
+        EXPECT_EQ(focused(), QStringLiteral("dbc_Area"));
+        key(Qt::Key_Return);
+        EXPECT_EQ(focused(), QStringLiteral("txt_AccountNo"));
+        if (!c.account.isEmpty()) {
+            QTest::keyClicks(QApplication::focusWidget(), c.account);
+            key(Qt::Key_Return);
+            EXPECT_EQ(focused(), QStringLiteral("cmd_Show")) << "a chosen party goes straight to Show";
+        } else {
+            key(Qt::Key_Return);
+            EXPECT_EQ(focused(), QStringLiteral("dbc_AccountTitle")) << "nothing chosen: to the list";
+            key(Qt::Key_Tab);
+            EXPECT_EQ(focused(), QStringLiteral("txt_Phone"));
+            QTest::keyClicks(QApplication::focusWidget(), c.phone);
+            key(Qt::Key_Return);
+            EXPECT_EQ(focused(), QStringLiteral("txt_CellNo"));
+            key(Qt::Key_Return);
+            EXPECT_EQ(focused(), QStringLiteral("Cbo_Style"));
+            key(Qt::Key_Return);
+            EXPECT_EQ(focused(), QStringLiteral("cmd_Show"));
+        }
+        key(Qt::Key_Return);
+        EXPECT_TRUE(boxes.boxes().isEmpty()) << boxes.lastText().toStdString();
+        const report::Report* shown = m_screen->shownReport();
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(shown->designName(), QString::fromLatin1(c.design));
+        EXPECT_EQ(shown->rowCount(), c.rows);
+        EXPECT_EQ(shown->parameter(2).toString(), QString::fromLatin1(c.caption));
+
+        PrintFolder folder;
+        tabTo(QStringLiteral("cmd_Print"));
+        key(Qt::Key_Return);
+        ASSERT_EQ(folder.files().size(), 1);
+        const QString printed = pdfText(folder.filePath(folder.files().first())).simplified();
+        for (const QString& text : c.printed)
+            EXPECT_TRUE(printed.contains(text)) << text.toStdString() << " in " << printed.toStdString();
+
+        tabTo(QStringLiteral("txt_Phone"));
+        key(Qt::Key_Escape);
+        QApplication::processEvents();
+        EXPECT_TRUE(m_screen.isNull() || !m_screen->isVisible());
+        delete m_screen.data();
+    }
+}
+
+TEST_P(ReportScreenTest, RightsGateThePartyListsAndTheirPrinting)
+{
+    for (const QString& menuKey : {kCustomerListKey, kSalesmanListKey, kSupplierListKey}) {
+        SCOPED_TRACE(menuKey.toStdString());
+        ScriptedMessages boxes;
+        signInWithLetters(db(), {{menuKey, QLatin1Char('N')}});
+        EXPECT_FALSE(open(menuKey));
+        EXPECT_EQ(boxes.lastText(), settings::administrationRefusalText());
+
+        signInWithLetters(db(), {{menuKey, QLatin1Char('A')}});
+        boxes.clear();
+        ASSERT_TRUE(open(menuKey));
+        alt(Qt::Key_W);
+        ASSERT_NE(m_screen->shownReport(), nullptr);
+        PrintFolder folder;
+        tabTo(QStringLiteral("cmd_Print"));
+        key(Qt::Key_Return);
+        EXPECT_EQ(boxes.lastText(), ui::rightsRefusalText(ui::RightsAction::Print));
+        EXPECT_TRUE(folder.files().isEmpty());
+        delete m_screen.data();
+    }
+}
+
+// The customers' dates are not tied to each other and change only the caption.
+TEST_P(ReportScreenTest, TheCustomersDatesChangeTheCaptionAndNothingElse)
+{
+    ScriptedMessages boxes;
+    ASSERT_TRUE(open(kCustomerListKey));
+    alt(Qt::Key_W);
+    ASSERT_NE(m_screen->shownReport(), nullptr);
+    const int rows = m_screen->shownReport()->rowCount();
+    // To a year back, before From; then From a few days on: neither moves the other.
+    tabTo(QStringLiteral("dtp_To"));
+    key(Qt::Key_End);
+    key(Qt::Key_Down);
+    EXPECT_EQ(child<ui::DateEdit>("dtp_To")->date(), QDate(2023, 7, 31)) << "To may stand before From";
+    tabTo(QStringLiteral("dtp_From"));
+    key(Qt::Key_Home);
+    for (int i = 0; i < 5; ++i)
+        key(Qt::Key_Up);
+    key(Qt::Key_Return);
+    EXPECT_EQ(child<ui::DateEdit>("dtp_From")->date(), QDate(2024, 1, 6));
+    EXPECT_EQ(child<ui::DateEdit>("dtp_To")->date(), QDate(2023, 7, 31));
+    alt(Qt::Key_W);
+    const report::Report* shown = m_screen->shownReport();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->rowCount(), rows);
+    EXPECT_EQ(shown->parameter(2).toString(), QStringLiteral(" From: 06-Jan-2024 To 31-Jul-2023"));
+    EXPECT_TRUE(boxes.boxes().isEmpty());
 }
 
 ORVEX_DB_TEST(ReportScreenTest);
