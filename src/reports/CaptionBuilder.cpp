@@ -30,6 +30,10 @@ QString partText(CaptionPart p, const FilterValues& v)
     case CaptionPart::LedgerAccount:
         return v.account ? QStringLiteral("Account Title : ") + v.accountBox + QStringLiteral(" - ") + v.accountText
                          : QString();
+    case CaptionPart::SessionTight:
+        return v.session ? QStringLiteral("Session: ") + v.sessionText : QString();
+    case CaptionPart::Parent:
+        return v.parent ? QStringLiteral("Type: ") + v.parentText : QString();
     }
     return {};
 }

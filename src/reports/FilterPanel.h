@@ -51,6 +51,7 @@ private:
     void fromChanged();
     void accountBoxEdited(const QString& text);
     void accountListChanged();
+    void accountLookup();
 
     db::Connection& m_connection;
     const ReportScreenConfig& m_config;
@@ -67,6 +68,12 @@ private:
     QCheckBox* m_allVouchers = nullptr;
     QComboBox* m_decimal = nullptr;
     bool m_ledger = false;   // the account list is the ledger's (detail accounts)
+    ui::DataCombo* m_parent = nullptr;
+    QComboBox* m_kind = nullptr;
+    QComboBox* m_entryType = nullptr;
+    bool m_plainAccounts = false;   // the ledger's list by plain titles; a choice runs nothing
+    bool m_allSessions = false;
+    QWidget* m_show = nullptr;
 };
 
 } // namespace orvex::reports

@@ -23,6 +23,10 @@ struct FilterValues {
     bool allVouchers = false;
     int decimals = 0;
     int style = 0;
+    std::optional<qint64> parent;    // dbc_Parent's chosen group account
+    QString parentText;
+    QString voucherKind;             // Cbo_Type as it stands
+    int entryType = 0;               // Cbo_ReadOnly's position: 0 all, 1 "A/c", 2 "Inv"
 };
 
 } // namespace orvex::reports

@@ -23,6 +23,9 @@ enum class Filter {
     Decimal,          // cbo_Decimal
     LedgerAccount,    // txt_AccountNo + dbc_AccountTitle over the detail accounts
     AllVouchers,      // ChK_AllVouchers
+    Parent,           // dbc_Parent over the group accounts, nothing chosen
+    VoucherKind,      // Cbo_Type: a listed or typed number prefix ("CP", "PI", ...)
+    EntryType,        // Cbo_ReadOnly: "All", "A/c" (ReadOnly 0), "Inv" (ReadOnly 1)
 };
 
 // Where a filter stands in the panel, in twips, with its label above it.
@@ -38,6 +41,11 @@ struct FilterSpec {
     Placement at;
     // Dates: the To picker's placement (the From picker takes `at`).
     Placement second = {};
+    // LedgerAccount: every detail account by its plain title, and a chosen
+    // account leads on to "Sho&w" without running the report.
+    bool plainAccounts = false;
+    // Session: every session, not only the current ones.
+    bool allSessions = false;
 };
 
 // The session list, the date pair and the decimals list where most report
@@ -53,7 +61,7 @@ inline FilterSpec standardDecimal(const QString& caption = QStringLiteral("Decim
 }
 
 // The parts of the filter caption, each added when its filter is set.
-enum class CaptionPart { Session, GroupAccount, LedgerAccount };
+enum class CaptionPart { Session, GroupAccount, LedgerAccount, SessionTight, Parent };
 enum class DateWord { Date, Dated, AsOnDate };
 struct CaptionSpec {
     std::vector<CaptionPart> parts;
@@ -69,10 +77,11 @@ enum class DatePreset { None, WorkWork, SessionWork, MonthWork };
 enum class StylePreset { First, LedgerSetting, CashBookSetting };
 
 // The report parameters, by kind of value.
-enum class Param { Company, Caption, Footer, Decimals, Opening };
+enum class Param { Company, Caption, Footer, Decimals, Opening, FromDate, ToDate, WholeNumber2 };
 
 // The statement family a style's rows come from.
-enum class Family { TrialBalance, ProfitLoss, BalanceSheetFlat, BalanceSheetComposite, LedgerA, LedgerB, DayBook };
+enum class Family { TrialBalance, ProfitLoss, BalanceSheetFlat, BalanceSheetComposite, LedgerA, LedgerB, DayBook,
+                    DailyVouchers };
 
 // What a family builder is asked for, beyond the filters.
 struct QueryOptions {
@@ -81,6 +90,8 @@ struct QueryOptions {
     bool postedOnly = false;        // day book: cash vouchers entered on the account screens only
     bool saleNumber = false;        // day book: the rows carry an empty SalesVNo
     bool incomeAndExpense = false;  // day book: the income and expense sub-reports
+    bool cashFilter = false;        // daily vouchers: no cash lines on "CP" and "CR", in number order
+    bool accountFirst = false;      // daily vouchers: each account's rows together, in the statement's order
 };
 
 // Which lines of the day book a statement reads.
@@ -98,6 +109,7 @@ struct StyleSpec {
     bool paperRule = true;
     int wideZoom = 120;
     bool stopWhenEmpty = false;
+    QString captionStart;   // the filter caption's fixed start
 };
 
 // The checks before a run, in this order.
@@ -120,6 +132,7 @@ struct ReportScreenConfig {
     QString settings::AppSettings::*defaultStyle = nullptr;
     StylePreset stylePreset = StylePreset::First;   // when no setting names the style by text
     std::vector<Refusal> refusals;
+    int stylePosition = 0;   // StylePreset::First: the style chosen at the first activation
 };
 
 // The message of each refusal and the control that takes the focus.
