@@ -72,6 +72,10 @@ const ScreenContract kContracts[] = {
      {"dbc_Session", "dtp_From", "dtp_To", "ChK_AllVouchers", "cbo_Decimal", "Cbo_Style", "cmd_Show", "cmd_Close",
       "CRViewer"},
      {2024, 7, 31}},
+    {"mnuRptAcc_DailyVouchers", "frm_rpt_DailyVouchersReport", "  Daily Vouchers Report.", "Daily Vouchers Report",
+     {"dbc_Session", "Cbo_Type", "dbc_Parent", "txt_AccountNo", "dbc_AccountTitle", "Cbo_ReadOnly", "dtp_From",
+      "dtp_To", "Cbo_Style", "cmd_Show", "cmd_Close", "CRViewer"},
+     {2024, 7, 31}},
 };
 
 // The print-to-PDF folder for the test's length.
@@ -106,7 +110,8 @@ protected:
                                  {kProfitLossKey, QLatin1Char('E')},
                                  {kBalanceSheetKey, QLatin1Char('E')},
                                  {kLedgerKey, QLatin1Char('E')},
-                                 {kCashBookKey, QLatin1Char('E')}});
+                                 {kCashBookKey, QLatin1Char('E')},
+                                 {QStringLiteral("mnuRptAcc_DailyVouchers"), QLatin1Char('E')}});
     }
     void TearDown() override
     {
@@ -186,7 +191,8 @@ TEST_P(ReportScreenTest, EveryScreenKeepsItsContract)
             if (c.focusOrder.contains(w->objectName()) && !order.contains(w->objectName()))
                 order << w->objectName();
         EXPECT_EQ(order, c.focusOrder);
-        EXPECT_EQ(child<QComboBox>("cbo_Decimal")->count(), 3);
+        if (c.focusOrder.contains(QStringLiteral("cbo_Decimal")))
+            EXPECT_EQ(child<QComboBox>("cbo_Decimal")->count(), 3);
         EXPECT_EQ(list("dbc_Session")->currentText(), QStringLiteral("2024")) << "the first session is chosen";
         EXPECT_EQ(child<ui::DateEdit>("dtp_From")->date(), c.from);
         EXPECT_EQ(child<ui::DateEdit>("dtp_To")->date(), workDate());
