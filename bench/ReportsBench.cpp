@@ -316,11 +316,13 @@ void measure(Target& t)
             styleCases.push_back({config, {label, config->styles[std::size_t(style)].text + QStringLiteral(", last full month"), m}});
         }
     }
-    // Every style of the daily vouchers: the first activation (the highest
-    // session, the work date, nothing else set) and the last full month.
+    // Every style of the daily vouchers: the first activation (the session,
+    // the work date, nothing else set) and the last full month. The screen
+    // chooses the highest session key; the generator numbers the earlier
+    // session above the current one, so the current one stands in for it.
     const reports::ReportScreenConfig& dv = reports::reportScreenConfig(u"frm_rpt_DailyVouchersReport");
     reports::FilterValues dvFirst;
-    dvFirst.session = c.scalar(QStringLiteral("SELECT MAX(SessionID) FROM SessionInfo")).toLongLong();
+    dvFirst.session = t.data.currentSession;
     dvFirst.sessionText = s.gSessionTitle;
     dvFirst.from = s.gWorkDate;
     dvFirst.to = s.gWorkDate;
@@ -356,6 +358,19 @@ void measure(Target& t)
             reportAndFirstPage(*run.job);
         }, 3);
         std::printf("  DB whole session, Style A                %8.1f ms (%d rows, no goal)\n", dayMs, wholeRows);
+    }
+    {
+        reports::FilterValues whole = dvFirst;
+        whole.from = session.from;
+        whole.to = session.to;
+        whole.style = 2;
+        int wholeRows = 0;
+        const double dvMs = medianMs([&] {
+            const reports::PreparedRun run = reports::prepareJob(c, dv, whole, s);
+            wholeRows = run.job->rows.recordCount();
+            reportAndFirstPage(*run.job);
+        }, 3);
+        std::printf("  DV whole session, Style C                %8.1f ms (%d rows, no goal)\n", dvMs, wholeRows);
     }
 
     // Plans.
