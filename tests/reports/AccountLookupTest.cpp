@@ -83,6 +83,11 @@ TEST_P(AccountLookupTest, APickInTheDailyVouchersListOnlyChoosesTheAccount)
     EXPECT_EQ(m_screen->shownReport(), nullptr) << "no report is run by the pick";
     key(Qt::Key_Return);
     EXPECT_EQ(focused(), QStringLiteral("Cbo_ReadOnly"));
+    // Enter in the box with an account chosen leads to "Sho&w" and runs nothing.
+    tabTo(QStringLiteral("txt_AccountNo"));
+    key(Qt::Key_Return);
+    EXPECT_EQ(focused(), QStringLiteral("cmd_Show"));
+    EXPECT_EQ(m_screen->shownReport(), nullptr);
     EXPECT_TRUE(boxes.boxes().isEmpty());
 }
 
