@@ -10,7 +10,8 @@
 // of the busiest customer over the whole session with its running balance,
 // beside its bare statement; then every style of the ledger and the day book
 // with the first-activation filters and the last full month, and a whole
-// session's day book (no goal). Figures are medians of
+// session's day book (no goal); every style of the daily vouchers with the
+// first-activation filters and the last full month. Figures are medians of
 // several runs; nothing here is a test.
 #include "BenchDatabase.h"
 #include "DataGenerator.h"
@@ -366,6 +367,24 @@ void measure(Target& t)
             styleCases.push_back({config, {label, config->styles[std::size_t(style)].text + QStringLiteral(", last full month"), m}});
         }
     }
+    // Every style of the daily vouchers: the first activation (the session,
+    // the work date, nothing else set) and the last full month. The screen
+    // chooses the highest session key; the generator numbers the earlier
+    // session above the current one, so the current one stands in for it.
+    const reports::ReportScreenConfig& dv = reports::reportScreenConfig(u"frm_rpt_DailyVouchersReport");
+    reports::FilterValues dvFirst;
+    dvFirst.session = t.data.currentSession;
+    dvFirst.sessionText = s.gSessionTitle;
+    dvFirst.from = s.gWorkDate;
+    dvFirst.to = s.gWorkDate;
+    for (int style = 0; style < int(dv.styles.size()); ++style) {
+        reports::FilterValues a = dvFirst;
+        a.style = style;
+        styleCases.push_back({&dv, {QStringLiteral("DV"), dv.styles[std::size_t(style)].text + QStringLiteral(", first activation"), a}});
+        reports::FilterValues m = withDates(dvFirst, monthStart, monthEnd);
+        m.style = style;
+        styleCases.push_back({&dv, {QStringLiteral("DV"), dv.styles[std::size_t(style)].text + QStringLiteral(", last full month"), m}});
+    }
     for (const auto& [config, k] : styleCases) {
         int caseRows = 0;
         const double totalMs = medianMs([&] {
@@ -390,6 +409,19 @@ void measure(Target& t)
             reportAndFirstPage(*run.job);
         }, 3);
         std::printf("  DB whole session, Style A                %8.1f ms (%d rows, no goal)\n", dayMs, wholeRows);
+    }
+    {
+        reports::FilterValues whole = dvFirst;
+        whole.from = session.from;
+        whole.to = session.to;
+        whole.style = 2;
+        int wholeRows = 0;
+        const double dvMs = medianMs([&] {
+            const reports::PreparedRun run = reports::prepareJob(c, dv, whole, s);
+            wholeRows = run.job->rows.recordCount();
+            reportAndFirstPage(*run.job);
+        }, 3);
+        std::printf("  DV whole session, Style C                %8.1f ms (%d rows, no goal)\n", dvMs, wholeRows);
     }
 
     // Plans.

@@ -1,6 +1,7 @@
 #include "DesignCatalogue.h"
 
 #include "AccountingDesigns.h"
+#include "DailyVoucherDesigns.h"
 #include "ItemToolDesigns.h"
 #include "LedgerDesigns.h"
 #include "SaleDesigns.h"
@@ -60,6 +61,10 @@ const std::map<QString, Factory>& factories()
         {QStringLiteral("rpt_SMSList"), &buildSmsList},
         {QStringLiteral("rpt_AreaWiseSummarize"), &buildAreaWiseSummarize},
         {QStringLiteral("rpt_AreaWiseDetail"), &buildAreaWiseDetail},
+        {QStringLiteral("rpt_DailyVouchersReports"), &buildDailyVouchers},
+        {QStringLiteral("rpt_DailyVoucherReport"), &buildDailyVoucher},
+        {QStringLiteral("rpt_DailyVoucherReport3"), &buildDailyVoucher3},
+        {QStringLiteral("rpt_DailyVoucherReport4"), &buildDailyVoucher4},
     };
     return table;
 }

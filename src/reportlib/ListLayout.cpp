@@ -51,8 +51,10 @@ void buildListReport(DesignBuilder& builder, const std::vector<ListColumn>& colu
     }
     header.text(QRectF(0, y, width, 16), reportTitle(), bold(12, Align::Center));
     y += 17;
-    if (texts.captionParameter > 0) {
-        header.text(QRectF(0, y, width, 13), parameter(texts.captionParameter), plain(9, Align::Center));
+    if (texts.captionParameter > 0 || texts.captionValue) {
+        header.text(QRectF(0, y, width, 13),
+                    texts.captionParameter > 0 ? parameter(texts.captionParameter) : texts.captionValue,
+                    plain(9, Align::Center));
         y += 14;
     }
     y += 4;

@@ -36,6 +36,7 @@ struct ListTexts {
     QString totalCaption = QStringLiteral("Total");
     QString countCaption;                // "Total Accounts: " counts the rows when set
     std::vector<ListSummary> summaries;  // after the totals and the count
+    report::Formula captionValue = {};   // the caption line when no parameter holds it
 };
 
 // The layout shared by the list reports: on every page the company name, the

@@ -74,6 +74,10 @@ QString partText(CaptionPart p, const FilterValues& v)
                    : QString();
     case CaptionPart::Batch:
         return v.batch.trimmed().isEmpty() ? QString() : QStringLiteral("Batch: ") + v.batch;
+    case CaptionPart::SessionTight:
+        return v.session ? QStringLiteral("Session: ") + v.sessionText : QString();
+    case CaptionPart::Parent:
+        return v.parent ? QStringLiteral("Type: ") + v.parentText : QString();
     }
     return {};
 }

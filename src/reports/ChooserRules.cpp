@@ -40,11 +40,12 @@ db::RecordSet groupAccountRows(db::Connection& connection)
                                            " ORDER BY UPPER(COALESCE(AccountTitle, '')), AccountNo"));
 }
 
-int presetStyleIndex(StylePreset preset, const settings::AppSettings& s, const QStringList& styles)
+int presetStyleIndex(StylePreset preset, const settings::AppSettings& s, const QStringList& styles, int position)
 {
     int index = 0;
     switch (preset) {
     case StylePreset::First:
+        index = std::max(0, position);
         break;
     case StylePreset::LedgerSetting:
         index = s.gDefaultAcLedgerReportStyle.trimmed() == QLatin1String("1") ? 1 : 0;
@@ -63,6 +64,18 @@ db::RecordSet ledgerAccountRows(db::Connection& connection)
                                            " FROM Accounts LEFT OUTER JOIN Area ON Area.AreaID = Accounts.AreaID"
                                            " WHERE Accounts.Discontinue = 0 AND Accounts.AccountNature = 'Detail'"
                                            " ORDER BY UPPER(COALESCE(Accounts.AccountTitle, '')), Accounts.AccountNo"));
+}
+
+db::RecordSet allSessionRows(db::Connection& connection)
+{
+    return connection.query(QStringLiteral("SELECT SessionID, SessionTitle FROM SessionInfo ORDER BY SessionID DESC"));
+}
+
+db::RecordSet plainAccountRows(db::Connection& connection)
+{
+    return connection.query(QStringLiteral("SELECT AccountNo, AccountTitle FROM Accounts"
+                                           " WHERE Discontinue = 0 AND AccountNature = 'Detail'"
+                                           " ORDER BY UPPER(COALESCE(AccountTitle, '')), AccountNo"));
 }
 
 } // namespace orvex::reports

@@ -20,8 +20,10 @@ namespace orvex::reports {
 
 enum class StylePreset;
 
-// The style list's position at the first activation among the style texts.
-int presetStyleIndex(StylePreset preset, const settings::AppSettings& s, const QStringList& styles);
+// The style list's position at the first activation among the style texts;
+// `position` is the one StylePreset::First takes.
+int presetStyleIndex(StylePreset preset, const settings::AppSettings& s, const QStringList& styles,
+                     int position = 0);
 
 // The To date after the user changes From: a From after the To carries the
 // To along; otherwise the To goes back to the work date, but never before
@@ -42,5 +44,9 @@ db::RecordSet groupAccountRows(db::Connection& connection);
 // The accounts of the ledger: detail accounts not discontinued, each title
 // followed by a blank and its area's name when it has an area; by title.
 db::RecordSet ledgerAccountRows(db::Connection& connection);
+// Every session, current or not, highest key first.
+db::RecordSet allSessionRows(db::Connection& connection);
+// Detail accounts not discontinued by their plain titles; by title.
+db::RecordSet plainAccountRows(db::Connection& connection);
 
 } // namespace orvex::reports

@@ -5,6 +5,7 @@
 #include "ListFill.h"
 
 #include "accounts/AccountNumbers.h"
+#include "common/LookupLists.h"
 #include "platform/db/Connection.h"
 #include "platform/ui/DataCombo.h"
 #include "platform/ui/DateEdit.h"
@@ -68,6 +69,7 @@ void FilterPanel::build(const FilterSpec& entry)
     };
     switch (entry.filter) {
     case Filter::Session:
+        m_allSessions = entry.allSessions;
         m_session = list("dbc_Session");
         place(m_session, entry.at);
         connect(m_session, &ui::DataCombo::choiceChanged, this, [this] { ui::guarded([this] { sessionChanged(); }); });
@@ -84,6 +86,7 @@ void FilterPanel::build(const FilterSpec& entry)
     case Filter::GroupAccount:
     case Filter::LedgerAccount:
         m_ledger = entry.filter == Filter::LedgerAccount;
+        m_plainAccounts = m_ledger && entry.plainAccounts;
         m_accountNo = ui::namedLineEdit(m_frame, QStringLiteral("txt_AccountNo"), 10);
         ui::selectAllOnFocus(m_accountNo);
         m_account = list("dbc_AccountTitle");
@@ -92,6 +95,10 @@ void FilterPanel::build(const FilterSpec& entry)
         connect(m_accountNo, &QLineEdit::textEdited, this,
                 [this](const QString& text) { ui::guarded([&] { accountBoxEdited(text); }); });
         connect(m_account, &ui::DataCombo::choiceChanged, this, [this] { ui::guarded([this] { accountListChanged(); }); });
+        if (m_ledger) {
+            m_account->setLookupEnabled(true);
+            connect(m_account, &ui::DataCombo::lookupRequested, this, [this] { ui::guarded([this] { accountLookup(); }); });
+        }
         break;
     case Filter::IncludeBalance:
         m_includeBalance = tick("ChK_IncludeBalance", QStringLiteral("Include Previous Bal."));
@@ -115,6 +122,22 @@ void FilterPanel::build(const FilterSpec& entry)
         m_decimal->addItems({QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2")});
         place(m_decimal, entry.at);
         break;
+    case Filter::Parent:
+        m_parent = list("dbc_Parent");
+        place(m_parent, entry.at);
+        break;
+    case Filter::VoucherKind:
+        m_kind = new QComboBox(m_frame);
+        m_kind->setObjectName(QStringLiteral("Cbo_Type"));
+        m_kind->setEditable(true);
+        m_kind->setInsertPolicy(QComboBox::NoInsert);
+        place(m_kind, entry.at);
+        break;
+    case Filter::EntryType:
+        m_entryType = new QComboBox(m_frame);
+        m_entryType->setObjectName(QStringLiteral("Cbo_ReadOnly"));
+        place(m_entryType, entry.at);
+        break;
     default:
         buildCatalogueFilter(entry);
         break;
@@ -132,6 +155,7 @@ void FilterPanel::connectEnter(ui::EnterMovesFocus* enter, QWidget* show)
             return true;
         });
     }
+    m_show = show;
     if (!m_accountNo)
         return;
     enter->setHandler(m_accountNo, [this, show] {
@@ -140,7 +164,7 @@ void FilterPanel::connectEnter(ui::EnterMovesFocus* enter, QWidget* show)
             return false;
         next->setFocus(Qt::TabFocusReason);
         // On the ledger a chosen account runs the report at once.
-        if (m_ledger && next == show) {
+        if (m_ledger && !m_plainAccounts && next == show) {
             if (auto* button = qobject_cast<QAbstractButton*>(show))
                 button->click();
         }
@@ -160,8 +184,8 @@ void FilterPanel::initialise()
         if (m_accountNo)
             m_accountNo->clear();
     } else if (m_account && m_ledger) {
-        fill(m_account, ledgerAccountRows(m_connection), QStringLiteral("AccountTitle"), QStringLiteral("AccountNo"),
-             false);
+        fill(m_account, m_plainAccounts ? plainAccountRows(m_connection) : ledgerAccountRows(m_connection),
+             QStringLiteral("AccountTitle"), QStringLiteral("AccountNo"), false);
         m_accountNo->clear();
     } else if (m_account) {
         fill(m_account, groupAccountRows(m_connection), QStringLiteral("AccountTitle"), QStringLiteral("AccountNo"), true);
@@ -169,7 +193,8 @@ void FilterPanel::initialise()
         m_accountNo->setText(group ? accounts::accountNoText(m_connection, *group) : QString());
     }
     if (m_session)
-        fill(m_session, sessionRows(m_connection), QStringLiteral("SessionTitle"), QStringLiteral("SessionID"), true);
+        fill(m_session, m_allSessions ? allSessionRows(m_connection) : sessionRows(m_connection),
+             QStringLiteral("SessionTitle"), QStringLiteral("SessionID"), true);
     if (m_from) {
         QDate from = s.gWorkDate;
         QDate to = s.gWorkDate;
@@ -199,6 +224,19 @@ void FilterPanel::initialise()
     if (m_decimal)
         m_decimal->setCurrentIndex(0);
     initialiseCatalogueFilters();
+    if (m_parent)
+        fill(m_parent, groupAccountRows(m_connection), QStringLiteral("AccountTitle"), QStringLiteral("AccountNo"), false);
+    if (m_kind) {
+        m_kind->clear();
+        m_kind->addItems({QStringLiteral("CP"), QStringLiteral("CR"), QStringLiteral("JV"), QStringLiteral("SI")});
+        m_kind->setCurrentIndex(-1);
+        m_kind->setEditText(QString());
+    }
+    if (m_entryType) {
+        m_entryType->clear();
+        m_entryType->addItems({QStringLiteral("All"), QStringLiteral("A/c"), QStringLiteral("Inv")});
+        m_entryType->setCurrentIndex(0);
+    }
 }
 
 FilterValues FilterPanel::read() const
@@ -223,6 +261,14 @@ FilterValues FilterPanel::read() const
     v.allVouchers = m_allVouchers && m_allVouchers->isChecked();
     v.decimals = m_decimal ? std::max(0, m_decimal->currentIndex()) : 0;
     readCatalogueFilters(v);
+    if (m_parent) {
+        v.parent = chosenKey(m_parent);
+        v.parentText = m_parent->currentText();
+    }
+    if (m_kind)
+        v.voucherKind = m_kind->currentText();
+    if (m_entryType)
+        v.entryType = std::max(0, m_entryType->currentIndex());
     return v;
 }
 
@@ -272,6 +318,25 @@ void FilterPanel::accountListChanged()
         return;
     const std::optional<qint64> key = chosenKey(m_account);
     m_accountNo->setText(key ? accounts::accountNoText(m_connection, *key) : QString());
+}
+
+void FilterPanel::accountLookup()
+{
+    // A lookup closed without a pick changes nothing.
+    const QVariant picked = common::searchAccountByTitle(m_connection, 0);
+    if (picked.isNull() || picked.toLongLong() <= 0)
+        return;
+    {
+        const QSignalBlocker quiet(m_account);
+        m_account->setBoundValue(picked.toLongLong());
+    }
+    const std::optional<qint64> key = chosenKey(m_account);
+    m_accountNo->setText(key ? accounts::accountNoText(m_connection, *key) : QString());
+    // On the ledger a picked account runs the report at once.
+    if (key && !m_plainAccounts) {
+        if (auto* button = qobject_cast<QAbstractButton*>(m_show); button && button->isEnabled())
+            button->click();
+    }
 }
 
 bool FilterPanel::eventFilter(QObject* watched, QEvent* event)

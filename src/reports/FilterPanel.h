@@ -62,6 +62,7 @@ private:
     void itemCodeEdited(const QString& text);
     void itemListChanged();
     void lookUp(ui::DataCombo* list, const std::function<QVariant()>& search);
+    void accountLookup();
 
     db::Connection& m_connection;
     const ReportScreenConfig& m_config;
@@ -97,6 +98,12 @@ private:
     QLineEdit* m_phone = nullptr;
     QLineEdit* m_cell = nullptr;
     QComboBox* m_stockFilter = nullptr;
+    ui::DataCombo* m_parent = nullptr;
+    QComboBox* m_kind = nullptr;
+    QComboBox* m_entryType = nullptr;
+    bool m_plainAccounts = false;   // the ledger's list by plain titles; a choice runs nothing
+    bool m_allSessions = false;
+    QWidget* m_show = nullptr;
 };
 
 } // namespace orvex::reports

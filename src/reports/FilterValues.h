@@ -47,6 +47,10 @@ struct FilterValues {
     QString phone;
     QString cell;
     int stockFilter = 0;     // Cbo_All's position
+    std::optional<qint64> parent;    // dbc_Parent's chosen group account
+    QString parentText;
+    QString voucherKind;             // Cbo_Type as it stands
+    int entryType = 0;               // Cbo_ReadOnly's position: 0 all, 1 "A/c", 2 "Inv"
 };
 
 } // namespace orvex::reports

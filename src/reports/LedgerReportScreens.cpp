@@ -54,8 +54,12 @@ StyleSpec cashBookStyle(const QString& text, const QString& design, QueryOptions
     style.family = Family::DayBook;
     style.query = query;
     style.params = {Param::Company, Param::Caption, Param::Footer, Param::Opening, Param::Decimals};
-    if (query.incomeAndExpense)
+    if (query.incomeAndExpense) {
         style.subreportParams = {Param::Decimals};
+        // The styles with the income and expense parts name the cash book
+        // first, ticked or not.
+        style.captionStart = QStringLiteral("Cash Book Report");
+    }
     style.wideZoom = 100;
     return style;
 }

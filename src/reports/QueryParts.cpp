@@ -13,6 +13,13 @@ QString likePattern(const QString& typed)
     return QLatin1Char('%') + text + QLatin1Char('%');
 }
 
+QString prefixPattern(const QString& typed, const QString& rest)
+{
+    QString text = typed.toUpper();
+    text.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
+    return text + rest;
+}
+
 QString likeCondition(const QString& column)
 {
     return QStringLiteral("UPPER(%1) LIKE ? ESCAPE '\\'").arg(column);

@@ -43,4 +43,9 @@ QString likeCondition(const QString& column);
 // To's value is not above 0.
 std::optional<std::pair<qint64, qint64>> wholeBounds(const QString& fromText, const QString& toText);
 
+// The bound pattern of a "begins with" filter compared as UPPER(col) LIKE ?
+// ESCAPE '\': the typed text upper-cased with a backslash doubled, then the
+// rest of the pattern (a voucher kind "cp" gives "CP-%" with "-%").
+QString prefixPattern(const QString& typed, const QString& rest);
+
 } // namespace orvex::reports

@@ -5,6 +5,7 @@
 #include "StatementReports.h"
 #include "LedgerReports.h"
 #include "PartyReports.h"
+#include "DailyVoucherReports.h"
 
 #include "platform/report/Report.h"
 #include "reportlib/Cls_Orvex.h"
@@ -81,6 +82,8 @@ FamilyRows familyRows(db::Connection& connection, const StyleSpec& style, const 
     case Family::PartyAreaSummary:
     case Family::PartyAreaDetail:
         return {partyListRows(connection, style.family, style.query, values, s), {}};
+    case Family::DailyVouchers:
+        return {dailyVouchers(connection, values, style.query, s.gCash), {}};
     }
     return {};
 }
@@ -99,6 +102,12 @@ QVariant parameterValue(Param p, const QString& caption, const FilterValues& val
         return double(values.decimals);
     case Param::Opening:
         return opening;
+    case Param::FromDate:
+        return values.from;
+    case Param::ToDate:
+        return values.to;
+    case Param::WholeNumber2:
+        return QVariant::fromValue<qint16>(2);
     }
     return {};
 }
@@ -122,7 +131,7 @@ PreparedRun prepareJob(db::Connection& connection, const ReportScreenConfig& con
     job.title = !values.allVouchers && !style.otherTitle.isEmpty() ? style.otherTitle : style.title;
     const auto design = reportlib::buildDesign(style.design);
     job.rows = shapeToDesign(*design, rows.rows);
-    job.caption = buildCaption(config.filterCaption, values);
+    job.caption = buildCaption(config.filterCaption, values, style.captionStart);
     for (Param p : style.params)
         job.parameters.push_back(parameterValue(p, job.caption, values, s, rows.opening));
     for (const auto& [name, subRows] : rows.subreports) {

@@ -173,7 +173,7 @@ void ReportScreen::activate()
                                    : -1;
             m_style->setCurrentIndex(byText >= 0 ? byText
                                                  : presetStyleIndex(m_config.stylePreset, settings::appSettings(),
-                                                                    styleTexts()));
+                                                                    styleTexts(), m_config.stylePosition));
         }
         m_activated = true;
     }

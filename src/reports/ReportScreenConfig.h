@@ -40,6 +40,9 @@ enum class Filter {
     Phone,            // txt_Phone
     Cell,             // txt_CellNo
     StockFilter,      // Cbo_All
+    Parent,           // dbc_Parent over the group accounts, nothing chosen
+    VoucherKind,      // Cbo_Type: a listed or typed number prefix ("CP", "PI", ...)
+    EntryType,        // Cbo_ReadOnly: "All", "A/c" (ReadOnly 0), "Inv" (ReadOnly 1)
 };
 
 // Where a filter stands in the panel, in twips, with its label above it.
@@ -67,6 +70,11 @@ struct FilterSpec {
     bool numberRule = false;    // Party: the box takes the strict number filter
     // Item: the list follows the chosen group, company and rack.
     bool follows = false;
+    // LedgerAccount: every detail account by its plain title, and a chosen
+    // account leads on to "Sho&w" without running the report.
+    bool plainAccounts = false;
+    // Session: every session, not only the current ones.
+    bool allSessions = false;
 };
 
 // The session list, the date pair and the decimals list where most report
@@ -103,6 +111,8 @@ enum class CaptionPart {
     NumberRange,
     Batch,
     StockAccount,     // "Account: " + list text
+    SessionTight,     // "Session: "
+    Parent,           // "Type: " + the parent
 };
 enum class DateWord { Date, Dated, AsOnDate };
 struct CaptionSpec {
@@ -119,11 +129,12 @@ enum class DatePreset { None, WorkWork, SessionWork, MonthWork };
 enum class StylePreset { First, LedgerSetting, CashBookSetting };
 
 // The report parameters, by kind of value.
-enum class Param { Company, Caption, Footer, Decimals, Opening };
+enum class Param { Company, Caption, Footer, Decimals, Opening, FromDate, ToDate, WholeNumber2 };
 
 // The statement family a style's rows come from.
 enum class Family { TrialBalance, ProfitLoss, BalanceSheetFlat, BalanceSheetComposite, LedgerA, LedgerB, DayBook,
-                    PartyPhones, PartyBalancesA, PartyBalancesB, PartyAreaSummary, PartyAreaDetail };
+                    PartyPhones, PartyBalancesA, PartyBalancesB, PartyAreaSummary, PartyAreaDetail,
+                    DailyVouchers };
 
 // What a family builder is asked for, beyond the filters.
 struct QueryOptions {
@@ -134,6 +145,8 @@ struct QueryOptions {
     bool incomeAndExpense = false;  // day book: the income and expense sub-reports
     ParentSetting partyParent = nullptr;   // party lists: the parent whose detail accounts are listed
     bool sectorByTitle = false;     // party area styles: a party without an area is its own sector
+    bool cashFilter = false;        // daily vouchers: no cash lines on "CP" and "CR", in number order
+    bool accountFirst = false;      // daily vouchers: each account's rows together, in the statement's order
 };
 
 // Which lines of the day book a statement reads.
@@ -151,6 +164,7 @@ struct StyleSpec {
     bool paperRule = true;
     int wideZoom = 120;
     bool stopWhenEmpty = false;
+    QString captionStart;   // the filter caption's fixed start
 };
 
 // The checks before a run, in this order.
@@ -174,6 +188,7 @@ struct ReportScreenConfig {
     StylePreset stylePreset = StylePreset::First;   // when no setting names the style by text
     std::vector<Refusal> refusals;
     bool dateRule = true;   // a change of From moves To (false: the two dates stay apart)
+    int stylePosition = 0;   // StylePreset::First: the style chosen at the first activation
 };
 
 // The message of each refusal and the control that takes the focus.

@@ -39,6 +39,7 @@ const std::vector<ReportScreenConfig>& reportScreenConfigs()
         addAccountingReportScreens(all);
         addLedgerReportScreens(all);
         addPartyReportScreens(all);
+        addDailyVoucherReportScreens(all);
         return all;
     }();
     return configs;

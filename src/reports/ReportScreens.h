@@ -26,5 +26,6 @@ void registerReportScreens(ui::ScreenRegistry& registry);
 void addAccountingReportScreens(std::vector<ReportScreenConfig>& configs);
 void addLedgerReportScreens(std::vector<ReportScreenConfig>& configs);
 void addPartyReportScreens(std::vector<ReportScreenConfig>& configs);
+void addDailyVoucherReportScreens(std::vector<ReportScreenConfig>& configs);
 
 } // namespace orvex::reports

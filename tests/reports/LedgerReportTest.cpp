@@ -235,7 +235,13 @@ TEST_P(LedgerReportTest, TheDayBookPutsReceiptsAndPaymentsOnTheirSidesInEverySty
             const reports::PreparedRun run = reports::prepareJob(db(), config, v, settings::appSettings());
             ASSERT_TRUE(run.job);
             EXPECT_EQ(run.job->title, ticked ? QStringLiteral("Day Book Report") : QStringLiteral("Cash Book Report"));
-            EXPECT_EQ(run.job->caption, QStringLiteral("Session : 2024,  From: 01-Jul-2024 To 31-Jul-2024"));
+            // Styles B and D name the cash book first, ticked or not.
+            const bool parts = config.styles[std::size_t(style)].query.incomeAndExpense;
+            EXPECT_EQ(parts, style == 1 || style == 3) << "Style B and Style D";
+            EXPECT_EQ(run.job->caption,
+                      QString(parts ? QStringLiteral("Cash Book Report, ") : QString()) +
+                          QStringLiteral("Session : 2024,  From: 01-Jul-2024 To 31-Jul-2024"));
+            EXPECT_EQ(run.job->parameters.at(1).toString(), run.job->caption);
             EXPECT_DOUBLE_EQ(run.job->parameters.at(3).toDouble(), 4000);
             const db::RecordSet& rows = run.job->rows;
             const std::vector<Row>& expected = ticked ? all : cashOnly;
@@ -249,7 +255,6 @@ TEST_P(LedgerReportTest, TheDayBookPutsReceiptsAndPaymentsOnTheirSidesInEverySty
             const QStringList lines = printedLines(*reports::makeReport(*run.job));
             EXPECT_EQ(amountsOfLine(lines, QStringLiteral("Opening Balance")), QList<double>{4000});
             // Styles B and D list the money in and the money out under the book.
-            const bool parts = config.styles[std::size_t(style)].query.incomeAndExpense;
             EXPECT_EQ(run.job->subreports.size(), parts ? 2u : 0u);
             if (parts) {
                 EXPECT_EQ(amountsOfLine(lines, QStringLiteral("Total Income")),

@@ -84,6 +84,10 @@ const ScreenContract kContracts[] = {
     {"mnuRptSupplierlist", "frm_rpt_SuppliersList", " Suppliers List Report", "Suppliers List Report",
      {"dbc_Region", "dbc_Area", "txt_AccountNo", "dbc_AccountTitle", "txt_Phone", "txt_CellNo", "Cbo_Style",
       "cmd_Show", "cmd_Close", "CRViewer"}},
+    {"mnuRptAcc_DailyVouchers", "frm_rpt_DailyVouchersReport", "  Daily Vouchers Report.", "Daily Vouchers Report",
+     {"dbc_Session", "Cbo_Type", "dbc_Parent", "txt_AccountNo", "dbc_AccountTitle", "Cbo_ReadOnly", "dtp_From",
+      "dtp_To", "Cbo_Style", "cmd_Show", "cmd_Close", "CRViewer"},
+     {2024, 7, 31}},
 };
 
 // The print-to-PDF folder for the test's length.
@@ -121,7 +125,8 @@ protected:
                                  {kCashBookKey, QLatin1Char('E')},
                                  {kCustomerListKey, QLatin1Char('E')},
                                  {kSalesmanListKey, QLatin1Char('E')},
-                                 {kSupplierListKey, QLatin1Char('E')}});
+                                 {kSupplierListKey, QLatin1Char('E')},
+                                 {QStringLiteral("mnuRptAcc_DailyVouchers"), QLatin1Char('E')}});
     }
     void TearDown() override
     {
