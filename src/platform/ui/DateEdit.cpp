@@ -67,7 +67,19 @@ void DateEdit::keyPressEvent(QKeyEvent* event)
             setSelectedSection(QDateTimeEdit::DaySection);
         }
     }
+    // A clerk types the whole date with its hyphens ("12-Jul-2024"); the box
+    // already moves on after a full day or month, so the hyphen that follows
+    // must not move it a second time.
+    const bool hyphen = event->text() == QStringLiteral("-");
+    if (hyphen && m_movedOnByItself) {
+        m_movedOnByItself = false;
+        event->accept();
+        return;
+    }
+    const Section before = currentSection();
     QDateEdit::keyPressEvent(event);
+    const bool typed = !event->text().isEmpty() && event->text().at(0).isLetterOrNumber();
+    m_movedOnByItself = typed && currentSection() != before;
 }
 
 bool DateEdit::focusNextPrevChild(bool next)

@@ -32,6 +32,9 @@ protected:
 
 private:
     bool m_nullable = false;
+    // The box moved on to the next part by itself after the last key (a
+    // full day, a known month): a "-" typed next only confirms that move.
+    bool m_movedOnByItself = false;
 };
 
 } // namespace orvex::ui

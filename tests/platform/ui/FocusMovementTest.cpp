@@ -136,6 +136,29 @@ TEST_F(FocusMovementTest, MovesToTheNextControlThatCanTakeTheFocus)
     }
 }
 
+// A clerk who reaches a date box with Enter types the whole date over it.
+TEST_F(FocusMovementTest, ADateReachedWithEnterIsTypedOverWhole)
+{
+    struct Case {
+        const char* typed;
+        QDate expected;
+    };
+    const Case cases[] = {
+        {"12-Jul-2024", {2024, 7, 12}},
+        {"12Jul2024", {2024, 7, 12}},
+        {"5-Mar-2025", {2025, 3, 5}},
+        {"05-mar-2025", {2025, 3, 5}},
+    };
+    for (const Case& c : cases) {
+        screen.date->setDate(QDate(2024, 1, 1));
+        focus(screen.chooser);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        ASSERT_EQ(focused(), screen.date);
+        QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(c.typed));
+        EXPECT_EQ(screen.date->date(), c.expected) << c.typed << " shows " << screen.date->text().toStdString();
+    }
+}
+
 TEST_F(FocusMovementTest, ReachesAFarControlWhenTheOnesBetweenAreDisabled)
 {
     screen.chooser->setEnabled(false);
