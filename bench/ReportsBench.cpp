@@ -14,6 +14,7 @@
 // several runs; nothing here is a test.
 #include "BenchDatabase.h"
 #include "DataGenerator.h"
+#include "LineListsBench.h"
 #include "TradeBenchSupport.h"
 
 #include "accounts/AccountFigures.h"
@@ -340,6 +341,8 @@ void measure(Target& t)
         }, 3);
         std::printf("  DB whole session, Style A                %8.1f ms (%d rows, no goal)\n", dayMs, wholeRows);
     }
+
+    bench::measureLineLists(c, t.data, kCaseGoalMs, medianMs, verdict);
 
     // Plans.
     const QString explain = t.backend == db::Backend::Sqlite ? QStringLiteral("EXPLAIN QUERY PLAN ")

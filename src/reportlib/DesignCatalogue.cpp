@@ -3,6 +3,7 @@
 #include "AccountingDesigns.h"
 #include "ItemToolDesigns.h"
 #include "LedgerDesigns.h"
+#include "LineListDesigns.h"
 #include "SaleDesigns.h"
 #include "PartyListDesigns.h"
 #include "QuotationDesign.h"
@@ -58,6 +59,11 @@ const std::map<QString, Factory>& factories()
         {QStringLiteral("rpt_BarCodeC"), &buildBarCodeC},
         {QStringLiteral("rpt_BarCodeD"), &buildBarCodeD},
         {QStringLiteral("rpt_SMSList"), &buildSmsList},
+        {QStringLiteral("rpt_InvoiceB"), &buildInvoiceB},
+        {QStringLiteral("rpt_InvoiceI"), &buildInvoiceI},
+        {QStringLiteral("rpt_SaleSlipH"), &buildSaleSlipH},
+        {QStringLiteral("rpt_InvoiceC"), &buildInvoiceC},
+        {QStringLiteral("rpt_InvoiceD"), &buildInvoiceD},
     };
     return table;
 }

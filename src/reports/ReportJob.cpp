@@ -4,6 +4,7 @@
 #include "CaptionBuilder.h"
 #include "StatementReports.h"
 #include "LedgerReports.h"
+#include "LineReports.h"
 
 #include "platform/report/Report.h"
 #include "reportlib/Cls_Orvex.h"
@@ -74,6 +75,8 @@ FamilyRows familyRows(db::Connection& connection, const StyleSpec& style, const 
         }
         return family;
     }
+    case Family::DocumentLines:
+        return {lineRows(connection, style.query, values, s), {}};
     }
     return {};
 }
@@ -92,6 +95,8 @@ QVariant parameterValue(Param p, const QString& caption, const FilterValues& val
         return double(values.decimals);
     case Param::Opening:
         return opening;
+    case Param::QuantityMode:
+        return int(s.gDisplayQTYinPrints);
     }
     return {};
 }
@@ -111,9 +116,9 @@ PreparedRun prepareJob(db::Connection& connection, const ReportScreenConfig& con
         return run;
     }
     ReportJob job;
-    job.design = style.design;
+    job.design = values.item && !style.designWithItem.isEmpty() ? style.designWithItem : style.design;
     job.title = !values.allVouchers && !style.otherTitle.isEmpty() ? style.otherTitle : style.title;
-    const auto design = reportlib::buildDesign(style.design);
+    const auto design = reportlib::buildDesign(job.design);
     job.rows = shapeToDesign(*design, rows.rows);
     job.caption = buildCaption(config.filterCaption, values);
     for (Param p : style.params)

@@ -28,6 +28,8 @@
 #include <QShortcut>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace orvex::reports {
 
 namespace {
@@ -89,12 +91,13 @@ void ReportScreen::build()
     m_panel = new FilterPanel(m_connection, m_config, m_frame);
 
     QList<QWidget*> order = m_panel->focusOrder();
-    if (m_config.styles.size() > 1) {
+    if (m_config.styles.size() > 1 || m_config.styleListAlways) {
         m_style = new QComboBox(m_frame);
         m_style->setObjectName(m_config.styleListName);
         for (const StyleSpec& style : m_config.styles)
             m_style->addItem(style.text);
         m_style->setGeometry(px(11685), px(300), px(1710), px(315));
+        m_style->setEnabled(m_config.styleListEnabled);
         order << m_style;
     }
     m_show = ui::namedButton(m_frame, QStringLiteral("cmd_Show"), QStringLiteral("Sho&w"));
@@ -171,9 +174,10 @@ void ReportScreen::activate()
             const int byText = m_config.defaultStyle
                                    ? m_style->findText(settings::appSettings().*m_config.defaultStyle)
                                    : -1;
-            m_style->setCurrentIndex(byText >= 0 ? byText
-                                                 : presetStyleIndex(m_config.stylePreset, settings::appSettings(),
-                                                                    styleTexts()));
+            const int preset = m_config.stylePreset == StylePreset::First
+                                   ? std::clamp(m_config.firstStyle, 0, int(m_config.styles.size()) - 1)
+                                   : presetStyleIndex(m_config.stylePreset, settings::appSettings(), styleTexts());
+            m_style->setCurrentIndex(byText >= 0 ? byText : preset);
         }
         m_activated = true;
     }

@@ -119,10 +119,21 @@ enum class DatePreset { None, WorkWork, SessionWork, MonthWork };
 enum class StylePreset { First, LedgerSetting, CashBookSetting };
 
 // The report parameters, by kind of value.
-enum class Param { Company, Caption, Footer, Decimals, Opening };
+enum class Param { Company, Caption, Footer, Decimals, Opening, QuantityMode };
 
 // The statement family a style's rows come from.
-enum class Family { TrialBalance, ProfitLoss, BalanceSheetFlat, BalanceSheetComposite, LedgerA, LedgerB, DayBook };
+enum class Family { TrialBalance, ProfitLoss, BalanceSheetFlat, BalanceSheetComposite, LedgerA, LedgerB, DayBook,
+                    DocumentLines };
+
+// The conditions of the document reports (DocumentConditions.h).
+enum class Condition;
+
+// The rows the document line lists give their designs: the invoice detail
+// (A, B), the detail as account lines (C), and the lines under their items.
+enum class LineShape { DetailA, DetailB, DetailC, ItemWise };
+// The order of the lines: by document key, by date and document, or by item
+// name, date and document; a document's lines by their keys.
+enum class LineOrder { ByDocument, ByDate, ByItem };
 
 // What a family builder is asked for, beyond the filters.
 struct QueryOptions {
@@ -131,6 +142,11 @@ struct QueryOptions {
     bool postedOnly = false;        // day book: cash vouchers entered on the account screens only
     bool saleNumber = false;        // day book: the rows carry an empty SalesVNo
     bool incomeAndExpense = false;  // day book: the income and expense sub-reports
+    QStringList kinds;              // document reports: the kinds ("SI-") of the documents read
+    std::vector<Condition> conditions;   // document reports: the filters' conditions, in the screen's order
+    LineShape lineShape = LineShape::DetailA;
+    LineOrder lineOrder = LineOrder::ByDocument;
+    bool expenseWithAddLess = false;     // detail A: the expense with the Add/Less amount
 };
 
 // Which lines of the day book a statement reads.
@@ -148,6 +164,7 @@ struct StyleSpec {
     bool paperRule = true;
     int wideZoom = 120;
     bool stopWhenEmpty = false;
+    QString designWithItem;   // the design when an item is chosen (empty: the same)
 };
 
 // The checks before a run, in this order.
@@ -170,6 +187,9 @@ struct ReportScreenConfig {
     QString settings::AppSettings::*defaultStyle = nullptr;
     StylePreset stylePreset = StylePreset::First;   // when no setting names the style by text
     std::vector<Refusal> refusals;
+    int firstStyle = 0;               // the style chosen at the first activation under StylePreset::First
+    bool styleListAlways = false;     // the style list shown also for one style
+    bool styleListEnabled = true;
 };
 
 // The message of each refusal and the control that takes the focus.
