@@ -172,6 +172,7 @@ TEST_P(LineReportScreenTest, AClerkPrintsACustomersSalesDetailFromTheKeyboard)
     EXPECT_TRUE(printed.contains(QStringLiteral("Sales Invoice Detail Report"))) << printed.toStdString();
     EXPECT_TRUE(printed.contains(QStringLiteral("Ali Traders")));
     EXPECT_TRUE(printed.contains(QStringLiteral("1,085.00"))) << "SI-1's net";
+    EXPECT_TRUE(printed.contains(QStringLiteral("SI-1 05-Jul-2024 Ali Traders")));
 
     tabTo(QStringLiteral("dbc_Group"));
     key(Qt::Key_Escape);
