@@ -25,13 +25,36 @@ QString orderOf(LineOrder order)
     return {};
 }
 
-// One fetched line, read by column name.
+// The columns the statement fetches, in its select list's order; a line is
+// read by these positions (a list of hundreds of thousands of lines would
+// spend its time looking names up).
+#define ORVEX_LINE_COLUMNS(X)                                                                                        \
+    X(VoucherID) X(VoucherDetailID) X(VoucherDate) X(VoucherNo) X(CustomerName) X(BankAccountID) X(BankAccountTitle) \
+    X(BillNo) X(ItemID) X(ItemName) X(InUnit) X(BatchNo) X(Qty) X(Bonus) X(Rate) X(ActualAmount) X(STaxPercent)      \
+    X(STaxAmount) X(DiscPercent) X(DiscAmount) X(NetAmount) X(Expense) X(AddLess) X(Discount) X(InvDiscount)
+
+enum class Col {
+#define ORVEX_LINE_ENUM(name) name,
+    ORVEX_LINE_COLUMNS(ORVEX_LINE_ENUM)
+#undef ORVEX_LINE_ENUM
+};
+
+QString selectList()
+{
+    QStringList names;
+#define ORVEX_LINE_NAME(name) names << QStringLiteral(#name);
+    ORVEX_LINE_COLUMNS(ORVEX_LINE_NAME)
+#undef ORVEX_LINE_NAME
+    return names.join(QStringLiteral(", "));
+}
+
+// One fetched line.
 class Line {
 public:
     Line(const db::RecordSet& rs, int row) : m_rs(rs), m_row(row) {}
-    QVariant value(const char* column) const { return m_rs.value(m_row, QLatin1String(column)); }
-    double number(const char* column) const { return value(column).toDouble(); }
-    QString text(const char* column) const { return value(column).toString(); }
+    QVariant value(Col column) const { return m_rs.value(m_row, int(column)); }
+    double number(Col column) const { return value(column).toDouble(); }
+    QString text(Col column) const { return value(column).toString(); }
 
 private:
     const db::RecordSet& m_rs;
@@ -40,45 +63,45 @@ private:
 
 NamedRow detailA(const Line& l, const QString& customer, bool firstLine, bool expenseWithAddLess)
 {
-    const double expense = l.number("Expense") + (expenseWithAddLess ? l.number("AddLess") : 0.0);
-    const double discount = l.number("Discount") + l.number("InvDiscount");
+    const double expense = l.number(Col::Expense) + (expenseWithAddLess ? l.number(Col::AddLess) : 0.0);
+    const double discount = l.number(Col::Discount) + l.number(Col::InvDiscount);
     NamedRow row;
-    row.add(QStringLiteral("VoucherID"), l.value("VoucherID"))
-        .add(QStringLiteral("VoucherDate"), l.value("VoucherDate"))
-        .add(QStringLiteral("VoucherNo"), l.text("VoucherNo"))
+    row.add(QStringLiteral("VoucherID"), l.value(Col::VoucherID))
+        .add(QStringLiteral("VoucherDate"), l.value(Col::VoucherDate))
+        .add(QStringLiteral("VoucherNo"), l.text(Col::VoucherNo))
         .add(QStringLiteral("CustomerName"), customer)
-        .add(QStringLiteral("ItemID"), l.value("ItemID"))
-        .add(QStringLiteral("ItemName"), l.text("ItemName"))
-        .add(QStringLiteral("Qty"), l.number("Qty") + l.number("Bonus"))
-        .add(QStringLiteral("Rate"), l.number("Rate"))
-        .add(QStringLiteral("ActualAmount"), l.number("ActualAmount"))
+        .add(QStringLiteral("ItemID"), l.value(Col::ItemID))
+        .add(QStringLiteral("ItemName"), l.text(Col::ItemName))
+        .add(QStringLiteral("Qty"), l.number(Col::Qty) + l.number(Col::Bonus))
+        .add(QStringLiteral("Rate"), l.number(Col::Rate))
+        .add(QStringLiteral("ActualAmount"), l.number(Col::ActualAmount))
         .add(QStringLiteral("Expense"), firstLine ? expense : 0.0)
         .add(QStringLiteral("Discount"), firstLine ? discount : 0.0)
-        .add(QStringLiteral("InUnit"), l.text("InUnit"));
+        .add(QStringLiteral("InUnit"), l.text(Col::InUnit));
     return row;
 }
 
 NamedRow detailB(const Line& l, const QString& customer)
 {
     NamedRow row;
-    row.add(QStringLiteral("VoucherID"), l.value("VoucherID"))
-        .add(QStringLiteral("VoucherDate"), l.value("VoucherDate"))
-        .add(QStringLiteral("VoucherNo"), l.text("VoucherNo"))
+    row.add(QStringLiteral("VoucherID"), l.value(Col::VoucherID))
+        .add(QStringLiteral("VoucherDate"), l.value(Col::VoucherDate))
+        .add(QStringLiteral("VoucherNo"), l.text(Col::VoucherNo))
         .add(QStringLiteral("CustomerName"), customer)
-        .add(QStringLiteral("ItemID"), l.value("ItemID"))
-        .add(QStringLiteral("ItemName"), l.text("ItemName"))
-        .add(QStringLiteral("InUnit"), l.text("InUnit"))
-        .add(QStringLiteral("BatchNo"), l.text("BatchNo"))
-        .add(QStringLiteral("Qty"), l.number("Qty"))
-        .add(QStringLiteral("Bonus"), l.number("Bonus"))
-        .add(QStringLiteral("Rate"), l.number("Rate"))
-        .add(QStringLiteral("ActualAmount"), l.number("ActualAmount"))
-        .add(QStringLiteral("STaxPercent"), l.number("STaxPercent"))
-        .add(QStringLiteral("STaxAmount"), l.number("STaxAmount"))
-        .add(QStringLiteral("GrossAmount"), l.number("ActualAmount") + l.number("STaxAmount"))
-        .add(QStringLiteral("DiscPercent"), l.number("DiscPercent"))
-        .add(QStringLiteral("DiscAmount"), l.number("DiscAmount"))
-        .add(QStringLiteral("NetAmount"), l.number("NetAmount"));
+        .add(QStringLiteral("ItemID"), l.value(Col::ItemID))
+        .add(QStringLiteral("ItemName"), l.text(Col::ItemName))
+        .add(QStringLiteral("InUnit"), l.text(Col::InUnit))
+        .add(QStringLiteral("BatchNo"), l.text(Col::BatchNo))
+        .add(QStringLiteral("Qty"), l.number(Col::Qty))
+        .add(QStringLiteral("Bonus"), l.number(Col::Bonus))
+        .add(QStringLiteral("Rate"), l.number(Col::Rate))
+        .add(QStringLiteral("ActualAmount"), l.number(Col::ActualAmount))
+        .add(QStringLiteral("STaxPercent"), l.number(Col::STaxPercent))
+        .add(QStringLiteral("STaxAmount"), l.number(Col::STaxAmount))
+        .add(QStringLiteral("GrossAmount"), l.number(Col::ActualAmount) + l.number(Col::STaxAmount))
+        .add(QStringLiteral("DiscPercent"), l.number(Col::DiscPercent))
+        .add(QStringLiteral("DiscAmount"), l.number(Col::DiscAmount))
+        .add(QStringLiteral("NetAmount"), l.number(Col::NetAmount));
     return row;
 }
 
@@ -87,15 +110,15 @@ NamedRow detailB(const Line& l, const QString& customer)
 NamedRow detailC(const Line& l)
 {
     NamedRow row;
-    row.add(QStringLiteral("VoucherID"), l.value("VoucherID"))
-        .add(QStringLiteral("VoucherDate"), l.value("VoucherDate"))
-        .add(QStringLiteral("VoucherNo"), l.text("VoucherNo"))
-        .add(QStringLiteral("AccountNo"), l.number("Qty"))
-        .add(QStringLiteral("AccountTitle"), l.text("CustomerName"))
-        .add(QStringLiteral("Debit"), l.number("Rate"))
-        .add(QStringLiteral("Credit"), l.number("ActualAmount"))
-        .add(QStringLiteral("DrOrCr"), l.text("BillNo"))
-        .add(QStringLiteral("Description"), l.text("ItemName"));
+    row.add(QStringLiteral("VoucherID"), l.value(Col::VoucherID))
+        .add(QStringLiteral("VoucherDate"), l.value(Col::VoucherDate))
+        .add(QStringLiteral("VoucherNo"), l.text(Col::VoucherNo))
+        .add(QStringLiteral("AccountNo"), l.number(Col::Qty))
+        .add(QStringLiteral("AccountTitle"), l.text(Col::CustomerName))
+        .add(QStringLiteral("Debit"), l.number(Col::Rate))
+        .add(QStringLiteral("Credit"), l.number(Col::ActualAmount))
+        .add(QStringLiteral("DrOrCr"), l.text(Col::BillNo))
+        .add(QStringLiteral("Description"), l.text(Col::ItemName));
     return row;
 }
 
@@ -104,16 +127,16 @@ NamedRow detailC(const Line& l)
 NamedRow itemWise(const Line& l, bool oneItem)
 {
     NamedRow row;
-    row.add(QStringLiteral("VoucherID"), l.value(oneItem ? "VoucherDetailID" : "VoucherID"))
-        .add(QStringLiteral("VoucherDate"), l.value("VoucherDate"))
-        .add(QStringLiteral("VoucherNo"), l.text("VoucherNo"))
-        .add(QStringLiteral("BankAccountTitle"), l.text("BankAccountTitle"))
-        .add(QStringLiteral("ItemID"), l.value("ItemID"))
-        .add(QStringLiteral("ItemName"), l.text("ItemName"))
-        .add(QStringLiteral("Qty"), l.number("Qty") + l.number("Bonus"))
-        .add(QStringLiteral("Rate"), l.number("Rate"))
-        .add(QStringLiteral("ActualAmount"), l.number("ActualAmount"))
-        .add(QStringLiteral("InUnit"), l.text("InUnit"));
+    row.add(QStringLiteral("VoucherID"), l.value(oneItem ? Col::VoucherDetailID : Col::VoucherID))
+        .add(QStringLiteral("VoucherDate"), l.value(Col::VoucherDate))
+        .add(QStringLiteral("VoucherNo"), l.text(Col::VoucherNo))
+        .add(QStringLiteral("BankAccountTitle"), l.text(Col::BankAccountTitle))
+        .add(QStringLiteral("ItemID"), l.value(Col::ItemID))
+        .add(QStringLiteral("ItemName"), l.text(Col::ItemName))
+        .add(QStringLiteral("Qty"), l.number(Col::Qty) + l.number(Col::Bonus))
+        .add(QStringLiteral("Rate"), l.number(Col::Rate))
+        .add(QStringLiteral("ActualAmount"), l.number(Col::ActualAmount))
+        .add(QStringLiteral("InUnit"), l.text(Col::InUnit));
     return row;
 }
 
@@ -122,10 +145,7 @@ NamedRow itemWise(const Line& l, bool oneItem)
 Statement lineStatement(const QueryOptions& options, const FilterValues& values)
 {
     Statement s;
-    s.add(QStringLiteral("SELECT VoucherID, VoucherDetailID, VoucherDate, VoucherNo, CustomerName, BankAccountID,"
-                         " BankAccountTitle, BillNo, ItemID, ItemName, InUnit, BatchNo, Qty, Bonus, Rate, ActualAmount,"
-                         " STaxPercent, STaxAmount, DiscPercent, DiscAmount, NetAmount, Expense, AddLess, Discount,"
-                         " InvDiscount FROM VW_Vouchers WHERE 1 = 1"));
+    s.add(QStringLiteral("SELECT ") + selectList() + QStringLiteral(" FROM VW_Vouchers WHERE 1 = 1"));
     addKinds(s, options.kinds);
     addItemLines(s);
     addConditions(s, options.conditions, values);
@@ -156,12 +176,12 @@ std::vector<NamedRow> lineRows(db::Connection& connection, const QueryOptions& o
     for (int r = 0; r < rs.recordCount(); ++r) {
         const Line l(rs, r);
         const auto customer = [&] {
-            return cashSaleName(l.value("BankAccountID").toLongLong(), l.text("CustomerName"),
-                                l.text("BankAccountTitle"), l.text("VoucherNo").left(3), s.gCash);
+            return cashSaleName(l.value(Col::BankAccountID).toLongLong(), l.text(Col::CustomerName),
+                                l.text(Col::BankAccountTitle), l.text(Col::VoucherNo).left(3), s.gCash);
         };
         switch (options.lineShape) {
         case LineShape::DetailA: {
-            const qint64 document = l.value("VoucherID").toLongLong();
+            const qint64 document = l.value(Col::VoucherID).toLongLong();
             const bool firstLine = !documentsSeen.contains(document);
             documentsSeen.insert(document);
             rows.push_back(detailA(l, customer(), firstLine, options.expenseWithAddLess));
