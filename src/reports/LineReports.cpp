@@ -8,6 +8,9 @@
 
 #include <QSet>
 
+#include <array>
+#include <iterator>
+
 namespace orvex::reports {
 
 namespace {
@@ -25,9 +28,9 @@ QString orderOf(LineOrder order)
     return {};
 }
 
-// The columns the statement fetches, in its select list's order; a line is
-// read by these positions (a list of hundreds of thousands of lines would
-// spend its time looking names up).
+// The columns a line list can fetch; each shape fetches the ones it reads
+// and reads them by position (a list of hundreds of thousands of lines
+// would spend its time looking names up).
 #define ORVEX_LINE_COLUMNS(X)                                                                                        \
     X(VoucherID) X(VoucherDetailID) X(VoucherDate) X(VoucherNo) X(CustomerName) X(BankAccountID) X(BankAccountTitle) \
     X(BillNo) X(ItemID) X(ItemName) X(InUnit) X(BatchNo) X(Qty) X(Bonus) X(Rate) X(ActualAmount) X(STaxPercent)      \
@@ -39,25 +42,68 @@ enum class Col {
 #undef ORVEX_LINE_ENUM
 };
 
-QString selectList()
-{
-    QStringList names;
-#define ORVEX_LINE_NAME(name) names << QStringLiteral(#name);
+constexpr const char* kColumnNames[] = {
+#define ORVEX_LINE_NAME(name) #name,
     ORVEX_LINE_COLUMNS(ORVEX_LINE_NAME)
 #undef ORVEX_LINE_NAME
-    return names.join(QStringLiteral(", "));
+};
+constexpr int kColumnCount = int(std::size(kColumnNames));
+
+std::vector<Col> columnsOf(LineShape shape)
+{
+    using enum Col;
+    switch (shape) {
+    case LineShape::DetailA:
+        return {VoucherID, VoucherDate, VoucherNo, CustomerName, BankAccountID, BankAccountTitle, ItemID, ItemName,
+                InUnit, Qty, Bonus, Rate, ActualAmount, Expense, AddLess, Discount, InvDiscount};
+    case LineShape::DetailB:
+        return {VoucherID, VoucherDate, VoucherNo, CustomerName, BankAccountID, BankAccountTitle, ItemID, ItemName,
+                InUnit, BatchNo, Qty, Bonus, Rate, ActualAmount, STaxPercent, STaxAmount, DiscPercent, DiscAmount,
+                NetAmount};
+    case LineShape::DetailC:
+        return {VoucherID, VoucherDate, VoucherNo, CustomerName, BillNo, ItemName, Qty, Rate, ActualAmount};
+    case LineShape::ItemWise:
+        return {VoucherID, VoucherDetailID, VoucherDate, VoucherNo, BankAccountTitle, ItemID, ItemName, InUnit, Qty,
+                Bonus, Rate, ActualAmount};
+    }
+    return {};
+}
+
+// The select list of a shape and where each column stands in it (-1: not
+// fetched).
+struct Selection {
+    QString list;
+    std::array<int, kColumnCount> position;
+};
+
+Selection selectionOf(LineShape shape)
+{
+    Selection selection;
+    selection.position.fill(-1);
+    QStringList names;
+    for (Col column : columnsOf(shape)) {
+        selection.position[std::size_t(column)] = int(names.size());
+        names << QLatin1String(kColumnNames[int(column)]);
+    }
+    selection.list = names.join(QStringLiteral(", "));
+    return selection;
 }
 
 // One fetched line.
 class Line {
 public:
-    Line(const db::RecordSet& rs, int row) : m_rs(rs), m_row(row) {}
-    QVariant value(Col column) const { return m_rs.value(m_row, int(column)); }
+    Line(const db::RecordSet& rs, const Selection& selection, int row) : m_rs(rs), m_selection(selection), m_row(row) {}
+    QVariant value(Col column) const
+    {
+        const int at = m_selection.position[std::size_t(column)];
+        return at < 0 ? QVariant() : m_rs.value(m_row, at);
+    }
     double number(Col column) const { return value(column).toDouble(); }
     QString text(Col column) const { return value(column).toString(); }
 
 private:
     const db::RecordSet& m_rs;
+    const Selection& m_selection;
     int m_row;
 };
 
@@ -145,7 +191,7 @@ NamedRow itemWise(const Line& l, bool oneItem)
 Statement lineStatement(const QueryOptions& options, const FilterValues& values)
 {
     Statement s;
-    s.add(QStringLiteral("SELECT ") + selectList() + QStringLiteral(" FROM VW_Vouchers WHERE 1 = 1"));
+    s.add(QStringLiteral("SELECT ") + selectionOf(options.lineShape).list + QStringLiteral(" FROM VW_Vouchers WHERE 1 = 1"));
     addKinds(s, options.kinds);
     addItemLines(s);
     addConditions(s, options.conditions, values);
@@ -170,11 +216,12 @@ std::vector<NamedRow> lineRows(db::Connection& connection, const QueryOptions& o
 {
     const Statement statement = lineStatement(options, values);
     const db::RecordSet rs = connection.query(statement.sql, statement.values);
+    const Selection selection = selectionOf(options.lineShape);
     std::vector<NamedRow> rows;
     rows.reserve(std::size_t(rs.recordCount()));
     QSet<qint64> documentsSeen;
     for (int r = 0; r < rs.recordCount(); ++r) {
-        const Line l(rs, r);
+        const Line l(rs, selection, r);
         const auto customer = [&] {
             return cashSaleName(l.value(Col::BankAccountID).toLongLong(), l.text(Col::CustomerName),
                                 l.text(Col::BankAccountTitle), l.text(Col::VoucherNo).left(3), s.gCash);
