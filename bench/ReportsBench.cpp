@@ -15,6 +15,7 @@
 // several runs; nothing here is a test.
 #include "BenchDatabase.h"
 #include "DataGenerator.h"
+#include "LineListsBench.h"
 #include "TradeBenchSupport.h"
 
 #include "accounts/AccountFigures.h"
@@ -423,6 +424,8 @@ void measure(Target& t)
         }, 3);
         std::printf("  DV whole session, Style C                %8.1f ms (%d rows, no goal)\n", dvMs, wholeRows);
     }
+
+    bench::measureLineLists(c, t.data, kCaseGoalMs, medianMs, verdict);
 
     // Plans.
     const QString explain = t.backend == db::Backend::Sqlite ? QStringLiteral("EXPLAIN QUERY PLAN ")

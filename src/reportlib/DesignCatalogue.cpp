@@ -4,6 +4,7 @@
 #include "DailyVoucherDesigns.h"
 #include "ItemToolDesigns.h"
 #include "LedgerDesigns.h"
+#include "LineListDesigns.h"
 #include "SaleDesigns.h"
 #include "PartyListDesigns.h"
 #include "QuotationDesign.h"
@@ -65,6 +66,11 @@ const std::map<QString, Factory>& factories()
         {QStringLiteral("rpt_DailyVoucherReport"), &buildDailyVoucher},
         {QStringLiteral("rpt_DailyVoucherReport3"), &buildDailyVoucher3},
         {QStringLiteral("rpt_DailyVoucherReport4"), &buildDailyVoucher4},
+        {QStringLiteral("rpt_InvoiceB"), &buildInvoiceB},
+        {QStringLiteral("rpt_InvoiceI"), &buildInvoiceI},
+        {QStringLiteral("rpt_SaleSlipH"), &buildSaleSlipH},
+        {QStringLiteral("rpt_InvoiceC"), &buildInvoiceC},
+        {QStringLiteral("rpt_InvoiceD"), &buildInvoiceD},
     };
     return table;
 }

@@ -51,7 +51,7 @@ ReportScreenConfig dailyVouchers()
         dailyVoucherStyle(QStringLiteral("Style C"), QStringLiteral("rpt_DailyVoucherReport3"), true),
         d,
     };
-    c.stylePosition = 2;
+    c.firstStyle = 2;
     return c;
 }
 

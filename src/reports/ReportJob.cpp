@@ -6,6 +6,7 @@
 #include "LedgerReports.h"
 #include "PartyReports.h"
 #include "DailyVoucherReports.h"
+#include "LineReports.h"
 
 #include "platform/report/Report.h"
 #include "reportlib/Cls_Orvex.h"
@@ -84,6 +85,8 @@ FamilyRows familyRows(db::Connection& connection, const StyleSpec& style, const 
         return {partyListRows(connection, style.family, style.query, values, s), {}};
     case Family::DailyVouchers:
         return {dailyVouchers(connection, values, style.query, s.gCash), {}};
+    case Family::DocumentLines:
+        return {lineRows(connection, style.query, values, s), {}};
     }
     return {};
 }
@@ -108,6 +111,8 @@ QVariant parameterValue(Param p, const QString& caption, const FilterValues& val
         return values.to;
     case Param::WholeNumber2:
         return QVariant::fromValue<qint16>(2);
+    case Param::QuantityMode:
+        return int(s.gDisplayQTYinPrints);
     }
     return {};
 }
@@ -127,9 +132,9 @@ PreparedRun prepareJob(db::Connection& connection, const ReportScreenConfig& con
         return run;
     }
     ReportJob job;
-    job.design = style.design;
+    job.design = values.item && !style.designWithItem.isEmpty() ? style.designWithItem : style.design;
     job.title = !values.allVouchers && !style.otherTitle.isEmpty() ? style.otherTitle : style.title;
-    const auto design = reportlib::buildDesign(style.design);
+    const auto design = reportlib::buildDesign(job.design);
     job.rows = shapeToDesign(*design, rows.rows);
     job.caption = buildCaption(config.filterCaption, values, style.captionStart);
     for (Param p : style.params)

@@ -28,6 +28,8 @@
 #include <QShortcut>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace orvex::reports {
 
 namespace {
@@ -89,12 +91,13 @@ void ReportScreen::build()
     m_panel = new FilterPanel(m_connection, m_config, m_frame);
 
     QList<QWidget*> order = m_panel->focusOrder();
-    if (m_config.styles.size() > 1) {
+    if (m_config.styles.size() > 1 || m_config.styleListAlways) {
         m_style = new QComboBox(m_frame);
         m_style->setObjectName(m_config.styleListName);
         for (const StyleSpec& style : m_config.styles)
             m_style->addItem(style.text);
         m_style->setGeometry(px(11685), px(300), px(1710), px(315));
+        m_style->setEnabled(m_config.styleListEnabled);
         order << m_style;
     }
     m_show = ui::namedButton(m_frame, QStringLiteral("cmd_Show"), QStringLiteral("Sho&w"));
@@ -173,7 +176,7 @@ void ReportScreen::activate()
                                    : -1;
             m_style->setCurrentIndex(byText >= 0 ? byText
                                                  : presetStyleIndex(m_config.stylePreset, settings::appSettings(),
-                                                                    styleTexts(), m_config.stylePosition));
+                                                                    styleTexts(), m_config.firstStyle));
         }
         m_activated = true;
     }

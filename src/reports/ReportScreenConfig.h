@@ -129,12 +129,22 @@ enum class DatePreset { None, WorkWork, SessionWork, MonthWork };
 enum class StylePreset { First, LedgerSetting, CashBookSetting };
 
 // The report parameters, by kind of value.
-enum class Param { Company, Caption, Footer, Decimals, Opening, FromDate, ToDate, WholeNumber2 };
+enum class Param { Company, Caption, Footer, Decimals, Opening, FromDate, ToDate, WholeNumber2, QuantityMode };
 
 // The statement family a style's rows come from.
 enum class Family { TrialBalance, ProfitLoss, BalanceSheetFlat, BalanceSheetComposite, LedgerA, LedgerB, DayBook,
                     PartyPhones, PartyBalancesA, PartyBalancesB, PartyAreaSummary, PartyAreaDetail,
-                    DailyVouchers };
+                    DailyVouchers, DocumentLines };
+
+// The conditions of the document reports (DocumentConditions.h).
+enum class Condition;
+
+// The rows the document line lists give their designs: the invoice detail
+// (A, B), the detail as account lines (C), and the lines under their items.
+enum class LineShape { DetailA, DetailB, DetailC, ItemWise };
+// The order of the lines: by document key, by date and document, or by item
+// name, date and document; a document's lines by their keys.
+enum class LineOrder { ByDocument, ByDate, ByItem };
 
 // What a family builder is asked for, beyond the filters.
 struct QueryOptions {
@@ -147,6 +157,11 @@ struct QueryOptions {
     bool sectorByTitle = false;     // party area styles: a party without an area is its own sector
     bool cashFilter = false;        // daily vouchers: no cash lines on "CP" and "CR", in number order
     bool accountFirst = false;      // daily vouchers: each account's rows together, in the statement's order
+    QStringList kinds;              // document reports: the kinds ("SI-") of the documents read
+    std::vector<Condition> conditions;   // document reports: the filters' conditions, in the screen's order
+    LineShape lineShape = LineShape::DetailA;
+    LineOrder lineOrder = LineOrder::ByDocument;
+    bool expenseWithAddLess = false;     // detail A: the expense with the Add/Less amount
 };
 
 // Which lines of the day book a statement reads.
@@ -165,6 +180,7 @@ struct StyleSpec {
     int wideZoom = 120;
     bool stopWhenEmpty = false;
     QString captionStart;   // the filter caption's fixed start
+    QString designWithItem;   // the design when an item is chosen (empty: the same)
 };
 
 // The checks before a run, in this order.
@@ -188,7 +204,9 @@ struct ReportScreenConfig {
     StylePreset stylePreset = StylePreset::First;   // when no setting names the style by text
     std::vector<Refusal> refusals;
     bool dateRule = true;   // a change of From moves To (false: the two dates stay apart)
-    int stylePosition = 0;   // StylePreset::First: the style chosen at the first activation
+    int firstStyle = 0;               // the style chosen at the first activation under StylePreset::First
+    bool styleListAlways = false;     // the style list shown also for one style
+    bool styleListEnabled = true;
 };
 
 // The message of each refusal and the control that takes the focus.

@@ -40,6 +40,7 @@ const std::vector<ReportScreenConfig>& reportScreenConfigs()
         addLedgerReportScreens(all);
         addPartyReportScreens(all);
         addDailyVoucherReportScreens(all);
+        addLineReportScreens(all);
         return all;
     }();
     return configs;

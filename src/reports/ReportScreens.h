@@ -27,5 +27,6 @@ void addAccountingReportScreens(std::vector<ReportScreenConfig>& configs);
 void addLedgerReportScreens(std::vector<ReportScreenConfig>& configs);
 void addPartyReportScreens(std::vector<ReportScreenConfig>& configs);
 void addDailyVoucherReportScreens(std::vector<ReportScreenConfig>& configs);
+void addLineReportScreens(std::vector<ReportScreenConfig>& configs);
 
 } // namespace orvex::reports

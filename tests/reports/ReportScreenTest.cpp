@@ -88,6 +88,32 @@ const ScreenContract kContracts[] = {
      {"dbc_Session", "Cbo_Type", "dbc_Parent", "txt_AccountNo", "dbc_AccountTitle", "Cbo_ReadOnly", "dtp_From",
       "dtp_To", "Cbo_Style", "cmd_Show", "cmd_Close", "CRViewer"},
      {2024, 7, 31}},
+    {"mnuRptSaleDetail", "frm_rpt_SaleInvoiceA", "  Sales Detail Report", "Sales Detail Report",
+     {"dbc_Group", "dbc_Item", "dbc_Region", "dbc_Area", "txt_BillNo", "dbc_AccountTitle", "txt_From", "txt_To",
+      "dtp_From", "dtp_To", "dbc_BookedBy", "dbc_Cat", "Cbo_Style", "cmd_Show", "cmd_Close", "CRViewer"},
+     {2024, 7, 31}},
+    {"mnuRptSaleRDetail", "frm_rpt_SaleRInvoiceA", "  Sales Return Detail Report", "Sales Return Detail Report",
+     {"dbc_Group", "dbc_Item", "dbc_Region", "dbc_Area", "txt_AccountNo", "dbc_AccountTitle", "txt_From", "txt_To",
+      "dtp_From", "dtp_To", "dbc_BookedBy", "Cbo_Style", "cmd_Show", "cmd_Close", "CRViewer"},
+     {2024, 7, 31}},
+    {"mnuRptPurchaseDetail", "frm_rpt_PurchaseInvoiceA", " Purchase Detail Report", "Purchase Detail Report",
+     {"dbc_Group", "dbc_Item", "dbc_Region", "dbc_Area", "txt_AccountNo", "dbc_AccountTitle", "txt_From", "txt_To",
+      "dtp_From", "dtp_To", "Cbo_Style", "cmd_Show", "cmd_Close", "CRViewer"},
+     {2024, 7, 31}},
+    {"mnuRptItemSaleDetail", "frm_rpt_SaleInvoiceC", "  Item Wise Sales Detail Report", "Item Wise Sales Detail Report",
+     {"dbc_Group", "dbc_Item", "dbc_Region", "dbc_Area", "txt_AccountNo", "dbc_AccountTitle", "txt_From", "txt_To",
+      "dtp_From", "dtp_To", "dbc_BookedBy", "dbc_Cat", "txt_BatchNo", "Cbo_Style", "cmd_Show", "cmd_Close", "CRViewer"},
+     {2024, 7, 31}},
+    {"mnuRptItemSaleRDetail", "frm_rpt_SaleRInvoiceC", "  Item Wise Sales Return Detail Report",
+     "Item Wise Sales Return Detail Report",
+     {"dbc_Group", "dbc_Item", "dbc_Region", "dbc_Area", "txt_AccountNo", "dbc_AccountTitle", "txt_From", "txt_To",
+      "dtp_From", "dtp_To", "dbc_BookedBy", "cmd_Show", "cmd_Close", "CRViewer"},
+     {2024, 7, 31}},
+    {"mnuRptItemPurchaseDetail", "frm_rpt_PurchaseInvoiceC", "  Item Wise Purchase Detail Report",
+     "Item Wise Purchase Detail Report",
+     {"dbc_Group", "dbc_Item", "dbc_Region", "dbc_Area", "txt_AccountNo", "dbc_AccountTitle", "txt_From", "txt_To",
+      "dtp_From", "dtp_To", "Cbo_Style", "cmd_Show", "cmd_Close", "CRViewer"},
+     {2024, 7, 31}},
 };
 
 // The print-to-PDF folder for the test's length.
@@ -122,11 +148,11 @@ protected:
                                  {kProfitLossKey, QLatin1Char('E')},
                                  {kBalanceSheetKey, QLatin1Char('E')},
                                  {kLedgerKey, QLatin1Char('E')},
-                                 {kCashBookKey, QLatin1Char('E')},
-                                 {kCustomerListKey, QLatin1Char('E')},
-                                 {kSalesmanListKey, QLatin1Char('E')},
-                                 {kSupplierListKey, QLatin1Char('E')},
-                                 {QStringLiteral("mnuRptAcc_DailyVouchers"), QLatin1Char('E')}});
+                                 {kCashBookKey, QLatin1Char('E')}});
+        QHash<QString, QChar> everyScreen;
+        for (const ScreenContract& c : kContracts)
+            everyScreen.insert(QString::fromLatin1(c.menuKey), QLatin1Char('E'));
+        signInWithLetters(db(), everyScreen);
     }
     void TearDown() override
     {
