@@ -2,6 +2,7 @@
 
 #include "AccountReports.h"
 #include "CaptionBuilder.h"
+#include "ItemSummaryReports.h"
 #include "StatementReports.h"
 #include "LedgerReports.h"
 
@@ -74,6 +75,8 @@ FamilyRows familyRows(db::Connection& connection, const StyleSpec& style, const 
         }
         return family;
     }
+    case Family::ItemSummary:
+        return {itemSummary(connection, style.query.itemSummary, values), {}};
     }
     return {};
 }
@@ -92,6 +95,8 @@ QVariant parameterValue(Param p, const QString& caption, const FilterValues& val
         return double(values.decimals);
     case Param::Opening:
         return opening;
+    case Param::QuantityMode:
+        return int(s.gDisplayQTYinPrints);
     }
     return {};
 }

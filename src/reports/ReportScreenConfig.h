@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ItemSummaryQuery.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -119,10 +121,11 @@ enum class DatePreset { None, WorkWork, SessionWork, MonthWork };
 enum class StylePreset { First, LedgerSetting, CashBookSetting };
 
 // The report parameters, by kind of value.
-enum class Param { Company, Caption, Footer, Decimals, Opening };
+enum class Param { Company, Caption, Footer, Decimals, Opening, QuantityMode };
 
 // The statement family a style's rows come from.
-enum class Family { TrialBalance, ProfitLoss, BalanceSheetFlat, BalanceSheetComposite, LedgerA, LedgerB, DayBook };
+enum class Family { TrialBalance, ProfitLoss, BalanceSheetFlat, BalanceSheetComposite, LedgerA, LedgerB, DayBook,
+                    ItemSummary };
 
 // What a family builder is asked for, beyond the filters.
 struct QueryOptions {
@@ -131,6 +134,7 @@ struct QueryOptions {
     bool postedOnly = false;        // day book: cash vouchers entered on the account screens only
     bool saleNumber = false;        // day book: the rows carry an empty SalesVNo
     bool incomeAndExpense = false;  // day book: the income and expense sub-reports
+    ItemSummaryQuery itemSummary = {};   // item and group summaries: kinds, conditions, rows
 };
 
 // Which lines of the day book a statement reads.
@@ -170,6 +174,7 @@ struct ReportScreenConfig {
     QString settings::AppSettings::*defaultStyle = nullptr;
     StylePreset stylePreset = StylePreset::First;   // when no setting names the style by text
     std::vector<Refusal> refusals;
+    bool styleListEnabled = true;   // false: the one style shows in a disabled list
 };
 
 // The message of each refusal and the control that takes the focus.

@@ -1,0 +1,167 @@
+#include "ItemSummaryReports.h"
+
+#include "QueryParts.h"
+
+#include "platform/db/Connection.h"
+
+namespace orvex::reports {
+
+namespace {
+
+QString returnKind(const QString& kind)
+{
+    if (kind == QLatin1String("SI-"))
+        return QStringLiteral("SR-");
+    if (kind == QLatin1String("PI-"))
+        return QStringLiteral("PR-");
+    return {};
+}
+
+} // namespace
+
+std::vector<ItemSummaryRow> itemSummaryRows(db::Connection& connection, const ItemSummaryQuery& query,
+                                            const FilterValues& values)
+{
+    QStringList kinds = query.kinds;
+    QStringList negative;
+    if (query.netOfReturns) {
+        for (const QString& kind : query.kinds) {
+            const QString back = returnKind(kind);
+            if (!back.isEmpty() && !kinds.contains(back)) {
+                kinds << back;
+                negative << back;
+            }
+        }
+    }
+
+    Statement s;
+    QString keys;
+    QString order;
+    switch (query.shape) {
+    case SummaryShape::AreaItems:
+        keys = QStringLiteral("AreaID, AreaName, ");
+        order = QStringLiteral("UPPER(COALESCE(AreaName, '')), AreaID, ");
+        break;
+    case SummaryShape::GroupItems:
+        keys = QStringLiteral("GroupID, GroupName, ");
+        order = QStringLiteral("UPPER(COALESCE(GroupName, '')), GroupID, ");
+        break;
+    case SummaryShape::ItemTotals:
+    case SummaryShape::ItemFigures:
+        break;
+    }
+    s.add(QStringLiteral("SELECT ") + keys + QStringLiteral("ItemID, ItemName, InUnit"));
+    for (const char* column : {"Qty", "Bonus", "ActualAmount", "STaxAmount", "DiscAmount", "NetAmount"}) {
+        const QString name = QLatin1String(column);
+        if (negative.isEmpty()) {
+            s.add(QStringLiteral(", SUM(%1) AS %1").arg(name));
+            continue;
+        }
+        QStringList marks;
+        for (const QString& kind : negative) {
+            s.values << kind;
+            marks << QStringLiteral("?");
+        }
+        s.add(QStringLiteral(", SUM(CASE WHEN SUBSTR(VoucherNo, 1, 3) IN (%2) THEN -%1 ELSE %1 END) AS %1")
+                  .arg(name, marks.join(QStringLiteral(", "))));
+    }
+    s.add(QStringLiteral(" FROM VW_Vouchers WHERE 1 = 1"));
+    addKinds(s, kinds);
+    addItemLines(s);
+    addConditions(s, query.conditions, values);
+    s.add(QStringLiteral(" GROUP BY ") + keys + QStringLiteral("ItemID, ItemName, InUnit"));
+    s.add(QStringLiteral(" ORDER BY ") + order + QStringLiteral("UPPER(COALESCE(ItemName, '')), ItemID"));
+
+    const db::RecordSet found = connection.query(s.sql, s.values);
+    const int first = keys.isEmpty() ? 0 : 2;
+    std::vector<ItemSummaryRow> rows;
+    rows.reserve(std::size_t(found.recordCount()));
+    for (int r = 0; r < found.recordCount(); ++r) {
+        ItemSummaryRow row;
+        if (!keys.isEmpty()) {
+            const QVariant key = found.value(r, 0);
+            const std::optional<qint64> id = key.isNull() ? std::nullopt : std::optional<qint64>(key.toLongLong());
+            const QString name = found.value(r, 1).toString();
+            if (query.shape == SummaryShape::AreaItems) {
+                row.areaId = id;
+                row.areaName = name;
+            } else {
+                row.groupId = id;
+                row.groupName = name;
+            }
+        }
+        row.itemId = found.value(r, first).toLongLong();
+        row.itemName = found.value(r, first + 1).toString();
+        row.inUnit = found.value(r, first + 2);
+        row.qty = found.value(r, first + 3).toDouble();
+        row.bonus = found.value(r, first + 4).toDouble();
+        row.actualAmount = found.value(r, first + 5).toDouble();
+        row.sTaxAmount = found.value(r, first + 6).toDouble();
+        row.discAmount = found.value(r, first + 7).toDouble();
+        row.netAmount = found.value(r, first + 8).toDouble();
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+std::vector<NamedRow> itemSummaryShape(const std::vector<ItemSummaryRow>& rows, SummaryShape shape)
+{
+    const auto keyOf = [](const std::optional<qint64>& id) {
+        return id ? QVariant(*id) : QVariant(QMetaType(QMetaType::LongLong));
+    };
+    std::vector<NamedRow> shaped;
+    shaped.reserve(rows.size());
+    for (const ItemSummaryRow& row : rows) {
+        NamedRow named;
+        switch (shape) {
+        case SummaryShape::ItemTotals:
+            named.add(QStringLiteral("ItemID"), row.itemId)
+                .add(QStringLiteral("ItemName"), row.itemName)
+                .add(QStringLiteral("Qty"), row.qty + row.bonus)
+                .add(QStringLiteral("Amount"), row.actualAmount)
+                .add(QStringLiteral("InUnit"), row.inUnit);
+            break;
+        case SummaryShape::ItemFigures:
+            named.add(QStringLiteral("ItemID"), row.itemId)
+                .add(QStringLiteral("ItemName"), row.itemName)
+                .add(QStringLiteral("InUnit"), row.inUnit)
+                .add(QStringLiteral("Qty"), row.qty)
+                .add(QStringLiteral("Bonus"), row.bonus)
+                .add(QStringLiteral("ActualAmount"), row.actualAmount)
+                .add(QStringLiteral("STaxAmount"), row.sTaxAmount)
+                .add(QStringLiteral("GrossAmount"), row.actualAmount + row.sTaxAmount)
+                .add(QStringLiteral("DiscAmount"), row.discAmount)
+                .add(QStringLiteral("NetAmount"), row.netAmount);
+            break;
+        case SummaryShape::AreaItems:
+            named.add(QStringLiteral("AreaID"), keyOf(row.areaId))
+                .add(QStringLiteral("AreaTitle"), row.areaName)
+                .add(QStringLiteral("SectorID"), row.itemId)
+                .add(QStringLiteral("SectorTitle"), row.itemName)
+                .add(QStringLiteral("QTY"), row.qty)
+                .add(QStringLiteral("Bonus"), row.bonus)
+                .add(QStringLiteral("Amount"), row.actualAmount)
+                .add(QStringLiteral("InUnit"), row.inUnit);
+            break;
+        case SummaryShape::GroupItems:
+            named.add(QStringLiteral("GroupID"), keyOf(row.groupId))
+                .add(QStringLiteral("GroupName"), row.groupName)
+                .add(QStringLiteral("ItemID"), row.itemId)
+                .add(QStringLiteral("ItemName"), row.itemName)
+                .add(QStringLiteral("Qty"), row.qty + row.bonus)
+                .add(QStringLiteral("Amount"), row.actualAmount)
+                .add(QStringLiteral("InUnit"), row.inUnit);
+            break;
+        }
+        shaped.push_back(std::move(named));
+    }
+    return shaped;
+}
+
+std::vector<NamedRow> itemSummary(db::Connection& connection, const ItemSummaryQuery& query,
+                                  const FilterValues& values)
+{
+    return itemSummaryShape(itemSummaryRows(connection, query, values), query.shape);
+}
+
+} // namespace orvex::reports
