@@ -176,6 +176,7 @@ ReportScreenConfig groupSales()
                              {Condition::Party, Condition::Group, Condition::Region, Condition::Area,
                               Condition::BookedBy, Condition::Item, Condition::Category, Condition::Dates,
                               Condition::NumberRange})};
+    c.oneStyleListed = true;
     return c;
 }
 

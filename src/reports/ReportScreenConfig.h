@@ -175,6 +175,7 @@ struct ReportScreenConfig {
     StylePreset stylePreset = StylePreset::First;   // when no setting names the style by text
     std::vector<Refusal> refusals;
     bool styleListEnabled = true;   // false: the one style shows in a disabled list
+    bool oneStyleListed = false;    // the one style shows in the list all the same
 };
 
 // The message of each refusal and the control that takes the focus.
