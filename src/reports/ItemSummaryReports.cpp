@@ -19,8 +19,7 @@ QString returnKind(const QString& kind)
 
 } // namespace
 
-std::vector<ItemSummaryRow> itemSummaryRows(db::Connection& connection, const ItemSummaryQuery& query,
-                                            const FilterValues& values)
+Statement itemSummaryStatement(const ItemSummaryQuery& query, const FilterValues& values)
 {
     QStringList kinds = query.kinds;
     QStringList negative;
@@ -71,14 +70,21 @@ std::vector<ItemSummaryRow> itemSummaryRows(db::Connection& connection, const It
     addConditions(s, query.conditions, values);
     s.add(QStringLiteral(" GROUP BY ") + keys + QStringLiteral("ItemID, ItemName, InUnit"));
     s.add(QStringLiteral(" ORDER BY ") + order + QStringLiteral("UPPER(COALESCE(ItemName, '')), ItemID"));
+    return s;
+}
 
+std::vector<ItemSummaryRow> itemSummaryRows(db::Connection& connection, const ItemSummaryQuery& query,
+                                            const FilterValues& values)
+{
+    const Statement s = itemSummaryStatement(query, values);
     const db::RecordSet found = connection.query(s.sql, s.values);
-    const int first = keys.isEmpty() ? 0 : 2;
+    const bool keyed = query.shape == SummaryShape::AreaItems || query.shape == SummaryShape::GroupItems;
+    const int first = keyed ? 2 : 0;
     std::vector<ItemSummaryRow> rows;
     rows.reserve(std::size_t(found.recordCount()));
     for (int r = 0; r < found.recordCount(); ++r) {
         ItemSummaryRow row;
-        if (!keys.isEmpty()) {
+        if (keyed) {
             const QVariant key = found.value(r, 0);
             const std::optional<qint64> id = key.isNull() ? std::nullopt : std::optional<qint64>(key.toLongLong());
             const QString name = found.value(r, 1).toString();

@@ -2,6 +2,7 @@
 
 #include "FilterValues.h"
 #include "ItemSummaryQuery.h"
+#include "QueryParts.h"
 #include "RowShapes.h"
 
 #include <QVariant>
@@ -32,6 +33,9 @@ struct ItemSummaryRow {
     double discAmount = 0;
     double netAmount = 0;
 };
+
+// The statement of itemSummaryRows (for plans and bare runs).
+Statement itemSummaryStatement(const ItemSummaryQuery& query, const FilterValues& values);
 
 // The summed item lines of the query's documents under the filters: one row
 // per item (per area and item, per group and item), ordered by area or group

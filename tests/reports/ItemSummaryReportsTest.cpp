@@ -261,8 +261,9 @@ TEST_P(ItemSummaryReportsTest, EachStyleMakesItsJob)
         EXPECT_EQ(run.job->rows.recordCount(), c.rows);
         ASSERT_EQ(int(run.job->parameters.size()), c.parameters);
         EXPECT_EQ(run.job->parameters[1].toString(), QStringLiteral(" From: 01-Jul-2024 To 31-Jul-2024"));
-        if (c.parameters == 4)
+        if (c.parameters == 4) {
             EXPECT_EQ(run.job->parameters[3].toInt(), 1) << "the quantity mode";
+        }
         EXPECT_EQ(run.job->wideZoom, 120);
     }
 }
