@@ -4,6 +4,8 @@
 
 #include "platform/db/Connection.h"
 
+#include <algorithm>
+
 namespace orvex::reports {
 
 namespace {
@@ -33,25 +35,36 @@ Statement itemSummaryStatement(const ItemSummaryQuery& query, const FilterValues
         }
     }
 
+    const auto asked = [&query](Condition c, bool set) {
+        return set && std::find(query.conditions.begin(), query.conditions.end(), c) != query.conditions.end();
+    };
+    const bool byArea = query.shape == SummaryShape::AreaItems;
+    const bool byGroup = query.shape == SummaryShape::GroupItems;
+    const bool withItems = byGroup || asked(Condition::Group, bool(values.group));
+    const bool withParty = byArea || asked(Condition::Region, bool(values.region)) || asked(Condition::Area, bool(values.area));
+    const bool allFigures = query.shape == SummaryShape::ItemFigures;
+
+    // Summed per item (and area or group) by their keys alone, then named:
+    // the lines are read from the tables with the document-list column names,
+    // joining the item and the party only when a filter or the grouping needs
+    // them.
     Statement s;
-    QString keys;
-    QString order;
-    switch (query.shape) {
-    case SummaryShape::AreaItems:
-        keys = QStringLiteral("AreaID, AreaName, ");
-        order = QStringLiteral("UPPER(COALESCE(AreaName, '')), AreaID, ");
-        break;
-    case SummaryShape::GroupItems:
-        keys = QStringLiteral("GroupID, GroupName, ");
-        order = QStringLiteral("UPPER(COALESCE(GroupName, '')), GroupID, ");
-        break;
-    case SummaryShape::ItemTotals:
-    case SummaryShape::ItemFigures:
-        break;
-    }
-    s.add(QStringLiteral("SELECT ") + keys + QStringLiteral("ItemID, ItemName, InUnit"));
+    const QString key = byArea ? QStringLiteral("AreaID, ") : byGroup ? QStringLiteral("GroupID, ") : QString();
+    s.add(QStringLiteral("SELECT "));
+    if (byArea)
+        s.add(QStringLiteral("t.AreaID, ar.AreaName, "));
+    else if (byGroup)
+        s.add(QStringLiteral("t.GroupID, g.GroupName, "));
+    s.add(QStringLiteral("t.ItemID, i.ItemName, i.InUnit, t.Qty, t.Bonus, t.ActualAmount, t.STaxAmount, t.DiscAmount,"
+                         " t.NetAmount FROM (SELECT ") + key + QStringLiteral("ItemID"));
     for (const char* column : {"Qty", "Bonus", "ActualAmount", "STaxAmount", "DiscAmount", "NetAmount"}) {
         const QString name = QLatin1String(column);
+        const bool figure = allFigures || name == QLatin1String("Qty") || name == QLatin1String("Bonus")
+                            || name == QLatin1String("ActualAmount");
+        if (!figure) {
+            s.add(QStringLiteral(", 0 AS %1").arg(name));
+            continue;
+        }
         if (negative.isEmpty()) {
             s.add(QStringLiteral(", SUM(%1) AS %1").arg(name));
             continue;
@@ -64,12 +77,34 @@ Statement itemSummaryStatement(const ItemSummaryQuery& query, const FilterValues
         s.add(QStringLiteral(", SUM(CASE WHEN SUBSTR(VoucherNo, 1, 3) IN (%2) THEN -%1 ELSE %1 END) AS %1")
                   .arg(name, marks.join(QStringLiteral(", "))));
     }
-    s.add(QStringLiteral(" FROM VW_Vouchers WHERE 1 = 1"));
+    s.add(QStringLiteral(" FROM (SELECT v.VoucherNo, v.VoucherDate, v.SessionID, v.BillNo, v.BankAccountID,"
+                         " v.BookedByID, v.DeliveredByID, v.TransID, d.ItemID, d.BatchNo, d.Qty, d.Bonus,"
+                         " d.Amount AS ActualAmount, d.STaxAmount, d.DiscAmount, d.NetAmount"));
+    if (withItems)
+        s.add(QStringLiteral(", li.GroupID"));
+    if (withParty)
+        s.add(QStringLiteral(", p.AreaID, pa.RegionID"));
+    s.add(QStringLiteral(" FROM VoucherDetails d INNER JOIN Voucher v ON v.VoucherID = d.VoucherID"));
+    if (withItems)
+        s.add(QStringLiteral(" LEFT OUTER JOIN Items li ON li.ItemID = d.ItemID"));
+    if (withParty)
+        s.add(QStringLiteral(" LEFT OUTER JOIN Accounts p ON p.AccountNo = v.BankAccountID"
+                             " LEFT OUTER JOIN Area pa ON pa.AreaID = p.AreaID"));
+    s.add(QStringLiteral(") l WHERE 1 = 1"));
     addKinds(s, kinds);
     addItemLines(s);
     addConditions(s, query.conditions, values);
-    s.add(QStringLiteral(" GROUP BY ") + keys + QStringLiteral("ItemID, ItemName, InUnit"));
-    s.add(QStringLiteral(" ORDER BY ") + order + QStringLiteral("UPPER(COALESCE(ItemName, '')), ItemID"));
+    s.add(QStringLiteral(" GROUP BY ") + key + QStringLiteral("ItemID) t"
+                         " LEFT OUTER JOIN Items i ON i.ItemID = t.ItemID"));
+    if (byArea)
+        s.add(QStringLiteral(" LEFT OUTER JOIN Area ar ON ar.AreaID = t.AreaID"
+                             " ORDER BY UPPER(COALESCE(ar.AreaName, '')), t.AreaID, "));
+    else if (byGroup)
+        s.add(QStringLiteral(" LEFT OUTER JOIN Groups g ON g.GroupID = t.GroupID"
+                             " ORDER BY UPPER(COALESCE(g.GroupName, '')), t.GroupID, "));
+    else
+        s.add(QStringLiteral(" ORDER BY "));
+    s.add(QStringLiteral("UPPER(COALESCE(i.ItemName, '')), t.ItemID"));
     return s;
 }
 
