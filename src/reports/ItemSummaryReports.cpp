@@ -40,21 +40,22 @@ Statement itemSummaryStatement(const ItemSummaryQuery& query, const FilterValues
     };
     const bool byArea = query.shape == SummaryShape::AreaItems;
     const bool byGroup = query.shape == SummaryShape::GroupItems;
-    const bool withItems = byGroup || asked(Condition::Group, bool(values.group));
+    const bool withItems = asked(Condition::Group, bool(values.group));
     const bool withParty = byArea || asked(Condition::Region, bool(values.region)) || asked(Condition::Area, bool(values.area));
     const bool allFigures = query.shape == SummaryShape::ItemFigures;
 
-    // Summed per item (and area or group) by their keys alone, then named:
+    // Summed per item (and area) by their keys alone, then named:
     // the lines are read from the tables with the document-list column names,
     // joining the item and the party only when a filter or the grouping needs
     // them.
     Statement s;
-    const QString key = byArea ? QStringLiteral("AreaID, ") : byGroup ? QStringLiteral("GroupID, ") : QString();
+    // An item's group is the item's: the group is named after the sums.
+    const QString key = byArea ? QStringLiteral("AreaID, ") : QString();
     s.add(QStringLiteral("SELECT "));
     if (byArea)
         s.add(QStringLiteral("t.AreaID, ar.AreaName, "));
     else if (byGroup)
-        s.add(QStringLiteral("t.GroupID, g.GroupName, "));
+        s.add(QStringLiteral("i.GroupID, g.GroupName, "));
     s.add(QStringLiteral("t.ItemID, i.ItemName, i.InUnit, t.Qty, t.Bonus, t.ActualAmount, t.STaxAmount, t.DiscAmount,"
                          " t.NetAmount FROM (SELECT ") + key + QStringLiteral("ItemID"));
     for (const char* column : {"Qty", "Bonus", "ActualAmount", "STaxAmount", "DiscAmount", "NetAmount"}) {
@@ -100,8 +101,8 @@ Statement itemSummaryStatement(const ItemSummaryQuery& query, const FilterValues
         s.add(QStringLiteral(" LEFT OUTER JOIN Area ar ON ar.AreaID = t.AreaID"
                              " ORDER BY UPPER(COALESCE(ar.AreaName, '')), t.AreaID, "));
     else if (byGroup)
-        s.add(QStringLiteral(" LEFT OUTER JOIN Groups g ON g.GroupID = t.GroupID"
-                             " ORDER BY UPPER(COALESCE(g.GroupName, '')), t.GroupID, "));
+        s.add(QStringLiteral(" LEFT OUTER JOIN Groups g ON g.GroupID = i.GroupID"
+                             " ORDER BY UPPER(COALESCE(g.GroupName, '')), i.GroupID, "));
     else
         s.add(QStringLiteral(" ORDER BY "));
     s.add(QStringLiteral("UPPER(COALESCE(i.ItemName, '')), t.ItemID"));
