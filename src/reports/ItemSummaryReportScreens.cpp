@@ -176,7 +176,7 @@ ReportScreenConfig groupSales()
                              {Condition::Party, Condition::Group, Condition::Region, Condition::Area,
                               Condition::BookedBy, Condition::Item, Condition::Category, Condition::Dates,
                               Condition::NumberRange})};
-    c.oneStyleListed = true;
+    c.styleListAlways = true;
     return c;
 }
 
@@ -192,6 +192,7 @@ ReportScreenConfig groupSaleReturns()
                              SummaryShape::GroupItems,
                              {Condition::Party, Condition::Group, Condition::Region, Condition::Area, Condition::Item,
                               Condition::BookedBy, Condition::Dates, Condition::NumberRange})};
+    c.styleListAlways = true;
     c.styleListEnabled = false;
     return c;
 }

@@ -89,7 +89,7 @@ void ReportScreen::build()
     m_panel = new FilterPanel(m_connection, m_config, m_frame);
 
     QList<QWidget*> order = m_panel->focusOrder();
-    if (m_config.styles.size() > 1 || m_config.oneStyleListed || !m_config.styleListEnabled) {
+    if (m_config.styles.size() > 1 || m_config.styleListAlways) {
         m_style = new QComboBox(m_frame);
         m_style->setObjectName(m_config.styleListName);
         for (const StyleSpec& style : m_config.styles)

@@ -174,8 +174,8 @@ struct ReportScreenConfig {
     QString settings::AppSettings::*defaultStyle = nullptr;
     StylePreset stylePreset = StylePreset::First;   // when no setting names the style by text
     std::vector<Refusal> refusals;
-    bool styleListEnabled = true;   // false: the one style shows in a disabled list
-    bool oneStyleListed = false;    // the one style shows in the list all the same
+    bool styleListAlways = false;     // the style list shown also for one style
+    bool styleListEnabled = true;
 };
 
 // The message of each refusal and the control that takes the focus.
