@@ -2,6 +2,7 @@
 
 #include "AccountingDesigns.h"
 #include "DailyVoucherDesigns.h"
+#include "ItemSummaryDesigns.h"
 #include "ItemToolDesigns.h"
 #include "LedgerDesigns.h"
 #include "LineListDesigns.h"
@@ -71,6 +72,11 @@ const std::map<QString, Factory>& factories()
         {QStringLiteral("rpt_SaleSlipH"), &buildSaleSlipH},
         {QStringLiteral("rpt_InvoiceC"), &buildInvoiceC},
         {QStringLiteral("rpt_InvoiceD"), &buildInvoiceD},
+        {QStringLiteral("rpt_InvoiceE"), &buildInvoiceE},
+        {QStringLiteral("rpt_InvoiceJ"), &buildInvoiceJ},
+        {QStringLiteral("rpt_InvoiceF"), &buildInvoiceF},
+        {QStringLiteral("rpt_AreaWiseSummarizeA"), &buildAreaWiseSummarizeA},
+        {QStringLiteral("rpt_AreaWiseSummarizeB"), &buildAreaWiseSummarizeB},
     };
     return table;
 }

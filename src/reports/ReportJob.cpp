@@ -2,6 +2,7 @@
 
 #include "AccountReports.h"
 #include "CaptionBuilder.h"
+#include "ItemSummaryReports.h"
 #include "StatementReports.h"
 #include "LedgerReports.h"
 #include "PartyReports.h"
@@ -87,6 +88,8 @@ FamilyRows familyRows(db::Connection& connection, const StyleSpec& style, const 
         return {dailyVouchers(connection, values, style.query, s.gCash), {}};
     case Family::DocumentLines:
         return {lineRows(connection, style.query, values, s), {}};
+    case Family::ItemSummary:
+        return {itemSummary(connection, style.query.itemSummary, values), {}};
     }
     return {};
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ItemSummaryQuery.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -134,7 +136,7 @@ enum class Param { Company, Caption, Footer, Decimals, Opening, FromDate, ToDate
 // The statement family a style's rows come from.
 enum class Family { TrialBalance, ProfitLoss, BalanceSheetFlat, BalanceSheetComposite, LedgerA, LedgerB, DayBook,
                     PartyPhones, PartyBalancesA, PartyBalancesB, PartyAreaSummary, PartyAreaDetail,
-                    DailyVouchers, DocumentLines };
+                    DailyVouchers, DocumentLines, ItemSummary };
 
 // The conditions of the document reports (DocumentConditions.h).
 enum class Condition;
@@ -162,6 +164,7 @@ struct QueryOptions {
     LineShape lineShape = LineShape::DetailA;
     LineOrder lineOrder = LineOrder::ByDocument;
     bool expenseWithAddLess = false;     // detail A: the expense with the Add/Less amount
+    ItemSummaryQuery itemSummary = {};   // item and group summaries: kinds, conditions, rows
 };
 
 // Which lines of the day book a statement reads.

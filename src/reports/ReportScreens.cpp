@@ -41,6 +41,7 @@ const std::vector<ReportScreenConfig>& reportScreenConfigs()
         addPartyReportScreens(all);
         addDailyVoucherReportScreens(all);
         addLineReportScreens(all);
+        addItemSummaryReportScreens(all);
         return all;
     }();
     return configs;

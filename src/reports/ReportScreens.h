@@ -28,5 +28,6 @@ void addLedgerReportScreens(std::vector<ReportScreenConfig>& configs);
 void addPartyReportScreens(std::vector<ReportScreenConfig>& configs);
 void addDailyVoucherReportScreens(std::vector<ReportScreenConfig>& configs);
 void addLineReportScreens(std::vector<ReportScreenConfig>& configs);
+void addItemSummaryReportScreens(std::vector<ReportScreenConfig>& configs);
 
 } // namespace orvex::reports

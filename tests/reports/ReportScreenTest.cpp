@@ -114,6 +114,36 @@ const ScreenContract kContracts[] = {
      {"dbc_Group", "dbc_Item", "dbc_Region", "dbc_Area", "txt_AccountNo", "dbc_AccountTitle", "txt_From", "txt_To",
       "dtp_From", "dtp_To", "Cbo_Style", "cmd_Show", "cmd_Close", "CRViewer"},
      {2024, 7, 31}},
+    {"mnuRptItemSaleSummary", "frm_rpt_SaleInvoiceB", "  Item Wise Sales Summary Report",
+     "Item Wise Sales Summary Report",
+     {"dbc_Group", "dbc_Item", "dbc_Region", "dbc_Area", "txt_AccountNo", "dbc_AccountTitle", "txt_From", "txt_To",
+      "dtp_From", "dtp_To", "dbc_BookedBy", "dbc_Cat", "Cbo_Style", "cmd_Show", "cmd_Close", "CRViewer"},
+     {2024, 7, 31}},
+    {"mnuRptGroupSaleSummary", "frm_rpt_SaleInvoiceD", "  Group Wise Sales Summary Report",
+     "Group Wise Sales Summary Report",
+     {"dbc_Group", "dbc_Item", "dbc_Region", "dbc_Area", "txt_AccountNo", "dbc_AccountTitle", "txt_From", "txt_To",
+      "dtp_From", "dtp_To", "dbc_BookedBy", "dbc_Cat", "Cbo_Style", "cmd_Show", "cmd_Close", "CRViewer"},
+     {2024, 7, 31}},
+    {"mnuRptItemSaleRSummary", "frm_rpt_SaleRInvoiceB", "  Item Wise Sales Return Summary Report",
+     "Item Wise Sales Return Summary Report",
+     {"dbc_Group", "dbc_Item", "dbc_Region", "dbc_Area", "txt_AccountNo", "dbc_AccountTitle", "txt_From", "txt_To",
+      "dtp_From", "dtp_To", "dbc_BookedBy", "Cbo_Style", "cmd_Show", "cmd_Close", "CRViewer"},
+     {2024, 7, 31}},
+    {"mnuRptGroupSaleRSummary", "frm_rpt_SaleRInvoiceD", "  Group Wise Sales Return Summary Report",
+     "Group Wise Sales Return Summary Report",
+     {"dbc_Group", "dbc_Item", "dbc_Region", "dbc_Area", "txt_AccountNo", "dbc_AccountTitle", "txt_From", "txt_To",
+      "dtp_From", "dtp_To", "dbc_BookedBy", "Cbo_Style", "cmd_Show", "cmd_Close", "CRViewer"},
+     {2024, 7, 31}},
+    {"mnuRptItemPurchaseSummary", "frm_rpt_PurchaseInvoiceB", "  Item Wise Purchase Summary Report",
+     "Item Wise Purchase Summary Report",
+     {"dbc_Group", "dbc_Item", "dbc_Region", "dbc_Area", "txt_AccountNo", "dbc_AccountTitle", "txt_From", "txt_To",
+      "dtp_From", "dtp_To", "Cbo_Style", "cmd_Show", "cmd_Close", "CRViewer"},
+     {2024, 7, 31}},
+    {"mnuRptGroupPurchaseSummary", "frm_rpt_PurchaseInvoiceD", "  Group Wise Purchase Summary Report",
+     "Group Wise Purchase Summary Report",
+     {"dbc_Group", "dbc_Item", "dbc_Region", "dbc_Area", "txt_AccountNo", "dbc_AccountTitle", "txt_From", "txt_To",
+      "dtp_From", "dtp_To", "Cbo_Style", "cmd_Show", "cmd_Close", "CRViewer"},
+     {2024, 7, 31}},
 };
 
 // The print-to-PDF folder for the test's length.
@@ -219,6 +249,7 @@ TEST_P(ReportScreenTest, EveryScreenKeepsItsContract)
 {
     for (const ScreenContract& c : kContracts) {
         SCOPED_TRACE(c.objectName);
+        signInWithLetters(db(), {{QString::fromLatin1(c.menuKey), QLatin1Char('E')}});
         ASSERT_TRUE(open(QString::fromLatin1(c.menuKey)));
         EXPECT_EQ(m_screen->objectName(), QString::fromLatin1(c.objectName));
         EXPECT_EQ(m_screen->windowTitle(), QString::fromLatin1(c.caption));
