@@ -1,6 +1,7 @@
 #include "DesignCatalogue.h"
 
 #include "AccountingDesigns.h"
+#include "DocumentSummaryDesigns.h"
 #include "ItemToolDesigns.h"
 #include "LedgerDesigns.h"
 #include "SaleDesigns.h"
@@ -58,6 +59,11 @@ const std::map<QString, Factory>& factories()
         {QStringLiteral("rpt_BarCodeC"), &buildBarCodeC},
         {QStringLiteral("rpt_BarCodeD"), &buildBarCodeD},
         {QStringLiteral("rpt_SMSList"), &buildSmsList},
+        {QStringLiteral("rpt_InvoiceAA"), &buildInvoiceAA},
+        {QStringLiteral("rpt_InvoiceAAA"), &buildInvoiceAAA},
+        {QStringLiteral("rpt_InvoiceAAASlip"), &buildInvoiceAAASlip},
+        {QStringLiteral("rpt_InvoiceA"), &buildInvoiceA},
+        {QStringLiteral("rpt_InvoiceH"), &buildInvoiceH},
     };
     return table;
 }

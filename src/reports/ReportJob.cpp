@@ -4,6 +4,7 @@
 #include "CaptionBuilder.h"
 #include "StatementReports.h"
 #include "LedgerReports.h"
+#include "DocumentReports.h"
 
 #include "platform/report/Report.h"
 #include "reportlib/Cls_Orvex.h"
@@ -39,6 +40,7 @@ struct FamilyRows {
     std::vector<NamedRow> rows;
     std::vector<std::pair<QString, std::vector<NamedRow>>> subreports;
     double opening = 0;
+    QHash<QString, QString> sourceNames;   // design column -> the caller's name
 };
 
 FamilyRows familyRows(db::Connection& connection, const StyleSpec& style, const FilterValues& values,
@@ -73,6 +75,11 @@ FamilyRows familyRows(db::Connection& connection, const StyleSpec& style, const 
                                            dayBook(connection, values, style.query, s.gCash, CashPart::Expense).rows);
         }
         return family;
+    }
+    case Family::Documents:
+    case Family::FinalDispatch: {
+        ShapedRows shaped = documentSummary(connection, style.documents, values, s);
+        return {std::move(shaped.rows), {}, 0, std::move(shaped.sourceNames)};
     }
     }
     return {};
@@ -114,7 +121,7 @@ PreparedRun prepareJob(db::Connection& connection, const ReportScreenConfig& con
     job.design = style.design;
     job.title = !values.allVouchers && !style.otherTitle.isEmpty() ? style.otherTitle : style.title;
     const auto design = reportlib::buildDesign(style.design);
-    job.rows = shapeToDesign(*design, rows.rows);
+    job.rows = withSourceNames(shapeToDesign(*design, rows.rows), rows.sourceNames);
     job.caption = buildCaption(config.filterCaption, values);
     for (Param p : style.params)
         job.parameters.push_back(parameterValue(p, job.caption, values, s, rows.opening));

@@ -28,6 +28,8 @@
 #include <QShortcut>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace orvex::reports {
 
 namespace {
@@ -89,7 +91,7 @@ void ReportScreen::build()
     m_panel = new FilterPanel(m_connection, m_config, m_frame);
 
     QList<QWidget*> order = m_panel->focusOrder();
-    if (m_config.styles.size() > 1) {
+    if (m_config.styles.size() > 1 || m_config.styleListAlways) {
         m_style = new QComboBox(m_frame);
         m_style->setObjectName(m_config.styleListName);
         for (const StyleSpec& style : m_config.styles)
@@ -172,8 +174,10 @@ void ReportScreen::activate()
                                    ? m_style->findText(settings::appSettings().*m_config.defaultStyle)
                                    : -1;
             m_style->setCurrentIndex(byText >= 0 ? byText
-                                                 : presetStyleIndex(m_config.stylePreset, settings::appSettings(),
-                                                                    styleTexts()));
+                                     : m_config.stylePreset == StylePreset::First
+                                         ? std::clamp(m_config.firstStyle, 0, int(m_config.styles.size()) - 1)
+                                         : presetStyleIndex(m_config.stylePreset, settings::appSettings(),
+                                                            styleTexts()));
         }
         m_activated = true;
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "DocumentQuery.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -122,7 +124,8 @@ enum class StylePreset { First, LedgerSetting, CashBookSetting };
 enum class Param { Company, Caption, Footer, Decimals, Opening };
 
 // The statement family a style's rows come from.
-enum class Family { TrialBalance, ProfitLoss, BalanceSheetFlat, BalanceSheetComposite, LedgerA, LedgerB, DayBook };
+enum class Family { TrialBalance, ProfitLoss, BalanceSheetFlat, BalanceSheetComposite, LedgerA, LedgerB, DayBook,
+                    Documents, FinalDispatch };
 
 // What a family builder is asked for, beyond the filters.
 struct QueryOptions {
@@ -148,6 +151,7 @@ struct StyleSpec {
     bool paperRule = true;
     int wideZoom = 120;
     bool stopWhenEmpty = false;
+    DocumentQuery documents;   // Documents, FinalDispatch: the statement and the row shape
 };
 
 // The checks before a run, in this order.
@@ -170,6 +174,8 @@ struct ReportScreenConfig {
     QString settings::AppSettings::*defaultStyle = nullptr;
     StylePreset stylePreset = StylePreset::First;   // when no setting names the style by text
     std::vector<Refusal> refusals;
+    int firstStyle = 0;                // StylePreset::First: the style chosen at the first activation
+    bool styleListAlways = false;      // the style list even for a single style
 };
 
 // The message of each refusal and the control that takes the focus.

@@ -38,6 +38,7 @@ const std::vector<ReportScreenConfig>& reportScreenConfigs()
         std::vector<ReportScreenConfig> all;
         addAccountingReportScreens(all);
         addLedgerReportScreens(all);
+        addDocumentReportScreens(all);
         return all;
     }();
     return configs;

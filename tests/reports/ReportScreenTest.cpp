@@ -50,6 +50,8 @@ struct ScreenContract {
     const char* heading;
     QStringList focusOrder;
     QDate from = {2024, 1, 1};   // dtp_From at the first activation
+    QStringList styles = {};     // the style list's entries, when checked
+    int style = 0;               // the style chosen at the first activation
 };
 
 const ScreenContract kContracts[] = {
@@ -72,6 +74,29 @@ const ScreenContract kContracts[] = {
      {"dbc_Session", "dtp_From", "dtp_To", "ChK_AllVouchers", "cbo_Decimal", "Cbo_Style", "cmd_Show", "cmd_Close",
       "CRViewer"},
      {2024, 7, 31}},
+    {"mnuRptSaleSummary", "frm_rpt_SaleInvoice", "  Sales Summary Report", "Sales Summary Report",
+     {"dbc_Group", "dbc_Item", "dbc_Region", "dbc_Area", "txt_BillNo", "dbc_AccountTitle", "txt_From", "txt_To",
+      "dtp_From", "dtp_To", "dbc_BookedBy", "dbc_Cat", "Cbo_Style", "cmd_Show", "cmd_Close", "CRViewer"},
+     {2024, 7, 31}, {"Summarize A", "Summarize B", "Summarize C"}, 0},
+    {"mnuRptSaleRSummary", "frm_rpt_SaleRInvoice", "  Sales Return Summary Report", "Sales Return Summary Report",
+     {"dbc_Group", "dbc_Item", "dbc_Region", "dbc_Area", "txt_AccountNo", "dbc_AccountTitle", "txt_From", "txt_To",
+      "dtp_From", "dtp_To", "dbc_BookedBy", "Cbo_Style", "cmd_Show", "cmd_Close", "CRViewer"},
+     {2024, 7, 31}, {"Sales Summarize Report"}, 0},
+    {"mnuRptPurchaseSummary", "frm_rpt_PurchaseInvoice", "  Purchase Summary Report", "Purchase Summary Report",
+     {"dbc_Group", "dbc_Item", "dbc_Region", "dbc_Area", "txt_AccountNo", "dbc_AccountTitle", "txt_From", "txt_To",
+      "dtp_From", "dtp_To", "Cbo_Style", "cmd_Show", "cmd_Close", "CRViewer"},
+     {2024, 7, 31}, {"Purchase Summarize Report", "P-Return Summarize Report"}, 0},
+    {"mnuRptSaleDipatch", "frm_rpt_SaleInvoiceE", "  Sales Dispatch Report", "Sales Dispatch Report",
+     {"dbc_Group", "dbc_Item", "dbc_Region", "dbc_Area", "txt_AccountNo", "dbc_AccountTitle", "txt_From", "txt_To",
+      "dtp_From", "dtp_To", "dbc_DeliveredBy", "dbc_Cat", "Cbo_Style", "cmd_Show", "cmd_Close", "CRViewer"},
+     {2024, 7, 31}, {"Invoice Wise", "Area... Wise"}, 1},
+    {"mnuRptSaleRDipatch", "frm_rpt_SaleRInvoiceE", "  Sales Return Dispatch Report", "Sales Return Dispatch Report",
+     {"dbc_Group", "dbc_Item", "dbc_Region", "dbc_Area", "txt_AccountNo", "dbc_AccountTitle", "dbc_DeliveredBy",
+      "txt_From", "txt_To", "dtp_From", "dtp_To", "Cbo_Style", "cmd_Show", "cmd_Close", "CRViewer"},
+     {2024, 7, 31},
+     {"Invoice Wise S-Return Dispatch", "Invoice Wise Final Dispatch Summary ", "Area Wise S-Return Dispatch .....",
+      "Area Wise Final Dispatch Summary"},
+     2},
 };
 
 // The print-to-PDF folder for the test's length.
@@ -106,7 +131,12 @@ protected:
                                  {kProfitLossKey, QLatin1Char('E')},
                                  {kBalanceSheetKey, QLatin1Char('E')},
                                  {kLedgerKey, QLatin1Char('E')},
-                                 {kCashBookKey, QLatin1Char('E')}});
+                                 {kCashBookKey, QLatin1Char('E')},
+                                 {QStringLiteral("mnuRptSaleSummary"), QLatin1Char('E')},
+                                 {QStringLiteral("mnuRptSaleRSummary"), QLatin1Char('E')},
+                                 {QStringLiteral("mnuRptPurchaseSummary"), QLatin1Char('E')},
+                                 {QStringLiteral("mnuRptSaleDipatch"), QLatin1Char('E')},
+                                 {QStringLiteral("mnuRptSaleRDipatch"), QLatin1Char('E')}});
     }
     void TearDown() override
     {
@@ -186,8 +216,18 @@ TEST_P(ReportScreenTest, EveryScreenKeepsItsContract)
             if (c.focusOrder.contains(w->objectName()) && !order.contains(w->objectName()))
                 order << w->objectName();
         EXPECT_EQ(order, c.focusOrder);
-        EXPECT_EQ(child<QComboBox>("cbo_Decimal")->count(), 3);
-        EXPECT_EQ(list("dbc_Session")->currentText(), QStringLiteral("2024")) << "the first session is chosen";
+        if (c.focusOrder.contains(QStringLiteral("cbo_Decimal")))
+            EXPECT_EQ(child<QComboBox>("cbo_Decimal")->count(), 3);
+        if (c.focusOrder.contains(QStringLiteral("dbc_Session")))
+            EXPECT_EQ(list("dbc_Session")->currentText(), QStringLiteral("2024")) << "the first session is chosen";
+        if (!c.styles.isEmpty()) {
+            auto* styles = child<QComboBox>("Cbo_Style");
+            QStringList entries;
+            for (int i = 0; i < styles->count(); ++i)
+                entries << styles->itemText(i);
+            EXPECT_EQ(entries, c.styles);
+            EXPECT_EQ(styles->currentIndex(), c.style);
+        }
         EXPECT_EQ(child<ui::DateEdit>("dtp_From")->date(), c.from);
         EXPECT_EQ(child<ui::DateEdit>("dtp_To")->date(), workDate());
         delete m_screen.data();
