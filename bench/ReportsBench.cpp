@@ -421,6 +421,8 @@ void measureDocumentSummaries(Target& t)
                 {"busiest customer, last full month", &party}};
             for (const auto& [label, values] : cases) {
                 int rows = 0;
+                // The statements and the shaping alone, then the whole run.
+                const double rowsMs = medianMs([&] { (void)reports::prepareJob(c, config, *values, s); }, 3);
                 const double totalMs = medianMs([&] {
                     const reports::PreparedRun run = reports::prepareJob(c, config, *values, s);
                     if (run.job) {
@@ -430,8 +432,8 @@ void measureDocumentSummaries(Target& t)
                 }, 3);
                 const bool met = totalMs <= kCaseGoalMs;
                 verdict(met);
-                std::printf("  %s %-38s %-34s %8.1f ms (%6d rows) %s\n", name,
-                            qPrintable(config.styles[std::size_t(style)].text), label, totalMs, rows,
+                std::printf("  %s %-36s %-34s rows %7.1f ms, total %7.1f ms (%6d rows) %s\n", name,
+                            qPrintable(config.styles[std::size_t(style)].text), label, rowsMs, totalMs, rows,
                             met ? "met" : "NOT MET");
             }
         }

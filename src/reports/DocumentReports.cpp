@@ -10,9 +10,18 @@ namespace orvex::reports {
 
 namespace {
 
-const QString kDocumentColumns = QStringLiteral(
-    "VoucherID, VoucherDate, VoucherNo, CustomerName, BankAccountID, BankAccountTitle, BankAccountAddress,"
-    " AreaName, BillNo, FatherName, ComboName, Expense, AddLess, Discount, InvDiscount, Cash");
+// The goods lines of the documents under the names the conditions use. A
+// looked-up key (the item's group, the party's area and region) is read only
+// when a condition names it; the lines are grouped by document first and the
+// headers joined after.
+const QString kLines = QStringLiteral(
+    "(SELECT d.VoucherID, d.ItemID, d.Amount AS ActualAmount, d.BatchNo, h.VoucherNo, h.VoucherDate, h.SessionID,"
+    " h.BankAccountID, h.BookedByID, h.DeliveredByID, h.TransID, h.BillNo,"
+    " (SELECT i.GroupID FROM Items i WHERE i.ItemID = d.ItemID) AS GroupID,"
+    " (SELECT pa.AreaID FROM Accounts pa WHERE pa.AccountNo = h.BankAccountID) AS AreaID,"
+    " (SELECT ar.RegionID FROM Accounts pr INNER JOIN Area ar ON ar.AreaID = pr.AreaID"
+    " WHERE pr.AccountNo = h.BankAccountID) AS RegionID"
+    " FROM VoucherDetails d INNER JOIN Voucher h ON h.VoucherID = d.VoucherID) l");
 
 QString textOf(const QVariant& value)
 {
@@ -92,15 +101,22 @@ std::vector<DocumentRow> documentRows(db::Connection& connection, const QString&
                                       bool byArea)
 {
     Statement s;
-    s.add(QStringLiteral("SELECT ") + kDocumentColumns +
-          QStringLiteral(", SUM(ActualAmount) AS Goods FROM VW_Vouchers WHERE 1 = 1"));
+    s.add(QStringLiteral("SELECT v.VoucherID, v.VoucherDate, v.VoucherNo, v.CustomerName, v.BankAccountID,"
+                         " p.AccountTitle AS BankAccountTitle, p.Remarks AS BankAccountAddress, a.AreaName, v.BillNo,"
+                         " v.FatherName, c.ComboName, v.Expense, v.AddLess, v.Discount, v.InvDiscount, v.Cash,"
+                         " g.Goods FROM (SELECT VoucherID, SUM(ActualAmount) AS Goods FROM ") +
+          kLines + QStringLiteral(" WHERE 1 = 1"));
     addKinds(s, {kind});
     addItemLines(s);
     addConditions(s, conditions, values);
-    s.add(QStringLiteral(" GROUP BY ") + kDocumentColumns + QStringLiteral(" ORDER BY "));
+    s.add(QStringLiteral(" GROUP BY VoucherID) g"
+                         " INNER JOIN Voucher v ON v.VoucherID = g.VoucherID"
+                         " LEFT OUTER JOIN Accounts p ON p.AccountNo = v.BankAccountID"
+                         " LEFT OUTER JOIN Area a ON a.AreaID = p.AreaID"
+                         " LEFT OUTER JOIN Combos c ON c.ComboID = v.TransID ORDER BY "));
     if (byArea)
-        s.add(QStringLiteral("UPPER(COALESCE(AreaName, '')), "));
-    s.add(QStringLiteral("VoucherDate, VoucherID"));
+        s.add(QStringLiteral("UPPER(COALESCE(a.AreaName, '')), "));
+    s.add(QStringLiteral("v.VoucherDate, v.VoucherID"));
 
     const db::RecordSet found = connection.query(s.sql, s.values);
     std::vector<DocumentRow> rows;
