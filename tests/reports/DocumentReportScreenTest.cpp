@@ -46,6 +46,8 @@ protected:
         DocumentReportTest::SetUp();
         if (IsSkipped())
             return;
+        m_savedPrintFolder = qgetenv("ORVEX_PRINT_TO_PDF_DIR");
+        m_printFolderSet = true;
         qputenv("ORVEX_PRINT_TO_PDF_DIR", m_printed.path().toUtf8());
         db::setProcessConnection(&db());
         reports::registerReportScreens(m_registry);
@@ -59,7 +61,10 @@ protected:
     {
         delete m_screen.data();
         db::setProcessConnection(nullptr);
-        qunsetenv("ORVEX_PRINT_TO_PDF_DIR");
+        if (m_printFolderSet && m_savedPrintFolder.isNull())
+            qunsetenv("ORVEX_PRINT_TO_PDF_DIR");
+        else if (m_printFolderSet)
+            qputenv("ORVEX_PRINT_TO_PDF_DIR", m_savedPrintFolder);
         DocumentReportTest::TearDown();
     }
 
@@ -124,6 +129,8 @@ protected:
     const report::Report* shown() const { return m_screen->shownReport(); }
 
     QTemporaryDir m_printed;
+    QByteArray m_savedPrintFolder;
+    bool m_printFolderSet = false;
     ScriptedSearchList m_lookups;   // a lookup list nobody expects closes at once
     ui::ScreenRegistry m_registry;
     QPointer<reports::ReportScreen> m_screen;
