@@ -22,6 +22,7 @@
 #include "platform/report/Report.h"
 #include "platform/report/ReportPreview.h"
 #include "platform/report/ReportViewerControl.h"
+#include "reports/DocumentReports.h"
 #include "reports/ReportJob.h"
 #include "reports/ReportScreen.h"
 #include "reports/ReportScreens.h"
@@ -438,6 +439,24 @@ void measureDocumentSummaries(Target& t)
             }
         }
     }
+
+    // The plan of a period's documents: the kind's documents by index, their
+    // lines from the covering index by document.
+    reports::FilterValues period;
+    period.from = monthStart;
+    period.to = monthEnd;
+    const reports::Statement documents = reports::documentStatement(
+        QStringLiteral("SI-"), {reports::Condition::Dates}, period, true);
+    const QString explain = t.backend == db::Backend::Sqlite ? QStringLiteral("EXPLAIN QUERY PLAN ")
+                                                               : QStringLiteral("EXPLAIN ");
+    const QString plan = planLines(c, explain + documents.sql, documents.values).join(QLatin1Char('\n'));
+    const bool lineIndex = plan.contains(QLatin1String("IX_VoucherDetails_Voucher_Cover"), Qt::CaseInsensitive);
+    const bool met = lineIndex || t.backend == db::Backend::Postgres;
+    verdict(met);
+    std::printf("plan of the document summaries: lines by the covering document index %s: %s\n",
+                lineIndex ? "used" : "not used", met ? "met" : "NOT MET");
+    if (!met)
+        std::printf("%s\n", qPrintable(plan));
 }
 
 std::unique_ptr<Target> openTarget(db::Backend backend, qint64 size, const QString& dataDir, bool reuse)

@@ -96,9 +96,8 @@ std::vector<Condition> withoutNumberRange(std::vector<Condition> conditions)
 
 } // namespace
 
-std::vector<DocumentRow> documentRows(db::Connection& connection, const QString& kind,
-                                      const std::vector<Condition>& conditions, const FilterValues& values,
-                                      bool byArea)
+Statement documentStatement(const QString& kind, const std::vector<Condition>& conditions, const FilterValues& values,
+                            bool byArea)
 {
     Statement s;
     s.add(QStringLiteral("SELECT v.VoucherID, v.VoucherDate, v.VoucherNo, v.CustomerName, v.BankAccountID,"
@@ -117,7 +116,14 @@ std::vector<DocumentRow> documentRows(db::Connection& connection, const QString&
     if (byArea)
         s.add(QStringLiteral("UPPER(COALESCE(a.AreaName, '')), "));
     s.add(QStringLiteral("v.VoucherDate, v.VoucherID"));
+    return s;
+}
 
+std::vector<DocumentRow> documentRows(db::Connection& connection, const QString& kind,
+                                      const std::vector<Condition>& conditions, const FilterValues& values,
+                                      bool byArea)
+{
+    const Statement s = documentStatement(kind, conditions, values, byArea);
     const db::RecordSet found = connection.query(s.sql, s.values);
     std::vector<DocumentRow> rows;
     rows.reserve(std::size_t(found.recordCount()));

@@ -46,6 +46,10 @@ struct DocumentRow {
     double dispatchBill() const { return goods + expense - discount - invDiscount + addLess; }
 };
 
+// The statement documentRows runs (the benchmark explains it).
+Statement documentStatement(const QString& kind, const std::vector<Condition>& conditions, const FilterValues& values,
+                            bool byArea);
+
 // Every document of the kind with at least one goods line passing the
 // conditions, one row each; by date and document, or by area first.
 std::vector<DocumentRow> documentRows(db::Connection& connection, const QString& kind,
