@@ -25,6 +25,7 @@
 #include "platform/report/ReportPreview.h"
 #include "platform/report/ReportViewerControl.h"
 #include "reports/ItemSummaryReports.h"
+#include "reports/DocumentReports.h"
 #include "reports/ReportJob.h"
 #include "reports/ReportScreen.h"
 #include "reports/ReportScreens.h"
@@ -573,6 +574,83 @@ void measureItemSummaries(Target& t)
                 qPrintable(plan));
 }
 
+// Every style of the document summaries and dispatch lists (SS, RS, PS, DS,
+// RDS) with their first-activation filters (the work date alone) and the last
+// full month, with the busiest customer where the screen has a party; and
+// every summary style over the whole session.
+void measureDocumentSummaries(Target& t)
+{
+    db::Connection& c = *t.connection;
+    const settings::AppSettings& s = settings::appSettings();
+    const QDate monthEnd = QDate(t.data.lastDate.year(), t.data.lastDate.month(), 1).addDays(-1);
+    const QDate monthStart = std::max(QDate(monthEnd.year(), monthEnd.month(), 1), t.data.currentFrom);
+    const db::RecordSet busiest = c.query(
+        QStringLiteral("SELECT BankAccountID FROM Voucher WHERE SUBSTR(VoucherNo, 1, 3) = 'SI-'"
+                       " AND BankAccountID IS NOT NULL GROUP BY BankAccountID ORDER BY COUNT(*) DESC, BankAccountID"
+                       " LIMIT 1"));
+    std::printf("document summaries (goal: each within %.0f ms end to end)\n", kCaseGoalMs);
+    for (const char* name : {"frm_rpt_SaleInvoice", "frm_rpt_SaleRInvoice", "frm_rpt_PurchaseInvoice",
+                             "frm_rpt_SaleInvoiceE", "frm_rpt_SaleRInvoiceE"}) {
+        const reports::ReportScreenConfig& config = reports::reportScreenConfig(QString::fromLatin1(name));
+        for (int style = 0; style < int(config.styles.size()); ++style) {
+            reports::FilterValues first;
+            first.from = s.gWorkDate;
+            first.to = s.gWorkDate;
+            first.style = style;
+            reports::FilterValues month = first;
+            month.from = monthStart;
+            month.to = monthEnd;
+            reports::FilterValues whole = first;
+            whole.from = t.data.currentFrom;
+            whole.to = t.data.lastDate;
+            reports::FilterValues party = month;
+            if (!busiest.isEmpty() && config.objectName != QLatin1String("frm_rpt_PurchaseInvoice")) {
+                party.account = busiest.value(0, 0).toLongLong();
+                party.accountBox = QString::number(*party.account);
+                party.accountText = QStringLiteral("busiest customer");
+            }
+            const std::pair<const char*, reports::FilterValues*> cases[] = {
+                {"first activation", &first}, {"last full month", &month}, {"whole session", &whole},
+                {"busiest customer, last full month", &party}};
+            for (const auto& [label, values] : cases) {
+                int rows = 0;
+                // The statements and the shaping alone, then the whole run.
+                const double rowsMs = medianMs([&] { (void)reports::prepareJob(c, config, *values, s); }, 3);
+                const double totalMs = medianMs([&] {
+                    const reports::PreparedRun run = reports::prepareJob(c, config, *values, s);
+                    if (run.job) {
+                        rows = run.job->rows.recordCount();
+                        reportAndFirstPage(*run.job);
+                    }
+                }, 3);
+                const bool met = totalMs <= kCaseGoalMs;
+                verdict(met);
+                std::printf("  %s %-36s %-34s rows %7.1f ms, total %7.1f ms (%6d rows) %s\n", name,
+                            qPrintable(config.styles[std::size_t(style)].text), label, rowsMs, totalMs, rows,
+                            met ? "met" : "NOT MET");
+            }
+        }
+    }
+
+    // The plan of a period's documents: the kind's documents by index, their
+    // lines from the covering index by document.
+    reports::FilterValues period;
+    period.from = monthStart;
+    period.to = monthEnd;
+    const reports::Statement documents = reports::documentStatement(
+        QStringLiteral("SI-"), {reports::Condition::Dates}, period, true);
+    const QString explain = t.backend == db::Backend::Sqlite ? QStringLiteral("EXPLAIN QUERY PLAN ")
+                                                               : QStringLiteral("EXPLAIN ");
+    const QString plan = planLines(c, explain + documents.sql, documents.values).join(QLatin1Char('\n'));
+    const bool lineIndex = plan.contains(QLatin1String("IX_VoucherDetails_Voucher_Cover"), Qt::CaseInsensitive);
+    const bool met = lineIndex || t.backend == db::Backend::Postgres;
+    verdict(met);
+    std::printf("plan of the document summaries: lines by the covering document index %s: %s\n",
+                lineIndex ? "used" : "not used", met ? "met" : "NOT MET");
+    if (!met)
+        std::printf("%s\n", qPrintable(plan));
+}
+
 std::unique_ptr<Target> openTarget(db::Backend backend, qint64 size, const QString& dataDir, bool reuse)
 {
     auto t = std::make_unique<Target>();
@@ -616,6 +694,7 @@ int main(int argc, char** argv)
                 std::unique_ptr<Target> t = openTarget(backend, size, args.dataDir, args.reuse);
                 measure(*t);
                 measureItemSummaries(*t);
+                measureDocumentSummaries(*t);
             }
         }
     } catch (const std::exception& error) {

@@ -3,6 +3,7 @@
 #include "AccountingDesigns.h"
 #include "DailyVoucherDesigns.h"
 #include "ItemSummaryDesigns.h"
+#include "DocumentSummaryDesigns.h"
 #include "ItemToolDesigns.h"
 #include "LedgerDesigns.h"
 #include "LineListDesigns.h"
@@ -77,6 +78,11 @@ const std::map<QString, Factory>& factories()
         {QStringLiteral("rpt_InvoiceF"), &buildInvoiceF},
         {QStringLiteral("rpt_AreaWiseSummarizeA"), &buildAreaWiseSummarizeA},
         {QStringLiteral("rpt_AreaWiseSummarizeB"), &buildAreaWiseSummarizeB},
+        {QStringLiteral("rpt_InvoiceAA"), &buildInvoiceAA},
+        {QStringLiteral("rpt_InvoiceAAA"), &buildInvoiceAAA},
+        {QStringLiteral("rpt_InvoiceAAASlip"), &buildInvoiceAAASlip},
+        {QStringLiteral("rpt_InvoiceA"), &buildInvoiceA},
+        {QStringLiteral("rpt_InvoiceH"), &buildInvoiceH},
     };
     return table;
 }

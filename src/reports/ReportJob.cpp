@@ -8,6 +8,7 @@
 #include "PartyReports.h"
 #include "DailyVoucherReports.h"
 #include "LineReports.h"
+#include "DocumentReports.h"
 
 #include "platform/report/Report.h"
 #include "reportlib/Cls_Orvex.h"
@@ -43,6 +44,7 @@ struct FamilyRows {
     std::vector<NamedRow> rows;
     std::vector<std::pair<QString, std::vector<NamedRow>>> subreports;
     double opening = 0;
+    QHash<QString, QString> sourceNames;   // design column -> the caller's name
 };
 
 FamilyRows familyRows(db::Connection& connection, const StyleSpec& style, const FilterValues& values,
@@ -90,6 +92,11 @@ FamilyRows familyRows(db::Connection& connection, const StyleSpec& style, const 
         return {lineRows(connection, style.query, values, s), {}};
     case Family::ItemSummary:
         return {itemSummary(connection, style.query.itemSummary, values), {}};
+    case Family::Documents:
+    case Family::FinalDispatch: {
+        ShapedRows shaped = documentSummary(connection, style.documents, values, s);
+        return {std::move(shaped.rows), {}, 0, std::move(shaped.sourceNames)};
+    }
     }
     return {};
 }
@@ -138,7 +145,7 @@ PreparedRun prepareJob(db::Connection& connection, const ReportScreenConfig& con
     job.design = values.item && !style.designWithItem.isEmpty() ? style.designWithItem : style.design;
     job.title = !values.allVouchers && !style.otherTitle.isEmpty() ? style.otherTitle : style.title;
     const auto design = reportlib::buildDesign(job.design);
-    job.rows = shapeToDesign(*design, rows.rows);
+    job.rows = withSourceNames(shapeToDesign(*design, rows.rows), rows.sourceNames);
     job.caption = buildCaption(config.filterCaption, values, style.captionStart);
     for (Param p : style.params)
         job.parameters.push_back(parameterValue(p, job.caption, values, s, rows.opening));

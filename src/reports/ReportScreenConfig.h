@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ItemSummaryQuery.h"
+#include "DocumentQuery.h"
 
 #include <QString>
 #include <QStringList>
@@ -136,7 +137,7 @@ enum class Param { Company, Caption, Footer, Decimals, Opening, FromDate, ToDate
 // The statement family a style's rows come from.
 enum class Family { TrialBalance, ProfitLoss, BalanceSheetFlat, BalanceSheetComposite, LedgerA, LedgerB, DayBook,
                     PartyPhones, PartyBalancesA, PartyBalancesB, PartyAreaSummary, PartyAreaDetail,
-                    DailyVouchers, DocumentLines, ItemSummary };
+                    DailyVouchers, DocumentLines, ItemSummary, Documents, FinalDispatch };
 
 // The conditions of the document reports (DocumentConditions.h).
 enum class Condition;
@@ -184,6 +185,7 @@ struct StyleSpec {
     bool stopWhenEmpty = false;
     QString captionStart;   // the filter caption's fixed start
     QString designWithItem;   // the design when an item is chosen (empty: the same)
+    DocumentQuery documents;   // Documents, FinalDispatch: the statement and the row shape
 };
 
 // The checks before a run, in this order.

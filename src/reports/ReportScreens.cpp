@@ -42,6 +42,7 @@ const std::vector<ReportScreenConfig>& reportScreenConfigs()
         addDailyVoucherReportScreens(all);
         addLineReportScreens(all);
         addItemSummaryReportScreens(all);
+        addDocumentReportScreens(all);
         return all;
     }();
     return configs;

@@ -29,5 +29,6 @@ void addPartyReportScreens(std::vector<ReportScreenConfig>& configs);
 void addDailyVoucherReportScreens(std::vector<ReportScreenConfig>& configs);
 void addLineReportScreens(std::vector<ReportScreenConfig>& configs);
 void addItemSummaryReportScreens(std::vector<ReportScreenConfig>& configs);
+void addDocumentReportScreens(std::vector<ReportScreenConfig>& configs);
 
 } // namespace orvex::reports

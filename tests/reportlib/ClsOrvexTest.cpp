@@ -1,4 +1,5 @@
 #include "reportlib/Cls_Orvex.h"
+#include "reportlib/DesignCatalogue.h"
 #include "PdfText.h"
 
 #include "platform/report/Paginator.h"
@@ -114,12 +115,22 @@ TEST(ClsOrvex, MethodsKeepTheLibraryOrder)
 TEST(ClsOrvex, DesignsNotBuiltYetFailWithATypedError)
 {
     const Cls_Orvex library;
-    try {
-        library.rpt_InvoiceA();
-        FAIL() << "rpt_InvoiceA has no layout yet";
-    } catch (const ReportDesignMissing& error) {
-        EXPECT_EQ(error.designName(), "rpt_InvoiceA");
-        EXPECT_TRUE(error.message().contains("rpt_InvoiceA"));
+    // A design of the library's list whose layout this version lacks.
+    QString missing;
+    for (const QString& name : designNames()) {
+        if (!hasDesign(name)) {
+            missing = name;
+            break;
+        }
+    }
+    if (!missing.isEmpty()) {
+        try {
+            library.make(missing);
+            FAIL() << missing.toStdString() << " has no layout yet";
+        } catch (const ReportDesignMissing& error) {
+            EXPECT_EQ(error.designName(), missing);
+            EXPECT_TRUE(error.message().contains(missing));
+        }
     }
     for (const QString& name : designNames()) {
         if (!hasDesign(name))

@@ -53,6 +53,8 @@ struct ScreenContract {
     const char* heading;
     QStringList focusOrder;
     QDate from = {2024, 1, 1};   // dtp_From at the first activation
+    QStringList styles = {};     // the style list's entries, when checked
+    int style = 0;               // the style chosen at the first activation
 };
 
 const ScreenContract kContracts[] = {
@@ -144,6 +146,29 @@ const ScreenContract kContracts[] = {
      {"dbc_Group", "dbc_Item", "dbc_Region", "dbc_Area", "txt_AccountNo", "dbc_AccountTitle", "txt_From", "txt_To",
       "dtp_From", "dtp_To", "Cbo_Style", "cmd_Show", "cmd_Close", "CRViewer"},
      {2024, 7, 31}},
+    {"mnuRptSaleSummary", "frm_rpt_SaleInvoice", "  Sales Summary Report", "Sales Summary Report",
+     {"dbc_Group", "dbc_Item", "dbc_Region", "dbc_Area", "txt_BillNo", "dbc_AccountTitle", "txt_From", "txt_To",
+      "dtp_From", "dtp_To", "dbc_BookedBy", "dbc_Cat", "Cbo_Style", "cmd_Show", "cmd_Close", "CRViewer"},
+     {2024, 7, 31}, {"Summarize A", "Summarize B", "Summarize C"}, 0},
+    {"mnuRptSaleRSummary", "frm_rpt_SaleRInvoice", "  Sales Return Summary Report", "Sales Return Summary Report",
+     {"dbc_Group", "dbc_Item", "dbc_Region", "dbc_Area", "txt_AccountNo", "dbc_AccountTitle", "txt_From", "txt_To",
+      "dtp_From", "dtp_To", "dbc_BookedBy", "Cbo_Style", "cmd_Show", "cmd_Close", "CRViewer"},
+     {2024, 7, 31}, {"Sales Summarize Report"}, 0},
+    {"mnuRptPurchaseSummary", "frm_rpt_PurchaseInvoice", "  Purchase Summary Report", "Purchase Summary Report",
+     {"dbc_Group", "dbc_Item", "dbc_Region", "dbc_Area", "txt_AccountNo", "dbc_AccountTitle", "txt_From", "txt_To",
+      "dtp_From", "dtp_To", "Cbo_Style", "cmd_Show", "cmd_Close", "CRViewer"},
+     {2024, 7, 31}, {"Purchase Summarize Report", "P-Return Summarize Report"}, 0},
+    {"mnuRptSaleDipatch", "frm_rpt_SaleInvoiceE", "  Sales Dispatch Report", "Sales Dispatch Report",
+     {"dbc_Group", "dbc_Item", "dbc_Region", "dbc_Area", "txt_AccountNo", "dbc_AccountTitle", "txt_From", "txt_To",
+      "dtp_From", "dtp_To", "dbc_DeliveredBy", "dbc_Cat", "Cbo_Style", "cmd_Show", "cmd_Close", "CRViewer"},
+     {2024, 7, 31}, {"Invoice Wise", "Area... Wise"}, 1},
+    {"mnuRptSaleRDipatch", "frm_rpt_SaleRInvoiceE", "  Sales Return Dispatch Report", "Sales Return Dispatch Report",
+     {"dbc_Group", "dbc_Item", "dbc_Region", "dbc_Area", "txt_AccountNo", "dbc_AccountTitle", "dbc_DeliveredBy",
+      "txt_From", "txt_To", "dtp_From", "dtp_To", "Cbo_Style", "cmd_Show", "cmd_Close", "CRViewer"},
+     {2024, 7, 31},
+     {"Invoice Wise S-Return Dispatch", "Invoice Wise Final Dispatch Summary ", "Area Wise S-Return Dispatch .....",
+      "Area Wise Final Dispatch Summary"},
+     2},
 };
 
 // The print-to-PDF folder for the test's length.

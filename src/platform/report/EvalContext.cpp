@@ -26,6 +26,12 @@ QVariant EvalContext::field(const QString& designColumn) const
     return field(m_report.design().columnIndex(designColumn));
 }
 
+QString EvalContext::sourceColumnName(int position) const
+{
+    const auto& data = m_report.data();
+    return position >= 0 && position < data.fieldCount() ? data.fieldName(position) : QString();
+}
+
 QVariant EvalContext::parameter(int position) const
 {
     return m_report.parameter(position);

@@ -24,6 +24,10 @@ public:
     // column or no current row.
     QVariant field(int position) const;
     QVariant field(const QString& designColumn) const;
+    // The name the report's record set gives column `position` (0-based):
+    // the caller's name where it differs from the design's; empty when the
+    // set has no such column.
+    QString sourceColumnName(int position) const;
     // Parameter by its 1-based position; null while unset.
     QVariant parameter(int position) const;
     QString title() const;
