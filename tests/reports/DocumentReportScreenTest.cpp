@@ -3,6 +3,7 @@
 // them to "Sho&w", the report printed into the PDF folder and read back, Esc
 // to close.
 #include "DocumentReportFixture.h"
+#include "ReportScreenSession.h"
 #include "PdfText.h"
 #include "ScreenDriver.h"
 #include "ScriptedMessages.h"
@@ -37,20 +38,16 @@ const QString kReturnDispatchKey = QStringLiteral("mnuRptSaleRDipatch");
 const QString kPurchasesKey = QStringLiteral("mnuRptPurchaseSummary");
 const QString kReturnsKey = QStringLiteral("mnuRptSaleRSummary");
 
-class DocumentReportScreenTest : public DocumentReportTest, protected ScreenDriver {
+class DocumentReportScreenTest : public ReportScreenSession<DocumentReportTest> {
 protected:
-    DocumentReportScreenTest() : ScreenDriver([this] { return m_screen.data(); }) {}
-
     void SetUp() override
     {
-        DocumentReportTest::SetUp();
+        ReportScreenSession::SetUp();
         if (IsSkipped())
             return;
         m_savedPrintFolder = qgetenv("ORVEX_PRINT_TO_PDF_DIR");
         m_printFolderSet = true;
         qputenv("ORVEX_PRINT_TO_PDF_DIR", m_printed.path().toUtf8());
-        db::setProcessConnection(&db());
-        reports::registerReportScreens(m_registry);
         signInWithLetters(db(), {{kSalesKey, QLatin1Char('E')},
                                  {kDispatchKey, QLatin1Char('E')},
                                  {kReturnDispatchKey, QLatin1Char('E')},
@@ -59,50 +56,13 @@ protected:
     }
     void TearDown() override
     {
-        delete m_screen.data();
-        db::setProcessConnection(nullptr);
         if (m_printFolderSet && m_savedPrintFolder.isNull())
             qunsetenv("ORVEX_PRINT_TO_PDF_DIR");
         else if (m_printFolderSet)
             qputenv("ORVEX_PRINT_TO_PDF_DIR", m_savedPrintFolder);
-        DocumentReportTest::TearDown();
+        ReportScreenSession::TearDown();
     }
 
-    bool open(const QString& menuKey)
-    {
-        QWidget* screen = m_registry.create(menuKey);
-        if (!screen)
-            return false;
-        m_screen = qobject_cast<reports::ReportScreen*>(screen);
-        m_screen->resize(1200, 800);
-        m_screen->show();
-        m_screen->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(m_screen.data()));
-        return true;
-    }
-    QString focused() const
-    {
-        QWidget* w = QApplication::focusWidget();
-        while (w && w->objectName().isEmpty())
-            w = w->parentWidget();
-        return w ? ui::controlOf(w)->objectName() : QString();
-    }
-    void key(int k, Qt::KeyboardModifiers mods = Qt::NoModifier)
-    {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key(k), mods);
-    }
-    void tabTo(const QString& name)
-    {
-        for (int i = 0; i < 40 && focused() != name; ++i)
-            key(Qt::Key_Tab);
-        ASSERT_EQ(focused(), name);
-    }
-    // Types into the focused control, all of its text replaced.
-    void typeHere(const QString& text)
-    {
-        key(Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(QApplication::focusWidget(), text);
-    }
     // The focused date stepped back by days with the arrow keys (from the
     // work date, the 31st, to the 1st of July).
     void daysBack(int days)
@@ -132,8 +92,6 @@ protected:
     QByteArray m_savedPrintFolder;
     bool m_printFolderSet = false;
     ScriptedSearchList m_lookups;   // a lookup list nobody expects closes at once
-    ui::ScreenRegistry m_registry;
-    QPointer<reports::ReportScreen> m_screen;
 };
 
 TEST_P(DocumentReportScreenTest, AClerkPrintsThePartysSalesSummaryWithItsReturns)

@@ -2,6 +2,7 @@
 // keys through the rights gate, filters keyed in, "Sho&w" by Enter, printed
 // into the PDF folder and read back, Esc to close.
 #include "DocumentReportFixture.h"
+#include "ReportScreenSession.h"
 #include "PdfText.h"
 #include "ScreenDriver.h"
 #include "ScriptedMessages.h"
@@ -34,85 +35,29 @@ const QString kItemSalesKey = QStringLiteral("mnuRptItemSaleDetail");
 const QString kItemReturnsKey = QStringLiteral("mnuRptItemSaleRDetail");
 const QString kPurchaseDetailKey = QStringLiteral("mnuRptPurchaseDetail");
 
-class PrintFolder {
+class PrintFolder : public PdfPrintFolder {
 public:
-    PrintFolder() : m_saved(qgetenv("ORVEX_PRINT_TO_PDF_DIR"))
-    {
-        qputenv("ORVEX_PRINT_TO_PDF_DIR", m_dir.path().toUtf8());
-    }
-    ~PrintFolder() { qputenv("ORVEX_PRINT_TO_PDF_DIR", m_saved); }
-    QStringList files() const { return QDir(m_dir.path()).entryList({QStringLiteral("*.pdf")}, QDir::Files); }
     QString printed() const
     {
         const QStringList all = files();
-        return all.size() == 1 ? pdfText(m_dir.filePath(all.first())).simplified() : QString();
+        return all.size() == 1 ? pdfText(filePath(all.first())).simplified() : QString();
     }
-
-private:
-    QByteArray m_saved;
-    QTemporaryDir m_dir;
 };
 
-class LineReportScreenTest : public DocumentReportTest, protected ScreenDriver {
+class LineReportScreenTest : public ReportScreenSession<DocumentReportTest> {
 protected:
-    LineReportScreenTest() : ScreenDriver([this] { return m_screen.data(); }) {}
-
     void SetUp() override
     {
-        DocumentReportTest::SetUp();
+        ReportScreenSession::SetUp();
         if (IsSkipped())
             return;
-        db::setProcessConnection(&db());
-        reports::registerReportScreens(m_registry);
         signInWithLetters(db(), {{kSalesDetailKey, QLatin1Char('E')},
                                  {kItemSalesKey, QLatin1Char('E')},
                                  {kItemReturnsKey, QLatin1Char('E')},
                                  {kPurchaseDetailKey, QLatin1Char('E')}});
         db().exec(QStringLiteral("UPDATE VoucherDetails SET BatchNo = 'A_1' WHERE ItemID = ? AND Qty = 10"), {soap()});
     }
-    void TearDown() override
-    {
-        delete m_screen.data();
-        db::setProcessConnection(nullptr);
-        DocumentReportTest::TearDown();
-    }
 
-    bool open(const QString& menuKey)
-    {
-        QWidget* screen = m_registry.create(menuKey);
-        if (!screen)
-            return false;
-        m_screen = qobject_cast<reports::ReportScreen*>(screen);
-        m_screen->resize(1200, 800);
-        m_screen->show();
-        m_screen->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(m_screen.data()));
-        return true;
-    }
-
-    QString focused() const
-    {
-        QWidget* w = QApplication::focusWidget();
-        while (w && w->objectName().isEmpty())
-            w = w->parentWidget();
-        return w ? ui::controlOf(w)->objectName() : QString();
-    }
-    void key(int k, Qt::KeyboardModifiers mods = Qt::NoModifier)
-    {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key(k), mods);
-    }
-    void tabTo(const QString& name)
-    {
-        for (int i = 0; i < 40 && focused() != name; ++i)
-            key(Qt::Key_Tab);
-        ASSERT_EQ(focused(), name);
-    }
-    // Types over the focused control's text.
-    void typeHere(const QString& text)
-    {
-        key(Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(QApplication::focusWidget(), text);
-    }
     // Steps the day of the focused date picker by the arrow keys.
     void stepDays(int days)
     {
@@ -125,9 +70,6 @@ protected:
         key(Qt::Key_Return);
         EXPECT_EQ(focused(), QString::fromLatin1(name));
     }
-
-    ui::ScreenRegistry m_registry;
-    QPointer<reports::ReportScreen> m_screen;
 };
 
 TEST_P(LineReportScreenTest, AClerkPrintsACustomersSalesDetailFromTheKeyboard)

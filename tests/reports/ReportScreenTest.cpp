@@ -3,6 +3,7 @@
 // viewer paged, printed and exported, Esc to close.
 #include "PdfText.h"
 #include "ReportFixture.h"
+#include "ReportScreenSession.h"
 #include "ScreenDriver.h"
 #include "ScriptedFileChooser.h"
 #include "ScriptedMessages.h"
@@ -171,33 +172,15 @@ const ScreenContract kContracts[] = {
      2},
 };
 
-// The print-to-PDF folder for the test's length.
-class PrintFolder {
-public:
-    PrintFolder() : m_saved(qgetenv("ORVEX_PRINT_TO_PDF_DIR"))
-    {
-        qputenv("ORVEX_PRINT_TO_PDF_DIR", m_dir.path().toUtf8());
-    }
-    ~PrintFolder() { qputenv("ORVEX_PRINT_TO_PDF_DIR", m_saved); }
-    QStringList files() const { return QDir(m_dir.path()).entryList({QStringLiteral("*.pdf")}, QDir::Files); }
-    QString filePath(const QString& name) const { return m_dir.filePath(name); }
+using PrintFolder = PdfPrintFolder;
 
-private:
-    QByteArray m_saved;
-    QTemporaryDir m_dir;
-};
-
-class ReportScreenTest : public ReportTest, protected ScreenDriver {
+class ReportScreenTest : public ReportScreenSession<ReportTest> {
 protected:
-    ReportScreenTest() : ScreenDriver([this] { return m_screen.data(); }) {}
-
     void SetUp() override
     {
-        ReportTest::SetUp();
+        ReportScreenSession::SetUp();
         if (IsSkipped())
             return;
-        db::setProcessConnection(&db());
-        reports::registerReportScreens(m_registry);
         signInWithLetters(db(), {{kTrialKey, QLatin1Char('E')},
                                  {kSheetKey, QLatin1Char('E')},
                                  {kProfitLossKey, QLatin1Char('E')},
@@ -209,52 +192,6 @@ protected:
             everyScreen.insert(QString::fromLatin1(c.menuKey), QLatin1Char('E'));
         signInWithLetters(db(), everyScreen);
     }
-    void TearDown() override
-    {
-        delete m_screen.data();
-        db::setProcessConnection(nullptr);
-        ReportTest::TearDown();
-    }
-
-    // Opens the screen of the menu key as the main window does; false when
-    // the gate refused it.
-    bool open(const QString& menuKey)
-    {
-        QWidget* screen = m_registry.create(menuKey);
-        if (!screen)
-            return false;
-        m_screen = qobject_cast<reports::ReportScreen*>(screen);
-        m_screen->resize(1200, 800);
-        m_screen->show();
-        m_screen->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(m_screen.data()));
-        return true;
-    }
-
-    QString focused() const
-    {
-        QWidget* w = QApplication::focusWidget();
-        while (w && w->objectName().isEmpty())
-            w = w->parentWidget();
-        return w ? ui::controlOf(w)->objectName() : QString();
-    }
-    void key(int k, Qt::KeyboardModifiers mods = Qt::NoModifier)
-    {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key(k), mods);
-    }
-    // An access key: the button clicks a moment later, as it shows pressed.
-    void alt(int k)
-    {
-        key(k, Qt::AltModifier);
-        QTest::qWait(150);
-    }
-    // Presses Tab until the control has the focus.
-    void tabTo(const QString& name)
-    {
-        for (int i = 0; i < 40 && focused() != name; ++i)
-            key(Qt::Key_Tab);
-        ASSERT_EQ(focused(), name);
-    }
     void typeDate(const char* name, const QString& text)
     {
         auto* date = child<ui::DateEdit>(name);
@@ -262,12 +199,6 @@ protected:
         key(Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(QApplication::focusWidget(), text);
     }
-
-    ui::DataCombo* list(const char* name) const { return child<ui::DataCombo>(name); }
-    report::ReportViewerControl* viewer() const { return m_screen->viewer(); }
-
-    ui::ScreenRegistry m_registry;
-    QPointer<reports::ReportScreen> m_screen;
 };
 
 TEST_P(ReportScreenTest, EveryScreenKeepsItsContract)

@@ -4,6 +4,7 @@
 // opened by its menu key through the rights gate, keys sent to the focused
 // control, the viewer's report read back, prints caught in a PDF folder.
 #include "ScreenDriver.h"
+#include "SignedInLogin.h"
 
 #include "platform/db/ProcessConnection.h"
 #include "platform/report/ReportViewerControl.h"
@@ -85,6 +86,26 @@ protected:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key(k), mods);
     }
     void keys(const QString& text) { QTest::keyClicks(QApplication::focusWidget(), text); }
+    // Types over the focused control's whole text.
+    void typeHere(const QString& text)
+    {
+        key(Qt::Key_A, Qt::ControlModifier);
+        keys(text);
+    }
+    // An access key: the button clicks a moment later, as it shows pressed.
+    void alt(int k)
+    {
+        key(k, Qt::AltModifier);
+        QTest::qWait(150);
+    }
+    // The login may open the screens of these menu keys, with every right.
+    void signIn(const QStringList& menuKeys)
+    {
+        QHash<QString, QChar> letters;
+        for (const QString& menuKey : menuKeys)
+            letters.insert(menuKey, QLatin1Char('E'));
+        signInWithLetters(this->db(), letters);
+    }
     // Presses Tab until the control has the focus.
     void tabTo(const QString& name)
     {
