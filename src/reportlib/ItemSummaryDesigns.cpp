@@ -37,16 +37,6 @@ Formula quantityText(Formula value, bool zeroShown)
     };
 }
 
-ListTexts summaryTexts()
-{
-    ListTexts texts;
-    texts.companyParameter = 1;
-    texts.captionParameter = 2;
-    texts.footerParameter = 3;
-    texts.totalCaption = QStringLiteral("Grand Total");
-    return texts;
-}
-
 // One figure column of a summary: its heading, width and value, summed into
 // the report's totals (and into the group's when the layout has groups).
 struct Figure {
@@ -98,7 +88,7 @@ void addQuantityTotals(DesignBuilder& b, double leadingWidth, const std::vector<
 // totalled at the end.
 void buildSummary(DesignBuilder& b, const std::vector<ListColumn>& leading, const std::vector<Figure>& figures)
 {
-    buildListReport(b, listColumns(leading, figures), summaryTexts());
+    buildListReport(b, listColumns(leading, figures), companyCaptionFooter(QStringLiteral("Grand Total")));
     double width = 0;
     for (const ListColumn& column : leading)
         width += column.width;
@@ -135,19 +125,6 @@ void addGroup(DesignBuilder& b, Formula key, Formula name, const QString& totalC
     }
 }
 
-void summaryParameters(DesignBuilder& b, bool quantityMode)
-{
-    if (quantityMode)
-        b.parameters({{QStringLiteral("CompanyName"), ValueKind::Text},
-                      {QStringLiteral("Caption"), ValueKind::Text},
-                      {QStringLiteral("Footer"), ValueKind::Text},
-                      {QStringLiteral("QuantityMode"), ValueKind::WholeNumber}});
-    else
-        b.parameters({{QStringLiteral("CompanyName"), ValueKind::Text},
-                      {QStringLiteral("Caption"), ValueKind::Text},
-                      {QStringLiteral("Footer"), ValueKind::Text}});
-}
-
 // The item and area designs' rows: the area, the item, quantity, bonus and
 // goods value.
 std::vector<Figure> areaFigures(DesignBuilder& b)
@@ -169,7 +146,7 @@ void areaColumns(DesignBuilder& b)
                {QStringLiteral("Bonus"), ValueKind::Number},
                {QStringLiteral("Amount"), ValueKind::Number},
                {QStringLiteral("InUnit"), ValueKind::Text}});
-    summaryParameters(b, false);
+    companyCaptionFooterParameters(b, false);
 }
 
 // The area's name; parties without an area stand under "(no area)".
@@ -192,7 +169,7 @@ std::shared_ptr<const ReportDesign> buildInvoiceE()
                {QStringLiteral("Qty"), ValueKind::Number},
                {QStringLiteral("Amount"), ValueKind::Number},
                {QStringLiteral("InUnit"), ValueKind::Text}});
-    summaryParameters(b, true);
+    companyCaptionFooterParameters(b, true);
     const Formula pack = b.field(QStringLiteral("InUnit"));
     const std::vector<Figure> figures = {
         {QStringLiteral("Qty"), 90, quantityInMode(b.field(QStringLiteral("Qty")), pack, 4), true},
@@ -217,7 +194,7 @@ std::shared_ptr<const ReportDesign> buildInvoiceJ()
                {QStringLiteral("GrossAmount"), ValueKind::Number},
                {QStringLiteral("DiscAmount"), ValueKind::Number},
                {QStringLiteral("NetAmount"), ValueKind::Number}});
-    summaryParameters(b, true);
+    companyCaptionFooterParameters(b, true);
     const Formula pack = b.field(QStringLiteral("InUnit"));
     const std::vector<Figure> figures = {
         {QStringLiteral("Qty"), 50, quantityInMode(b.field(QStringLiteral("Qty")), pack, 4), true},
@@ -247,7 +224,7 @@ std::shared_ptr<const ReportDesign> buildInvoiceF()
                {QStringLiteral("Qty"), ValueKind::Number},
                {QStringLiteral("Amount"), ValueKind::Number},
                {QStringLiteral("InUnit"), ValueKind::Text}});
-    summaryParameters(b, true);
+    companyCaptionFooterParameters(b, true);
     const Formula pack = b.field(QStringLiteral("InUnit"));
     const std::vector<Figure> figures = {
         {QStringLiteral("Qty"), 90, quantityInMode(b.field(QStringLiteral("Qty")), pack, 4), true},

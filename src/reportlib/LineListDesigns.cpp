@@ -15,28 +15,6 @@ namespace {
 constexpr double kLineHeight = 13;
 constexpr int kQuantityMode = 4;   // the parameter that shows quantities in packs
 
-ListTexts lineTexts()
-{
-    ListTexts texts;
-    texts.companyParameter = 1;
-    texts.captionParameter = 2;
-    texts.footerParameter = 3;
-    return texts;
-}
-
-void textParameters(DesignBuilder& b, bool quantityMode)
-{
-    if (quantityMode)
-        b.parameters({{QStringLiteral("CompanyName"), ValueKind::Text},
-                      {QStringLiteral("Caption"), ValueKind::Text},
-                      {QStringLiteral("Footer"), ValueKind::Text},
-                      {QStringLiteral("QuantityMode"), ValueKind::WholeNumber}});
-    else
-        b.parameters({{QStringLiteral("CompanyName"), ValueKind::Text},
-                      {QStringLiteral("Caption"), ValueKind::Text},
-                      {QStringLiteral("Footer"), ValueKind::Text}});
-}
-
 ValueFormat money(bool blankWhenZero = true) { return moneyFormat(blankWhenZero); }
 
 // The left edge of each column.
@@ -107,7 +85,7 @@ std::shared_ptr<const ReportDesign> buildInvoiceB()
                {QStringLiteral("Expense"), ValueKind::Number},
                {QStringLiteral("Discount"), ValueKind::Number},
                {QStringLiteral("InUnit"), ValueKind::Text}});
-    textParameters(b, true);
+    companyCaptionFooterParameters(b, true);
     const Formula amount = numeric(b.field(QStringLiteral("ActualAmount")));
     const Formula expense = numeric(b.field(QStringLiteral("Expense")));
     const Formula discount = numeric(b.field(QStringLiteral("Discount")));
@@ -119,7 +97,7 @@ std::shared_ptr<const ReportDesign> buildInvoiceB()
         {QStringLiteral("Rate"), 80, b.field(QStringLiteral("Rate")), Align::Right, money()},
         {QStringLiteral("Amount"), 90, amount, Align::Right, money(), amount},
     };
-    ListTexts texts = lineTexts();
+    ListTexts texts = companyCaptionFooter();
     texts.totalCaption = QStringLiteral("Total Goods");
     const Formula expenses = b.sum(QStringLiteral("allExpense"), expense);
     const Formula discounts = b.sum(QStringLiteral("allDiscount"), discount);
@@ -174,7 +152,7 @@ std::shared_ptr<const ReportDesign> buildInvoiceI()
                {QStringLiteral("DiscPercent"), ValueKind::Number},
                {QStringLiteral("DiscAmount"), ValueKind::Number},
                {QStringLiteral("NetAmount"), ValueKind::Number}});
-    textParameters(b, true);
+    companyCaptionFooterParameters(b, true);
     auto totalled = [&b](const char* name, double width, const char* caption) {
         const Formula value = numeric(b.field(QString::fromLatin1(name)));
         return ListColumn{QString::fromLatin1(caption), width, value, Align::Right, money(), value};
@@ -194,7 +172,7 @@ std::shared_ptr<const ReportDesign> buildInvoiceI()
         totalled("DiscAmount", 55, "Discount"),
         totalled("NetAmount", 60, "Net"),
     };
-    buildListReport(b, columns, lineTexts());
+    buildListReport(b, columns, companyCaptionFooter());
     const int document = b.group(b.field(QStringLiteral("VoucherID")));
     documentHeader(b, document, QStringLiteral("CustomerName"));
     BandBuilder foot = b.groupFooter(document);
@@ -218,7 +196,7 @@ std::shared_ptr<const ReportDesign> buildSaleSlipH()
                {QStringLiteral("Credit"), ValueKind::Number},
                {QStringLiteral("DrOrCr"), ValueKind::Text},
                {QStringLiteral("Description"), ValueKind::Text}});
-    textParameters(b, false);
+    companyCaptionFooterParameters(b, false);
     const Formula amount = numeric(b.field(QStringLiteral("Credit")));
     const std::vector<ListColumn> columns = {
         {QStringLiteral("Item"), b.bodyWidth() - 290, b.field(QStringLiteral("Description")), Align::Left, {}, {}, {},
@@ -228,7 +206,7 @@ std::shared_ptr<const ReportDesign> buildSaleSlipH()
         {QStringLiteral("Amount"), 80, amount, Align::Right, money(), amount},
         {QStringLiteral("Ref. No"), 80, b.field(QStringLiteral("DrOrCr"))},
     };
-    buildListReport(b, columns, lineTexts());
+    buildListReport(b, columns, companyCaptionFooter());
     const int document = b.group(b.field(QStringLiteral("VoucherID")));
     documentHeader(b, document, QStringLiteral("AccountTitle"));
     BandBuilder foot = b.groupFooter(document);
@@ -253,7 +231,7 @@ void itemLineColumns(DesignBuilder& d)
                {QStringLiteral("Rate"), ValueKind::Number},
                {QStringLiteral("ActualAmount"), ValueKind::Number},
                {QStringLiteral("InUnit"), ValueKind::Text}});
-    textParameters(d, true);
+    companyCaptionFooterParameters(d, true);
 }
 
 // The item's lines with the item's quantity (in packs by the quantity mode)
@@ -273,7 +251,7 @@ std::shared_ptr<const ReportDesign> itemLinesLayout(DesignBuilder& b, bool perIt
         {QStringLiteral("Amount"), 70, amount, Align::Right, money(), perItem ? amount : Formula{}},
     };
     // One item's totals are its group's; several items' also the report's.
-    buildListReport(b, columns, lineTexts());
+    buildListReport(b, columns, companyCaptionFooter());
     const std::vector<double> lefts = leftsOf(columns);
     if (perItem) {
         // The report's quantity adds different items' units: shown in loose

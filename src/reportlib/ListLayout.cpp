@@ -129,4 +129,25 @@ void buildListReport(DesignBuilder& builder, const std::vector<ListColumn>& colu
     pageFooter.text(QRectF(width * 0.75, 5, width * 0.25, 11), pageNumberText(), plain(7.5, Align::Right));
 }
 
+ListTexts companyCaptionFooter(const QString& totalCaption)
+{
+    ListTexts texts;
+    texts.companyParameter = 1;
+    texts.captionParameter = 2;
+    texts.footerParameter = 3;
+    texts.totalCaption = totalCaption;
+    return texts;
+}
+
+void companyCaptionFooterParameters(report::DesignBuilder& builder, bool quantityMode)
+{
+    const ParameterDef company{QStringLiteral("CompanyName"), ValueKind::Text};
+    const ParameterDef caption{QStringLiteral("Caption"), ValueKind::Text};
+    const ParameterDef footer{QStringLiteral("Footer"), ValueKind::Text};
+    if (quantityMode)
+        builder.parameters({company, caption, footer, {QStringLiteral("QuantityMode"), ValueKind::WholeNumber}});
+    else
+        builder.parameters({company, caption, footer});
+}
+
 } // namespace orvex::reportlib

@@ -39,6 +39,13 @@ struct ListTexts {
     report::Formula captionValue = {};   // the caption line when no parameter holds it
 };
 
+// The texts of the many lists whose parameters are 1 the company, 2 the
+// caption and 3 the footer.
+ListTexts companyCaptionFooter(const QString& totalCaption = QStringLiteral("Total"));
+// Declares those three text parameters, and a fourth, the quantity mode (a
+// whole number), when the design shows quantities in packs or loose units.
+void companyCaptionFooterParameters(report::DesignBuilder& builder, bool quantityMode);
+
 // The layout shared by the list reports: on every page the company name, the
 // title, the caption and the column headings; one line per row; a totals line
 // at the end; the footer text, print date and page number at the foot.
