@@ -14,6 +14,7 @@
 // several runs; nothing here is a test.
 #include "BenchDatabase.h"
 #include "DataGenerator.h"
+#include "StockReportsBench.h"
 #include "TradeBenchSupport.h"
 
 #include "accounts/AccountFigures.h"
@@ -315,6 +316,8 @@ void measure(Target& t)
             styleCases.push_back({config, {label, config->styles[std::size_t(style)].text + QStringLiteral(", last full month"), m}});
         }
     }
+    for (const bench::StockReportCase& k : bench::stockReportCases(c, t.data, s))
+        styleCases.push_back({k.config, {k.screen, k.name, k.values}});
     for (const auto& [config, k] : styleCases) {
         int caseRows = 0;
         const double totalMs = medianMs([&] {

@@ -9,6 +9,7 @@
 #include "SlipDesigns.h"
 #include "SmsDesigns.h"
 #include "StatementDesigns.h"
+#include "StockDesigns.h"
 #include "VoucherDesigns.h"
 
 #include "platform/report/ReportError.h"
@@ -58,6 +59,10 @@ const std::map<QString, Factory>& factories()
         {QStringLiteral("rpt_BarCodeC"), &buildBarCodeC},
         {QStringLiteral("rpt_BarCodeD"), &buildBarCodeD},
         {QStringLiteral("rpt_SMSList"), &buildSmsList},
+        {QStringLiteral("rpt_ProductLedger"), &buildProductLedger},
+        {QStringLiteral("rpt_ProductSummary"), &buildProductSummary},
+        {QStringLiteral("rpt_InvoiceG"), &buildInvoiceG},
+        {QStringLiteral("rpt_ItemCost"), &buildItemCost},
     };
     return table;
 }

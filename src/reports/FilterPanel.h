@@ -97,6 +97,8 @@ private:
     QLineEdit* m_phone = nullptr;
     QLineEdit* m_cell = nullptr;
     QComboBox* m_stockFilter = nullptr;
+    bool m_stockAccount = false;   // the account box and list are the stock ledger's
+    bool lookUpFromBox(QObject* watched);
 };
 
 } // namespace orvex::reports

@@ -4,6 +4,7 @@
 #include "CaptionBuilder.h"
 #include "StatementReports.h"
 #include "LedgerReports.h"
+#include "StockReports.h"
 
 #include "platform/report/Report.h"
 #include "reportlib/Cls_Orvex.h"
@@ -16,7 +17,8 @@ namespace orvex::reports {
 
 namespace {
 
-std::optional<Refusal> firstRefusal(const ReportScreenConfig& config, const FilterValues& values)
+std::optional<Refusal> firstRefusal(const ReportScreenConfig& config, const StyleSpec& style,
+                                    const FilterValues& values)
 {
     for (Refusal r : config.refusals) {
         switch (r) {
@@ -26,6 +28,10 @@ std::optional<Refusal> firstRefusal(const ReportScreenConfig& config, const Filt
             break;
         case Refusal::SessionRequired:
             if (!values.session)
+                return r;
+            break;
+        case Refusal::ItemRequiredForLedger:
+            if (style.family == Family::StockLedger && !values.item)
                 return r;
             break;
         }
@@ -74,6 +80,19 @@ FamilyRows familyRows(db::Connection& connection, const StyleSpec& style, const 
         }
         return family;
     }
+    case Family::StockQuantity:
+    case Family::StockAmount:
+    case Family::StockSales:
+    case Family::StockReOrder:
+    case Family::StockLedger:
+    case Family::BatchSummary:
+    case Family::GrossProfitAverage:
+    case Family::GrossProfitLast:
+    case Family::RateList:
+    case Family::RateListPlain: {
+        StockRun run = stockRows(connection, style.family, values, s);
+        return {std::move(run.rows), {}, run.opening};
+    }
     }
     return {};
 }
@@ -92,6 +111,12 @@ QVariant parameterValue(Param p, const QString& caption, const FilterValues& val
         return double(values.decimals);
     case Param::Opening:
         return opening;
+    case Param::QuantityMode:
+        return int(s.gDisplayQTYinPrints);
+    case Param::WholeNumber2:
+        return QVariant::fromValue<qint16>(2);
+    case Param::False:
+        return false;
     }
     return {};
 }
@@ -102,9 +127,9 @@ PreparedRun prepareJob(db::Connection& connection, const ReportScreenConfig& con
                        const settings::AppSettings& s)
 {
     PreparedRun run;
-    if ((run.refusal = firstRefusal(config, values)))
-        return run;
     const StyleSpec& style = config.styles.at(std::size_t(std::clamp(values.style, 0, int(config.styles.size()) - 1)));
+    if ((run.refusal = firstRefusal(config, style, values)))
+        return run;
     const FamilyRows rows = familyRows(connection, style, values, s);
     if (rows.rows.empty() && style.stopWhenEmpty) {
         run.empty = true;
@@ -115,7 +140,7 @@ PreparedRun prepareJob(db::Connection& connection, const ReportScreenConfig& con
     job.title = !values.allVouchers && !style.otherTitle.isEmpty() ? style.otherTitle : style.title;
     const auto design = reportlib::buildDesign(style.design);
     job.rows = shapeToDesign(*design, rows.rows);
-    job.caption = buildCaption(config.filterCaption, values);
+    job.caption = buildCaption(style.filterCaption ? *style.filterCaption : config.filterCaption, values);
     for (Param p : style.params)
         job.parameters.push_back(parameterValue(p, job.caption, values, s, rows.opening));
     for (const auto& [name, subRows] : rows.subreports) {

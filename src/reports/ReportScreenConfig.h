@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <vector>
 
 namespace orvex::settings {
@@ -40,6 +41,7 @@ enum class Filter {
     Phone,            // txt_Phone
     Cell,             // txt_CellNo
     StockFilter,      // Cbo_All
+    StockAccount,     // txt_AccountNo + dbc_Account over the detail accounts (the document's party)
 };
 
 // Where a filter stands in the panel, in twips, with its label above it.
@@ -119,10 +121,10 @@ enum class DatePreset { None, WorkWork, SessionWork, MonthWork };
 enum class StylePreset { First, LedgerSetting, CashBookSetting };
 
 // The report parameters, by kind of value.
-enum class Param { Company, Caption, Footer, Decimals, Opening };
+enum class Param { Company, Caption, Footer, Decimals, Opening, QuantityMode, WholeNumber2, False };
 
 // The statement family a style's rows come from.
-enum class Family { TrialBalance, ProfitLoss, BalanceSheetFlat, BalanceSheetComposite, LedgerA, LedgerB, DayBook };
+enum class Family { TrialBalance, ProfitLoss, BalanceSheetFlat, BalanceSheetComposite, LedgerA, LedgerB, DayBook, StockQuantity, StockAmount, StockSales, StockReOrder, StockLedger, BatchSummary, GrossProfitAverage, GrossProfitLast, RateList, RateListPlain };
 
 // What a family builder is asked for, beyond the filters.
 struct QueryOptions {
@@ -148,10 +150,12 @@ struct StyleSpec {
     bool paperRule = true;
     int wideZoom = 120;
     bool stopWhenEmpty = false;
+    // The caption of this style when it differs from the screen's.
+    std::optional<CaptionSpec> filterCaption = std::nullopt;
 };
 
 // The checks before a run, in this order.
-enum class Refusal { AccountRequired, SessionRequired };
+enum class Refusal { AccountRequired, SessionRequired, ItemRequiredForLedger };
 
 struct ReportScreenConfig {
     QString objectName;

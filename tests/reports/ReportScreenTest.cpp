@@ -72,6 +72,20 @@ const ScreenContract kContracts[] = {
      {"dbc_Session", "dtp_From", "dtp_To", "ChK_AllVouchers", "cbo_Decimal", "Cbo_Style", "cmd_Show", "cmd_Close",
       "CRViewer"},
      {2024, 7, 31}},
+    {"mnuRptItemRateList", "frm_rpt_Product", " Item Wise Rate List Report", "Item Wise Rate List Report",
+     {"dbc_Group", "dbc_Company", "dbc_Rack", "txt_ItemCode", "dbc_Item", "Cbo_Style", "cmd_Show", "cmd_Close",
+      "CRViewer"}},
+    {"mnuRptItemStockLedger", "frm_rpt_ProductA", " Item Wise Stock Ledger Report", "Item Wise Stock Ledger Report",
+     {"dbc_Session", "dbc_Group", "txt_ItemCode", "dbc_Item", "txt_AccountNo", "dbc_Account", "txt_BatchNo",
+      "dtp_From", "dtp_To", "Cbo_Style", "cmd_Show", "cmd_Close", "CRViewer"}},
+    {"mnuRptItemStockSummary", "frm_rpt_ProductB", " Item Wise Stock Summary Report", "Item Wise Stock Summary Report",
+     {"dbc_Session", "dbc_Group", "dbc_Company", "dbc_Rack", "txt_ItemCode", "dbc_Item", "dtp_From", "dtp_To",
+      "Cbo_All", "Cbo_Style", "cmd_Show", "cmd_Close", "CRViewer"},
+     {2024, 7, 31}},
+    {"mnuRptItemGrossProfit", "frm_rpt_ProductD", " Item Wise Gross Profit Report", "Item Wise Gross Profit Report",
+     {"dbc_Group", "dbc_Item", "dbc_Region", "dbc_Area", "txt_AccountNo", "dbc_AccountTitle", "txt_From", "txt_To",
+      "dtp_From", "dtp_To", "dbc_BookedBy", "Cbo_Style", "cmd_Show", "cmd_Close", "CRViewer"},
+     {2024, 7, 31}},
 };
 
 // The print-to-PDF folder for the test's length.
@@ -106,7 +120,11 @@ protected:
                                  {kProfitLossKey, QLatin1Char('E')},
                                  {kBalanceSheetKey, QLatin1Char('E')},
                                  {kLedgerKey, QLatin1Char('E')},
-                                 {kCashBookKey, QLatin1Char('E')}});
+                                 {kCashBookKey, QLatin1Char('E')},
+                                 {QStringLiteral("mnuRptItemRateList"), QLatin1Char('E')},
+                                 {QStringLiteral("mnuRptItemStockLedger"), QLatin1Char('E')},
+                                 {QStringLiteral("mnuRptItemStockSummary"), QLatin1Char('E')},
+                                 {QStringLiteral("mnuRptItemGrossProfit"), QLatin1Char('E')}});
     }
     void TearDown() override
     {
@@ -186,10 +204,14 @@ TEST_P(ReportScreenTest, EveryScreenKeepsItsContract)
             if (c.focusOrder.contains(w->objectName()) && !order.contains(w->objectName()))
                 order << w->objectName();
         EXPECT_EQ(order, c.focusOrder);
-        EXPECT_EQ(child<QComboBox>("cbo_Decimal")->count(), 3);
-        EXPECT_EQ(list("dbc_Session")->currentText(), QStringLiteral("2024")) << "the first session is chosen";
-        EXPECT_EQ(child<ui::DateEdit>("dtp_From")->date(), c.from);
-        EXPECT_EQ(child<ui::DateEdit>("dtp_To")->date(), workDate());
+        if (auto* decimal = m_screen->findChild<QComboBox*>(QStringLiteral("cbo_Decimal")))
+            EXPECT_EQ(decimal->count(), 3);
+        if (m_screen->findChild<ui::DataCombo*>(QStringLiteral("dbc_Session")))
+            EXPECT_EQ(list("dbc_Session")->currentText(), QStringLiteral("2024")) << "the first session is chosen";
+        if (m_screen->findChild<ui::DateEdit*>(QStringLiteral("dtp_From"))) {
+            EXPECT_EQ(child<ui::DateEdit>("dtp_From")->date(), c.from);
+            EXPECT_EQ(child<ui::DateEdit>("dtp_To")->date(), workDate());
+        }
         delete m_screen.data();
     }
 }
