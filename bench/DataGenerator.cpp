@@ -159,6 +159,7 @@ private:
             m_data.salesmen << addParty(240000, QStringLiteral("Salesman %1").arg(i + 1), "LIABILITIES");
         for (int i = 0; i < m_options.transporters; ++i)
             m_data.transporters << addParty(250000, QStringLiteral("Transporter %1").arg(i + 1), "LIABILITIES");
+        createPlaces();
         const int groups = 12;
         QList<qint64> groupIds, companyIds;
         for (int g = 0; g < groups; ++g) {
@@ -193,6 +194,28 @@ private:
         accounts::insertIntoSessionBalances(m_c, m_data.currentSession);
         accounts::insertIntoSessionBalances(m_c, m_data.previousSession);
         t.commit();
+    }
+
+    // The regions, their areas, and the parties spread over the areas.
+    void createPlaces()
+    {
+        if (m_options.areas <= 0)
+            return;
+        const int regions = qMax(1, m_options.regions);
+        for (int r = 0; r < regions; ++r)
+            m_data.regions << m_c.insertReturningId(
+                QStringLiteral("INSERT INTO Region (RegionCode, RegionName) VALUES (?, ?)"),
+                {r + 1, QStringLiteral("Region %1").arg(r + 1)}, QStringLiteral("RegionID"));
+        for (int a = 0; a < m_options.areas; ++a)
+            m_data.areas << m_c.insertReturningId(
+                QStringLiteral("INSERT INTO Area (AreaCode, AreaName, RegionID) VALUES (?, ?, ?)"),
+                {a + 1, QStringLiteral("Area %1").arg(a + 1), m_data.regions.at(a % regions)}, QStringLiteral("AreaID"));
+        int i = 0;
+        for (const QList<qint64>* parties : {&m_data.customers, &m_data.suppliers}) {
+            for (const qint64 party : *parties)
+                m_c.exec(QStringLiteral("UPDATE Accounts SET AreaID = ? WHERE AccountNo = ?"),
+                         {m_data.areas.at(i++ % m_data.areas.size()), party});
+        }
     }
 
     qint64 addParty(qint64 parent, const QString& title, const char* type)
@@ -564,7 +587,7 @@ BusinessData generateBusiness(db::Connection& connection, const GeneratorOptions
         // Only the tables filled here: a whole-database vacuum also reaches the
         // server's shared catalogues, which only a superuser may vacuum, and
         // warns for each of them.
-        connection.exec(QStringLiteral("VACUUM ANALYZE SessionInfo, SessionBalances, Groups, Company, Items, Accounts,"
+        connection.exec(QStringLiteral("VACUUM ANALYZE SessionInfo, SessionBalances, Groups, Company, Items, Accounts, Region, Area,"
                                        " Employees, LoginInfo, Voucher, VoucherDetails"));
     } else {
         connection.exec(QStringLiteral("PRAGMA synchronous = FULL"));
@@ -609,6 +632,8 @@ BusinessData describeBusiness(db::Connection& c)
     numbers(QStringLiteral("SELECT AccountNo FROM Accounts WHERE ParentAccount = 250000 AND ThroughSystemOnly = 1"
                            " ORDER BY AccountNo"),
             data.transporters);
+    numbers(QStringLiteral("SELECT RegionID FROM Region ORDER BY RegionID"), data.regions);
+    numbers(QStringLiteral("SELECT AreaID FROM Area ORDER BY AreaID"), data.areas);
     data.documents = c.scalar(QStringLiteral("SELECT COUNT(*) FROM Voucher")).toLongLong();
     data.lines = c.scalar(QStringLiteral("SELECT COUNT(*) FROM VoucherDetails")).toLongLong();
     return data;

@@ -23,6 +23,12 @@ struct GeneratorOptions {
     // them; none unless asked for.
     int salesmen = 0;
     int transporters = 0;
+    // Regions and the areas within them (spread evenly over the regions), the
+    // customers and suppliers spread evenly over the areas; none unless asked
+    // for. They take nothing from the random sequence, so the documents stay
+    // the same with them or without.
+    int regions = 0;
+    int areas = 0;
     std::function<void(qint64 linesWritten)> progress;   // called now and then
 };
 
@@ -37,6 +43,8 @@ struct BusinessData {
     QList<qint64> items;
     QList<qint64> salesmen;
     QList<qint64> transporters;
+    QList<qint64> regions;
+    QList<qint64> areas;
     qint64 saleAccount = 0;
     qint64 purchaseAccount = 0;
     qint64 cashAccount = 0;

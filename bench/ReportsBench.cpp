@@ -23,6 +23,7 @@
 #include "platform/report/Report.h"
 #include "platform/report/ReportPreview.h"
 #include "platform/report/ReportViewerControl.h"
+#include "reports/ItemSummaryReports.h"
 #include "reports/ReportJob.h"
 #include "reports/ReportScreen.h"
 #include "reports/ReportScreens.h"
@@ -384,6 +385,109 @@ void measure(Target& t)
     db::setProcessConnection(nullptr);
 }
 
+// The item and group summaries: every style of their six screens with the
+// first-activation filters (the work date), the last full month and the whole
+// session; a party, an item and a group on the whole session; the plan of
+// the sales summary.
+void measureItemSummaries(Target& t)
+{
+    db::Connection& c = *t.connection;
+    settings::loadAppSettings(c, t.data.lastDate);
+    const settings::AppSettings& s = settings::appSettings();
+    const QDate monthEnd = QDate(t.data.lastDate.year(), t.data.lastDate.month(), 1).addDays(-1);
+    const QDate monthStart(std::max(QDate(monthEnd.year(), monthEnd.month(), 1), t.data.currentFrom));
+    const std::vector<std::pair<QString, QDate>> periods = {
+        {QStringLiteral("first activation"), s.gWorkDate},
+        {QStringLiteral("last full month"), monthStart},
+        {QStringLiteral("whole session"), t.data.currentFrom},
+    };
+    const db::RecordSet busiest = c.query(QStringLiteral(
+        "SELECT ItemID, COUNT(*) FROM VoucherDetails WHERE ItemID IS NOT NULL GROUP BY ItemID ORDER BY 2 DESC, 1 LIMIT 1"));
+    const qint64 item = busiest.isEmpty() ? t.data.items.value(0) : busiest.value(0, 0).toLongLong();
+    const qint64 group = c.scalar(QStringLiteral("SELECT GroupID FROM Items WHERE ItemID = ?"), {item}).toLongLong();
+    const db::RecordSet customer = c.query(QStringLiteral(
+        "SELECT BankAccountID FROM Voucher WHERE SUBSTR(VoucherNo, 1, 3) = 'SI-' AND BankAccountID <> 130001"
+        " GROUP BY BankAccountID ORDER BY COUNT(*) DESC, BankAccountID LIMIT 1"));
+    const qint64 party = customer.isEmpty() ? t.data.customers.value(0) : customer.value(0, 0).toLongLong();
+
+    std::printf("item and group summaries (goal: each within %.0f ms end to end); %lld areas\n", kCaseGoalMs,
+                static_cast<long long>(t.data.areas.size()));
+    double sessionMs = 0;
+    for (const char* name : {"frm_rpt_SaleInvoiceB", "frm_rpt_SaleInvoiceD", "frm_rpt_SaleRInvoiceB",
+                             "frm_rpt_SaleRInvoiceD", "frm_rpt_PurchaseInvoiceB", "frm_rpt_PurchaseInvoiceD"}) {
+        const reports::ReportScreenConfig& config = reports::reportScreenConfig(QString::fromLatin1(name));
+        std::vector<std::pair<QString, reports::FilterValues>> cases;
+        for (int style = 0; style < int(config.styles.size()); ++style) {
+            for (const auto& [period, from] : periods) {
+                reports::FilterValues v;
+                v.from = from;
+                v.to = s.gWorkDate;
+                v.style = style;
+                cases.emplace_back(QStringLiteral("style %1, %2").arg(style).arg(period), v);
+            }
+        }
+        reports::FilterValues narrowed;
+        narrowed.from = t.data.currentFrom;
+        narrowed.to = s.gWorkDate;
+        reports::FilterValues withParty = narrowed, withItem = narrowed, withGroup = narrowed;
+        withParty.account = party;
+        withParty.accountBox = QString::number(party);
+        withItem.item = {item, QStringLiteral("busiest item")};
+        withGroup.group = {group, QStringLiteral("its group")};
+        cases.emplace_back(QStringLiteral("whole session, busiest customer"), withParty);
+        cases.emplace_back(QStringLiteral("whole session, busiest item"), withItem);
+        cases.emplace_back(QStringLiteral("whole session, its group"), withGroup);
+        for (const auto& [label, values] : cases) {
+            int rows = 0;
+            double statementMs = 0;
+            const double totalMs = medianMs([&] {
+                QElapsedTimer timer;
+                timer.start();
+                const reports::PreparedRun run = reports::prepareJob(c, config, values, s);
+                statementMs = timer.nsecsElapsed() / 1e6;
+                rows = run.job->rows.recordCount();
+                reportAndFirstPage(*run.job);
+            }, 3);
+            if (label.endsWith(QLatin1String("whole session")))
+                sessionMs += totalMs;
+            const bool met = totalMs <= kCaseGoalMs;
+            verdict(met);
+            std::printf("  %-25s %-38s %8.1f ms (rows and shaping %7.1f ms, %5d rows) %s\n", name,
+                        qPrintable(label), totalMs, statementMs, rows, met ? "met" : "NOT MET");
+        }
+    }
+    std::printf("  every style over the whole session, one after another: %.1f ms\n", sessionMs);
+
+    reports::FilterValues month;
+    month.from = monthStart;
+    month.to = monthEnd;
+    const reports::ReportScreenConfig& is = reports::reportScreenConfig(u"frm_rpt_SaleInvoiceB");
+    const reports::Statement statement = reports::itemSummaryStatement(is.styles[2].query.itemSummary, month);
+    QVariantList literalValues;
+    for (const QVariant& v : statement.values)
+        literalValues << v;
+    QString sql = statement.sql;
+    if (t.backend == db::Backend::Postgres) {
+        // The kinds are texts: written in as literals here.
+        for (const QVariant& v : statement.values) {
+            if (v.typeId() == QMetaType::QString)
+                sql.replace(sql.indexOf(QLatin1Char('?')), 1, QStringLiteral("'%1'").arg(v.toString()));
+            else
+                break;
+        }
+        literalValues.clear();
+        for (const QVariant& v : statement.values)
+            if (v.typeId() != QMetaType::QString)
+                literalValues << v;
+    }
+    const QString explain = t.backend == db::Backend::Sqlite ? QStringLiteral("EXPLAIN QUERY PLAN ")
+                                                               : QStringLiteral("EXPLAIN ");
+    const QString plan = planLines(c, explain + sql, literalValues).join(QLatin1Char('\n'));
+    const bool kindIndex = plan.contains(QLatin1String("IX_Voucher_Kind"), Qt::CaseInsensitive);
+    std::printf("plan IS (area style, last full month): document kind index %s\n%s\n", kindIndex ? "used" : "not used",
+                qPrintable(plan));
+}
+
 std::unique_ptr<Target> openTarget(db::Backend backend, qint64 size, const QString& dataDir, bool reuse)
 {
     auto t = std::make_unique<Target>();
@@ -396,6 +500,8 @@ std::unique_ptr<Target> openTarget(db::Backend backend, qint64 size, const QStri
         std::fprintf(stderr, "Generating %s posting lines on %s ...\n", qPrintable(bench::trade_support::grouped(size)),
                      qPrintable(bench::backendName(backend)));
         bench::GeneratorOptions options = bench::trade_support::generatorOptions(size);
+        options.regions = 10;
+        options.areas = 100;
         options.progress = [](qint64 lines) { std::fprintf(stderr, "\r  %lld lines", static_cast<long long>(lines)); };
         t->data = bench::generateBusiness(*t->connection, options);
         std::fprintf(stderr, "\n");
@@ -424,6 +530,7 @@ int main(int argc, char** argv)
             for (const db::Backend backend : bench::benchBackends()) {
                 std::unique_ptr<Target> t = openTarget(backend, size, args.dataDir, args.reuse);
                 measure(*t);
+                measureItemSummaries(*t);
             }
         }
     } catch (const std::exception& error) {

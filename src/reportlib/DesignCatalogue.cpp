@@ -1,6 +1,7 @@
 #include "DesignCatalogue.h"
 
 #include "AccountingDesigns.h"
+#include "ItemSummaryDesigns.h"
 #include "ItemToolDesigns.h"
 #include "LedgerDesigns.h"
 #include "SaleDesigns.h"
@@ -59,6 +60,11 @@ const std::map<QString, Factory>& factories()
         {QStringLiteral("rpt_BarCodeC"), &buildBarCodeC},
         {QStringLiteral("rpt_BarCodeD"), &buildBarCodeD},
         {QStringLiteral("rpt_SMSList"), &buildSmsList},
+        {QStringLiteral("rpt_InvoiceE"), &buildInvoiceE},
+        {QStringLiteral("rpt_InvoiceJ"), &buildInvoiceJ},
+        {QStringLiteral("rpt_InvoiceF"), &buildInvoiceF},
+        {QStringLiteral("rpt_AreaWiseSummarizeA"), &buildAreaWiseSummarizeA},
+        {QStringLiteral("rpt_AreaWiseSummarizeB"), &buildAreaWiseSummarizeB},
         {QStringLiteral("rpt_ProductLedger"), &buildProductLedger},
         {QStringLiteral("rpt_ProductSummary"), &buildProductSummary},
         {QStringLiteral("rpt_InvoiceG"), &buildInvoiceG},

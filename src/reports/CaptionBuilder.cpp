@@ -70,7 +70,8 @@ QString partText(CaptionPart p, const FilterValues& v)
         return ui::leadingNumber(v.billNo) > 0 ? QStringLiteral("Ref.No: ") + v.billNo : QString();
     case CaptionPart::NumberRange:
         return ui::leadingNumber(v.numberFrom) > 0 && ui::leadingNumber(v.numberTo) > 0
-                   ? QStringLiteral(" Inv.# ") + v.numberFrom + QStringLiteral(" To ") + v.numberTo
+                   ? QStringLiteral(" Inv.# ") + ui::plainNumber(ui::leadingNumber(v.numberFrom)) + QStringLiteral(" To ")
+                         + ui::plainNumber(ui::leadingNumber(v.numberTo))
                    : QString();
     case CaptionPart::Batch:
         return v.batch.trimmed().isEmpty() ? QString() : QStringLiteral("Batch: ") + v.batch;

@@ -2,6 +2,7 @@
 
 #include "AccountReports.h"
 #include "CaptionBuilder.h"
+#include "ItemSummaryReports.h"
 #include "StatementReports.h"
 #include "LedgerReports.h"
 #include "StockReports.h"
@@ -80,6 +81,8 @@ FamilyRows familyRows(db::Connection& connection, const StyleSpec& style, const 
         }
         return family;
     }
+    case Family::ItemSummary:
+        return {itemSummary(connection, style.query.itemSummary, values), {}};
     case Family::StockQuantity:
     case Family::StockAmount:
     case Family::StockSales:

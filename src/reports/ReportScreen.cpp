@@ -89,11 +89,12 @@ void ReportScreen::build()
     m_panel = new FilterPanel(m_connection, m_config, m_frame);
 
     QList<QWidget*> order = m_panel->focusOrder();
-    if (m_config.styles.size() > 1) {
+    if (m_config.styles.size() > 1 || m_config.oneStyleListed || !m_config.styleListEnabled) {
         m_style = new QComboBox(m_frame);
         m_style->setObjectName(m_config.styleListName);
         for (const StyleSpec& style : m_config.styles)
             m_style->addItem(style.text);
+        m_style->setEnabled(m_config.styleListEnabled);
         m_style->setGeometry(px(11685), px(300), px(1710), px(315));
         order << m_style;
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ItemSummaryQuery.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -124,7 +126,9 @@ enum class StylePreset { First, LedgerSetting, CashBookSetting };
 enum class Param { Company, Caption, Footer, Decimals, Opening, QuantityMode, WholeNumber2, False };
 
 // The statement family a style's rows come from.
-enum class Family { TrialBalance, ProfitLoss, BalanceSheetFlat, BalanceSheetComposite, LedgerA, LedgerB, DayBook, StockQuantity, StockAmount, StockSales, StockReOrder, StockLedger, BatchSummary, GrossProfitAverage, GrossProfitLast, RateList, RateListPlain };
+enum class Family { TrialBalance, ProfitLoss, BalanceSheetFlat, BalanceSheetComposite, LedgerA, LedgerB, DayBook,
+                    ItemSummary, StockQuantity, StockAmount, StockSales, StockReOrder, StockLedger, BatchSummary,
+                    GrossProfitAverage, GrossProfitLast, RateList, RateListPlain };
 
 // What a family builder is asked for, beyond the filters.
 struct QueryOptions {
@@ -133,6 +137,7 @@ struct QueryOptions {
     bool postedOnly = false;        // day book: cash vouchers entered on the account screens only
     bool saleNumber = false;        // day book: the rows carry an empty SalesVNo
     bool incomeAndExpense = false;  // day book: the income and expense sub-reports
+    ItemSummaryQuery itemSummary = {};   // item and group summaries: kinds, conditions, rows
 };
 
 // Which lines of the day book a statement reads.
@@ -174,6 +179,8 @@ struct ReportScreenConfig {
     QString settings::AppSettings::*defaultStyle = nullptr;
     StylePreset stylePreset = StylePreset::First;   // when no setting names the style by text
     std::vector<Refusal> refusals;
+    bool styleListEnabled = true;   // false: the one style shows in a disabled list
+    bool oneStyleListed = false;    // the one style shows in the list all the same
 };
 
 // The message of each refusal and the control that takes the focus.

@@ -42,6 +42,7 @@ const std::vector<ReportScreenConfig>& reportScreenConfigs()
         std::vector<ReportScreenConfig> all;
         addAccountingReportScreens(all);
         addLedgerReportScreens(all);
+        addItemSummaryReportScreens(all);
         addStockReportScreens(all);
         return all;
     }();

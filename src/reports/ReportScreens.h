@@ -25,6 +25,7 @@ void registerReportScreens(ui::ScreenRegistry& registry);
 // The configurations of each group of screens.
 void addAccountingReportScreens(std::vector<ReportScreenConfig>& configs);
 void addLedgerReportScreens(std::vector<ReportScreenConfig>& configs);
+void addItemSummaryReportScreens(std::vector<ReportScreenConfig>& configs);
 void addStockReportScreens(std::vector<ReportScreenConfig>& configs);
 
 } // namespace orvex::reports

@@ -19,6 +19,23 @@ StyleSpec stockStyle(const QString& text, const QString& design, const QString& 
 
 const std::vector<Param> kWithQuantityMode = {Param::Company, Param::Caption, Param::Footer, Param::QuantityMode};
 
+// The stock summary's sales styles: the sale invoices' item lines less the
+// sale returns', under the session, item and period filters.
+StyleSpec netSales(const QString& text, const QString& design, SummaryShape shape)
+{
+    const bool byArea = shape == SummaryShape::AreaItems;
+    StyleSpec style = stockStyle(text, design,
+                                 byArea ? QStringLiteral("Area Wise Items Sale Summarize Report")
+                                        : QStringLiteral("Item Wise Sales Summary Report"),
+                                 Family::ItemSummary,
+                                 byArea ? std::vector<Param>{Param::Company, Param::Caption, Param::Footer}
+                                        : kWithQuantityMode);
+    style.query.itemSummary = {{QStringLiteral("SI-")}, true, shape,
+                               {Condition::Session, Condition::Group, Condition::Company, Condition::Rack,
+                                Condition::Item, Condition::Dates}};
+    return style;
+}
+
 // The item filters of the rate list and the stock summary: group, company,
 // rack, then the item by its code or from the list that follows them.
 std::vector<FilterSpec> itemFilters(int top)
@@ -84,6 +101,9 @@ ReportScreenConfig stockSummary()
                    QStringLiteral("Item Wise Stock And Sale Summary Report"), Family::StockSales, kWithQuantityMode),
         stockStyle(QStringLiteral("Re-Order Wise"), QStringLiteral("rpt_InvoiceE"),
                    QStringLiteral("Item Wise Re-Order Level Report"), Family::StockReOrder, kWithQuantityMode),
+        netSales(QStringLiteral("Area.... Wise A"), QStringLiteral("rpt_AreaWiseSummarizeA"), SummaryShape::AreaItems),
+        netSales(QStringLiteral("Area.... Wise B"), QStringLiteral("rpt_AreaWiseSummarizeB"), SummaryShape::AreaItems),
+        netSales(QStringLiteral("Item.... Wise A"), QStringLiteral("rpt_InvoiceJ"), SummaryShape::ItemFigures),
     };
     return c;
 }

@@ -72,6 +72,36 @@ const ScreenContract kContracts[] = {
      {"dbc_Session", "dtp_From", "dtp_To", "ChK_AllVouchers", "cbo_Decimal", "Cbo_Style", "cmd_Show", "cmd_Close",
       "CRViewer"},
      {2024, 7, 31}},
+    {"mnuRptItemSaleSummary", "frm_rpt_SaleInvoiceB", "  Item Wise Sales Summary Report",
+     "Item Wise Sales Summary Report",
+     {"dbc_Group", "dbc_Item", "dbc_Region", "dbc_Area", "txt_AccountNo", "dbc_AccountTitle", "txt_From", "txt_To",
+      "dtp_From", "dtp_To", "dbc_BookedBy", "dbc_Cat", "Cbo_Style", "cmd_Show", "cmd_Close", "CRViewer"},
+     {2024, 7, 31}},
+    {"mnuRptGroupSaleSummary", "frm_rpt_SaleInvoiceD", "  Group Wise Sales Summary Report",
+     "Group Wise Sales Summary Report",
+     {"dbc_Group", "dbc_Item", "dbc_Region", "dbc_Area", "txt_AccountNo", "dbc_AccountTitle", "txt_From", "txt_To",
+      "dtp_From", "dtp_To", "dbc_BookedBy", "dbc_Cat", "Cbo_Style", "cmd_Show", "cmd_Close", "CRViewer"},
+     {2024, 7, 31}},
+    {"mnuRptItemSaleRSummary", "frm_rpt_SaleRInvoiceB", "  Item Wise Sales Return Summary Report",
+     "Item Wise Sales Return Summary Report",
+     {"dbc_Group", "dbc_Item", "dbc_Region", "dbc_Area", "txt_AccountNo", "dbc_AccountTitle", "txt_From", "txt_To",
+      "dtp_From", "dtp_To", "dbc_BookedBy", "Cbo_Style", "cmd_Show", "cmd_Close", "CRViewer"},
+     {2024, 7, 31}},
+    {"mnuRptGroupSaleRSummary", "frm_rpt_SaleRInvoiceD", "  Group Wise Sales Return Summary Report",
+     "Group Wise Sales Return Summary Report",
+     {"dbc_Group", "dbc_Item", "dbc_Region", "dbc_Area", "txt_AccountNo", "dbc_AccountTitle", "txt_From", "txt_To",
+      "dtp_From", "dtp_To", "dbc_BookedBy", "Cbo_Style", "cmd_Show", "cmd_Close", "CRViewer"},
+     {2024, 7, 31}},
+    {"mnuRptItemPurchaseSummary", "frm_rpt_PurchaseInvoiceB", "  Item Wise Purchase Summary Report",
+     "Item Wise Purchase Summary Report",
+     {"dbc_Group", "dbc_Item", "dbc_Region", "dbc_Area", "txt_AccountNo", "dbc_AccountTitle", "txt_From", "txt_To",
+      "dtp_From", "dtp_To", "Cbo_Style", "cmd_Show", "cmd_Close", "CRViewer"},
+     {2024, 7, 31}},
+    {"mnuRptGroupPurchaseSummary", "frm_rpt_PurchaseInvoiceD", "  Group Wise Purchase Summary Report",
+     "Group Wise Purchase Summary Report",
+     {"dbc_Group", "dbc_Item", "dbc_Region", "dbc_Area", "txt_AccountNo", "dbc_AccountTitle", "txt_From", "txt_To",
+      "dtp_From", "dtp_To", "Cbo_Style", "cmd_Show", "cmd_Close", "CRViewer"},
+     {2024, 7, 31}},
     {"mnuRptItemRateList", "frm_rpt_Product", " Item Wise Rate List Report", "Item Wise Rate List Report",
      {"dbc_Group", "dbc_Company", "dbc_Rack", "txt_ItemCode", "dbc_Item", "Cbo_Style", "cmd_Show", "cmd_Close",
       "CRViewer"}},
@@ -191,6 +221,7 @@ TEST_P(ReportScreenTest, EveryScreenKeepsItsContract)
 {
     for (const ScreenContract& c : kContracts) {
         SCOPED_TRACE(c.objectName);
+        signInWithLetters(db(), {{QString::fromLatin1(c.menuKey), QLatin1Char('E')}});
         ASSERT_TRUE(open(QString::fromLatin1(c.menuKey)));
         EXPECT_EQ(m_screen->objectName(), QString::fromLatin1(c.objectName));
         EXPECT_EQ(m_screen->windowTitle(), QString::fromLatin1(c.caption));
@@ -204,11 +235,11 @@ TEST_P(ReportScreenTest, EveryScreenKeepsItsContract)
             if (c.focusOrder.contains(w->objectName()) && !order.contains(w->objectName()))
                 order << w->objectName();
         EXPECT_EQ(order, c.focusOrder);
-        if (auto* decimal = m_screen->findChild<QComboBox*>(QStringLiteral("cbo_Decimal")))
-            EXPECT_EQ(decimal->count(), 3);
-        if (m_screen->findChild<ui::DataCombo*>(QStringLiteral("dbc_Session")))
+        if (c.focusOrder.contains(QStringLiteral("cbo_Decimal")))
+            EXPECT_EQ(child<QComboBox>("cbo_Decimal")->count(), 3);
+        if (c.focusOrder.contains(QStringLiteral("dbc_Session")))
             EXPECT_EQ(list("dbc_Session")->currentText(), QStringLiteral("2024")) << "the first session is chosen";
-        if (m_screen->findChild<ui::DateEdit*>(QStringLiteral("dtp_From"))) {
+        if (c.focusOrder.contains(QStringLiteral("dtp_From"))) {
             EXPECT_EQ(child<ui::DateEdit>("dtp_From")->date(), c.from);
             EXPECT_EQ(child<ui::DateEdit>("dtp_To")->date(), workDate());
         }

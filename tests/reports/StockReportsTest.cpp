@@ -5,6 +5,8 @@
 #include "DocumentReportFixture.h"
 
 #include "catalogue/ItemQueries.h"
+#include "platform/report/ReportDesign.h"
+#include "reportlib/DesignCatalogue.h"
 #include "reports/ReportJob.h"
 #include "reports/ReportScreens.h"
 #include "reports/StockReports.h"
@@ -149,6 +151,102 @@ TEST_P(StockReportsTest, SalesWiseValuesTheTrueEndStockAtTheLooseRate)
     EXPECT_EQ(column(items, QStringLiteral("SRate")), (QStringList{"180", "500"}));
     EXPECT_EQ(column(items, QStringLiteral("SaleValue")), (QStringList{"210", "1000"}));
     EXPECT_EQ(job(u"frm_rpt_ProductB", july(2)).title, QStringLiteral("Item Wise Stock And Sale Summary Report"));
+}
+
+TEST_P(StockReportsTest, AmountWiseValuesTheBalanceAtTheAveragePurchaseRate)
+{
+    const auto items = rows(u"frm_rpt_ProductB", july(1));
+    EXPECT_EQ(column(items, QStringLiteral("ItemName")), (QStringList{"Soap - (7)", "Tea - (8)"}));
+    EXPECT_EQ(column(items, QStringLiteral("Qty")), (QStringList{"8", "2"}));
+    EXPECT_EQ(column(items, QStringLiteral("Amount")), (QStringList{"80", "800"}));
+    EXPECT_EQ(job(u"frm_rpt_ProductB", july(1)).design, QStringLiteral("rpt_InvoiceE"));
+
+    // A purchase after To still counts in the plain average: 10 and 20 give 15.
+    post(QStringLiteral("PI-2"), {2024, 7, 20}, {{410001, 200}, {230002, -200}});
+    goods(QStringLiteral("PI-2"), 410001, 200, soap(), 10, 0, 20);
+    FilterValues early = july(1);
+    early.to = {2024, 7, 15};
+    EXPECT_EQ(column(rows(u"frm_rpt_ProductB", early), QStringLiteral("Amount")), (QStringList{"120", "1200"}));
+    // An item on no purchase invoice of the session is worth nothing.
+    addUnboughtSale();
+    const auto withMatches = rows(u"frm_rpt_ProductB", july(1));
+    EXPECT_EQ(withMatches.front().at(QStringLiteral("ItemName")).toString(), QStringLiteral("Matches - (9)"));
+    EXPECT_EQ(withMatches.front().at(QStringLiteral("Qty")).toDouble(), -3.0);
+    EXPECT_EQ(withMatches.front().at(QStringLiteral("Amount")).toDouble(), 0.0);
+}
+
+TEST_P(StockReportsTest, ReOrderWiseListsTheItemsAtOrBelowTheirLevelWhateverTheStockFilter)
+{
+    addItem(10, QStringLiteral("Salt"), grocery(), 1, 0, 0, 0, 0);
+    db().exec(QStringLiteral("UPDATE Items SET ReOrder = 10 WHERE ItemID = ?"), {soap()});
+    for (int filter : {0, 2, 3}) {
+        SCOPED_TRACE(filter);
+        FilterValues v = july(3);
+        v.stockFilter = filter;
+        const auto items = rows(u"frm_rpt_ProductB", v);
+        // Salt: no stock and a level of 0; Tea's 2 stands above its level of 0.
+        EXPECT_EQ(column(items, QStringLiteral("ItemName")), (QStringList{"Salt - (10)", "Soap - (7)"}));
+        EXPECT_EQ(column(items, QStringLiteral("Qty")), (QStringList{"0", "8"}));
+        EXPECT_EQ(column(items, QStringLiteral("Amount")), (QStringList{"0", "80"}));
+    }
+    EXPECT_EQ(job(u"frm_rpt_ProductB", july(3)).title, QStringLiteral("Item Wise Re-Order Level Report"));
+}
+
+TEST_P(StockReportsTest, TheSalesStylesNetTheReturnsByAreaAndByItem)
+{
+    for (int style : {4, 5}) {
+        SCOPED_TRACE(style);
+        const reports::ReportJob j = job(u"frm_rpt_ProductB", july(style));
+        EXPECT_EQ(j.design, style == 4 ? QStringLiteral("rpt_AreaWiseSummarizeA") : QStringLiteral("rpt_AreaWiseSummarizeB"));
+        EXPECT_EQ(j.title, QStringLiteral("Area Wise Items Sale Summarize Report"));
+        EXPECT_EQ(j.parameters.size(), 3u);
+        const auto areas = rows(u"frm_rpt_ProductB", july(style));
+        EXPECT_EQ(column(areas, QStringLiteral("AreaTitle")), (QStringList{"", "Saddar", "Saddar"}));
+        EXPECT_EQ(column(areas, QStringLiteral("SectorTitle")), (QStringList{"Soap", "Soap", "Tea"}));
+        EXPECT_EQ(column(areas, QStringLiteral("QTY")), (QStringList{"6", "8", "2"}));
+        EXPECT_EQ(column(areas, QStringLiteral("Bonus")), (QStringList{"0", "2", "0"}));
+        EXPECT_EQ(column(areas, QStringLiteral("Amount")), (QStringList{"90", "120", "1000"}));
+    }
+    const reports::ReportJob items = job(u"frm_rpt_ProductB", july(6));
+    EXPECT_EQ(items.design, QStringLiteral("rpt_InvoiceJ"));
+    EXPECT_EQ(items.title, QStringLiteral("Item Wise Sales Summary Report"));
+    EXPECT_EQ(items.parameters.size(), 4u);
+    const auto byItem = rows(u"frm_rpt_ProductB", july(6));
+    EXPECT_EQ(column(byItem, QStringLiteral("ItemName")), (QStringList{"Soap", "Tea"}));
+    EXPECT_EQ(column(byItem, QStringLiteral("Qty")), (QStringList{"14", "2"}));
+    EXPECT_EQ(column(byItem, QStringLiteral("Bonus")), (QStringList{"2", "0"}));
+    EXPECT_EQ(column(byItem, QStringLiteral("ActualAmount")), (QStringList{"210", "1000"}));
+    EXPECT_EQ(column(byItem, QStringLiteral("DiscAmount")), (QStringList{"0", "100"}));
+    EXPECT_EQ(column(byItem, QStringLiteral("NetAmount")), (QStringList{"210", "900"}));
+
+    // The session, item and period filters hold here too.
+    FilterValues narrowed = july(6);
+    narrowed.group = choose(grocery(), QStringLiteral("Grocery"));
+    EXPECT_EQ(column(rows(u"frm_rpt_ProductB", narrowed), QStringLiteral("ItemName")), QStringList{"Tea"});
+    narrowed = july(6);
+    narrowed.from = narrowed.to = {2024, 7, 8};
+    EXPECT_EQ(column(rows(u"frm_rpt_ProductB", narrowed), QStringLiteral("Qty")), QStringList{"-2"});
+    narrowed = july(6);
+    narrowed.session = addSession(QStringLiteral("2025"), QDate(2025, 1, 1), QDate(2025, 12, 31));
+    EXPECT_TRUE(rows(u"frm_rpt_ProductB", narrowed).empty());
+}
+
+TEST_P(StockReportsTest, EveryStyleFillsItsDesignsColumnsAndParameters)
+{
+    db().exec(QStringLiteral("UPDATE Items SET ReOrder = 10 WHERE ItemID = ?"), {soap()});
+    for (const char16_t* name : {u"frm_rpt_Product", u"frm_rpt_ProductA", u"frm_rpt_ProductB", u"frm_rpt_ProductD"}) {
+        const reports::ReportScreenConfig& config = screen(name);
+        for (int style = 0; style < int(config.styles.size()); ++style) {
+            SCOPED_TRACE(config.styles[std::size_t(style)].text.toStdString());
+            FilterValues v = july(style);
+            v.item = choose(soap(), QStringLiteral("Soap"));
+            const reports::ReportJob j = job(name, v);
+            const auto design = reportlib::buildDesign(j.design);
+            EXPECT_EQ(j.rows.fieldCount(), int(design->columns.size()));
+            EXPECT_GT(j.rows.recordCount(), 0);
+            EXPECT_EQ(j.parameters.size(), design->parameters.size());
+        }
+    }
 }
 
 TEST_P(StockReportsTest, TheStockFilterKeepsItemsByTheirBalance)
