@@ -259,6 +259,22 @@ TEST_P(StockReportScreenTest, TheOwnerPrintsTheGrossProfitAndTheRateListFromTheK
     const QString profit = printed();
     EXPECT_TRUE(profit.contains(QStringLiteral("Item Wise Gross Profit Report"))) << profit.toStdString();
     EXPECT_TRUE(profit.contains(QStringLiteral("1,210.00"))) << "the sales of Soap and Tea";
+
+    // The party list holds every detail account under its plain title.
+    ui::DataCombo* parties = list("dbc_AccountTitle");
+    EXPECT_GE(parties->findText(QStringLiteral("Shop Rent")), 0);
+    EXPECT_GE(parties->findText(QStringLiteral("Zafar & Sons")), 0);
+    EXPECT_GE(parties->findText(QStringLiteral("Ali Traders")), 0);
+    tabTo(QStringLiteral("txt_AccountNo"));
+    type(QStringLiteral("130002"));
+    ASSERT_TRUE(parties->hasChoice());
+    key(Qt::Key_Return);
+    EXPECT_EQ(focused(), QStringLiteral("cmd_Show"));
+    key(Qt::Key_Return);
+    ASSERT_NE(shown(), nullptr);
+    EXPECT_EQ(shown()->rowCount(), 2);
+    EXPECT_EQ(shown()->parameter(2).toString(),
+              QStringLiteral("A/c Title: 130002 - Ali Traders,  From: 01-Jul-2024 To 31-Jul-2024"));
     escapeCloses();
 
     ASSERT_TRUE(open(kRateListKey));
