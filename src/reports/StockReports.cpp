@@ -68,13 +68,14 @@ void addLineItemConditions(Statement& s, const FilterValues& v)
         s.andWhere(QStringLiteral("d.ItemID = ?"), {*v.item.key});
 }
 
-// The stock lines of the chosen session (every session without one) and items.
+// The stock lines `d` of the chosen session (every session without one) and
+// items; the session is the one the line carries (its document's).
 void addStockLines(Statement& s, const FilterValues& v, const settings::AppSettings& settings)
 {
-    s.andWhere(QStringLiteral("d.VoucherID = v.VoucherID AND d.ItemID IS NOT NULL AND d.AccountNo IN (?, ?)"),
+    s.andWhere(QStringLiteral("d.AccountNo IN (?, ?) AND d.ItemID IS NOT NULL"),
                {settings.gPurchaseAccount, settings.gSaleAccount});
     if (v.session)
-        s.andWhere(QStringLiteral("v.SessionID = ?"), {*v.session});
+        s.andWhere(QStringLiteral("d.SessionID = ?"), {*v.session});
     addLineItemConditions(s, v);
 }
 
@@ -89,13 +90,13 @@ QHash<qint64, Movement> movements(db::Connection& connection, const FilterValues
 {
     const QDate end = v.to.addDays(1);
     Statement st;
-    st.add(QStringLiteral("SELECT d.ItemID, SUM(CASE WHEN v.VoucherDate < ? THEN (CASE WHEN d.DrOrCr = 'Dr' THEN ") +
+    st.add(QStringLiteral("SELECT d.ItemID, SUM(CASE WHEN d.VoucherDate < ? THEN (CASE WHEN d.DrOrCr = 'Dr' THEN ") +
                kQty + QStringLiteral(" ELSE -") + kQty + QStringLiteral(" END) ELSE 0 END) AS Opening,"),
            v.from);
-    st.add(QStringLiteral(" SUM(CASE WHEN v.VoucherDate >= ? AND d.DrOrCr = 'Dr' THEN ") + kQty +
+    st.add(QStringLiteral(" SUM(CASE WHEN d.VoucherDate >= ? AND d.DrOrCr = 'Dr' THEN ") + kQty +
                QStringLiteral(" ELSE 0 END) AS InQty,"),
            v.from);
-    st.add(QStringLiteral(" SUM(CASE WHEN v.VoucherDate >= ? AND d.DrOrCr = 'Cr' THEN ") + kQty +
+    st.add(QStringLiteral(" SUM(CASE WHEN d.VoucherDate >= ? AND d.DrOrCr = 'Cr' THEN ") + kQty +
                QStringLiteral(" ELSE 0 END) AS OutQty"),
            v.from);
     if (sales) {
@@ -116,7 +117,10 @@ QHash<qint64, Movement> movements(db::Connection& connection, const FilterValues
             " ELSE 0 END) AS SaleValue"));
         st.values << v.from << s.gSaleAccount << v.from << s.gSaleAccount;
     }
-    st.add(QStringLiteral(" FROM Voucher v CROSS JOIN VoucherDetails d WHERE v.VoucherDate < ?"), end);
+    // Only the sales figures need the document's number.
+    st.add(sales ? QStringLiteral(" FROM Voucher v CROSS JOIN VoucherDetails d WHERE d.VoucherID = v.VoucherID")
+                 : QStringLiteral(" FROM VoucherDetails d WHERE 1 = 1"));
+    st.andWhere(QStringLiteral("d.VoucherDate < ?"), {end});
     addStockLines(st, v, s);
     st.add(QStringLiteral(" GROUP BY d.ItemID"));
     const db::RecordSet rs = connection.query(st.sql, st.values);
@@ -142,9 +146,13 @@ QHash<qint64, double> averagePurchaseRates(db::Connection& connection, const Fil
 {
     Statement st;
     st.add(QStringLiteral("SELECT d.ItemID, AVG(d.Rate) AS AvgRate FROM Voucher v CROSS JOIN VoucherDetails d"
-                          " WHERE SUBSTR(v.VoucherNo, 1, 3) = ?"),
+                          " WHERE SUBSTR(v.VoucherNo, 1, 3) = ? AND d.VoucherID = v.VoucherID"),
            QStringLiteral("PI-"));
-    addStockLines(st, v, s);
+    if (v.session)
+        st.andWhere(QStringLiteral("v.SessionID = ?"), {*v.session});
+    FilterValues lines = v;
+    lines.session.reset();
+    addStockLines(st, lines, s);
     st.add(QStringLiteral(" GROUP BY d.ItemID"));
     const db::RecordSet rs = connection.query(st.sql, st.values);
     QHash<qint64, double> rates;
@@ -279,21 +287,19 @@ std::vector<NamedRow> batchSummary(db::Connection& connection, const FilterValue
 {
     const QString batch = QStringLiteral("COALESCE(NULLIF(d.BatchNo, ''), '.')");
     Statement st;
-    st.add(QStringLiteral("SELECT d.ItemID, i.ItemName, i.InUnit, ") + batch +
-           QStringLiteral(" AS Batch, SUM(CASE WHEN d.DrOrCr = 'Dr' THEN ") + kQty +
+    st.add(QStringLiteral("SELECT b.ItemID, i.ItemName, i.InUnit, b.Batch, b.InQty, b.OutQty FROM (SELECT d.ItemID, ") +
+           batch + QStringLiteral(" AS Batch, SUM(CASE WHEN d.DrOrCr = 'Dr' THEN ") + kQty +
            QStringLiteral(" ELSE 0 END) AS InQty, SUM(CASE WHEN d.DrOrCr = 'Cr' THEN ") + kQty +
-           QStringLiteral(" ELSE 0 END) AS OutQty FROM Voucher v CROSS JOIN VoucherDetails d"
-                          " INNER JOIN Items i ON i.ItemID = d.ItemID WHERE 1 = 1"));
-    st.andWhere(QStringLiteral("d.VoucherID = v.VoucherID AND d.AccountNo IN (?, ?) AND d.ItemID IS NOT NULL"),
-                {s.gPurchaseAccount, s.gSaleAccount});
-    if (v.session)
-        st.andWhere(QStringLiteral("v.SessionID = ?"), {*v.session});
+           QStringLiteral(" ELSE 0 END) AS OutQty FROM VoucherDetails d WHERE 1 = 1"));
+    FilterValues lines;
+    lines.session = v.session;
+    lines.item = v.item;
+    addStockLines(st, lines, s);
+    st.add(QStringLiteral(" GROUP BY d.ItemID, ") + batch +
+           QStringLiteral(") b INNER JOIN Items i ON i.ItemID = b.ItemID WHERE 1 = 1"));
     if (v.group)
         st.andWhere(QStringLiteral("i.GroupID = ?"), {*v.group.key});
-    if (v.item)
-        st.andWhere(QStringLiteral("d.ItemID = ?"), {*v.item.key});
-    st.add(QStringLiteral(" GROUP BY d.ItemID, i.ItemName, i.InUnit, ") + batch +
-           QStringLiteral(" ORDER BY UPPER(COALESCE(i.ItemName, '')), d.ItemID, UPPER(") + batch + QLatin1Char(')'));
+    st.add(QStringLiteral(" ORDER BY UPPER(COALESCE(i.ItemName, '')), b.ItemID, UPPER(b.Batch)"));
     const db::RecordSet rs = connection.query(st.sql, st.values);
     std::vector<NamedRow> rows;
     for (int r = 0; r < rs.recordCount(); ++r) {
