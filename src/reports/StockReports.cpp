@@ -317,8 +317,29 @@ std::vector<NamedRow> batchSummary(db::Connection& connection, const FilterValue
     return rows;
 }
 
+// The document lines under the column names of VW_Vouchers that the gross
+// profit reads, joining the item and the party only when a filter needs them.
+QString documentLines(bool withGroup, bool withParty)
+{
+    QString sql = QStringLiteral("(SELECT v.VoucherNo, v.VoucherDate, v.BankAccountID, v.BookedByID, d.ItemID, d.Qty,"
+                                 " d.Rate, d.Amount AS ActualAmount, d.DiscAmount");
+    if (withGroup)
+        sql += QStringLiteral(", li.GroupID");
+    if (withParty)
+        sql += QStringLiteral(", p.AreaID, pa.RegionID");
+    sql += QStringLiteral(" FROM VoucherDetails d INNER JOIN Voucher v ON v.VoucherID = d.VoucherID");
+    if (withGroup)
+        sql += QStringLiteral(" LEFT OUTER JOIN Items li ON li.ItemID = d.ItemID");
+    if (withParty)
+        sql += QStringLiteral(" LEFT OUTER JOIN Accounts p ON p.AccountNo = v.BankAccountID"
+                              " LEFT OUTER JOIN Area pa ON pa.AreaID = p.AreaID");
+    return sql + QStringLiteral(") l");
+}
+
 std::vector<NamedRow> grossProfit(db::Connection& connection, bool averageRate, const FilterValues& v)
 {
+    const bool withGroup = bool(v.group);
+    const bool withParty = v.region || v.area;
     const QString returned = QStringLiteral("SUBSTR(VoucherNo, 1, 3) = 'SR-'");
     auto net = [&](const char* column, const char* as) {
         return QStringLiteral("SUM(CASE WHEN %1 THEN -%2 ELSE %2 END) AS %3")
@@ -328,8 +349,8 @@ std::vector<NamedRow> grossProfit(db::Connection& connection, bool averageRate, 
     st.add(QStringLiteral("SELECT s.ItemID, i.ItemName, i.InUnit, i.PRate2, s.SaleQty, s.SaleAmount, s.DiscAmount,"
                           " r.AvgRate FROM (SELECT ItemID, ") +
            net("COALESCE(Qty, 0)", "SaleQty") + QStringLiteral(", ") + net("COALESCE(ActualAmount, 0)", "SaleAmount") +
-           QStringLiteral(", ") + net("COALESCE(DiscAmount, 0)", "DiscAmount") +
-           QStringLiteral(" FROM VW_Vouchers WHERE 1 = 1"));
+           QStringLiteral(", ") + net("COALESCE(DiscAmount, 0)", "DiscAmount") + QStringLiteral(" FROM ") +
+           documentLines(withGroup, withParty) + QStringLiteral(" WHERE 1 = 1"));
     addKinds(st, {QStringLiteral("SI-"), QStringLiteral("SR-")});
     addItemLines(st);
     addConditions(st, {Condition::Group, Condition::Item, Condition::Region, Condition::Area, Condition::Party,
@@ -341,7 +362,8 @@ std::vector<NamedRow> grossProfit(db::Connection& connection, bool averageRate, 
                         QStringLiteral(" OR CAST(SUBSTR(VoucherNo, 4) AS INTEGER) BETWEEN ? AND ?)"),
                     {bounds->first, bounds->second});
     st.add(QStringLiteral(" GROUP BY ItemID) s INNER JOIN vw_Items i ON i.ItemID = s.ItemID"
-                          " LEFT OUTER JOIN (SELECT ItemID, AVG(Rate) AS AvgRate FROM VW_Vouchers WHERE 1 = 1"));
+                          " LEFT OUTER JOIN (SELECT ItemID, AVG(Rate) AS AvgRate FROM ") +
+           documentLines(withGroup, false) + QStringLiteral(" WHERE 1 = 1"));
     addKinds(st, {QStringLiteral("PI-")});
     addItemLines(st);
     addConditions(st, {Condition::Group, Condition::Item}, v);
