@@ -118,7 +118,7 @@ QHash<qint64, Movement> movements(db::Connection& connection, const FilterValues
         st.values << v.from << s.gSaleAccount << v.from << s.gSaleAccount;
     }
     // Only the sales figures need the document's number.
-    st.add(sales ? QStringLiteral(" FROM Voucher v CROSS JOIN VoucherDetails d WHERE d.VoucherID = v.VoucherID")
+    st.add(sales ? QStringLiteral(" FROM VoucherDetails d CROSS JOIN Voucher v WHERE v.VoucherID = d.VoucherID")
                  : QStringLiteral(" FROM VoucherDetails d WHERE 1 = 1"));
     st.andWhere(QStringLiteral("d.VoucherDate < ?"), {end});
     addStockLines(st, v, s);
