@@ -85,6 +85,44 @@ struct Movement {
     double balance() const { return opening + in - out; }
 };
 
+// The period's purchases (purchase invoices) and net sales (sale invoices
+// less sale returns) on their own accounts, read from the documents of
+// those kinds in the period.
+void addSalesFigures(db::Connection& connection, const FilterValues& v, const settings::AppSettings& s,
+                     QHash<qint64, Movement>& byItem)
+{
+    const QString kind = QStringLiteral("SUBSTR(v.VoucherNo, 1, 3)");
+    Statement st;
+    st.add(QStringLiteral("SELECT d.ItemID, SUM(CASE WHEN ") + kind +
+           QStringLiteral(" = 'PI-' AND d.AccountNo = ? AND d.DrOrCr = 'Dr' THEN ") + kQty +
+           QStringLiteral(" ELSE 0 END) AS PurchaseQty,"),
+           s.gPurchaseAccount);
+    st.add(QStringLiteral(" SUM(CASE WHEN d.AccountNo = ? AND ") + kind + QStringLiteral(" = 'SI-' AND d.DrOrCr = 'Cr' THEN ") +
+           kQty + QStringLiteral(" WHEN d.AccountNo = ? AND ") + kind +
+           QStringLiteral(" = 'SR-' AND d.DrOrCr = 'Dr' THEN -") + kQty + QStringLiteral(" ELSE 0 END) AS SaleQty,"));
+    st.values << s.gSaleAccount << s.gSaleAccount;
+    st.add(QStringLiteral(" SUM(CASE WHEN d.AccountNo = ? AND ") + kind + QStringLiteral(" = 'SI-' THEN d.Amount"
+           " WHEN d.AccountNo = ? AND ") + kind + QStringLiteral(" = 'SR-' THEN -d.Amount ELSE 0 END) AS SaleValue"
+           " FROM Voucher v CROSS JOIN VoucherDetails d WHERE 1 = 1"));
+    st.values << s.gSaleAccount << s.gSaleAccount;
+    addKinds(st, {QStringLiteral("PI-"), QStringLiteral("SI-"), QStringLiteral("SR-")}, QStringLiteral("v."));
+    st.andWhere(QStringLiteral("v.VoucherDate >= ? AND v.VoucherDate < ?"), {v.from, v.to.addDays(1)});
+    if (v.session)
+        st.andWhere(QStringLiteral("v.SessionID = ?"), {*v.session});
+    st.andWhere(QStringLiteral("d.VoucherID = v.VoucherID"));
+    FilterValues lines = v;
+    lines.session.reset();
+    addStockLines(st, lines, s);
+    st.add(QStringLiteral(" GROUP BY d.ItemID"));
+    const db::RecordSet rs = connection.query(st.sql, st.values);
+    for (int r = 0; r < rs.recordCount(); ++r) {
+        Movement& m = byItem[rs.value(r, QStringLiteral("ItemID")).toLongLong()];
+        m.purchaseQty = number(rs, r, QStringLiteral("PurchaseQty"));
+        m.saleQty = number(rs, r, QStringLiteral("SaleQty"));
+        m.saleValue = number(rs, r, QStringLiteral("SaleValue"));
+    }
+}
+
 QHash<qint64, Movement> movements(db::Connection& connection, const FilterValues& v, const settings::AppSettings& s,
                                   bool sales)
 {
@@ -99,27 +137,7 @@ QHash<qint64, Movement> movements(db::Connection& connection, const FilterValues
     st.add(QStringLiteral(" SUM(CASE WHEN d.VoucherDate >= ? AND d.DrOrCr = 'Cr' THEN ") + kQty +
                QStringLiteral(" ELSE 0 END) AS OutQty"),
            v.from);
-    if (sales) {
-        st.add(QStringLiteral(", SUM(CASE WHEN v.VoucherDate >= ? AND SUBSTR(v.VoucherNo, 1, 3) = 'PI-'"
-                              " AND d.AccountNo = ? AND d.DrOrCr = 'Dr' THEN ") +
-               kQty + QStringLiteral(" ELSE 0 END) AS PurchaseQty"));
-        st.values << v.from << s.gPurchaseAccount;
-        st.add(QStringLiteral(", SUM(CASE WHEN v.VoucherDate >= ? AND d.AccountNo = ? AND SUBSTR(v.VoucherNo, 1, 3) = 'SI-'"
-                              " AND d.DrOrCr = 'Cr' THEN ") +
-               kQty +
-               QStringLiteral(" WHEN v.VoucherDate >= ? AND d.AccountNo = ? AND SUBSTR(v.VoucherNo, 1, 3) = 'SR-'"
-                              " AND d.DrOrCr = 'Dr' THEN -") +
-               kQty + QStringLiteral(" ELSE 0 END) AS SaleQty"));
-        st.values << v.from << s.gSaleAccount << v.from << s.gSaleAccount;
-        st.add(QStringLiteral(
-            ", SUM(CASE WHEN v.VoucherDate >= ? AND d.AccountNo = ? AND SUBSTR(v.VoucherNo, 1, 3) = 'SI-' THEN d.Amount"
-            " WHEN v.VoucherDate >= ? AND d.AccountNo = ? AND SUBSTR(v.VoucherNo, 1, 3) = 'SR-' THEN -d.Amount"
-            " ELSE 0 END) AS SaleValue"));
-        st.values << v.from << s.gSaleAccount << v.from << s.gSaleAccount;
-    }
-    // Only the sales figures need the document's number.
-    st.add(sales ? QStringLiteral(" FROM VoucherDetails d CROSS JOIN Voucher v WHERE v.VoucherID = d.VoucherID")
-                 : QStringLiteral(" FROM VoucherDetails d WHERE 1 = 1"));
+    st.add(QStringLiteral(" FROM VoucherDetails d WHERE 1 = 1"));
     st.andWhere(QStringLiteral("d.VoucherDate < ?"), {end});
     addStockLines(st, v, s);
     st.add(QStringLiteral(" GROUP BY d.ItemID"));
@@ -130,13 +148,10 @@ QHash<qint64, Movement> movements(db::Connection& connection, const FilterValues
         m.opening = number(rs, r, QStringLiteral("Opening"));
         m.in = number(rs, r, QStringLiteral("InQty"));
         m.out = number(rs, r, QStringLiteral("OutQty"));
-        if (sales) {
-            m.purchaseQty = number(rs, r, QStringLiteral("PurchaseQty"));
-            m.saleQty = number(rs, r, QStringLiteral("SaleQty"));
-            m.saleValue = number(rs, r, QStringLiteral("SaleValue"));
-        }
         byItem.insert(rs.value(r, QStringLiteral("ItemID")).toLongLong(), m);
     }
+    if (sales)
+        addSalesFigures(connection, v, s, byItem);
     return byItem;
 }
 
