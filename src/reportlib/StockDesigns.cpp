@@ -1,9 +1,10 @@
 #include "StockDesigns.h"
 
-#include "DocumentParts.h"
 #include "ListLayout.h"
 
 #include "platform/report/EvalContext.h"
+
+#include <cmath>
 
 namespace orvex::reportlib {
 
@@ -20,11 +21,18 @@ ValueFormat stockMoneyFormat()
     return money;
 }
 
-// A quantity as the quantity-mode parameter shows it, counted as a number
-// for the totals.
+// A quantity as the quantity-mode parameter shows it (in packs, to 2
+// places, when the mode is 1 and the item has a pack size), as a number for
+// the totals.
 Formula shownQuantity(Formula qty, Formula packSize, int modeParameter)
 {
-    return numeric(quantityShown(std::move(qty), std::move(packSize), modeParameter));
+    return [qty, packSize, modeParameter](const EvalContext& c) {
+        const double quantity = numberOf(qty(c));
+        if (c.parameter(modeParameter).toInt() != 1)
+            return QVariant(quantity);
+        const double pack = numberOf(packSize(c));
+        return QVariant(pack > 1 ? std::round(quantity / pack * 100.0) / 100.0 : quantity);
+    };
 }
 
 Formula difference(Formula a, Formula b)
