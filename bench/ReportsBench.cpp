@@ -16,6 +16,7 @@
 #include "BenchDatabase.h"
 #include "DataGenerator.h"
 #include "LineListsBench.h"
+#include "StockReportsBench.h"
 #include "TradeBenchSupport.h"
 
 #include "accounts/AccountFigures.h"
@@ -388,6 +389,8 @@ void measure(Target& t)
         m.style = style;
         styleCases.push_back({&dv, {QStringLiteral("DV"), dv.styles[std::size_t(style)].text + QStringLiteral(", last full month"), m}});
     }
+    for (const bench::StockReportCase& k : bench::stockReportCases(c, t.data, s))
+        styleCases.push_back({k.config, {k.screen, k.name, k.values}});
     for (const auto& [config, k] : styleCases) {
         int caseRows = 0;
         const double totalMs = medianMs([&] {

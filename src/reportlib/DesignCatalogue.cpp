@@ -13,6 +13,7 @@
 #include "SlipDesigns.h"
 #include "SmsDesigns.h"
 #include "StatementDesigns.h"
+#include "StockDesigns.h"
 #include "VoucherDesigns.h"
 
 #include "platform/report/ReportError.h"
@@ -83,6 +84,10 @@ const std::map<QString, Factory>& factories()
         {QStringLiteral("rpt_InvoiceAAASlip"), &buildInvoiceAAASlip},
         {QStringLiteral("rpt_InvoiceA"), &buildInvoiceA},
         {QStringLiteral("rpt_InvoiceH"), &buildInvoiceH},
+        {QStringLiteral("rpt_ProductLedger"), &buildProductLedger},
+        {QStringLiteral("rpt_ProductSummary"), &buildProductSummary},
+        {QStringLiteral("rpt_InvoiceG"), &buildInvoiceG},
+        {QStringLiteral("rpt_ItemCost"), &buildItemCost},
     };
     return table;
 }

@@ -9,6 +9,7 @@
 #include "catalogue/ItemQueries.h"
 #include "common/LookupLists.h"
 #include "platform/ui/DataCombo.h"
+#include "platform/ui/FocusMovement.h"
 #include "platform/ui/FormHelpers.h"
 #include "platform/ui/NumberFilter.h"
 #include "platform/ui/NumberText.h"
@@ -154,6 +155,7 @@ void FilterPanel::buildCatalogueFilter(const FilterSpec& entry)
         break;
     case Filter::Batch:
         m_batch = box("txt_BatchNo", 20, ui::NumberFilter::None, entry.at);
+        m_batch->installEventFilter(this);
         break;
     case Filter::Phone:
         m_phone = box("txt_Phone", 0, ui::NumberFilter::Strict, entry.at);
@@ -161,6 +163,21 @@ void FilterPanel::buildCatalogueFilter(const FilterSpec& entry)
     case Filter::Cell:
         m_cell = box("txt_CellNo", 0, ui::NumberFilter::Strict, entry.at);
         break;
+    case Filter::StockAccount: {
+        m_stockAccount = true;
+        m_accountNo = box("txt_AccountNo", 0, ui::NumberFilter::Strict, entry.at);
+        ui::selectAllOnFocus(m_accountNo);
+        m_accountNo->installEventFilter(this);
+        connect(m_accountNo, &QLineEdit::textEdited, this,
+                [this](const QString& text) { ui::guarded([&] { accountBoxEdited(text); }); });
+        m_account = new ui::DataCombo(m_frame);
+        m_account->setObjectName(QStringLiteral("dbc_Account"));
+        m_account->installEventFilter(this);
+        place(m_account, entry.second);
+        changed(m_account, &FilterPanel::accountListChanged);
+        lookUp(m_account, [this] { return common::searchAccountByTitle(m_connection, 0); });
+        break;
+    }
     case Filter::StockFilter:
         m_stockFilter = new QComboBox(m_frame);
         m_stockFilter->setObjectName(QStringLiteral("Cbo_All"));
@@ -172,6 +189,37 @@ void FilterPanel::buildCatalogueFilter(const FilterSpec& entry)
     default:
         break;
     }
+}
+
+bool FilterPanel::lookUpFromBox(QObject* watched)
+{
+    // F1 in the stock ledger's account box or in the batch box: the lookup
+    // writes the pick into the box; one closed without a pick changes nothing.
+    if (m_stockAccount && watched == m_accountNo) {
+        ui::guarded([this] {
+            const QVariant picked = common::searchAccountByNo(m_connection, 0);
+            if (!picked.isNull() && !picked.toString().isEmpty()) {
+                m_accountNo->setText(picked.toString());
+                accountBoxEdited(m_accountNo->text());
+            }
+            QWidget* next = m_account->hasChoice() ? static_cast<QWidget*>(m_itemCode) : m_account;
+            if (next && ui::canTakeFocus(next))
+                next->setFocus(Qt::TabFocusReason);
+        });
+        return true;
+    }
+    if (m_batch && watched == m_batch) {
+        ui::guarded([this] {
+            QList<qint64> items;
+            if (const auto item = chosenKey(m_item))
+                items << *item;
+            const QVariant picked = common::searchBatchStock(m_connection, items);
+            if (!picked.isNull() && !picked.toString().isEmpty())
+                m_batch->setText(picked.toString());
+        });
+        return true;
+    }
+    return false;
 }
 
 void FilterPanel::initialiseCatalogueFilters()

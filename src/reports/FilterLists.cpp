@@ -34,20 +34,22 @@ QString placeholders(qsizetype count)
 
 db::RecordSet partyRows(db::Connection& connection, const QList<qint64>& parents, bool plainTitles)
 {
-    if (parents.isEmpty())
-        return connection.query(QStringLiteral("SELECT AccountNo, AccountTitle FROM Accounts WHERE 1 = 0"));
+    // No parents: every detail account, as the lookup beside the list offers.
     QVariantList values;
     for (qint64 parent : parents)
         values << parent;
     const QString title = plainTitles
                               ? QStringLiteral("Accounts.AccountTitle")
                               : QStringLiteral("Accounts.AccountTitle || COALESCE(' ' || Area.AreaName, '')");
+    const QString underParents =
+        values.isEmpty() ? QString()
+                         : QStringLiteral(" AND Accounts.ParentAccount IN (") + placeholders(values.size()) +
+                               QStringLiteral(")");
     return connection.query(QStringLiteral("SELECT Accounts.AccountNo, ") + title +
                                 QStringLiteral(" AS AccountTitle"
                                                " FROM Accounts LEFT OUTER JOIN Area ON Area.AreaID = Accounts.AreaID"
-                                               " WHERE Accounts.Discontinue = 0 AND Accounts.AccountNature = 'Detail'"
-                                               " AND Accounts.ParentAccount IN (") +
-                                placeholders(values.size()) + QStringLiteral(")") +
+                                               " WHERE Accounts.Discontinue = 0 AND Accounts.AccountNature = 'Detail'") +
+                                underParents +
                                 order(connection, QStringLiteral("Accounts.AccountTitle"), QStringLiteral("Accounts.AccountNo")),
                             values);
 }

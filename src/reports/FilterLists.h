@@ -15,7 +15,8 @@ namespace orvex::reports {
 // letter case ignored and its key after it. Every list but the parties' shows
 // only what is in use.
 
-// Detail accounts under the parents, each title followed by a blank and its
+// Detail accounts under the parents (every detail account when none are
+// given), each title followed by a blank and its
 // area's name when it has an area (the plain title when asked). Columns
 // AccountNo, AccountTitle.
 db::RecordSet partyRows(db::Connection& connection, const QList<qint64>& parents, bool plainTitles);

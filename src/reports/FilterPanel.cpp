@@ -20,6 +20,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -159,7 +160,8 @@ void FilterPanel::connectEnter(ui::EnterMovesFocus* enter, QWidget* show)
     if (!m_accountNo)
         return;
     enter->setHandler(m_accountNo, [this, show] {
-        QWidget* next = m_account->hasChoice() ? show : static_cast<QWidget*>(m_account);
+        QWidget* chosenNext = m_stockAccount && m_itemCode ? static_cast<QWidget*>(m_itemCode) : show;
+        QWidget* next = m_account->hasChoice() ? chosenNext : static_cast<QWidget*>(m_account);
         if (!ui::canTakeFocus(next))
             return false;
         next->setFocus(Qt::TabFocusReason);
@@ -183,7 +185,7 @@ void FilterPanel::initialise()
              QStringLiteral("AccountNo"), false);
         if (m_accountNo)
             m_accountNo->clear();
-    } else if (m_account && m_ledger) {
+    } else if (m_account && (m_ledger || m_stockAccount)) {
         fill(m_account, m_plainAccounts ? plainAccountRows(m_connection) : ledgerAccountRows(m_connection),
              QStringLiteral("AccountTitle"), QStringLiteral("AccountNo"), false);
         m_accountNo->clear();
@@ -341,6 +343,9 @@ void FilterPanel::accountLookup()
 
 bool FilterPanel::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1 &&
+        lookUpFromBox(watched))
+        return true;
     // A list left with a text that chooses nothing is emptied.
     if (event->type() == QEvent::FocusOut &&
         static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {

@@ -104,6 +104,8 @@ private:
     bool m_plainAccounts = false;   // the ledger's list by plain titles; a choice runs nothing
     bool m_allSessions = false;
     QWidget* m_show = nullptr;
+    bool m_stockAccount = false;   // the account box and list are the stock ledger's
+    bool lookUpFromBox(QObject* watched);
 };
 
 } // namespace orvex::reports

@@ -9,6 +9,7 @@
 #include "DailyVoucherReports.h"
 #include "LineReports.h"
 #include "DocumentReports.h"
+#include "StockReports.h"
 
 #include "platform/report/Report.h"
 #include "reportlib/Cls_Orvex.h"
@@ -21,7 +22,8 @@ namespace orvex::reports {
 
 namespace {
 
-std::optional<Refusal> firstRefusal(const ReportScreenConfig& config, const FilterValues& values)
+std::optional<Refusal> firstRefusal(const ReportScreenConfig& config, const StyleSpec& style,
+                                    const FilterValues& values)
 {
     for (Refusal r : config.refusals) {
         switch (r) {
@@ -31,6 +33,10 @@ std::optional<Refusal> firstRefusal(const ReportScreenConfig& config, const Filt
             break;
         case Refusal::SessionRequired:
             if (!values.session)
+                return r;
+            break;
+        case Refusal::ItemRequiredForLedger:
+            if (style.family == Family::StockLedger && !values.item)
                 return r;
             break;
         }
@@ -97,6 +103,19 @@ FamilyRows familyRows(db::Connection& connection, const StyleSpec& style, const 
         ShapedRows shaped = documentSummary(connection, style.documents, values, s);
         return {std::move(shaped.rows), {}, 0, std::move(shaped.sourceNames)};
     }
+    case Family::StockQuantity:
+    case Family::StockAmount:
+    case Family::StockSales:
+    case Family::StockReOrder:
+    case Family::StockLedger:
+    case Family::BatchSummary:
+    case Family::GrossProfitAverage:
+    case Family::GrossProfitLast:
+    case Family::RateList:
+    case Family::RateListPlain: {
+        StockRun run = stockRows(connection, style.family, values, s);
+        return {std::move(run.rows), {}, run.opening};
+    }
     }
     return {};
 }
@@ -123,6 +142,8 @@ QVariant parameterValue(Param p, const QString& caption, const FilterValues& val
         return QVariant::fromValue<qint16>(2);
     case Param::QuantityMode:
         return int(s.gDisplayQTYinPrints);
+    case Param::False:
+        return false;
     }
     return {};
 }
@@ -133,9 +154,9 @@ PreparedRun prepareJob(db::Connection& connection, const ReportScreenConfig& con
                        const settings::AppSettings& s)
 {
     PreparedRun run;
-    if ((run.refusal = firstRefusal(config, values)))
-        return run;
     const StyleSpec& style = config.styles.at(std::size_t(std::clamp(values.style, 0, int(config.styles.size()) - 1)));
+    if ((run.refusal = firstRefusal(config, style, values)))
+        return run;
     const FamilyRows rows = familyRows(connection, style, values, s);
     if (rows.rows.empty() && style.stopWhenEmpty) {
         run.empty = true;
@@ -146,7 +167,7 @@ PreparedRun prepareJob(db::Connection& connection, const ReportScreenConfig& con
     job.title = !values.allVouchers && !style.otherTitle.isEmpty() ? style.otherTitle : style.title;
     const auto design = reportlib::buildDesign(job.design);
     job.rows = withSourceNames(shapeToDesign(*design, rows.rows), rows.sourceNames);
-    job.caption = buildCaption(config.filterCaption, values, style.captionStart);
+    job.caption = buildCaption(style.filterCaption ? *style.filterCaption : config.filterCaption, values, style.captionStart);
     for (Param p : style.params)
         job.parameters.push_back(parameterValue(p, job.caption, values, s, rows.opening));
     for (const auto& [name, subRows] : rows.subreports) {

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <vector>
 
 namespace orvex::settings {
@@ -46,6 +47,7 @@ enum class Filter {
     Parent,           // dbc_Parent over the group accounts, nothing chosen
     VoucherKind,      // Cbo_Type: a listed or typed number prefix ("CP", "PI", ...)
     EntryType,        // Cbo_ReadOnly: "All", "A/c" (ReadOnly 0), "Inv" (ReadOnly 1)
+    StockAccount,     // txt_AccountNo + dbc_Account over the detail accounts (the document's party)
 };
 
 // Where a filter stands in the panel, in twips, with its label above it.
@@ -132,12 +134,14 @@ enum class DatePreset { None, WorkWork, SessionWork, MonthWork };
 enum class StylePreset { First, LedgerSetting, CashBookSetting };
 
 // The report parameters, by kind of value.
-enum class Param { Company, Caption, Footer, Decimals, Opening, FromDate, ToDate, WholeNumber2, QuantityMode };
+enum class Param { Company, Caption, Footer, Decimals, Opening, FromDate, ToDate, WholeNumber2, QuantityMode, False };
 
 // The statement family a style's rows come from.
 enum class Family { TrialBalance, ProfitLoss, BalanceSheetFlat, BalanceSheetComposite, LedgerA, LedgerB, DayBook,
                     PartyPhones, PartyBalancesA, PartyBalancesB, PartyAreaSummary, PartyAreaDetail,
-                    DailyVouchers, DocumentLines, ItemSummary, Documents, FinalDispatch };
+                    DailyVouchers, DocumentLines, ItemSummary, Documents, FinalDispatch,
+                    StockQuantity, StockAmount, StockSales, StockReOrder, StockLedger, BatchSummary,
+                    GrossProfitAverage, GrossProfitLast, RateList, RateListPlain };
 
 // The conditions of the document reports (DocumentConditions.h).
 enum class Condition;
@@ -186,10 +190,12 @@ struct StyleSpec {
     QString captionStart;   // the filter caption's fixed start
     QString designWithItem;   // the design when an item is chosen (empty: the same)
     DocumentQuery documents;   // Documents, FinalDispatch: the statement and the row shape
+    // The caption of this style when it differs from the screen's.
+    std::optional<CaptionSpec> filterCaption = std::nullopt;
 };
 
 // The checks before a run, in this order.
-enum class Refusal { AccountRequired, SessionRequired };
+enum class Refusal { AccountRequired, SessionRequired, ItemRequiredForLedger };
 
 struct ReportScreenConfig {
     QString objectName;

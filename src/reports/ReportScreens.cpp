@@ -17,6 +17,8 @@ QString refusalText(Refusal refusal)
         return QStringLiteral("Pleases Select A Valid Account Title To View its Transactions.");
     case Refusal::SessionRequired:
         return QStringLiteral("Please Select A Valid Session To View its Transactions.");
+    case Refusal::ItemRequiredForLedger:
+        return QStringLiteral("Please Select A Valid Item To View its Ledger.");
     }
     return {};
 }
@@ -28,6 +30,8 @@ QString refusalControl(Refusal refusal)
         return QStringLiteral("dbc_AccountTitle");
     case Refusal::SessionRequired:
         return QStringLiteral("dbc_Session");
+    case Refusal::ItemRequiredForLedger:
+        return QStringLiteral("txt_ItemCode");
     }
     return {};
 }
@@ -43,6 +47,7 @@ const std::vector<ReportScreenConfig>& reportScreenConfigs()
         addLineReportScreens(all);
         addItemSummaryReportScreens(all);
         addDocumentReportScreens(all);
+        addStockReportScreens(all);
         return all;
     }();
     return configs;

@@ -30,5 +30,6 @@ void addDailyVoucherReportScreens(std::vector<ReportScreenConfig>& configs);
 void addLineReportScreens(std::vector<ReportScreenConfig>& configs);
 void addItemSummaryReportScreens(std::vector<ReportScreenConfig>& configs);
 void addDocumentReportScreens(std::vector<ReportScreenConfig>& configs);
+void addStockReportScreens(std::vector<ReportScreenConfig>& configs);
 
 } // namespace orvex::reports

@@ -170,6 +170,20 @@ const ScreenContract kContracts[] = {
      {"Invoice Wise S-Return Dispatch", "Invoice Wise Final Dispatch Summary ", "Area Wise S-Return Dispatch .....",
       "Area Wise Final Dispatch Summary"},
      2},
+    {"mnuRptItemRateList", "frm_rpt_Product", " Item Wise Rate List Report", "Item Wise Rate List Report",
+     {"dbc_Group", "dbc_Company", "dbc_Rack", "txt_ItemCode", "dbc_Item", "Cbo_Style", "cmd_Show", "cmd_Close",
+      "CRViewer"}},
+    {"mnuRptItemStockLedger", "frm_rpt_ProductA", " Item Wise Stock Ledger Report", "Item Wise Stock Ledger Report",
+     {"dbc_Session", "dbc_Group", "txt_ItemCode", "dbc_Item", "txt_AccountNo", "dbc_Account", "txt_BatchNo",
+      "dtp_From", "dtp_To", "Cbo_Style", "cmd_Show", "cmd_Close", "CRViewer"}},
+    {"mnuRptItemStockSummary", "frm_rpt_ProductB", " Item Wise Stock Summary Report", "Item Wise Stock Summary Report",
+     {"dbc_Session", "dbc_Group", "dbc_Company", "dbc_Rack", "txt_ItemCode", "dbc_Item", "dtp_From", "dtp_To",
+      "Cbo_All", "Cbo_Style", "cmd_Show", "cmd_Close", "CRViewer"},
+     {2024, 7, 31}},
+    {"mnuRptItemGrossProfit", "frm_rpt_ProductD", " Item Wise Gross Profit Report", "Item Wise Gross Profit Report",
+     {"dbc_Group", "dbc_Item", "dbc_Region", "dbc_Area", "txt_AccountNo", "dbc_AccountTitle", "txt_From", "txt_To",
+      "dtp_From", "dtp_To", "dbc_BookedBy", "Cbo_Style", "cmd_Show", "cmd_Close", "CRViewer"},
+     {2024, 7, 31}},
 };
 
 using PrintFolder = PdfPrintFolder;
