@@ -2,6 +2,7 @@
 // opened by their menu keys through the rights gate, the item chosen by its
 // code, "Sho&w" by Enter, printed to PDF and read back, Esc to close.
 #include "DocumentReportFixture.h"
+#include "ReportScreenSession.h"
 #include "PdfText.h"
 #include "ScreenDriver.h"
 #include "ScriptedMessages.h"
@@ -36,17 +37,13 @@ const QString kLedgerKey = QStringLiteral("mnuRptItemStockLedger");
 const QString kSummaryKey = QStringLiteral("mnuRptItemStockSummary");
 const QString kProfitKey = QStringLiteral("mnuRptItemGrossProfit");
 
-class StockReportScreenTest : public DocumentReportTest, protected ScreenDriver {
+class StockReportScreenTest : public ReportScreenSession<DocumentReportTest> {
 protected:
-    StockReportScreenTest() : ScreenDriver([this] { return m_screen.data(); }) {}
-
     void SetUp() override
     {
-        DocumentReportTest::SetUp();
+        ReportScreenSession::SetUp();
         if (IsSkipped())
             return;
-        db::setProcessConnection(&db());
-        reports::registerReportScreens(m_registry);
         signInWithLetters(db(), {{kRateListKey, QLatin1Char('E')},
                                  {kLedgerKey, QLatin1Char('E')},
                                  {kSummaryKey, QLatin1Char('E')},
@@ -56,43 +53,11 @@ protected:
     }
     void TearDown() override
     {
-        delete m_screen.data();
         qputenv("ORVEX_PRINT_TO_PDF_DIR", m_saved);
-        db::setProcessConnection(nullptr);
-        DocumentReportTest::TearDown();
+        ReportScreenSession::TearDown();
     }
 
-    bool open(const QString& menuKey)
-    {
-        QWidget* screen = m_registry.create(menuKey);
-        if (!screen)
-            return false;
-        m_screen = qobject_cast<reports::ReportScreen*>(screen);
-        m_screen->resize(1200, 800);
-        m_screen->show();
-        m_screen->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(m_screen.data()));
-        return true;
-    }
-
-    QString focused() const
-    {
-        QWidget* w = QApplication::focusWidget();
-        while (w && w->objectName().isEmpty())
-            w = w->parentWidget();
-        return w ? ui::controlOf(w)->objectName() : QString();
-    }
-    void key(int k, Qt::KeyboardModifiers mods = Qt::NoModifier)
-    {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key(k), mods);
-    }
-    void type(const QString& text) { QTest::keyClicks(QApplication::focusWidget(), text); }
-    void tabTo(const QString& name)
-    {
-        for (int i = 0; i < 40 && focused() != name; ++i)
-            key(Qt::Key_Tab);
-        ASSERT_EQ(focused(), name);
-    }
+    void type(const QString& text) { keys(text); }
     // Enter from control to control until the focus reaches the name.
     void enterTo(const QString& name)
     {
@@ -130,11 +95,8 @@ protected:
         EXPECT_TRUE(m_screen.isNull() || !m_screen->isVisible());
     }
 
-    ui::DataCombo* list(const char* name) const { return child<ui::DataCombo>(name); }
     const report::Report* shown() const { return m_screen->shownReport(); }
 
-    ui::ScreenRegistry m_registry;
-    QPointer<reports::ReportScreen> m_screen;
     QTemporaryDir m_pdfs;
     QByteArray m_saved;
 };
