@@ -27,7 +27,7 @@ enum class Filter {
     Decimal,          // cbo_Decimal
     LedgerAccount,    // txt_AccountNo + dbc_AccountTitle over the detail accounts
     AllVouchers,      // ChK_AllVouchers
-    Party,            // txt_AccountNo + dbc_AccountTitle over the parties of the spec's parents
+    Party,            // txt_AccountNo + dbc_AccountTitle over the parties of the entry's parents
     Region,           // dbc_Region
     Area,             // dbc_Area (follows the region)
     Group,            // dbc_Group
