@@ -99,9 +99,11 @@ QStringList planLines(db::Connection& connection, const QString& explained, cons
     QSqlQuery q(connection.database());
     if (connection.isPostgres()) {
         for (const QVariant& v : values) {
-            const QString literal = v.typeId() == QMetaType::QDate
-                                        ? QStringLiteral("DATE '%1'").arg(v.toDate().toString(Qt::ISODate))
-                                        : QString::number(v.toLongLong());
+            QString literal = QString::number(v.toLongLong());
+            if (v.typeId() == QMetaType::QDate)
+                literal = QStringLiteral("DATE '%1'").arg(v.toDate().toString(Qt::ISODate));
+            else if (v.typeId() == QMetaType::QString)
+                literal = QLatin1Char('\'') + v.toString().replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'');
             sql.replace(sql.indexOf(QLatin1Char('?')), 1, literal);
         }
         if (!q.exec(sql))
