@@ -32,10 +32,10 @@ FilterValues::Choice choice(const ui::DataCombo* list)
 
 QString boxText(const QLineEdit* box) { return box ? box->text() : QString(); }
 
-QList<qint64> parentKeys(const FilterSpec& spec)
+QList<qint64> parentKeys(const FilterSpec& entry)
 {
     QList<qint64> keys;
-    for (ParentSetting parent : spec.parents)
+    for (ParentSetting parent : entry.parents)
         keys << settings::appSettings().*parent;
     return keys;
 }

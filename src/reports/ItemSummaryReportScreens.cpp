@@ -72,6 +72,19 @@ std::vector<FilterSpec> purchaseFilters()
     return filters;
 }
 
+// The four styles of the item-wise sales and returns summaries: "<stem> A"
+// item totals, "B" item figures, "C" and "D" the items by area in the two
+// area layouts.
+std::vector<StyleSpec> itemAndAreaStyles(const QString& stem, const QString& itemTitle, const QString& areaTitle,
+                                         const QStringList& kinds, const std::vector<Condition>& conditions)
+{
+    const StyleSpec area = summaryStyle(stem + QStringLiteral(" C"), areaTitle, kinds, SummaryShape::AreaItems,
+                                        conditions);
+    return {summaryStyle(stem + QStringLiteral(" A"), itemTitle, kinds, SummaryShape::ItemTotals, conditions),
+            summaryStyle(stem + QStringLiteral(" B"), itemTitle, kinds, SummaryShape::ItemFigures, conditions), area,
+            areaTableStyle(area, stem + QStringLiteral(" D"))};
+}
+
 ReportScreenConfig summaryScreen(const QString& objectName, const QString& heading, const QString& menuKey,
                                  std::vector<FilterSpec> filters, std::vector<CaptionPart> parts)
 {
@@ -100,16 +113,7 @@ ReportScreenConfig itemSales()
     const QString items = QStringLiteral("Item Wise Sales Summary Report");
     const QString areas = QStringLiteral("Area Wise Item Sales Summary Report");
     const QStringList kinds = {QStringLiteral("SI-")};
-    const StyleSpec area = summaryStyle(QStringLiteral("Item Wise Sales Summarize Report C"), areas, kinds,
-                                        SummaryShape::AreaItems, conditions);
-    c.styles = {
-        summaryStyle(QStringLiteral("Item Wise Sales Summarize Report A"), items, kinds, SummaryShape::ItemTotals,
-                     conditions),
-        summaryStyle(QStringLiteral("Item Wise Sales Summarize Report B"), items, kinds, SummaryShape::ItemFigures,
-                     conditions),
-        area,
-        areaTableStyle(area, QStringLiteral("Item Wise Sales Summarize Report D")),
-    };
+    c.styles = itemAndAreaStyles(QStringLiteral("Item Wise Sales Summarize Report"), items, areas, kinds, conditions);
     return c;
 }
 
@@ -126,16 +130,7 @@ ReportScreenConfig itemSaleReturns()
     const QString items = QStringLiteral("Item Wise Sales Return Summary Report");
     const QString areas = QStringLiteral("Area Wise Item Sales Return Summary Report");
     const QStringList kinds = {QStringLiteral("SR-")};
-    const StyleSpec area = summaryStyle(QStringLiteral("Item Wise S-Return Summarize Report C"), areas, kinds,
-                                        SummaryShape::AreaItems, conditions);
-    c.styles = {
-        summaryStyle(QStringLiteral("Item Wise S-Return Summarize Report A"), items, kinds, SummaryShape::ItemTotals,
-                     conditions),
-        summaryStyle(QStringLiteral("Item Wise S-Return Summarize Report B"), items, kinds, SummaryShape::ItemFigures,
-                     conditions),
-        area,
-        areaTableStyle(area, QStringLiteral("Item Wise S-Return Summarize Report D")),
-    };
+    c.styles = itemAndAreaStyles(QStringLiteral("Item Wise S-Return Summarize Report"), items, areas, kinds, conditions);
     return c;
 }
 

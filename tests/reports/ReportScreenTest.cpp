@@ -238,7 +238,7 @@ TEST_P(ReportScreenTest, EveryScreenKeepsItsContract)
         const reports::ReportScreenConfig& config = reports::reportScreenConfig(m_screen->objectName());
         const auto lists = [&config](reports::Filter f) {
             return std::any_of(config.filters.begin(), config.filters.end(),
-                               [f](const reports::FilterSpec& spec) { return spec.filter == f; });
+                               [f](const reports::FilterSpec& entry) { return entry.filter == f; });
         };
         if (lists(reports::Filter::Decimal))
             EXPECT_EQ(child<QComboBox>("cbo_Decimal")->count(), 3);
