@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include <memory>
+#include "ButtonClickWait.h"
 
 namespace orvex::test {
 
@@ -64,7 +65,7 @@ protected:
     void alt(char letter)
     {
         QTest::keyClick(m_screen.get(), Qt::Key(Qt::Key_A + (letter - 'a')), Qt::AltModifier);
-        QTest::qWait(150);
+        waitForButtonClick();
     }
     QString text(const char* name) const { return box(name)->text(); }
     QStringList gridRow(int row) const

@@ -13,6 +13,7 @@
 #include <QClipboard>
 #include <QPushButton>
 #include <QTextDocument>
+#include "ButtonClickWait.h"
 
 namespace orvex::test {
 namespace {
@@ -431,11 +432,11 @@ TEST_P(PartyScreenTest, AfterAKeyboardSaveTheFocusIsOnAControlAndEscCloses)
         ScriptedMessages boxes;
         open(c.kind);
         QTest::keyClick(m_screen.get(), Qt::Key_N, Qt::AltModifier);
-        QTest::qWait(150);
+        waitForButtonClick();
         ASSERT_EQ(m_screen->mode(), RecordEntryScreen::Add);
         m_ui.type(memo("txt_AccountTitle"), QStringLiteral("Akbar"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
-        QTest::qWait(150);
+        waitForButtonClick();
         ASSERT_EQ(m_screen->mode(), RecordEntryScreen::Browse) << boxes.lastText().toStdString();
         QWidget* focused = QApplication::focusWidget();
         ASSERT_NE(focused, nullptr);

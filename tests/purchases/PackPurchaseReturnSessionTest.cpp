@@ -1,6 +1,7 @@
 #include "PackPurchaseSession.h"
 
 #include "platform/ui/NumberText.h"
+#include "ButtonClickWait.h"
 
 namespace orvex::test {
 namespace {
@@ -33,7 +34,7 @@ protected:
         key(Qt::Key_Return);
         ASSERT_EQ(focusedName(), QStringLiteral("Cmd_GoSV"));
         key(Qt::Key_Return);
-        QTest::qWait(150);
+        waitForButtonClick();
     }
 
     // The item code, Enter past the batch and the expiry to the packs.

@@ -1,4 +1,5 @@
 #include "PackSaleSession.h"
+#include "ButtonClickWait.h"
 
 namespace orvex::test {
 namespace {
@@ -23,14 +24,14 @@ TEST_P(PackSaleReturnSessionTest, LoadsASaleInvoiceAndSavesTheReturn)
     key(Qt::Key_Return);
     ASSERT_EQ(focusedName(), QStringLiteral("Cmd_GoSV"));
     key(Qt::Key_Return);
-    QTest::qWait(150);
+    waitForButtonClick();
     EXPECT_EQ(boxes.lastText(), QStringLiteral("Invalid or Missing Sales Voucher No..."));
 
     focusOn("txt_SVNo");
     typeHere(QStringLiteral("1"));
     key(Qt::Key_Return);
     key(Qt::Key_Return);
-    QTest::qWait(150);
+    waitForButtonClick();
     ASSERT_EQ(grid()->rows(), 3) << boxes.lastText().toStdString();
     EXPECT_EQ(grid()->cols(), 18);
     EXPECT_EQ(chooser("dbc_Account")->boundValue().toLongLong(), 130002);

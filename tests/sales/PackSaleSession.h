@@ -25,6 +25,7 @@
 
 #include <functional>
 #include <memory>
+#include "ButtonClickWait.h"
 
 namespace orvex::test {
 
@@ -107,7 +108,7 @@ protected:
     void alt(char letter)
     {
         QTest::keyClick(m_screen.get(), Qt::Key(Qt::Key_A + (letter - 'a')), Qt::AltModifier);
-        QTest::qWait(150);
+        waitForButtonClick();
     }
     QString text(const char* name) const { return box(name)->text(); }
     QString label(const char* name) const { return child<QLabel>(name)->text(); }

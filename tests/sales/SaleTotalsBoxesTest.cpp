@@ -3,6 +3,7 @@
 #include "WalkInSession.h"
 
 #include "platform/ui/NumberText.h"
+#include "ButtonClickWait.h"
 
 namespace orvex::test {
 namespace {
@@ -173,7 +174,7 @@ TEST_P(PackSaleTotalsBoxesTest, ALoadedInvoicesCashStaysWhenTheCashSaleCustomerM
     typeHere(QStringLiteral("1"));
     key(Qt::Key_Return);
     key(Qt::Key_Return);
-    QTest::qWait(150);
+    waitForButtonClick();
     ASSERT_EQ(chooser("dbc_Account")->boundValue().toLongLong(), 130002) << boxes.lastText().toStdString();
     EXPECT_EQ(text("txt_CashPaid"), QStringLiteral("200"));
     alt('s');

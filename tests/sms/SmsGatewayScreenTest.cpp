@@ -25,6 +25,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QTreeWidget>
+#include "ButtonClickWait.h"
 
 namespace orvex::test {
 namespace {
@@ -84,7 +85,7 @@ protected:
     void alt(char letter)
     {
         QTest::keyClick(m_screen.get(), Qt::Key(Qt::Key_A + (letter - 'a')), Qt::AltModifier);
-        QTest::qWait(150);
+        waitForButtonClick();
     }
     // Presses a button that has no access key: Tab to it, Space.
     void press(const char* name)
@@ -92,7 +93,7 @@ protected:
         QPushButton* button = m_ui.button(name);
         button->setFocus();
         QTest::keyClick(button, Qt::Key_Space);
-        QTest::qWait(150);
+        waitForButtonClick();
     }
     // Walks the tree by keys to the node with that text.
     void choose(QTreeWidgetItem* node)

@@ -18,6 +18,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include "ButtonClickWait.h"
 
 namespace orvex::test {
 namespace {
@@ -94,7 +95,7 @@ protected:
     void alt(char letter)
     {
         QTest::keyClick(m_screen.get(), Qt::Key(Qt::Key_A + (letter - 'a')), Qt::AltModifier);
-        QTest::qWait(150);
+        waitForButtonClick();
     }
 
     QComboBox* list(const char* name) const { return m_ui.child<QComboBox>(name); }

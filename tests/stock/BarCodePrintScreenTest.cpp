@@ -16,6 +16,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QTest>
+#include "ButtonClickWait.h"
 
 namespace orvex::test {
 namespace {
@@ -47,7 +48,7 @@ protected:
     void alt(Qt::Key key)
     {
         QTest::keyClick(m_screen.get(), key, Qt::AltModifier);
-        QTest::qWait(150);
+        waitForButtonClick();
     }
     // Code, then the count, each left with Enter; Enter in the count adds.
     void enterLine(const QString& code, const QString& count)

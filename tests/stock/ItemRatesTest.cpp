@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+#include "ButtonClickWait.h"
 
 namespace orvex::test {
 namespace {
@@ -163,7 +164,7 @@ protected:
     void alt(Qt::Key key)
     {
         QTest::keyClick(m_screen.get(), key, Qt::AltModifier);
-        QTest::qWait(150);
+        waitForButtonClick();
     }
     QWidget* focused() const { return QApplication::focusWidget(); }
     QString cell(int row, int col) { return grid()->textMatrix(row, col); }

@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include "ButtonClickWait.h"
 
 namespace orvex::test {
 namespace {
@@ -61,7 +62,7 @@ protected:
     void transfer()
     {
         QTest::keyClick(m_screen.get(), Qt::Key_T, Qt::AltModifier);
-        QTest::qWait(150);
+        waitForButtonClick();
     }
 
     qint64 soap = 0;

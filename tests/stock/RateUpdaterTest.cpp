@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include "ButtonClickWait.h"
 
 namespace orvex::test {
 namespace {
@@ -137,7 +138,7 @@ protected:
     void start()
     {
         QTest::keyClick(m_screen.get(), Qt::Key_S, Qt::AltModifier);
-        QTest::qWait(150);
+        waitForButtonClick();
     }
 
     std::unique_ptr<stock::frm_ItemRateUpdater> m_screen;

@@ -20,6 +20,7 @@
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
+#include "ButtonClickWait.h"
 
 namespace orvex::test {
 
@@ -96,7 +97,7 @@ protected:
     void alt(int k)
     {
         key(k, Qt::AltModifier);
-        QTest::qWait(150);
+        waitForButtonClick();
     }
     // The login may open the screens of these menu keys, with every right.
     void signIn(const QStringList& menuKeys)

@@ -19,6 +19,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include "ButtonClickWait.h"
 
 namespace orvex::test {
 
@@ -121,7 +122,7 @@ protected:
     void alt(char letter)
     {
         QTest::keyClick(m_screen.get(), Qt::Key(Qt::Key_A + (letter - 'a')), Qt::AltModifier);
-        QTest::qWait(150);
+        waitForButtonClick();
     }
     // Tab until the named control has the focus; false when the chain never reaches it.
     bool tabTo(const QString& name)

@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+#include "ButtonClickWait.h"
 
 namespace orvex::test {
 
@@ -35,7 +36,7 @@ inline void expectTypedFigureKept(trade::TradeDocumentScreen& screen, db::Connec
     ASSERT_NE(box, nullptr) << where;
     const auto alt = [&screen](Qt::Key letter) {
         QTest::keyClick(&screen, letter, Qt::AltModifier);
-        QTest::qWait(150);
+        waitForButtonClick();
     };
     const auto typeInBox = [box](const char* figure) {
         box->setFocus(Qt::TabFocusReason);
