@@ -83,7 +83,8 @@ void InboxReader::listed(const modem::ListResult& result, const std::function<vo
         }
         if (store) {
             for (const ReceivedStore::Kept& kept : store->kept)
-                emit logLine(QStringLiteral(">>>SMS AT INDEX %1 KEPT ON THE SIM: %2<<<\r\n").arg(kept.index).arg(kept.reason));
+                emit logLine(
+                    QStringLiteral(">>>SMS AT INDEX %1 KEPT ON THE SIM: %2<<<\r\n").arg(kept.index).arg(kept.reason));
         }
     }
     finishOne();

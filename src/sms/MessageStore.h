@@ -14,7 +14,6 @@ namespace orvex::db {
 class Connection;
 }
 
-
 namespace orvex::sms {
 
 // Every statement the gateway runs on the message queue (ComRecords). Days

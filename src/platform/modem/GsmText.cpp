@@ -82,15 +82,19 @@ QByteArray encodeText(const QString& text)
         }
         if (c < 0x20 || c == 0x7F || (c >= 0x80 && c < 0xA0))
             continue;
-        const int code = gsmCode(c);
-        if (code < 0 || code == CtrlZ)
-            bytes += '?';
-        else if (code > 0xFF)
-            bytes += extensionBytes(char(code & 0x7F));
-        else
-            bytes += char(code);
+        bytes += gsmCode(c) == CtrlZ ? QByteArray(1, '?') : gsmBytes(c);
     }
     return bytes;
+}
+
+QByteArray gsmBytes(char32_t c)
+{
+    const int code = gsmCode(c);
+    if (code < 0)
+        return QByteArray(1, '?');
+    if (code > 0xFF)
+        return extensionBytes(char(code & 0x7F));
+    return QByteArray(1, char(code));
 }
 
 QString decodeText(const QByteArray& bytes) { return QString::fromLatin1(bytes); }

@@ -31,6 +31,9 @@ QString decodeText(const QByteArray& bytes);
 // are a character of the extension table.
 QString decodeGsm(const QString& lineText);
 QString decodeGsm(const QByteArray& bytes);
+// One character in the GSM set as it is: its code, ESC and its code, or
+// "?" when the set lacks it.
+QByteArray gsmBytes(char32_t c);
 // A character of the extension table on the line: ESC and its code.
 inline QByteArray extensionBytes(char code) { return QByteArray(1, Escape) + code; }
 // Where `c` stands in the GSM 7-bit default alphabet (0x00-0x7F) or, with

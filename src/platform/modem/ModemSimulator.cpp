@@ -36,15 +36,8 @@ QByteArray ModemSimulator::toLine(const QString& text) const
 {
     if (m_charset == QLatin1String("GSM")) {
         QByteArray bytes;
-        for (const char32_t c : text.toUcs4()) {
-            const int code = gsmCode(c);
-            if (code < 0)
-                bytes += '?';
-            else if (code > 0xFF)
-                bytes += extensionBytes(char(code & 0x7F));
-            else
-                bytes += char(code);
-        }
+        for (const char32_t c : text.toUcs4())
+            bytes += gsmBytes(c);
         return bytes;
     }
     const char32_t last = m_charset == QLatin1String("8859-1") ? 0xFF : 0x7F;
