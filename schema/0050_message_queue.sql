@@ -8,8 +8,8 @@
 -- clock, and neither database can name the writing workstation.
 CREATE TABLE ComRecords (
     SrNo {{BIGID}},
-    FromNo VARCHAR(20) NOT NULL,
-    ToNo VARCHAR(20) NOT NULL,
+    FromNo VARCHAR(21) NOT NULL,
+    ToNo VARCHAR(21) NOT NULL,
     Body VARCHAR(500) NOT NULL,
     ComTime {{DATETIME}} NOT NULL DEFAULT CURRENT_TIMESTAMP,
     SentTime {{DATETIME}} NOT NULL DEFAULT CURRENT_TIMESTAMP,

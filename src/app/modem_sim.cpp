@@ -46,7 +46,7 @@ QString visible(const QByteArray& bytes)
 }
 
 const char* kHelp =
-    "deliver <number> <text>   a message arrives\n"
+    "deliver <number> <text>   a message arrives (\\n in the text: a line break)\n"
     "ring <number>             a call (RING every 3 s until ATH)\n"
     "echo on|off               command echo\n"
     "delay <ms>                every reply after ms\n"
@@ -126,7 +126,9 @@ bool runLine(PtyModem& modem, const QString& input)
         say(QString::fromLatin1(kHelp));
     } else if (verb == QLatin1String("deliver") && words.size() >= 2) {
         const QString number = words.first();
-        const int index = sim.deliver(number, rest.section(QLatin1Char(' '), 1).trimmed());
+        QString text = rest.section(QLatin1Char(' '), 1).trimmed();
+        text.replace(QStringLiteral("\\n"), QStringLiteral("\r\n"));
+        const int index = sim.deliver(number, text);
         say(QStringLiteral("stored at %1").arg(index));
     } else if (verb == QLatin1String("ring") && words.size() == 1) {
         sim.ring(words.first());
@@ -147,10 +149,10 @@ bool runLine(PtyModem& modem, const QString& input)
         say(QStringLiteral("line dropped; start the simulator again for a new line"));
     } else if (verb == QLatin1String("list")) {
         for (const ModemSimulator::Stored& s : sim.storage())
-            say(QStringLiteral("%1 %2 %3 %4 %5").arg(s.index).arg(s.status, s.number, s.stamp, visible(s.text.toLatin1())));
+            say(QStringLiteral("%1 %2 %3 %4 %5").arg(s.index).arg(s.status, s.number, s.stamp, visible(s.text.toUtf8())));
     } else if (verb == QLatin1String("sent")) {
         for (const ModemSimulator::Sent& s : sim.sent())
-            say(s.number + QStringLiteral(": ") + visible(s.bytes));
+            say(s.number + QStringLiteral(": ") + visible(s.bytes) + QStringLiteral(" (") + s.text + QLatin1Char(')'));
     } else if (verb == QLatin1String("log")) {
         for (const QString& command : sim.commandLog())
             say(command);

@@ -9,8 +9,9 @@ class Connection;
 
 namespace orvex::settings {
 
-// Longest texts the queue holds.
-inline constexpr int MessageNumberLength = 20;
+// Longest texts the queue holds: a number as long as a phone number may be
+// ("+" and 20 digits), and a message.
+inline constexpr int MessageNumberLength = 21;
 inline constexpr int MessageBodyLength = 500;
 
 // Puts one text message into the queue (ComRecords): an outgoing message

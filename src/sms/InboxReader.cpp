@@ -7,6 +7,7 @@
 #include "platform/modem/SerialLink.h"
 #include "platform/modem/SmsListing.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace orvex::sms {
@@ -51,15 +52,26 @@ void InboxReader::listed(const modem::ListResult& result, const std::function<vo
         const modem::Listing listing = modem::parseListing(result.lines);
         std::optional<ReceivedStore> store;
         try {
-            store = storeReceived(m_connection, m_simNo, listing.records);
+            store = storeReceived(m_connection, m_simNo, listing.records, m_undeleted);
         } catch (const db::DbError& e) {
             emit failure(e.message());
         }
         if (store) {
+            // What is stored and not deleted is known by its SIM index on
+            // the next read, and not stored again.
+            m_undeleted.clear();
             for (const int index : store->deletable) {
+                const auto listed = std::find_if(listing.records.begin(), listing.records.end(),
+                                                 [index](const modem::ListedMessage& m) { return m.index == index; });
+                const modem::ListedMessage message = *listed;
                 ++*pending;
-                m_channel.submit(std::make_unique<modem::CommandJob>(modem::CommandJob::deleteCommand(index),
-                                                                     [finishOne](const auto&) { finishOne(); }));
+                m_channel.submit(std::make_unique<modem::CommandJob>(
+                    modem::CommandJob::deleteCommand(index),
+                    [this, message, finishOne](const modem::CommandResult& result) {
+                        if (result.outcome != modem::CommandResult::Ok && !message.text.isEmpty())
+                            m_undeleted << message;
+                        finishOne();
+                    }));
             }
         }
         for (const modem::ListedMessage& m : listing.records) {
@@ -68,6 +80,11 @@ void InboxReader::listed(const modem::ListResult& result, const std::function<vo
                              .arg(m.index)
                              .arg(m.status, m.sender, m.alpha, m.stamp.toString(QStringLiteral("yy/MM/dd")),
                                   m.stamp.toString(QStringLiteral("hh:mm:ss")), m.text));
+        }
+        if (store) {
+            for (const ReceivedStore::Kept& kept : store->kept)
+                emit logLine(
+                    QStringLiteral(">>>SMS AT INDEX %1 KEPT ON THE SIM: %2<<<\r\n").arg(kept.index).arg(kept.reason));
         }
     }
     finishOne();

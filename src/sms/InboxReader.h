@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/modem/SmsListing.h"
+
 #include <QObject>
 
 #include <functional>
@@ -19,7 +21,8 @@ namespace orvex::sms {
 // rang meanwhile, stores every message not stored already in one
 // transaction, and only after the commit deletes from the SIM what is stored
 // (or was empty). A listing that fails stores and deletes nothing; a record
-// that does not read stays on the SIM.
+// that does not read, or that cannot be stored, stays on the SIM (the log
+// says why) and the others are stored.
 class InboxReader final : public QObject {
     Q_OBJECT
 public:
@@ -45,6 +48,8 @@ private:
     db::Connection& m_connection;
     modem::AtChannel& m_channel;
     QString m_simNo;
+    // Messages stored whose delete from the SIM failed.
+    QList<modem::ListedMessage> m_undeleted;
     int m_generation = 0;
 };
 

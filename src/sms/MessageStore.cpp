@@ -8,6 +8,8 @@
 
 #include <QSysInfo>
 
+#include <algorithm>
+
 namespace orvex::sms {
 
 namespace {
@@ -188,29 +190,29 @@ void deleteAllMessages(db::Connection& connection)
 }
 
 ReceivedStore storeReceived(db::Connection& connection, const QString& simNo,
-                            const QList<modem::ListedMessage>& messages)
+                            const QList<modem::ListedMessage>& messages,
+                            const QList<modem::ListedMessage>& storedBefore)
 {
     ReceivedStore out;
     const QString toNo = withoutCrLf(simNo);
+    const auto sameMessage = [](const modem::ListedMessage& a, const modem::ListedMessage& b) {
+        return a.index == b.index && a.sender == b.sender && a.stamp == b.stamp && a.text == b.text;
+    };
     db::Transaction transaction(connection);
     for (const modem::ListedMessage& m : messages) {
-        if (m.text.isEmpty()) {
+        const bool stored = std::any_of(storedBefore.begin(), storedBefore.end(),
+                                        [&](const modem::ListedMessage& b) { return sameMessage(m, b); });
+        if (m.text.isEmpty() || stored) {
             out.deletable << m.index;
             continue;
         }
-        const QString fromNo = withoutCrLf(m.sender);
         const QDateTime stamp = m.stamp.isValid() ? m.stamp : QDateTime::currentDateTime();
-        const bool already = !connection
-                                  .query(QStringLiteral("SELECT 1 FROM ComRecords WHERE IsSMS = 0 AND FromNo = ?"
-                                                        " AND ToNo = ? AND ComTime = ? AND Body = ?"),
-                                         {fromNo, toNo, stamp, m.text})
-                                  .isEmpty();
-        if (!already) {
-            QString error;
-            if (!settings::queueMessage(connection, fromNo, toNo, m.text, stamp, true, &error))
-                throw db::DbError(error);
-            ++out.stored;
+        QString error;
+        if (!settings::queueMessage(connection, withoutCrLf(m.sender), toNo, m.text, stamp, true, &error)) {
+            out.kept.append({m.index, error});
+            continue;
         }
+        ++out.stored;
         out.deletable << m.index;
     }
     transaction.commit();

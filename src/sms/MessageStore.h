@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/modem/SmsListing.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QList>
@@ -10,10 +12,6 @@
 
 namespace orvex::db {
 class Connection;
-}
-
-namespace orvex::modem {
-struct ListedMessage;
 }
 
 namespace orvex::sms {
@@ -73,14 +71,25 @@ int resendFailed(db::Connection& connection, const QDateTime& now);
 void deleteAllMessages(db::Connection& connection);
 
 // Received messages put into "In Box": the indexes that may now be deleted
-// from the SIM (stored now, stored by an earlier read, or empty).
+// from the SIM (stored now, stored by an earlier read, or empty), and the
+// messages that could not be stored, which stay on the SIM.
 struct ReceivedStore {
+    struct Kept {
+        int index = 0;
+        QString reason;
+    };
     QList<int> deletable;
     int stored = 0;
+    QList<Kept> kept;
 };
-// Stores the listed messages not stored already, in one transaction; throws
-// (and stores nothing) when a row cannot be written.
+// Stores the listed messages in one transaction, each listed message as a
+// message of its own whatever its text and time; what `storedBefore` holds
+// (a message stored by an earlier read whose delete failed: the same SIM
+// index, sender, time and text) is not stored again. A message that cannot
+// be written is kept out and the others are stored; a failure of the
+// transaction itself throws (and stores nothing).
 ReceivedStore storeReceived(db::Connection& connection, const QString& simNo,
-                            const QList<modem::ListedMessage>& messages);
+                            const QList<modem::ListedMessage>& messages,
+                            const QList<modem::ListedMessage>& storedBefore = {});
 
 } // namespace orvex::sms

@@ -82,7 +82,7 @@ QStringList counterTexts(const QString& text)
 
 QString textAsSent(const QString& text)
 {
-    return modem::decodeText(modem::encodeText(text));
+    return modem::decodeGsm(modem::encodeText(text));
 }
 
 QString messageText(const QString& boxText)

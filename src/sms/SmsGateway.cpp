@@ -52,6 +52,8 @@ std::optional<QString> SmsGateway::connectPort(const QString& portText)
     if (std::optional<QString> failure = m_link->open(portText))
         return failure;
     m_portText = portText;
+    m_ready = false;
+    m_outbox->stop();
     emit portOpened();
     m_setup->start(m_connectedBefore ? m_channel->timings().setUpStepMs : m_channel->timings().firstSetUpMs);
     m_connectedBefore = true;
@@ -64,7 +66,7 @@ void SmsGateway::sendNow(const QString& toNo, const QString& text, std::function
 {
     emit logCleared();
     const int generation = m_generation;
-    m_channel->submit(std::make_unique<modem::SendSmsJob>(
+    submitWhenReady(std::make_unique<modem::SendSmsJob>(
         toNo, text,
         [this, generation, done](const modem::SendResult& result) {
             if (generation != m_generation)
@@ -80,31 +82,78 @@ void SmsGateway::sendNow(const QString& toNo, const QString& text, std::function
         }));
 }
 
-void SmsGateway::readInboxThen(std::function<void()> done) { m_inbox->read(std::move(done)); }
+void SmsGateway::submitWhenReady(std::unique_ptr<modem::AtJob> job)
+{
+    // While the port is open and not set up yet, a message would meet a
+    // modem that may still be in PDU mode: it waits for the set-up's end.
+    // With the port closed it ends at once, as cut.
+    if (m_link->isOpen() && !m_ready)
+        m_held.push_back(std::move(job));
+    else
+        m_channel->submit(std::move(job));
+}
 
-void SmsGateway::startOutbox() { m_outbox->start(); }
+void SmsGateway::releaseHeld()
+{
+    std::vector<std::unique_ptr<modem::AtJob>> held = std::move(m_held);
+    m_held.clear();
+    for (auto& job : held)
+        m_channel->submit(std::move(job));
+}
+
+void SmsGateway::readInboxThen(std::function<void()> done)
+{
+    // Before the set-up has ended the modem is not read: the folder shows
+    // what is stored.
+    if (!m_ready) {
+        emit logCleared();
+        if (done)
+            done();
+        return;
+    }
+    m_inbox->read(std::move(done));
+}
+
+void SmsGateway::startOutbox()
+{
+    if (m_ready)
+        m_outbox->start();
+}
 
 void SmsGateway::stop()
 {
     // An exchange in flight ends as cut: a message whose text went out is
     // marked failed, one whose text did not stays queued.
     m_channel->cutAll();
+    m_ready = false;
+    m_link->close();
+    releaseHeld();   // messages waiting for the set-up end as cut too
     ++m_generation;
     m_setup->stop();
     m_outbox->stop();
     m_inbox->stop();
     m_channel->cancelAll();
-    m_link->close();
 }
 
-void SmsGateway::onLost(const QString& reason) { emit linkLost(reason); }
+void SmsGateway::onLost(const QString& reason)
+{
+    // Nothing goes to the modem until the set-up after the next connect has
+    // ended: a modem that comes back may have started again in PDU mode.
+    m_ready = false;
+    m_setup->stop();
+    m_outbox->stop();
+    releaseHeld();   // they end as cut: the link is closed
+    emit linkLost(reason);
+}
 
 void SmsGateway::onSetUpFinished()
 {
+    m_ready = true;
     emit setUpFinished();
+    releaseHeld();
     const int generation = m_generation;
     m_inbox->read([this, generation] {
-        if (generation == m_generation)
+        if (generation == m_generation && m_ready)
             m_outbox->start();
     });
 }

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace orvex::db {
 class Connection;
@@ -16,6 +17,7 @@ class Connection;
 
 namespace orvex::modem {
 class AtChannel;
+class AtJob;
 struct SendResult;
 }
 
@@ -42,18 +44,23 @@ public:
     void setSimNumber(const QString& simNo);
 
     // Opens the port a port text names and runs the set-up; then the inbox
-    // is read once and the outbox ticks. An open port changes nothing. The
-    // reason when it does not open.
+    // is read once and the outbox ticks. From the moment the link is lost
+    // until the set-up after the next connect has ended, the outbox and the
+    // inbox reads rest and a message sent at once waits for the set-up. An
+    // open port changes nothing. The reason when it does not open.
     std::optional<QString> connectPort(const QString& portText);
     bool isOpen() const;
     QString portText() const { return m_portText; }
 
     // Sends one message now, between two outbox messages, never inside one.
     void sendNow(const QString& toNo, const QString& text, std::function<void(const modem::SendResult&)> done);
-    // Reads the inbox; `done` follows (at once when the port is closed).
+    // Reads the inbox; `done` follows (at once when the port is closed or
+    // the modem is not set up).
     void readInboxThen(std::function<void()> done);
-    // Starts the outbox timer again.
+    // Starts the outbox timer again, once the modem is set up.
     void startOutbox();
+    // The port is open and the modem set up since it opened.
+    bool isReady() const { return m_ready; }
     // Stops the timers and the queue and closes the port.
     void stop();
 
@@ -74,6 +81,8 @@ signals:
 private:
     void onLost(const QString& reason);
     void onSetUpFinished();
+    void submitWhenReady(std::unique_ptr<modem::AtJob> job);
+    void releaseHeld();
 
     db::Connection& m_connection;
     std::unique_ptr<modem::SerialLink> m_link;
@@ -82,6 +91,8 @@ private:
     std::unique_ptr<OutboxSender> m_outbox;
     std::unique_ptr<InboxReader> m_inbox;
     QString m_portText;
+    std::vector<std::unique_ptr<modem::AtJob>> m_held;
+    bool m_ready = false;
     bool m_connectedBefore = false;
     int m_generation = 0;
 };

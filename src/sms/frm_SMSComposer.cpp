@@ -159,9 +159,9 @@ void frm_SMSComposer::build()
     connect(resend, &QPushButton::clicked, this, &frm_SMSComposer::resendFailed);
     m_displayGrid = new QCheckBox(QStringLiteral("Display Data in Grid"), this);
     m_displayGrid->setObjectName(QStringLiteral("Chk_DisplayGrid"));
-    connect(m_displayGrid, &QCheckBox::clicked, this, [this](bool on) {
+    // The choice holds from the next listing on: ticking it lists nothing.
+    connect(m_displayGrid, &QCheckBox::clicked, this, [](bool on) {
         QSettings().setValue(kSettingsGroup + QStringLiteral("DSG"), on ? 1 : 0);
-        showFolder();
     });
 
     const ui::ListPane pane = ui::listPane(this,

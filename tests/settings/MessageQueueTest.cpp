@@ -61,8 +61,8 @@ TEST_P(MessageQueueTest, RefusedRowsAreReportedAndWriteNothing)
         QString from, to, body, time;
     } cases[] = {
         {"body of 501", ok, ok, QString(501, QLatin1Char('x')), QStringLiteral("2026-03-07 10:00:00")},
-        {"number of 21", QString(21, QLatin1Char('1')), ok, QStringLiteral("hi"), QStringLiteral("2026-03-07 10:00:00")},
-        {"receiver of 21", ok, QString(21, QLatin1Char('1')), QStringLiteral("hi"), QStringLiteral("2026-03-07 10:00:00")},
+        {"number of 22", QString(22, QLatin1Char('1')), ok, QStringLiteral("hi"), QStringLiteral("2026-03-07 10:00:00")},
+        {"receiver of 22", ok, QString(22, QLatin1Char('1')), QStringLiteral("hi"), QStringLiteral("2026-03-07 10:00:00")},
         {"no time", ok, ok, QStringLiteral("hi"), QString()},
         {"not a time", ok, ok, QStringLiteral("hi"), QStringLiteral("tomorrow")},
         {"bad day", ok, ok, QStringLiteral("hi"), QStringLiteral("2026-02-30 10:00:00")},
@@ -73,9 +73,11 @@ TEST_P(MessageQueueTest, RefusedRowsAreReportedAndWriteNothing)
         EXPECT_FALSE(error.isEmpty()) << c.name;
     }
     EXPECT_EQ(count(), 0);
-    // At the limits it fits; a CR LF pair does not count against the number.
-    EXPECT_TRUE(queueMessage(db(), QString(20, QLatin1Char('1')) + QStringLiteral("\r\n"), ok,
-                             QString(500, QLatin1Char('x')), when, false));
+    // At the limits it fits ("+" and 20 digits, as long as a number may be);
+    // a CR LF pair does not count against the number.
+    EXPECT_TRUE(queueMessage(db(), QStringLiteral("+") + QString(20, QLatin1Char('1')) + QStringLiteral("\r\n"),
+                             QStringLiteral("+") + QString(20, QLatin1Char('2')), QString(500, QLatin1Char('x')), when,
+                             false));
     EXPECT_EQ(count(), 1);
 }
 

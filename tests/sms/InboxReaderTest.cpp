@@ -129,6 +129,81 @@ TEST_P(InboxReaderTest, AFailedListingLeavesTheSimAsItIs)
     }
 }
 
+// Texts the old listing took for its end, characters of the GSM set, a
+// sender as long as a number may be, and two equal texts from one sender in
+// one second: each arrives whole and once, and leaves the SIM.
+TEST_P(InboxReaderTest, EveryMessageOfAListingArrivesWholeAndOnce)
+{
+    makeGateway();
+    const QDateTime second(QDate::currentDate(), QTime(9, 5, 0));
+    const QString longest = QStringLiteral("+92300123456789012345");   // "+" and 20 digits
+    ASSERT_EQ(longest.size(), 21);
+    struct Message {
+        QString sender;
+        QString text;
+    };
+    const Message messages[] = {
+        {QStringLiteral("03001234567"), QStringLiteral("Hi\r\n\r\nOK\r\nthe rest")},
+        {QStringLiteral("03001234567"), QStringLiteral("Hi\r\n\r\nERROR\r\nthe rest")},
+        {QStringLiteral("03001234567"), QString::fromUtf8("me@home $5 _x_ \\ [1] {2} ~ ^ | € é")},
+        {longest, QStringLiteral("from far away")},
+        {QStringLiteral("03005550000"), QStringLiteral("Paid")},
+        {QStringLiteral("03005550000"), QStringLiteral("Paid")},
+    };
+    for (const Message& m : messages)
+        sim().deliver(m.sender, m.text, second);
+
+    ASSERT_TRUE(connectModem());
+    ASSERT_TRUE(waitUntil([&] { return sim().storage().isEmpty(); }, 10000))
+        << sim().storage().size() << " left on the SIM";
+    QStringList expected;
+    for (const Message& m : messages)
+        expected << m.sender + QLatin1Char('>') + QString::fromLatin1(kSim) + QLatin1Char('|') + m.text;
+    EXPECT_EQ(inBox(), expected);
+
+    // The same two again, and one of them is not deleted: the next read
+    // finds it stored and does not store it twice.
+    sim().deliver(QStringLiteral("03005550000"), QStringLiteral("Paid"), second);
+    sim().deliver(QStringLiteral("03005550000"), QStringLiteral("Paid"), second);
+    sim().failNext(modem::ModemSimulator::Stage::Cmgd, modem::ModemSimulator::Fault::error());
+    readInbox();
+    EXPECT_EQ(count(QStringLiteral("IsSMS = 0 AND Body = 'Paid'")), 4);
+    EXPECT_EQ(sim().storage().size(), 1);
+    readInbox();
+    EXPECT_EQ(count(QStringLiteral("IsSMS = 0 AND Body = 'Paid'")), 4);
+    EXPECT_TRUE(sim().storage().isEmpty());
+}
+
+// A message that cannot be stored (a sender longer than any number) stays
+// on the SIM and the log says why; every other message of the listing is
+// stored and deleted, on this read and on the next.
+TEST_P(InboxReaderTest, AMessageThatCannotBeStoredBlocksNoOther)
+{
+    makeGateway();
+    QStringList log;
+    QObject::connect(m_gateway.get(), &sms::SmsGateway::logText, m_gateway.get(),
+                     [&log](const QString& text) { log << text; });
+    QSignalSpy failures(m_gateway.get(), &sms::SmsGateway::failure);
+    const QString tooLong = QStringLiteral("+9230012345678901234567");
+    sim().deliver(QStringLiteral("03001234567"), QStringLiteral("before"));
+    const int kept = sim().deliver(tooLong, QStringLiteral("cannot be stored"));
+    sim().deliver(QStringLiteral("03001234568"), QStringLiteral("after"));
+
+    ASSERT_TRUE(connectModem());
+    ASSERT_TRUE(waitUntil([&] { return sim().storage().size() == 1; }, 10000));
+    QTest::qWait(200);
+    EXPECT_EQ(sim().storage().at(0).index, kept);
+    EXPECT_EQ(count(QStringLiteral("IsSMS = 0")), 2);
+    EXPECT_EQ(failures.count(), 0) << "no error box";
+    const QString why = QStringLiteral(">>>SMS AT INDEX %1 KEPT ON THE SIM: ").arg(kept);
+    EXPECT_TRUE(log.join(QString()).contains(why)) << log.join(QString()).toStdString();
+
+    sim().deliver(QStringLiteral("03001234569"), QStringLiteral("later"));
+    readInbox();
+    EXPECT_EQ(count(QStringLiteral("IsSMS = 0")), 3);
+    EXPECT_EQ(sim().storage().size(), 1);
+}
+
 // A call that rang during the listing is hung up after it.
 TEST_P(InboxReaderTest, ARingDuringTheReadIsHungUp)
 {

@@ -4,7 +4,10 @@
 #include "sms/ModemSetup.h"
 #include "sms/OutboxSender.h"
 
+#include <QSet>
 #include <QSignalSpy>
+
+#include <iostream>
 
 namespace orvex::test {
 namespace {
@@ -150,6 +153,71 @@ TEST_P(OutboxFaultTest, ADroppedLineAndConnectingAgain)
         EXPECT_EQ(lost.count(), 1);
         EXPECT_EQ(sentTexts().count(QStringLiteral("03001230001|first")), stage == Stage::Cmgs ? 1 : 0);
     }
+}
+
+// The line goes in the middle of a day's queue and the modem comes back as
+// after power-on, in PDU mode, with a slow set-up. Nothing goes to it
+// before the set-up has ended (no message, no listing; a message sent at
+// once waits), so every message goes out once and none is failed.
+TEST_P(OutboxSenderTest, AfterAReconnectNothingGoesOutBeforeTheSetUp)
+{
+    constexpr int kQueued = 30;
+    modem::ModemTimings timings = shortTimings();
+    timings.setUpStepMs = 150;   // the outbox would tick several times during the set-up
+    makeGateway(timings);
+    for (int i = 0; i < kQueued; ++i)
+        queue(QStringLiteral("030012300%1").arg(i, 2, 10, QLatin1Char('0')), QStringLiteral("Message %1").arg(i));
+    QStringList sentTexts;
+    const auto watch = [&sentTexts](modem::ModemSimulator& sim) {
+        QObject::connect(&sim, &modem::ModemSimulator::messageSent, &sim,
+                         [&sentTexts](const QString& number, const QByteArray& bytes) {
+                             sentTexts << number + QLatin1Char('|') + QString::fromLatin1(bytes);
+                         });
+    };
+    watch(sim());
+    // The line goes as the eleventh message is begun.
+    QObject::connect(&sim(), &modem::ModemSimulator::messageSent, &sim(), [this, &sentTexts] {
+        if (sentTexts.size() == 10)
+            sim().failNext(modem::ModemSimulator::Stage::Cmgs, modem::ModemSimulator::Fault::dropLine());
+    });
+    QSignalSpy lost(m_gateway.get(), &sms::SmsGateway::linkLost);
+    ASSERT_TRUE(connectModem());
+    ASSERT_TRUE(waitUntil([&] { return lost.count() == 1; }, 15000));
+    QTest::qWait(300);   // ticks while the port is closed
+
+    m_modem = std::make_unique<modem::PtyModem>();
+    ASSERT_FALSE(sim().textMode());
+    watch(sim());
+    ASSERT_TRUE(connectModem());
+    std::optional<modem::SendResult::Outcome> now;
+    m_gateway->sendNow(QStringLiteral("03007777777"), QStringLiteral("at once"),
+                       [&now](const modem::SendResult& r) { now = r.outcome; });
+    bool read = false;
+    m_gateway->readInboxThen([&read] { read = true; });
+    EXPECT_TRUE(read) << "the inbox is not read before the set-up";
+    ASSERT_TRUE(waitUntil([&] { return queuedCount() == 0 && now; }, 20000));
+    QTest::qWait(300);
+
+    const QStringList log = sim().commandLog();
+    const qsizetype setUpEnd = log.indexOf(QStringLiteral("AT&W"));
+    ASSERT_GE(setUpEnd, 0);
+    for (qsizetype i = 0; i < setUpEnd; ++i)
+        EXPECT_FALSE(log[i].startsWith(QLatin1String("AT+CMGS")) || log[i].startsWith(QLatin1String("AT+CMGL")))
+            << log[i].toStdString() << " before the set-up ended";
+    EXPECT_EQ(*now, modem::SendResult::Sent);
+
+    const qint64 sent = count(QStringLiteral("IsSMS = 1 AND IsProcessed = 1"));
+    const qint64 failed = count(QStringLiteral("IsSMS = 1 AND IsFailed = 1"));
+    QStringList outbox = sentTexts;
+    outbox.removeAll(QStringLiteral("03007777777|at once"));
+    const qsizetype duplicated = outbox.size() - QSet<QString>(outbox.begin(), outbox.end()).size();
+    std::cout << "[ counts   ] queued " << kQueued << ", sent " << sent << ", failed " << failed << ", duplicated "
+              << duplicated << ", sent at once during the set-up " << (*now == modem::SendResult::Sent ? 1 : 0)
+              << std::endl;
+    EXPECT_EQ(sent, kQueued);
+    EXPECT_EQ(failed, 0);
+    EXPECT_EQ(duplicated, 0);
+    EXPECT_EQ(outbox.size(), kQueued);
 }
 
 // The outcome goes only to the row that was sent: a message deleted (and

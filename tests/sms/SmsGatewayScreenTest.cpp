@@ -24,6 +24,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <QTreeWidget>
 #include "ButtonClickWait.h"
 
@@ -311,8 +312,8 @@ TEST_P(SmsGatewayScreenTest, InsertAndSendToAllQueueByKeys)
     EXPECT_EQ(boxes.boxes().at(0).text, QStringLiteral("Are you sure want to send this sms to all students"));
     EXPECT_EQ(boxes.lastText(), QStringLiteral("Your SMS data has been saved in databae...\r\n"
                                                "1 message(s) were not queued: 0 without a valid number, 1 repeated."));
-    ASSERT_TRUE(waitUntil([&] { return sim().sent().size() == 5; }, 10000));
-    EXPECT_EQ(queuedCount(), 0);
+    // The modem takes a message before the program reads its OK and marks it.
+    ASSERT_TRUE(waitUntil([&] { return sim().sent().size() == 5 && queuedCount() == 0; }, 10000));
 }
 
 // The reply log keeps its last characters: past 300 it loses its first 75.
@@ -369,6 +370,81 @@ TEST_P(SmsGatewayScreenTest, APortThatFailsAndConnectingAgain)
     QTest::keyClicks(port, m_modem->portPath());
     press("Cmd_Connect");
     ASSERT_TRUE(connected());
+}
+
+// Ticking "Display Data in Grid" lists nothing: the folder on show stays
+// counted until it is chosen again.
+TEST_P(SmsGatewayScreenTest, TickingDisplayDataInGridListsNothing)
+{
+    ASSERT_TRUE(open());
+    ASSERT_TRUE(connected());
+    const qint64 row = queue(QStringLiteral("03001234567"), QStringLiteral("Hello"));
+    db().exec(QStringLiteral("UPDATE ComRecords SET IsProcessed = 1 WHERE SrNo = ?"), {row});
+    auto* tick = m_ui.child<QCheckBox>("Chk_DisplayGrid");
+    ASSERT_FALSE(tick->isChecked());
+    choose(folder(2));
+    EXPECT_EQ(folder(2)->text(0), QStringLiteral("Sent (1)"));
+    EXPECT_EQ(m_ui.grid()->rows(), 1) << "counted: the header only";
+
+    tick->setFocus();
+    key(Qt::Key_Space);
+    EXPECT_TRUE(tick->isChecked());
+    EXPECT_EQ(QSettings().value(QStringLiteral("SC/DSG")).toString(), QStringLiteral("1"));
+    EXPECT_EQ(m_ui.grid()->rows(), 1) << "ticking lists nothing";
+
+    choose(folder(1));
+    choose(folder(2));
+    ASSERT_EQ(m_ui.grid()->rows(), 2);
+    EXPECT_EQ(m_ui.grid()->textMatrix(1, 3), QStringLiteral("Hello"));
+}
+
+// The modem goes and comes back as after power-on (PDU mode) while the
+// day's queue waits; "Connect" sets it up before anything is sent, so the
+// queue goes out once and nothing fails. The messages it holds, texts with
+// an empty line and "OK", "@" and a sender of 21 characters, reach "In Box".
+TEST_P(SmsGatewayScreenTest, AfterConnectingAgainTheQueueWaitsForTheSetUp)
+{
+    modem::ModemTimings timings = shortTimings();
+    timings.setUpStepMs = 150;
+    sms::frm_SMSComposer::setModemTimings(timings);
+    // The port is a link that the modem coming back takes over.
+    QTemporaryDir dir;
+    const QString link = dir.filePath(QStringLiteral("modem"));
+    ASSERT_TRUE(m_modem->linkTo(link)) << m_modem->error().toStdString();
+    db().exec(QStringLiteral("UPDATE Ports SET ComNo = ?"), {link});
+    ScriptedMessages boxes;
+    ASSERT_TRUE(open());
+    ASSERT_TRUE(connected());
+    m_modem->dropLine();
+    ASSERT_TRUE(waitUntil([&] { return portNode()->text(0).endsWith(QStringLiteral(" (OFF)")); }));
+    ASSERT_TRUE(waitUntil([&] { return boxes.boxes().size() == 1; }));
+    QList<qint64> rows;
+    for (int i = 0; i < 3; ++i)
+        rows << queue(QStringLiteral("0300123000%1").arg(i), QStringLiteral("queued %1").arg(i));
+    QTest::qWait(400);   // the outbox would tick meanwhile
+
+    m_modem = std::make_unique<modem::PtyModem>();
+    const QString sender = QStringLiteral("+92300123456789012345");
+    sim().deliver(sender, QStringLiteral("Total 5\r\n\r\nOK\r\nsee you @ 5"));
+    ASSERT_TRUE(m_modem->linkTo(link)) << m_modem->error().toStdString();
+    press("Cmd_Connect");
+    ASSERT_TRUE(connected());
+    ASSERT_TRUE(waitUntil([&] { return queuedCount() == 0; }, 15000));
+    QStringList states;
+    for (const qint64 row : rows)
+        states << state(row);
+    EXPECT_EQ(states, QStringList(3, QStringLiteral("sent")));
+    EXPECT_EQ(sim().sent().size(), 3);
+
+    auto* tick = m_ui.child<QCheckBox>("Chk_DisplayGrid");
+    tick->setFocus();
+    key(Qt::Key_Space);
+    choose(folder(0));
+    ASSERT_TRUE(waitUntil([&] { return m_ui.grid()->rows() == 2; }));
+    EXPECT_EQ(m_ui.grid()->textMatrix(1, 1), sender);
+    EXPECT_EQ(m_ui.grid()->textMatrix(1, 3), QStringLiteral("Total 5\r\n\r\nOK\r\nsee you @ 5"));
+    EXPECT_TRUE(sim().storage().isEmpty());
+    EXPECT_EQ(boxes.boxes().size(), 1);
 }
 
 // The gateway's own menu opens the ports screen and runs the main window's

@@ -30,6 +30,7 @@ inline modem::ModemTimings shortTimings()
     t.promptMs = 400;
     t.resultMs = 600;
     t.listingSilenceMs = 400;
+    t.listingEndMs = 80;
     t.rowGapMs = 20;
     t.outboxTickMs = 100;
     return t;
@@ -48,6 +49,10 @@ protected:
         ASSERT_FALSE(failure.has_value()) << "QSerialPort cannot open the pseudo-terminal "
                                           << m_modem->portPath().toStdString() << ": " << failure->toStdString();
         m_channel = std::make_unique<modem::AtChannel>(*m_link, shortTimings());
+        // The exchanges alone, without the set-up: a modem left in text
+        // mode with the "GSM" character set.
+        sim().setTextMode(true);
+        sim().setCharset(QStringLiteral("GSM"));
     }
 
     void TearDown() override

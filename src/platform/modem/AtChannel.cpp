@@ -27,6 +27,8 @@ void AtJob::arm(int ms) { m_channel->m_timer.start(qMax(0, ms)); }
 
 const ModemTimings& AtJob::timings() const { return m_channel->m_timings; }
 
+bool AtJob::lineUnderWay() const { return !m_channel->m_reader.partial().isEmpty(); }
+
 AtChannel::AtChannel(SerialLink& link, const ModemTimings& timings, QObject* parent)
     : QObject(parent), m_link(link), m_timings(timings)
 {
@@ -125,6 +127,7 @@ void AtChannel::onReceived(const QByteArray& bytes)
         m_active->received();
         settle();
     }
+    m_reader.setPromptAwaited(m_active && m_active->awaitsPrompt());
     for (const AtEvent& event : m_reader.feed(bytes)) {
         if (event.kind == AtEvent::Prompt) {
             if (m_active) {

@@ -49,9 +49,14 @@ protected:
     void arm(int ms);
     void finish() { m_done = true; }
     const ModemTimings& timings() const;
+    // Bytes of a line whose end has not come yet.
+    bool lineUnderWay() const;
     // Lines of the exchange that are empty are handed on only to jobs that
     // ask for every line (a listing, whose texts may hold any line).
     virtual bool takesEveryLine() const { return false; }
+    // Only a job that writes a message text awaits the "> " prompt; to the
+    // others it is text.
+    virtual bool awaitsPrompt() const { return false; }
 
 private:
     AtChannel* m_channel = nullptr;

@@ -173,40 +173,53 @@ void ListJob::start()
     arm(timings().listingSilenceMs);
 }
 
-void ListJob::received() { arm(timings().listingSilenceMs); }
+void ListJob::received()
+{
+    if (!m_end)
+        arm(timings().listingSilenceMs);
+}
 
 void ListJob::line(const AtLine& line)
 {
-    // A message text may hold a line "OK" or "ERROR". The modem ends the
-    // last text with a line end and puts its result after one more, so a
-    // result line counts only after an empty line or before any record.
-    const bool atEnd = m_result.lines.isEmpty() || m_result.lines.last().isEmpty() || !m_inRecord;
-    if (line.isFinal() && atEnd) {
-        m_result.outcome = outcomeOf(line.kind);
-        m_result.code = line.code;
-        finish();
+    if (line.isFinal() && !m_end) {
+        m_end = line;
+        m_afterEnd.clear();
+        m_lineAwaited = false;
+        arm(timings().listingEndMs);
         return;
     }
-    if (line.text.startsWith(QLatin1String("+CMGL: ")))
-        m_inRecord = true;
+    if (m_end && (line.text.isEmpty() || line.isUnsolicited())) {
+        m_afterEnd << line.text;
+        return;
+    }
+    if (m_end) {
+        // More came: the result line was a line of a text.
+        m_result.lines << m_end->text << m_afterEnd;
+        m_end.reset();
+        m_afterEnd.clear();
+        if (line.isFinal()) {
+            this->line(line);
+            return;
+        }
+        arm(timings().listingSilenceMs);
+    }
     m_result.lines << line.text;
 }
 
 void ListJob::timeout()
 {
-    // A modem that puts no empty line before its OK: the listing went
-    // quiet after a line that reads as the result.
-    if (m_inRecord && !m_result.lines.isEmpty()) {
-        const AtLine last = classify(m_result.lines.last());
-        if (last.isFinal()) {
-            m_result.lines.removeLast();
-            m_result.outcome = outcomeOf(last.kind);
-            m_result.code = last.code;
-            finish();
-            return;
-        }
+    if (m_end && lineUnderWay() && !m_lineAwaited) {
+        // A line after the result is on its way: it decides.
+        m_lineAwaited = true;
+        arm(timings().listingSilenceMs);
+        return;
     }
-    m_result.outcome = CommandResult::Timeout;
+    if (m_end && !lineUnderWay()) {
+        m_result.outcome = outcomeOf(m_end->kind);
+        m_result.code = m_end->code;
+    } else {
+        m_result.outcome = CommandResult::Timeout;
+    }
     finish();
 }
 

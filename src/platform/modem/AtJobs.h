@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 namespace orvex::modem {
 
@@ -79,6 +80,7 @@ protected:
     void timeout() override;
     void lost() override;
     void report() override;
+    bool awaitsPrompt() const override { return true; }
 
 private:
     enum class Stage { Prompt, Result };
@@ -99,13 +101,16 @@ private:
 struct ListResult {
     CommandResult::Outcome outcome = CommandResult::Timeout;
     int code = 0;
-    // Every line between the command and the final OK, empty lines included.
+    // Every line between the command and the final result, empty lines included.
     QStringList lines;
 };
 
 // AT+CMGL="<status>" (one of the five statuses; anything else lists
-// "ALL"): the stored messages. Ends on the final result; a listing during
-// which no byte came for the timings' listing wait has timed out.
+// "ALL"): the stored messages. A message's text may hold any line, "OK" and
+// "ERROR" among them, so a result line ends the listing only when it is the
+// last thing the modem says: nothing but empty lines and notices follows it
+// for the timings' listing end. A listing during which no byte came for the
+// timings' listing wait has timed out.
 class ListJob final : public AtJob {
 public:
     using Done = std::function<void(const ListResult&)>;
@@ -123,7 +128,11 @@ protected:
 private:
     QString m_status;
     Done m_done;
-    bool m_inRecord = false;
+    // The result line that may end the listing, and the lines after it that
+    // say nothing yet (empty lines, notices).
+    std::optional<AtLine> m_end;
+    QStringList m_afterEnd;
+    bool m_lineAwaited = false;
     ListResult m_result;
 };
 

@@ -18,7 +18,7 @@ std::vector<AtEvent> AtReader::feed(const QByteArray& bytes)
             continue;
         }
         m_partial += QChar::fromLatin1(byte);
-        if (m_partial == QLatin1String("> ")) {
+        if (m_promptAwaited && m_partial == QLatin1String("> ")) {
             events.push_back({AtEvent::Prompt, {}});
             m_partial.clear();
         }

@@ -16,19 +16,22 @@ struct AtEvent {
 };
 
 // Cuts the modem's bytes (Latin-1) into lines at CR, LF or CR LF, keeping a
-// partial line across reads, so replies may arrive in any chunks. A "> " at
-// the start of a line is the prompt at once, without a line end. Empty lines
-// are reported too (a listed message may hold one).
+// partial line across reads, so replies may arrive in any chunks. While a
+// prompt is awaited, a "> " at the start of a line is the prompt at once,
+// without a line end; otherwise it is text (a listed message may begin with
+// it). Empty lines are reported too (a listed message may hold one).
 class AtReader {
 public:
     std::vector<AtEvent> feed(const QByteArray& bytes);
     void reset();
+    void setPromptAwaited(bool awaited) { m_promptAwaited = awaited; }
     // The bytes of an unfinished line.
     const QString& partial() const { return m_partial; }
 
 private:
     QString m_partial;
     bool m_afterCr = false;
+    bool m_promptAwaited = true;
 };
 
 } // namespace orvex::modem

@@ -1,5 +1,7 @@
 #include "ModemSimulator.h"
 
+#include "GsmText.h"
+
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -21,6 +23,40 @@ ModemSimulator::ModemSimulator(QObject* parent) : QObject(parent)
     connect(&m_pumpTimer, &QTimer::timeout, this, &ModemSimulator::pump);
     m_ringTimer.setInterval(3000);
     connect(&m_ringTimer, &QTimer::timeout, this, &ModemSimulator::ringOnce);
+    // An ESC with nothing after it cancels the text.
+    m_escapeTimer.setSingleShot(true);
+    m_escapeTimer.setInterval(50);
+    connect(&m_escapeTimer, &QTimer::timeout, this, [this] {
+        if (m_escapePending)
+            textCancelled();
+    });
+}
+
+QByteArray ModemSimulator::toLine(const QString& text) const
+{
+    if (m_charset == QLatin1String("GSM")) {
+        QByteArray bytes;
+        for (const char32_t c : text.toUcs4())
+            bytes += gsmBytes(c);
+        return bytes;
+    }
+    const char32_t last = m_charset == QLatin1String("8859-1") ? 0xFF : 0x7F;
+    QByteArray bytes;
+    for (const char32_t c : text.toUcs4())
+        bytes += c <= last ? char(c) : '?';
+    return bytes;
+}
+
+QString ModemSimulator::fromLine(const QByteArray& bytes) const
+{
+    if (m_charset == QLatin1String("GSM"))
+        return decodeGsm(bytes);
+    if (m_charset == QLatin1String("8859-1"))
+        return QString::fromLatin1(bytes);
+    QString text;
+    for (const char byte : bytes)
+        text += static_cast<unsigned char>(byte) < 0x80 ? QChar::fromLatin1(byte) : QChar(u'?');
+    return text;
 }
 
 ModemSimulator::~ModemSimulator() = default;
@@ -68,20 +104,22 @@ void ModemSimulator::input(const QByteArray& bytes)
     };
     for (const char byte : bytes) {
         if (m_inText) {
-            if (byte == 0x1A) {
+            m_escapeTimer.stop();
+            if (m_escapePending) {
+                m_escapePending = false;
+                static const QByteArray extensionCodes("\x0A\x14\x28\x29\x2F\x3C\x3D\x3E\x40\x65", 10);
+                if (extensionCodes.contains(byte)) {
+                    m_text += extensionBytes(byte);
+                    echoed += extensionBytes(byte);
+                    continue;
+                }
                 flushEcho();
-                m_inText = false;
-                textEnded();
-            } else if (byte == 0x1B) {
-                flushEcho();
-                m_inText = false;
-                m_text.clear();
-                send(kOk, m_replyDelayMs);
+                textCancelled();
+                // The byte after the cancel is the command line's.
             } else {
-                m_text += byte;
-                echoed += byte == '\r' ? QByteArray("\r\n> ") : QByteArray(1, byte);
+                textByte(byte, echoed);
+                continue;
             }
-            continue;
         }
         echoed += byte;
         if (byte == '\r') {
@@ -98,6 +136,39 @@ void ModemSimulator::input(const QByteArray& bytes)
         }
     }
     flushEcho();
+    if (m_escapePending)
+        m_escapeTimer.start();
+}
+
+void ModemSimulator::textByte(char byte, QByteArray& echoed)
+{
+    if (byte == 0x1A) {
+        if (m_echo && !echoed.isEmpty())
+            send(echoed);
+        echoed.clear();
+        m_inText = false;
+        textEnded();
+    } else if (byte == Escape && m_charset == QLatin1String("GSM")) {
+        // In the GSM set ESC leads a character of the extension table.
+        m_escapePending = true;
+    } else if (byte == Escape) {
+        if (m_echo && !echoed.isEmpty())
+            send(echoed);
+        echoed.clear();
+        textCancelled();
+    } else {
+        m_text += byte;
+        echoed += byte == '\r' ? QByteArray("\r\n> ") : QByteArray(1, byte);
+    }
+}
+
+void ModemSimulator::textCancelled()
+{
+    m_escapeTimer.stop();
+    m_escapePending = false;
+    m_inText = false;
+    m_text.clear();
+    send(kOk, m_replyDelayMs);
 }
 
 void ModemSimulator::commandLine(const QString& line)
@@ -114,7 +185,7 @@ void ModemSimulator::commandLine(const QString& line)
 void ModemSimulator::runCommand(const QString& line, const QString& upper)
 {
     static const QRegularExpression ipr(QStringLiteral("^AT\\+IPR=([0-9]+)\\z"));
-    static const QRegularExpression cscs(QStringLiteral("^AT\\+CSCS=\"([A-Z0-9]+)\"\\z"));
+    static const QRegularExpression cscs(QStringLiteral("^AT\\+CSCS=\"([A-Z0-9-]+)\"\\z"));
     static const QRegularExpression cnmi(QStringLiteral("^AT\\+CNMI=([0-9]),([0-9])(,[0-9]){0,3}\\z"));
     static const QRegularExpression clip(QStringLiteral("^AT\\+CLIP=([01])\\z"));
     static const QRegularExpression cmgf(QStringLiteral("^AT\\+CMGF=([01])\\z"));
@@ -135,7 +206,7 @@ void ModemSimulator::runCommand(const QString& line, const QString& upper)
     const bool setUp = upper == QLatin1String("AT") || upper == QLatin1String("AT&W") ||
                        upper.startsWith(QLatin1String("AT+IPR=")) || upper.startsWith(QLatin1String("AT+CNMI=")) ||
                        upper.startsWith(QLatin1String("AT+CLIP=")) || upper.startsWith(QLatin1String("AT+CMGF")) ||
-                       upper.startsWith(QLatin1String("AT+CSCS="));
+                       upper.startsWith(QLatin1String("AT+CSCS"));
     if (setUp) {
         const bool faulty = takeFault(Stage::SetUp, fault);
         QByteArray answer = kOk;
@@ -143,7 +214,13 @@ void ModemSimulator::runCommand(const QString& line, const QString& upper)
         } else if ((m = ipr.match(upper)).hasMatch()) {
             m_rate = m.captured(1).toInt();
         } else if ((m = cscs.match(upper)).hasMatch()) {
-            m_charset = m.captured(1);
+            static const QStringList sets{QStringLiteral("GSM"), QStringLiteral("IRA"), QStringLiteral("8859-1")};
+            if (sets.contains(m.captured(1)))
+                m_charset = m.captured(1);
+            else
+                answer = kError;
+        } else if (upper == QLatin1String("AT+CSCS?")) {
+            answer = framed(QStringLiteral("+CSCS: \"%1\"").arg(m_charset)) + kOk;
         } else if ((m = cnmi.match(upper)).hasMatch()) {
             m_cnmiMt = m.captured(2).toInt();
         } else if ((m = clip.match(upper)).hasMatch()) {
@@ -180,6 +257,11 @@ void ModemSimulator::runCommand(const QString& line, const QString& upper)
     }
     if ((m = cmgl.match(upper)).hasMatch()) {
         const bool faulty = takeFault(Stage::Cmgl, fault);
+        if (!m_textMode) {
+            // PDU mode lists by a number, never by a status text.
+            reply(framed(QStringLiteral("+CMS ERROR: 304")), faulty && fault.kind != Fault::Slow ? &fault : nullptr);
+            return;
+        }
         listMessages(m.captured(2).isEmpty() ? QStringLiteral("REC UNREAD") : m.captured(2), faulty ? &fault : nullptr);
         return;
     }
@@ -220,7 +302,7 @@ void ModemSimulator::textEnded()
         reply({}, &fault);
         return;
     }
-    m_sent.append({m_textNumber, m_text});
+    m_sent.append({m_textNumber, m_text, fromLine(m_text)});
     emit messageSent(m_textNumber, m_text);
     m_text.clear();
     const QByteArray answer = framed(QStringLiteral("+CMGS: %1").arg(m_nextReference++)) + kOk;
@@ -244,11 +326,9 @@ void ModemSimulator::listMessages(const QString& status, const Fault* fault)
         const QString alpha = s.alpha.isEmpty() ? QString() : QLatin1Char('"') + s.alpha + QLatin1Char('"');
         const QString stamp = s.status.startsWith(QLatin1String("STO")) ? QString()
                                                                          : QLatin1Char('"') + s.stamp + QLatin1Char('"');
-        listing += QStringLiteral("+CMGL: %1,\"%2\",\"%3\",%4,%5\r\n")
-                       .arg(s.index)
-                       .arg(s.status, s.number, alpha, stamp)
-                       .toLatin1();
-        listing += s.text.toLatin1() + "\r\n";
+        listing += QStringLiteral("+CMGL: %1,\"%2\",\"").arg(s.index).arg(s.status).toLatin1() + toLine(s.number) +
+                   "\"," + toLine(alpha) + ',' + stamp.toLatin1() + "\r\n";
+        listing += toLine(s.text) + "\r\n";
     }
     listing += kOk;
     if (fault && fault->kind == Fault::DropLine) {
@@ -372,6 +452,7 @@ void ModemSimulator::pump()
         if (item.drop) {
             m_pending.clear();
             m_inText = false;
+            m_escapePending = false;
             m_line.clear();
             emit dropRequested();
             return;

@@ -12,9 +12,15 @@
 
 namespace orvex::modem {
 
-// A GSM modem in text mode, without any I/O: bytes from the line go into
-// input(), bytes to the line come out of output(), replies on timers. Echo
-// is on as a modem's E1; result codes are verbose, each framed CR LF ... CR LF.
+// A GSM modem, without any I/O: bytes from the line go into input(), bytes
+// to the line come out of output(), replies on timers. Echo is on as a
+// modem's E1; result codes are verbose, each framed CR LF ... CR LF. As a
+// modem after power-on it is in PDU mode (+CMGF=0), where the text-mode
+// AT+CMGS and AT+CMGL are refused with +CMS ERROR: 304, and its character
+// set is "IRA"; texts go over the line in the set AT+CSCS chose ("GSM":
+// the GSM 7-bit default alphabet, one byte a character, ESC and a code for
+// the extension table; "IRA": ASCII; "8859-1": Latin-1), a character the set
+// lacks as "?".
 class ModemSimulator final : public QObject {
     Q_OBJECT
 public:
@@ -77,6 +83,7 @@ public:
     struct Sent {
         QString number;
         QByteArray bytes;    // the text exactly as received, without the Ctrl-Z
+        QString text;        // what the bytes read as in the character set
     };
 
     explicit ModemSimulator(QObject* parent = nullptr);
@@ -114,6 +121,14 @@ public:
     // Cuts every reply into chunks of `bytes` with `gapMs` between them; 0 bytes: whole.
     void setChunking(int bytes, int gapMs);
     bool textMode() const { return m_textMode; }
+    // As a modem whose stored profile holds text mode and a character set:
+    // for tests of an exchange without the set-up.
+    void setTextMode(bool on) { m_textMode = on; }
+    void setCharset(const QString& set) { m_charset = set; }
+    const QString& charset() const { return m_charset; }
+    // A text as the line carries it in the current character set, and back.
+    QByteArray toLine(const QString& text) const;
+    QString fromLine(const QByteArray& bytes) const;
 
     static QString stampText(const QDateTime& time);
 
@@ -140,6 +155,9 @@ private:
 
     void commandLine(const QString& line);
     void textEnded();
+    void textCancelled();
+    // One byte of a text being entered.
+    void textByte(char byte, QByteArray& echoed);
     void runCommand(const QString& line, const QString& upper);
     void listMessages(const QString& status, const Fault* fault);
     // The fault for a stage, taken from the queue; nullptr when none.
@@ -157,7 +175,8 @@ private:
     QString m_textNumber;
     QByteArray m_text;
     bool m_echo = true;
-    bool m_textMode = true;
+    bool m_textMode = false;
+    bool m_escapePending = false;   // an ESC in a "GSM" text: an extension code or a cancel follows
     bool m_clip = false;
     int m_cnmiMt = 0;
     int m_rate = 9600;
@@ -176,6 +195,7 @@ private:
     std::deque<Pending> m_pending;
     QTimer m_pumpTimer;
     QTimer m_ringTimer;
+    QTimer m_escapeTimer;
 };
 
 } // namespace orvex::modem

@@ -12,6 +12,7 @@ struct ModemTimings {
     int promptMs = 5000;         // the "> " prompt after AT+CMGS
     int resultMs = 60000;        // the result after the message text
     int listingSilenceMs = 5000; // a listing with no byte for this long has timed out
+    int listingEndMs = 500;      // a result line followed by nothing for this long ends a listing
     int rowGapMs = 1500;         // between two outbox rows
     int outboxTickMs = 5000;     // after an outbox batch ended, until the next
 

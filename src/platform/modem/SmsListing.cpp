@@ -1,5 +1,7 @@
 #include "SmsListing.h"
 
+#include "GsmText.h"
+
 #include <QRegularExpression>
 
 #include <map>
@@ -55,8 +57,8 @@ Listing parseListing(const QStringList& lines)
         ListedMessage message;
         message.index = m.captured(1).toInt();
         message.status = status;
-        message.sender = m.captured(3);
-        message.alpha = m.captured(4);
+        message.sender = decodeGsm(m.captured(3));
+        message.alpha = decodeGsm(m.captured(4));
         if (message.alpha.startsWith(QLatin1Char('"')))
             message.alpha = message.alpha.mid(1, message.alpha.size() - 2);
         const QDate date = QDate::fromString(QStringLiteral("20") + m.captured(5), QStringLiteral("yyyy/MM/dd"));
@@ -66,7 +68,7 @@ Listing parseListing(const QStringList& lines)
             continue;
         }
         message.stamp = QDateTime(date, time);
-        message.text = block.lines.join(QStringLiteral("\r\n")).trimmed().left(kBodyLength);
+        message.text = decodeGsm(block.lines.join(QStringLiteral("\r\n"))).trimmed().left(kBodyLength);
         ++seen[message.index];
         read << message;
     }

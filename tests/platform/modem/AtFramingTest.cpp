@@ -126,23 +126,46 @@ TEST(GsmTextTest, DialNumbersAreCleanedThenCheckedWhole)
     EXPECT_FALSE(modem::isDialNumber(QStringLiteral("0300\n")));
 }
 
-TEST(GsmTextTest, TextKeepsPrintableAsciiAndLineBreaksOnly)
+// Text goes in the GSM 7-bit default alphabet: "@" is 0x00, "$" 0x02, "_"
+// 0x11; the extension table's characters are ESC and their code; a
+// character the alphabet lacks is "?"; control characters but CR and LF
+// are dropped.
+TEST(GsmTextTest, TextGoesInTheGsmAlphabet)
 {
     struct Case {
         QString text;
         QByteArray bytes;
     };
     const Case cases[] = {
-        {QStringLiteral("Say \"hi\"; ok"), "Say \"hi\"; ok"},
+        {QStringLiteral("Say \"hi\"; ok 100%"), "Say \"hi\"; ok 100%"},
         {QStringLiteral("Two\r\nlines\rand\n"), "Two\r\nlines\rand\n"},
-        {QStringLiteral("End\x1A" "AT+CMGD=1\x1B" "x\t\x7F"), "EndAT+CMGD=1x"},
+        {QStringLiteral("End\x1A" "AT+CMGD=1\x1B" "x\t\x7F\f"), "EndAT+CMGD=1x"},
+        {QStringLiteral("a@b.pk $5 _x_"), QByteArray("a\x00" "b.pk \x02" "5 \x11x\x11", 13)},
+        {QStringLiteral("\\ [ ] { } ~ ^ |"),
+         "\x1B\x2F \x1B\x3C \x1B\x3E \x1B\x28 \x1B\x29 \x1B\x3D \x1B\x14 \x1B\x40"},
+        {QString::fromUtf8("£¥èéÄÖÑÜ§¿äöñüà¡ΔΦΓΛΩΠΨΣΘ€"),
+         "\x01\x03\x04\x05\x5B\x5C\x5D\x5E\x5F\x60\x7B\x7C\x7D\x7E\x7F\x40"
+         "\x10\x12\x13\x14\x15\x16\x17\x18\x19\x1B\x65"},
+        {QString::fromUtf8("`Ξ"), "??"},   // no backquote; Ξ's code ends the text
         {QString::fromUtf8("سلام 5"), "???? 5"},
-        {QString::fromUtf8("£ and 😀"), "? and ?"},
+        {QString::fromUtf8("😀"), "?"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text.toStdString());
         EXPECT_EQ(modem::encodeText(c.text), c.bytes);
     }
+}
+
+// What the modem gives in the GSM set reads back as the characters sent:
+// "@" from 0x00 is kept; an ESC before a code outside the extension table
+// reads as that code's character.
+TEST(GsmTextTest, TheModemsTextReadsBack)
+{
+    const QString all = QString::fromUtf8("a@b $ _ \\ [ ] { } ~ ^ | € £ é Δ\r\nline");
+    EXPECT_EQ(modem::decodeGsm(modem::encodeText(all)), all);
+    EXPECT_EQ(modem::decodeGsm(QByteArray("\x00", 1)), QStringLiteral("@"));
+    EXPECT_EQ(modem::decodeGsm(QByteArray("\x24\x1B\x41\x1B")), QString::fromUtf8("¤A "));
+    EXPECT_EQ(modem::decodeGsm(QByteArray("\xE9")), QStringLiteral("?")) << "no 7-bit code";
 }
 
 } // namespace

@@ -30,10 +30,60 @@ protected:
     QByteArray m_out;
 };
 
+// After power-on the modem is in PDU mode, as TS 27.005 has it: the
+// text-mode send and listing are refused until AT+CMGF=1.
+TEST_F(ModemSimulatorTest, StartsInPduModeAndRefusesTextUntilAskedFor)
+{
+    m_sim.setEcho(false);
+    EXPECT_EQ(say("AT+CMGF?\r"), QByteArray("\r\n+CMGF: 0\r\n\r\nOK\r\n"));
+    EXPECT_EQ(say("AT+CSCS?\r"), QByteArray("\r\n+CSCS: \"IRA\"\r\n\r\nOK\r\n"));
+    EXPECT_EQ(say("AT+CMGS=\"0300\"\r"), QByteArray("\r\n+CMS ERROR: 304\r\n"));
+    EXPECT_EQ(say("AT+CMGL=\"ALL\"\r"), QByteArray("\r\n+CMS ERROR: 304\r\n"));
+    EXPECT_EQ(say("AT+CMGF=1\r"), QByteArray("\r\nOK\r\n"));
+    EXPECT_EQ(say("AT+CMGS=\"0300\"\r"), QByteArray("\r\n> "));
+    EXPECT_EQ(say("AT+CSCS=\"UTF9\"\r"), QByteArray()) << "inside a text, a command is text";
+    say("\x1A");
+    EXPECT_EQ(say("AT+CSCS=\"UTF9\"\r"), QByteArray("\r\nERROR\r\n")) << "a set it does not have";
+}
+
+// Texts go over the line in the chosen set: "GSM" takes "@" as 0x00 and the
+// extension table after ESC, "IRA" has no "é", "8859-1" has; a lone ESC in
+// a "GSM" text still cancels it.
+TEST_F(ModemSimulatorTest, MapsTextsByTheCharacterSet)
+{
+    m_sim.setEcho(false);
+    say("AT+CMGF=1\r");
+    say("AT+CSCS=\"GSM\"\r");
+    say("AT+CMGS=\"0300\"\r");
+    say(QByteArray("a\x00\x02\x11\x1B\x3C\x1B\x65\x1A", 9));
+    ASSERT_EQ(m_sim.sent().size(), 1);
+    EXPECT_EQ(m_sim.sent()[0].text, QString::fromUtf8("a@$_[€"));
+    say("AT+CMGS=\"0300\"\r");
+    EXPECT_EQ(say("never\x1B"), QByteArray());
+    EXPECT_TRUE(QTest::qWaitFor([this] { return m_out == "\r\nOK\r\n"; }, 1000)) << "cancelled";
+    EXPECT_EQ(m_sim.sent().size(), 1);
+
+    ModemSimulator::Stored s;
+    s.index = 1;
+    s.number = QStringLiteral("+923001234567");
+    s.stamp = QStringLiteral("26/12/17,09:05:00+20");
+    s.text = QString::fromUtf8("a@b é {x}");
+    m_sim.store(s);
+    const QByteArray header = "\r\n+CMGL: 1,\"REC UNREAD\",\"+923001234567\",,\"26/12/17,09:05:00+20\"\r\n";
+    EXPECT_EQ(say("AT+CMGL=\"ALL\"\r"), header + QByteArray("a\x00" "b \x05 \x1B\x28x\x1B\x29\r\n\r\nOK\r\n", 19));
+    QByteArray read = header;
+    read.replace("UNREAD", "READ");
+    say("AT+CSCS=\"IRA\"\r");
+    EXPECT_EQ(say("AT+CMGL=\"ALL\"\r"), read + "a@b ? {x}\r\n\r\nOK\r\n");
+    say("AT+CSCS=\"8859-1\"\r");
+    EXPECT_EQ(say("AT+CMGL=\"ALL\"\r"), read + "a@b \xE9 {x}\r\n\r\nOK\r\n");
+}
+
 TEST_F(ModemSimulatorTest, AnswersTheCommandsOfTheLink)
 {
     EXPECT_EQ(say("AT\r"), QByteArray("AT\r\r\nOK\r\n")) << "echo on, as E1";
     EXPECT_EQ(say("ATE0\r"), QByteArray("ATE0\r\r\nOK\r\n"));
+    EXPECT_EQ(say("AT+CMGF=1\r"), QByteArray("\r\nOK\r\n"));
     EXPECT_EQ(say("AT+CMGF?\r"), QByteArray("\r\n+CMGF: 1\r\n\r\nOK\r\n"));
     EXPECT_EQ(say("AT+CSQ\r"), QByteArray("\r\n+CSQ: 20,99\r\n\r\nOK\r\n"));
     EXPECT_EQ(say("AT+CMGD=4\r"), QByteArray("\r\n+CMS ERROR: 321\r\n"));
@@ -43,11 +93,12 @@ TEST_F(ModemSimulatorTest, AnswersTheCommandsOfTheLink)
     EXPECT_EQ(say("AT+CMGS=\"0300x\"\r"), QByteArray("\r\n+CMS ERROR: 305\r\n"));
     say("AT+CMGF=0\r");
     EXPECT_EQ(say("AT+CMGS=\"0300\"\r"), QByteArray("\r\n+CMS ERROR: 304\r\n")) << "PDU mode";
-    EXPECT_EQ(m_sim.commandLog().size(), 11);
+    EXPECT_EQ(m_sim.commandLog().size(), 12);
 }
 
 TEST_F(ModemSimulatorTest, TakesATextUpToCtrlZAndDropsItOnEscape)
 {
+    m_sim.setTextMode(true);
     EXPECT_EQ(say("AT+CMGS=\"+92300\"\r"), QByteArray("AT+CMGS=\"+92300\"\r\r\n> "));
     EXPECT_EQ(say("Hi\rthere\x1A"), QByteArray("Hi\r\n> there\r\n+CMGS: 1\r\n\r\nOK\r\n"));
     ASSERT_EQ(m_sim.sent().size(), 1);
@@ -61,6 +112,7 @@ TEST_F(ModemSimulatorTest, TakesATextUpToCtrlZAndDropsItOnEscape)
 TEST_F(ModemSimulatorTest, ListsStoresAndAnnounces)
 {
     m_sim.setEcho(false);
+    say("AT+CMGF=1\r");
     say("AT+CNMI=2,1,0,0,0\r");
     m_out.clear();
     const int index = m_sim.deliver(QStringLiteral("03001234567"), QStringLiteral("Hello"),

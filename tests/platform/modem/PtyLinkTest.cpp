@@ -2,6 +2,7 @@
 
 #include "platform/modem/AtJobs.h"
 #include "platform/modem/GsmText.h"
+#include "platform/modem/SmsListing.h"
 
 #include <QSerialPort>
 
@@ -294,6 +295,48 @@ TEST_F(PtyLinkTest, AListingIsReadWholeAcrossSlowChunks)
     m_channel->submit(std::make_unique<modem::ListJob>([&](const modem::ListResult& r) { listing = r; }));
     ASSERT_TRUE(waitUntil([&] { return listing.has_value(); }));
     EXPECT_EQ(listing->outcome, modem::CommandResult::Cut);
+}
+
+// A text may hold any line: an empty line and then "OK" or "ERROR", a line
+// that begins "> ", a result line at its very end. The listing ends only at
+// the modem's own result, the last thing it says, and every text reads
+// back whole, "@" included.
+TEST_F(PtyLinkTest, AListingEndsOnlyAtTheModemsLastResult)
+{
+    const QString texts[] = {
+        QStringLiteral("Hi\r\n\r\nOK\r\nthe rest"),
+        QStringLiteral("Hi\r\n\r\nERROR\r\nthe rest"),
+        QStringLiteral("> quoted\r\n\r\n+CMS ERROR: 500\r\n"),
+        QStringLiteral("mail me@home.pk"),
+        QStringLiteral("ends\r\n\r\nOK"),
+    };
+    for (const bool chunked : {false, true}) {
+        SCOPED_TRACE(chunked ? "in small chunks" : "whole");
+        TearDown();
+        SetUp();
+        if (HasFatalFailure())
+            return;
+        int index = 1;
+        for (const QString& text : texts)
+            sim().deliver(QStringLiteral("+923001234567"), text,
+                          QDateTime(QDate(2026, 12, 17), QTime(10, 0, index++)));
+        if (chunked)
+            sim().setChunking(5, 2);
+        std::optional<modem::ListResult> listing;
+        m_channel->submit(std::make_unique<modem::ListJob>([&](const modem::ListResult& r) { listing = r; }));
+        ASSERT_TRUE(waitUntil([&] { return listing.has_value(); }));
+        EXPECT_EQ(listing->outcome, modem::CommandResult::Ok);
+        const modem::Listing read = modem::parseListing(listing->lines);
+        QStringList got;
+        for (const modem::ListedMessage& m : read.records)
+            got << m.text;
+        QStringList expected;
+        for (const QString& text : texts)
+            expected << text.trimmed();
+        EXPECT_EQ(got, expected);
+        // The next exchange is answered as its own.
+        EXPECT_EQ(command(QStringLiteral("AT")).outcome, modem::CommandResult::Ok);
+    }
 }
 
 // One exchange at a time: a command submitted during a send waits for it.
