@@ -183,9 +183,9 @@ void DataTransferScreen::transfer()
     const QString from = choiceText(Side::From);
     const QString to = choiceText(Side::To);
     QString question = QStringLiteral("Are You Sure..... You Want to Transfer All Transaction In Given Criteria "
-                                            "\n \n Of ") +
-                             m_texts.noun + QStringLiteral("  ") + from + QStringLiteral(" \n \n To ") + m_texts.noun +
-                             QStringLiteral("  ") + to + QStringLiteral(" ");
+                                      "\n \n Of ") +
+                       m_texts.noun + QStringLiteral("  ") + from + QStringLiteral(" \n \n To ") + m_texts.noun +
+                       QStringLiteral("  ") + to + QStringLiteral(" ");
     if (!m_texts.questionCount.isEmpty()) {
         int count = -1;
         if (!ui::guarded([&] { count = linesToMove(); }))

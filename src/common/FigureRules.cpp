@@ -24,12 +24,6 @@ std::optional<QString> codeRefusal(qint64 code, const QString& caption)
     return std::nullopt;
 }
 
-void requireStorableFigure(double value, const QString& caption)
-{
-    if (auto refusal = figureRefusal(value, caption))
-        throw FigureRefusedError(*refusal);
-}
-
 bool addChecked(qint64& sum, qint64 value)
 {
     qint64 result = 0;

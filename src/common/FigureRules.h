@@ -40,10 +40,6 @@ private:
     QString m_text;
 };
 
-// figureRefusal for writers without a refusal of their own: throws
-// FigureRefusedError when the figure may not be stored.
-void requireStorableFigure(double value, const QString& caption);
-
 // Adds to a whole count of cents or ten-thousandths; false (the sum left as
 // it was) when the result would not fit.
 bool addChecked(qint64& sum, qint64 value);

@@ -4,8 +4,8 @@
 #include "platform/db/Connection.h"
 #include "platform/report/BarcodePainter.h"
 #include "platform/report/Report.h"
-#include "reportlib/Cls_Orvex.h"
 #include "platform/ui/NumberText.h"
+#include "reportlib/Cls_Orvex.h"
 #include "settings/AppSettings.h"
 
 #include <QHash>
