@@ -182,10 +182,16 @@ void DataTransferScreen::transfer()
         return refuse(m_texts.same, m_toList);
     const QString from = choiceText(Side::From);
     const QString to = choiceText(Side::To);
-    const QString question = QStringLiteral("Are You Sure..... You Want to Transfer All Transaction In Given Criteria "
-                                            "\n \n Of ") +
-                             m_texts.noun + QStringLiteral("  ") + from + QStringLiteral(" \n \n To ") + m_texts.noun +
-                             QStringLiteral("  ") + to + QStringLiteral(" ");
+    QString question = QStringLiteral("Are You Sure..... You Want to Transfer All Transaction In Given Criteria "
+                                      "\n \n Of ") +
+                       m_texts.noun + QStringLiteral("  ") + from + QStringLiteral(" \n \n To ") + m_texts.noun +
+                       QStringLiteral("  ") + to + QStringLiteral(" ");
+    if (!m_texts.questionCount.isEmpty()) {
+        int count = -1;
+        if (!ui::guarded([&] { count = linesToMove(); }))
+            return;
+        question += m_texts.questionCount.arg(count);
+    }
     if (!ui::messages().question(question, QString(), m_texts.questionDefault))
         return;
     if (!mayTransfer())

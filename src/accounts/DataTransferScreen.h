@@ -35,6 +35,7 @@ struct DataTransferTexts {
     QString same;
     QString movedLine;     // follows the report's to-side, %1: the lines moved
     QString nothingMoved;  // empty: nothing moved is reported as a move
+    QString questionCount; // follows the question, %1: the lines that will move; empty: not counted
     ui::DefaultButton questionDefault = ui::DefaultButton::No;
     // A to-date left empty takes the from-date when the from-date changes;
     // otherwise an empty to-date takes the work date.
@@ -60,6 +61,8 @@ protected:
     virtual bool hasChoice(Side side) const = 0;
     virtual bool sameChoice() const = 0;
     virtual QString choiceText(Side side) const = 0;
+    // How many lines the transfer would move now (for questionCount).
+    virtual int linesToMove() { return 0; }
     // Asked after the question; false stops the transfer.
     virtual bool mayTransfer() { return true; }
     // Moves the lines and returns how many moved, or -1 when the move failed

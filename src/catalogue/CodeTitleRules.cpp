@@ -1,5 +1,7 @@
 #include "CodeTitleRules.h"
 
+#include "common/FigureRules.h"
+
 #include "platform/db/Connection.h"
 #include "platform/db/Transaction.h"
 
@@ -207,7 +209,27 @@ std::optional<common::TextRefusal> checkRecordTexts(const CodeTitleTable& table,
         if (record.extras.contains(column) && record.extras.value(column).typeId() == QMetaType::QString)
             add(column, extraValue(table, record, column).toString());
     }
-    return common::checkTexts(fields);
+    if (auto refusal = common::checkTexts(fields))
+        return refusal;
+    const auto captionOf = [&](const QString& column) {
+        const QString caption = table.captions.value(column);
+        return caption.isEmpty() ? column : caption;
+    };
+    // An update writes the code as entered; a new row takes the next one.
+    if (record.id != 0 && !table.keyIsCode) {
+        if (auto refusal = common::codeRefusal(record.code, captionOf(table.code)))
+            return common::TextRefusal{table.code, *refusal};
+    }
+    // Figures go through the one rule for figures, whatever the database
+    // would make of them (SQLite stores NaN as Null, PostgreSQL keeps it).
+    for (const QString& column : table.extraColumns) {
+        const QVariant value = record.extras.value(column);
+        if (value.typeId() != QMetaType::Double && value.typeId() != QMetaType::Float)
+            continue;
+        if (auto refusal = common::figureRefusal(value.toDouble(), captionOf(column)))
+            return common::TextRefusal{column, *refusal};
+    }
+    return std::nullopt;
 }
 
 CodeTitleProblem checkRecord(db::Connection& connection, const CodeTitleTable& table, const CodeTitleRecord& record)

@@ -38,7 +38,7 @@ enum class CodeTitleProblem {
     ScopeMissing,
     NameTaken,
     CodeTaken,
-    TextRefused,   // a text that cannot be stored; the message comes with it
+    TextRefused,   // a text, figure or code that cannot be stored; the message comes with it
 };
 
 QString problemText(const CodeTitleTable& table, CodeTitleProblem problem);
@@ -61,8 +61,10 @@ qint64 nextCode(db::Connection& connection, const CodeTitleTable& table);
 // the code not used by another row.
 CodeTitleProblem checkRecord(db::Connection& connection, const CodeTitleTable& table, const CodeTitleRecord& record);
 
-// The first text of the record, as it would be stored, that its column
-// cannot hold (common/TextRules); none when all can.
+// The first value of the record, as it would be stored, that its column
+// cannot hold: a text (common/TextRules), a figure that is not finite or too
+// large, or on update a code too large (common/FigureRules), named by its
+// caption; none when all can.
 std::optional<common::TextRefusal> checkRecordTexts(const CodeTitleTable& table, const CodeTitleRecord& record);
 
 struct CodeTitleSave {

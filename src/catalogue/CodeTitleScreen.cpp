@@ -68,6 +68,7 @@ CodeTitleScreen::CodeTitleScreen(db::Connection& connection, CodeTitleScreenConf
 {
     setObjectName(m_config.screenName);
     setWindowTitle(m_config.windowCaption);
+    m_config.table.captions.insert(m_config.table.code, common::captionOf(m_config.codeLabel));
     m_config.table.captions.insert(m_config.table.name, common::captionOf(m_config.titleLabel));
     m_config.table.captions.insert(m_config.table.urduName, common::captionOf(m_config.urduLabel));
     for (const ExtraBox& extra : m_config.extraBoxes)

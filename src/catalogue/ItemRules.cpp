@@ -156,6 +156,13 @@ ItemProblem figureProblem(ItemField field, ItemForm form, double value)
     return {};
 }
 
+ItemProblem codeProblem(qint64 code)
+{
+    if (auto refusal = common::codeRefusal(code, QStringLiteral("Item Code")))
+        return {ItemField::Code, *refusal, kSaveValidation};
+    return {};
+}
+
 ItemProblem textProblem(const ItemEntry& entry, ItemForm form)
 {
     const std::pair<ItemField, const QString*> texts[] = {
@@ -186,6 +193,8 @@ ItemProblem validateItem(const ItemEntry& entry, ItemForm form)
         return fail(ItemField::Rack);
     if (ui::positiveWholeNumber(entry.code) == 0)
         return fail(ItemField::Code);
+    if (ItemProblem problem = codeProblem(ui::positiveWholeNumber(entry.code)); problem.refused())
+        return problem;
     if (full && clean(entry.barCode).isEmpty())
         return fail(ItemField::BarCode);
     if (clean(entry.name).isEmpty())
@@ -273,6 +282,9 @@ ItemSave insertItem(db::Connection& connection, const ItemEntry& entry, ItemForm
     result.code = ui::positiveWholeNumber(entry.code);
     if (codeUsed(connection, result.code, 0)) {
         result.code = nextItemCode(connection);
+        // The next code after the highest may be one no column holds.
+        if (result.problem = codeProblem(result.code); result.problem.refused())
+            return result;
         if (codeUsed(connection, result.code, 0)) {
             result.problem = codeTaken();
             return result;

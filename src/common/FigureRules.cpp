@@ -17,6 +17,13 @@ std::optional<QString> figureRefusal(double value, const QString& caption)
     return std::nullopt;
 }
 
+std::optional<QString> codeRefusal(qint64 code, const QString& caption)
+{
+    if (code > kCodeLimit)
+        return QStringLiteral("%1 is too large: a code must be below 2,147,483,648.").arg(caption);
+    return std::nullopt;
+}
+
 bool addChecked(qint64& sum, qint64 value)
 {
     qint64 result = 0;

@@ -4,6 +4,7 @@
 #include <QtGlobal>
 
 #include <optional>
+#include <stdexcept>
 
 namespace orvex::common {
 
@@ -21,6 +22,23 @@ bool isStorableFigure(double value);
 // The refusal of one figure, naming its field by caption ("Rate"); none when
 // the figure may be stored.
 std::optional<QString> figureRefusal(double value, const QString& caption);
+
+// Codes (an item's, a region's) are kept in whole-number columns of 32 bits.
+constexpr qint64 kCodeLimit = 2147483647;
+
+// The refusal of a code above kCodeLimit, naming its field by caption ("Item
+// Code"); none when the code may be stored.
+std::optional<QString> codeRefusal(qint64 code, const QString& caption);
+
+// A figure refused by the rules; the message is for the user as it stands.
+class FigureRefusedError : public std::runtime_error {
+public:
+    explicit FigureRefusedError(const QString& text) : std::runtime_error(text.toStdString()), m_text(text) {}
+    const QString& text() const { return m_text; }
+
+private:
+    QString m_text;
+};
 
 // Adds to a whole count of cents or ten-thousandths; false (the sum left as
 // it was) when the result would not fit.

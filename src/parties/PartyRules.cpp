@@ -99,6 +99,8 @@ catalogue::CodeTitleTable partyTable(PartyKind kind, qint64 parent, qint64 sessi
     table.uniqueNames = false;
     table.gridByName = false;
     table.extraColumns = partyColumns(kind);
+    // The figure's refusal names it as its box does.
+    table.captions.insert(QStringLiteral("ComPercent"), QStringLiteral("Commission %"));
     table.multiLineColumns = {QStringLiteral("Remarks")};
     table.scope = {{QStringLiteral("ParentAccount"), parent}};
     if (partyHasArea(kind))

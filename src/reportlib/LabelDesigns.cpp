@@ -61,27 +61,34 @@ std::shared_ptr<const ReportDesign> buildLabels(const LabelSheet& sheet)
     const Formula name = b.field(sheet.productColumns ? QStringLiteral("ProductTitle") : QStringLiteral("ItemName"));
     const Formula code = b.field(sheet.productColumns ? QStringLiteral("ProductCode") : QStringLiteral("ItemCode"));
 
-    // Inside the label: a margin all round that leaves the bars their quiet
-    // zone; the name, the bars, the bars' text and the price from top down.
+    // Inside the label from the top down: the name, the bars, the bars' text
+    // and the price. The bars take the label's whole width but a hair at each
+    // edge: they keep their own quiet zone inside their box and give it up
+    // before a bar gets narrower than a printer dot. Texts wider than the
+    // label are drawn smaller.
     const double pad = std::max(1.5, w * 0.06);
-    const double inner = w - 2 * pad;
+    const double edge = 1;
     const double usable = h - 2;
     const double nameH = usable * 0.2;
     const double barsH = usable * 0.42;
     const double codeH = usable * 0.16;
     const double priceH = usable * 0.2;
+    const auto fitting = [](TextStyle style) {
+        style.shrinkToFit = true;
+        return style;
+    };
     const double textSize = std::clamp(nameH * 0.72, 4.0, 9.0);
     const double codeSize = std::clamp(codeH * 0.8, 3.5, 7.0);
     double y = 1;
     BandBuilder detail = b.detail();
     detail.height(h);
-    detail.text(QRectF(pad / 2, y, w - pad, nameH), name, bold(textSize, Align::Center));
+    detail.text(QRectF(pad / 2, y, w - pad, nameH), name, fitting(bold(textSize, Align::Center)));
     y += nameH;
-    detail.barcode(QRectF(pad, y, inner, barsH), code);
+    detail.barcode(QRectF(edge, y, w - 2 * edge, barsH), code);
     y += barsH;
-    detail.text(QRectF(pad / 2, y, w - pad, codeH), code, plain(codeSize, Align::Center));
+    detail.text(QRectF(pad / 2, y, w - pad, codeH), code, fitting(plain(codeSize, Align::Center)));
     y += codeH;
-    detail.text(QRectF(pad / 2, y, w - pad, priceH), price, plain(textSize, Align::Center));
+    detail.text(QRectF(pad / 2, y, w - pad, priceH), price, fitting(plain(textSize, Align::Center)));
     return b.build();
 }
 

@@ -1,5 +1,6 @@
 #include "ItemRates.h"
 
+#include "common/FigureRules.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/NumberText.h"
@@ -102,24 +103,50 @@ RateWrite rateWriteOf(qint64 itemId, const QString& codeText, const QString& nam
     return row;
 }
 
+std::optional<QString> rateWriteRefusal(const RateWrite& row)
+{
+    const QString item = row.code.isNull() ? row.name : QStringLiteral("%1 (code %2)").arg(row.name, row.code.toString());
+    const auto refusal = [&](const char* column, const QVariant& rate) -> std::optional<QString> {
+        if (rate.isNull())
+            return std::nullopt;
+        return common::figureRefusal(rate.toDouble(), QStringLiteral("%1 of %2").arg(QLatin1String(column), item));
+    };
+    const std::pair<const char*, QVariant> rates[] = {
+        {"Pack-P-Rate", row.purchaseRate},
+        {"Pack-S-Rate", row.saleRate},
+        {"L-P-Rate", row.inUnit == 0 ? QVariant() : quotient(row.purchaseRate, row.inUnit)},
+        {"L-S-Rate", row.inUnit == 0 ? QVariant() : quotient(row.saleRate, row.inUnit)},
+    };
+    for (const auto& [column, rate] : rates) {
+        if (auto refused = refusal(column, rate))
+            return refused;
+    }
+    return std::nullopt;
+}
+
 int updateRates(db::Connection& connection, const std::vector<RateWrite>& rows)
 {
+    for (const RateWrite& row : rows) {
+        if (auto refused = rateWriteRefusal(row))
+            throw common::FigureRefusedError(*refused);
+    }
     db::Transaction transaction(connection);
+    int changed = 0;
     for (const RateWrite& row : rows) {
         if (row.inUnit == 0) {
-            connection.execRepeated(
+            changed += connection.execRepeated(
                 QStringLiteral("UPDATE Items SET ItemCode = ?, ItemName = ?, PRate = ?, SRate = ? WHERE ItemID = ?"),
                 {row.code, row.name, row.purchaseRate, row.saleRate, row.itemId});
         } else {
-            connection.execRepeated(QStringLiteral("UPDATE Items SET ItemCode = ?, ItemName = ?, PRate = ?, SRate = ?,"
-                                                   " PRate2 = ?, SRate2 = ? WHERE ItemID = ?"),
-                                    {row.code, row.name, row.purchaseRate, row.saleRate,
-                                     quotient(row.purchaseRate, row.inUnit), quotient(row.saleRate, row.inUnit),
-                                     row.itemId});
+            changed += connection.execRepeated(
+                QStringLiteral("UPDATE Items SET ItemCode = ?, ItemName = ?, PRate = ?, SRate = ?,"
+                               " PRate2 = ?, SRate2 = ? WHERE ItemID = ?"),
+                {row.code, row.name, row.purchaseRate, row.saleRate, quotient(row.purchaseRate, row.inUnit),
+                 quotient(row.saleRate, row.inUnit), row.itemId});
         }
     }
     transaction.commit();
-    return int(rows.size());
+    return changed;
 }
 
 db::RecordSet rateReportRows(db::Connection& connection, const RateFilter& filter)

@@ -63,10 +63,17 @@ RateWrite rateWriteOf(qint64 itemId, const QString& codeText, const QString& nam
                       bool purchaseListedEmpty, const QString& saleText, bool saleListedEmpty,
                       const QString& inUnitText);
 
+// Why a row may not be written: a pack rate, or a loose rate derived from it,
+// that the item screen would refuse too (not a finite number, or too large),
+// named by its column and the item. None when the row may be written.
+std::optional<QString> rateWriteRefusal(const RateWrite& row);
+
 // Writes every row in one committed transaction: code, name and pack rates,
 // and the loose rates as the pack rates divided by the pack size (unrounded)
-// when the pack size is not 0. Returns the rows written; any failure rolls
-// all of them back and throws.
+// when the pack size is not 0. A row refused by rateWriteRefusal stops the
+// whole update before anything is written (common::FigureRefusedError).
+// Returns the number of items the update changed (an item deleted meanwhile
+// is not counted); any failure rolls all of them back and throws.
 int updateRates(db::Connection& connection, const std::vector<RateWrite>& rows);
 
 // The rate list report: item code, name, purchase and sale rate, as stored.

@@ -21,6 +21,10 @@ struct ItemTransferCriteria {
     QDate dateTo;
 };
 
+// How many document lines of the from-item the criteria take, as a transfer
+// would move them now.
+int countItemLines(db::Connection& connection, const ItemTransferCriteria& criteria);
+
 // Re-points the document lines of the from-item in the documents that meet
 // the criteria to the to-item, in one committed transaction, and returns how
 // many lines moved (0: nothing was written). Nothing else of a line changes;

@@ -2,7 +2,10 @@
 
 #include "catalogue/ItemQueries.h"
 #include "platform/db/Connection.h"
+#include "platform/report/BarcodePainter.h"
+#include "platform/report/Report.h"
 #include "platform/ui/NumberText.h"
+#include "reportlib/Cls_Orvex.h"
 #include "settings/AppSettings.h"
 
 #include <QHash>
@@ -44,6 +47,15 @@ QHash<qint64, ItemLabel> readItems(db::Connection& connection, const std::vector
                           rs.value(r, QStringLiteral("SRate")).toDouble()});
     }
     return items;
+}
+
+// The box and symbology of the bars on a label of the sheet style's design.
+const report::DesignItem* barsOf(const report::ReportDesign& design)
+{
+    for (const report::DesignItem& item : design.detail.items)
+        if (item.kind == report::ItemKind::Barcode)
+            return &item;
+    return nullptr;
 }
 
 } // namespace
@@ -108,6 +120,37 @@ db::RecordSet labelRows(db::Connection& connection, const std::vector<LabelEntry
                                              QStringLiteral("ProductCode"), QStringLiteral("BarCodeImage")}
                                : QStringList{QStringLiteral("SRate"), QStringLiteral("ItemName"), QStringLiteral("BarCode")};
     return db::RecordSet::fromRows(columns, std::move(rows));
+}
+
+std::vector<UnprintableLabel> unprintableLabels(db::Connection& connection, const std::vector<LabelEntry>& entries,
+                                                const SheetStyle& sheet)
+{
+    const std::unique_ptr<report::Report> report = reportlib::gReports().make(sheet.design);
+    const report::DesignItem* bars = barsOf(report->design());
+    std::vector<UnprintableLabel> refused;
+    if (!bars)
+        return refused;
+    const QHash<qint64, ItemLabel> items = readItems(connection, entries);
+    for (const LabelEntry& entry : entries) {
+        const auto item = items.constFind(entry.itemId);
+        if (item == items.constEnd() || labelCopies(entry.count) == 0)
+            continue;
+        const QString code = item->barCode.toString();
+        if (code.isEmpty() || report::barcodeFits(code, bars->barcodeSymbology, bars->rect.width()))
+            continue;
+        refused.push_back({entry.itemId, item->name, code});
+    }
+    return refused;
+}
+
+QString unprintableLabelsText(const std::vector<UnprintableLabel>& labels, const SheetStyle& sheet)
+{
+    QString text = QStringLiteral("These barcodes cannot be printed readable on a label of the \"%1\" sheet style"
+                                  " and are left out; the other labels are printed:")
+                       .arg(sheet.text);
+    for (const UnprintableLabel& label : labels)
+        text += QStringLiteral("\n") + label.barCode + QStringLiteral("  ") + label.name;
+    return text;
 }
 
 QVariant proposedLabelCount(db::Connection& connection, qint64 sessionId, qint64 itemId)

@@ -55,6 +55,24 @@ struct LabelSettings {
 db::RecordSet labelRows(db::Connection& connection, const std::vector<LabelEntry>& entries, const SheetStyle& sheet,
                         const LabelSettings& settings);
 
+// A listed item whose barcode cannot be printed readable on a label of the
+// sheet style: too long for the label with its narrowest bar one printer dot
+// wide, or holding characters no barcode encodes.
+struct UnprintableLabel {
+    qint64 itemId = 0;
+    QString name;
+    QString barCode;
+};
+
+// The listed items, in list order, whose barcode does not fit a label of the
+// sheet style. An item without a barcode prints its label without bars, as
+// before, and is not among them.
+std::vector<UnprintableLabel> unprintableLabels(db::Connection& connection, const std::vector<LabelEntry>& entries,
+                                                const SheetStyle& sheet);
+
+// The message that names them before the others are printed.
+QString unprintableLabelsText(const std::vector<UnprintableLabel>& labels, const SheetStyle& sheet);
+
 // The label count proposed for an item: its stock in the session in whole
 // units when above 0, else none (an empty value).
 QVariant proposedLabelCount(db::Connection& connection, qint64 sessionId, qint64 itemId);

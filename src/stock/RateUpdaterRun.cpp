@@ -1,7 +1,10 @@
 #include "RateUpdaterRun.h"
 
+#include "common/FigureRules.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Transaction.h"
+
+#include <algorithm>
 
 namespace orvex::stock {
 
@@ -41,34 +44,56 @@ std::vector<RateChange> planRateUpdate(db::Connection& connection)
             change.purchaseRate = *p;
         if (const auto s = sale.constFind(id); s != sale.constEnd())
             change.saleRate = *s;
-        if (change.purchaseRate || change.saleRate)
-            plan.push_back(std::move(change));
+        plan.push_back(std::move(change));
     }
     return plan;
+}
+
+int plannedUpdates(const std::vector<RateChange>& plan)
+{
+    return int(std::count_if(plan.begin(), plan.end(), [](const RateChange& change) { return change.changesRates(); }));
+}
+
+std::optional<QString> rateUpdateRefusal(const std::vector<RateChange>& plan)
+{
+    for (const RateChange& change : plan) {
+        const std::pair<const char*, std::optional<double>> rates[] = {
+            {"The latest purchase rate of %1", change.purchaseRate}, {"The latest sale rate of %1", change.saleRate}};
+        for (const auto& [caption, rate] : rates) {
+            if (!rate)
+                continue;
+            if (auto refusal = common::figureRefusal(*rate, QString::fromLatin1(caption).arg(change.itemName)))
+                return refusal;
+        }
+    }
+    return std::nullopt;
 }
 
 int applyRateUpdate(db::Connection& connection, const RateProgress& progress)
 {
     db::Transaction transaction(connection);
     const std::vector<RateChange> plan = planRateUpdate(connection);
+    if (auto refusal = rateUpdateRefusal(plan))
+        throw common::FigureRefusedError(*refusal);
     const int total = int(plan.size());
     int done = 0;
+    int changed = 0;
     for (const RateChange& change : plan) {
         if (change.purchaseRate && change.saleRate)
-            connection.execRepeated(QStringLiteral("UPDATE Items SET PRate = ?, SRate = ? WHERE ItemID = ?"),
-                                    {*change.purchaseRate, *change.saleRate, change.itemId});
+            changed += connection.execRepeated(QStringLiteral("UPDATE Items SET PRate = ?, SRate = ? WHERE ItemID = ?"),
+                                               {*change.purchaseRate, *change.saleRate, change.itemId});
         else if (change.purchaseRate)
-            connection.execRepeated(QStringLiteral("UPDATE Items SET PRate = ? WHERE ItemID = ?"),
-                                    {*change.purchaseRate, change.itemId});
-        else
-            connection.execRepeated(QStringLiteral("UPDATE Items SET SRate = ? WHERE ItemID = ?"),
-                                    {*change.saleRate, change.itemId});
+            changed += connection.execRepeated(QStringLiteral("UPDATE Items SET PRate = ? WHERE ItemID = ?"),
+                                               {*change.purchaseRate, change.itemId});
+        else if (change.saleRate)
+            changed += connection.execRepeated(QStringLiteral("UPDATE Items SET SRate = ? WHERE ItemID = ?"),
+                                               {*change.saleRate, change.itemId});
         ++done;
         if (progress)
             progress(done, total, change.itemName);
     }
     transaction.commit();
-    return done;
+    return changed;
 }
 
 } // namespace orvex::stock

@@ -19,24 +19,38 @@ namespace orvex::stock {
 // document, then the later line. Items without such a line are absent.
 QHash<qint64, double> latestPackRates(db::Connection& connection, const QString& voucherPrefix);
 
-// One item the rate updater changes: the rates found (none: kept).
+// One item of the rate updater's run: the rates found (none: kept).
 struct RateChange {
     qint64 itemId = 0;
     QString itemName;
     std::optional<double> purchaseRate;   // PRate
     std::optional<double> saleRate;       // SRate
+
+    bool changesRates() const { return purchaseRate || saleRate; }
 };
 
-// The items, in ItemID order, that have a latest purchase or sale pack rate.
+// Every item, in ItemID order, with its latest purchase and sale pack rates
+// where it has them.
 std::vector<RateChange> planRateUpdate(db::Connection& connection);
 
-// Called after each item's update: items done, items in the run, its name.
+// The items of the plan that get a rate.
+int plannedUpdates(const std::vector<RateChange>& plan);
+
+// Why the plan may not be written: a rate found that the item screen would
+// refuse (not a finite number, or too large), named with its item. None when
+// it may be written.
+std::optional<QString> rateUpdateRefusal(const std::vector<RateChange>& plan);
+
+// Called after each item of the run, whether it got a rate or not: items
+// done, items in the run, its name.
 using RateProgress = std::function<void(int done, int total, const QString& itemName)>;
 
 // Reads the plan and writes it in one committed transaction: PRate and SRate
-// of each planned item as read (unrounded); the loose rates stay. Returns the
-// number of items updated. Any failure rolls the whole run back and throws.
-// The progress callback must not run an event loop.
+// of each item that has a rate, as read (unrounded); the loose rates stay. A
+// plan refused by rateUpdateRefusal stops the run before anything is written
+// (common::FigureRefusedError). Returns the number of items the run changed.
+// Any failure rolls the whole run back and throws. The progress callback
+// must not run an event loop.
 int applyRateUpdate(db::Connection& connection, const RateProgress& progress = {});
 
 } // namespace orvex::stock

@@ -31,6 +31,8 @@
 #include <QStatusBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace orvex::stock {
 
 namespace {
@@ -355,6 +357,18 @@ void frm_BarCodePrint::printStickers()
     for (int row = 1; row < m_grid->rows(); ++row)
         entries.push_back({m_grid->textMatrix(row, ColId).toLongLong(),
                            ui::leadingNumber(m_grid->textMatrix(row, ColCount))});
+    // Bars too long for the label would not scan: said before printing, and
+    // the other labels are printed.
+    const std::vector<UnprintableLabel> refused = unprintableLabels(m_connection, entries, *sheet);
+    if (!refused.empty()) {
+        ui::messages().warning(unprintableLabelsText(refused, *sheet), QString());
+        std::erase_if(entries, [&](const LabelEntry& entry) {
+            return std::any_of(refused.begin(), refused.end(),
+                               [&](const UnprintableLabel& label) { return label.itemId == entry.itemId; });
+        });
+        if (entries.empty())
+            return;
+    }
     const settings::AppSettings& s = settings::appSettings();
     const db::RecordSet rows =
         labelRows(m_connection, entries, *sheet, {s.gBarCode, s.gCompanyName, m_company->isChecked()});

@@ -129,15 +129,26 @@ void frm_ItemRateUpdater::start()
             m_session->setFocus(Qt::OtherFocusReason);
         return;
     }
+    int items = 0;
     int planned = 0;
+    std::optional<QString> refusal;
     bool allowed = false;
     if (!ui::guarded([&] {
             allowed = settings::checkRight(m_connection, QString::fromLatin1(kMenuKey), settings::RightsAction::Edit);
-            if (allowed)
-                planned = int(planRateUpdate(m_connection).size());
+            if (!allowed)
+                return;
+            const std::vector<RateChange> plan = planRateUpdate(m_connection);
+            items = int(plan.size());
+            planned = plannedUpdates(plan);
+            refusal = rateUpdateRefusal(plan);
         }) ||
         !allowed)
         return;
+    // A rate no item may have stops the run before the question.
+    if (refusal) {
+        ui::messages().critical(*refusal + QStringLiteral("\nNo rate has been updated."), QString());
+        return;
+    }
     if (!ui::messages().question(
             QStringLiteral("Are You Sure..... You Want to Run Auto Updater of Items Purchase Sales Rate Patch.....\n") +
                 QStringLiteral("%1 Item(s) will be updated.").arg(planned),
@@ -148,7 +159,7 @@ void frm_ItemRateUpdater::start()
     {
         RunLock lock(this, {m_start, m_close});
         m_running = true;
-        m_progress->setRange(0, std::max(planned, 1));
+        m_progress->setRange(0, std::max(items, 1));
         m_progress->setValue(0);
         m_progressText->setText(QStringLiteral("Auto Updating Items Last Purchase Sale Rates..."));
         m_progressText->repaint();

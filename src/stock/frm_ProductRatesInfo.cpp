@@ -93,6 +93,9 @@ frm_ProductRatesInfo::frm_ProductRatesInfo(db::Connection& connection, QWidget* 
     m_percent->setObjectName(QStringLiteral("txt_DiscPercent"));
     ui::selectAllOnFocus(m_percent);
     ui::installNumberFilter(m_percent, ui::NumberFilter::Strict);
+    // Room for any sensible raise ("250", "12.5"): longer figures only make
+    // rates no item may have.
+    m_percent->setMaxLength(6);
     m_orderBy = new QCheckBox(QStringLiteral("Order By Title"), this);
     m_orderBy->setObjectName(QStringLiteral("chk_OrderBy"));
     auto* zeroBalance = new QCheckBox(QStringLiteral("Show Zero Open."), this);
@@ -111,6 +114,9 @@ frm_ProductRatesInfo::frm_ProductRatesInfo(db::Connection& connection, QWidget* 
         1.3);
     m_grid = list.grid;
     m_grid->setWordWrap(true);
+    // The current cell is shown, not the whole row: a keyboard user sees
+    // which column a key will change.
+    m_grid->setSelectionBehavior(QAbstractItemView::SelectItems);
     ui::CellEditorConfig config;
     config.columns = {{ColSRate, 10, ui::NumberFilter::Strict, Qt::AlignCenter}};
     config.escapeClosesEditor = true;
@@ -330,6 +336,13 @@ void frm_ProductRatesInfo::updateItemRates()
         writes.push_back(rateWriteOf(m_grid->textMatrix(row, ColId).toLongLong(), m_grid->textMatrix(row, ColCode),
                                      m_grid->textMatrix(row, ColName), m_grid->textMatrix(row, ColPRate), purchaseEmpty,
                                      m_grid->textMatrix(row, ColSRate), saleEmpty, m_grid->textMatrix(row, ColInUnit)));
+        // Refused before the question: nothing is written.
+        if (const auto refusal = rateWriteRefusal(writes.back())) {
+            ui::messages().critical(*refusal + QStringLiteral("\nNothing has been written."), QString());
+            m_grid->setFocus(Qt::OtherFocusReason);
+            m_grid->setCurrentCell(row - 1, ColSRate);
+            return;
+        }
     }
     if (!ui::messages().question(QStringLiteral("Are you sure you want to update selected Items Rates information...\n") +
                                      QStringLiteral("%1 Item(s) will be written.").arg(writes.size()),
@@ -385,7 +398,8 @@ void frm_ProductRatesInfo::findItemInGrid()
     if (row > 0) {
         m_grid->setRow(row);
         m_grid->clearSelection();
-        m_grid->selectRow(row - 1);
+        m_grid->selectionModel()->select(m_grid->model()->index(row - 1, 0),
+                                         QItemSelectionModel::Select | QItemSelectionModel::Rows);
         m_grid->setTopRow(row);
     } else if (m_grid->rows() > 21) {
         m_grid->setTopRow(m_grid->rows() - 20);
@@ -397,6 +411,14 @@ bool frm_ProductRatesInfo::eventFilter(QObject* watched, QEvent* event)
     if (watched == m_editor->editor() && event->type() == QEvent::FocusOut && m_editor->isOpen() &&
         QApplication::focusWidget() == m_update)
         m_editor->commit();
+    // Coming into the grid shows the cell a key will change: the sale rate of
+    // the first item when no cell was current yet.
+    if (watched == m_grid && event->type() == QEvent::FocusIn && m_grid->rows() > 1) {
+        if (!m_grid->currentIndex().isValid())
+            m_grid->setCurrentCell(0, ColSRate);
+        else if (!m_grid->selectionModel()->isSelected(m_grid->currentIndex()))
+            m_grid->selectionModel()->select(m_grid->currentIndex(), QItemSelectionModel::ClearAndSelect);
+    }
     if (watched == m_grid && event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) {
         ui::guarded([this] { findItemInGrid(); });

@@ -35,6 +35,7 @@ accounts::DataTransferTexts itemTexts()
                                 "Transfer Transactions.");
     texts.movedLine = QStringLiteral("\n%1 Item Line(s) Moved.");
     texts.nothingMoved = QStringLiteral("No Item Line Found In Given Criteria To Transfer.");
+    texts.questionCount = QStringLiteral("\n%1 Item Line(s) will be moved.");
     texts.questionDefault = ui::DefaultButton::Yes;
     texts.emptyToDateTakesFromDate = false;
     return texts;
@@ -97,7 +98,7 @@ bool frm_ProductTransferData::mayTransfer()
     return settings::recheckAdministration(m_connection, QString::fromLatin1(kMenuKey));
 }
 
-int frm_ProductTransferData::moveLines()
+ItemTransferCriteria frm_ProductTransferData::criteria() const
 {
     ItemTransferCriteria criteria;
     criteria.fromItem = m_from->itemId();
@@ -109,11 +110,20 @@ int frm_ProductTransferData::moveLines()
         if (!m_dateTo->isNull())
             criteria.dateTo = m_dateTo->date();
     }
+    return criteria;
+}
 
+int frm_ProductTransferData::linesToMove()
+{
+    return countItemLines(m_connection, criteria());
+}
+
+int frm_ProductTransferData::moveLines()
+{
     int moved = -1;
     RunLock lock(this, {m_transfer, m_close});
     // The move is committed before anything is said about it.
-    ui::guarded([&] { moved = transferItemLines(m_connection, criteria); });
+    ui::guarded([&] { moved = transferItemLines(m_connection, criteria()); });
     return moved;
 }
 

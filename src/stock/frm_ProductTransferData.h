@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ItemTransfer.h"
 #include "accounts/DataTransferScreen.h"
 
 namespace orvex::stock {
@@ -20,7 +21,10 @@ private:
     bool sameChoice() const override;
     QString choiceText(Side side) const override;
     bool mayTransfer() override;
+    int linesToMove() override;
     int moveLines() override;
+    // The lines the screen's choices take.
+    ItemTransferCriteria criteria() const;
 
     ItemPicker* m_from = nullptr;
     ItemPicker* m_to = nullptr;

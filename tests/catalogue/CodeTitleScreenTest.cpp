@@ -280,6 +280,21 @@ TEST_P(CodeTitleScreenTest, TextsTheColumnsCannotHoldAreRefusedByTheirCaption)
         EXPECT_EQ(rows(table) - before, c.text.isEmpty() ? 1 : 0) << c.text.toStdString();
     }
 
+    // An update writes the code typed: one past 32 bits is refused the same
+    // on both databases, before anything is written.
+    const QVariant saved = db().scalar(QStringLiteral("SELECT ") + table.key + QStringLiteral(" FROM ") + table.table);
+    ASSERT_FALSE(saved.isNull());
+    catalogue::CodeTitleRecord tooLarge{saved.toLongLong(), 2147483648LL, QStringLiteral("West"), {}, false, {}};
+    const catalogue::CodeTitleSave refused = catalogue::updateRecord(db(), table, tooLarge);
+    EXPECT_EQ(refused.problem, catalogue::CodeTitleProblem::TextRefused);
+    EXPECT_EQ(refused.textRefusal ? refused.textRefusal->column : QString(), table.code);
+    EXPECT_EQ(refused.textRefusal ? refused.textRefusal->text : QString(),
+              table.code + QStringLiteral(" is too large: a code must be below 2,147,483,648."));
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM ") + table.table + QStringLiteral(" WHERE ") +
+                          table.name + QStringLiteral(" = 'West'"))
+                  .toInt(),
+              0);
+
     // On the screen the box's caption names it.
     ScriptedMessages boxes;
     open(catalogue::regionScreen());

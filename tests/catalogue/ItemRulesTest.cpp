@@ -247,6 +247,12 @@ TEST_P(ItemRulesTest, RefusesFiguresAndTextsTheColumnsCannotHold)
          ItemField::UrduName,
          "Title In Urdu holds a character that cannot be stored (a NUL or a broken Unicode character). Please type "
          "it again."},
+        // Codes are whole numbers of 32 bits on both databases.
+        {ItemForm::Full, [](ItemEntry& e) { e.code = QStringLiteral("2147483648"); }, ItemField::Code,
+         "Item Code is too large: a code must be below 2,147,483,648."},
+        {ItemForm::Simple, [](ItemEntry& e) { e.code = QStringLiteral("999999999999999999"); }, ItemField::Code,
+         "Item Code is too large: a code must be below 2,147,483,648."},
+        {ItemForm::Full, [](ItemEntry& e) { e.code = QStringLiteral("2147483647"); }, ItemField::None, ""},
     };
     int code = 0;
     for (const Case& c : cases) {
@@ -260,6 +266,15 @@ TEST_P(ItemRulesTest, RefusesFiguresAndTextsTheColumnsCannotHold)
         const qint64 after = db().scalar(QStringLiteral("SELECT COUNT(*) FROM Items")).toLongLong();
         EXPECT_EQ(after - before, c.field == ItemField::None ? 1 : 0) << c.text;
     }
+
+    // The highest code taken: a new item whose code is taken meanwhile would
+    // get the next one, which no code column holds.
+    const ItemSave next =
+        insertItem(db(), entry(soaps, QStringLiteral("2147483647"), QStringLiteral("Last"), QStringLiteral("BL")),
+                   ItemForm::Full);
+    EXPECT_EQ(next.problem.field, ItemField::Code);
+    EXPECT_EQ(next.problem.text, QStringLiteral("Item Code is too large: a code must be below 2,147,483,648."));
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM Items WHERE ItemName = 'Last'")).toLongLong(), 0);
 }
 
 ORVEX_DB_TEST(ItemRulesTest);

@@ -15,6 +15,8 @@
 #include <QTextDocument>
 #include "ButtonClickWait.h"
 
+#include <limits>
+
 namespace orvex::test {
 namespace {
 
@@ -420,6 +422,48 @@ TEST_P(PartyScreenTest, TextsTheColumnsCannotHoldAreRefused)
                                                "Unicode character). Please type it again."));
     EXPECT_EQ(m_screen->mode(), RecordEntryScreen::Add);
     EXPECT_EQ(accounts(), before);
+}
+
+// A salesman's commission is a figure: the rules refuse one no column holds,
+// by its caption, the same on both databases, on insert and on update.
+TEST_P(PartyScreenTest, ACommissionTheColumnCannotHoldIsRefusedByName)
+{
+    const catalogue::CodeTitleTable table = parties::partyTable(PartyKind::Salesman, 240000, session());
+    const QString notANumber = QStringLiteral("Commission % is not a number that can be stored.");
+    const QString tooLarge = QStringLiteral("Commission % is too large: a figure must be below 1,000,000,000,000.");
+    struct Case {
+        double percent;
+        QString refusal;   // empty: written
+    };
+    const Case cases[] = {
+        {std::numeric_limits<double>::quiet_NaN(), notANumber},
+        {std::numeric_limits<double>::infinity(), notANumber},
+        {-std::numeric_limits<double>::infinity(), notANumber},
+        {1e12, tooLarge},
+        {2.5, {}},
+    };
+    const auto accounts = [&] { return db().scalar(QStringLiteral("SELECT COUNT(*) FROM Accounts")).toLongLong(); };
+    qint64 written = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.percent);
+        const QVariantMap extras{{QStringLiteral("ComPercent"), c.percent}};
+        catalogue::CodeTitleRecord record{0, catalogue::nextCode(db(), table), QStringLiteral("Saleem"), {}, false, extras};
+        const qint64 before = accounts();
+        const auto saved = catalogue::insertRecord(db(), table, record);
+        EXPECT_EQ(saved.textRefusal ? saved.textRefusal->text : QString(), c.refusal);
+        EXPECT_EQ(saved.textRefusal ? saved.textRefusal->column : QString(),
+                  c.refusal.isEmpty() ? QString() : QStringLiteral("ComPercent"));
+        EXPECT_EQ(accounts() - before, c.refusal.isEmpty() ? 1 : 0);
+        if (c.refusal.isEmpty())
+            written = saved.id;
+    }
+    ASSERT_NE(written, 0);
+    catalogue::CodeTitleRecord update{written, written, QStringLiteral("Saleem"), {}, false,
+                                      {{QStringLiteral("ComPercent"), std::numeric_limits<double>::quiet_NaN()}}};
+    const auto saved = catalogue::updateRecord(db(), table, update);
+    EXPECT_EQ(saved.problem, catalogue::CodeTitleProblem::TextRefused);
+    EXPECT_EQ(saved.textRefusal ? saved.textRefusal->text : QString(), notANumber);
+    EXPECT_DOUBLE_EQ(account(written).field(QStringLiteral("ComPercent")).toDouble(), 2.5);
 }
 
 // Saved from the keyboard, each kind's screen leaves the focus on New, so

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QImage>
+#include <QPainter>
 #include <QProcess>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -10,6 +11,7 @@
 
 #include <zbar.h>
 
+#include <cmath>
 #include <memory>
 
 namespace orvex::test {
@@ -54,9 +56,11 @@ inline QList<QImage> renderPdf(const QString& pdf, int dpi)
 }
 
 // The PDF of a report read back label by label: for each page, what the
-// scanner reads in the box of each barcode the layout placed there (with a
-// margin round it), empty where it reads nothing. The scanner reports one
-// symbol per distinct text in a picture, so each box is scanned alone.
+// scanner reads in the box of each barcode the layout placed there, empty
+// where it reads nothing. The bars keep their quiet zone inside their box;
+// the box is scanned alone, on white paper round it (the scanner reports one
+// symbol per distinct text in a picture, and a label's neighbour is another
+// sticker).
 inline QList<QStringList> readPrintedBarcodes(const QString& pdf, const std::vector<report::LaidOutPage>& layout,
                                               int dpi = 200)
 {
@@ -68,10 +72,16 @@ inline QList<QStringList> readPrintedBarcodes(const QString& pdf, const std::vec
         for (const report::PlacedItem& item : layout[std::size_t(p)].items) {
             if (item.kind != report::ItemKind::Barcode)
                 continue;
-            const QRectF box = item.rect.adjusted(-6, -2, 6, 2);
-            const QRect pixels(int(box.left() * scale), int(box.top() * scale), int(box.width() * scale),
-                               int(box.height() * scale));
-            const QStringList read = readBarcodes(images.at(p).copy(pixels));
+            const QRectF box = item.rect;
+            const QRect pixels(int(std::floor(box.left() * scale)), int(std::floor(box.top() * scale)),
+                               int(std::ceil(box.width() * scale)), int(std::ceil(box.height() * scale)));
+            const QImage bars = images.at(p).copy(pixels).convertToFormat(QImage::Format_Grayscale8);
+            QImage paper(bars.width() + 40, bars.height() + 40, QImage::Format_Grayscale8);
+            paper.fill(Qt::white);
+            QPainter onPaper(&paper);
+            onPaper.drawImage(20, 20, bars);
+            onPaper.end();
+            const QStringList read = readBarcodes(paper);
             found << (read.size() == 1 ? read.first() : QString());
         }
         pages << found;

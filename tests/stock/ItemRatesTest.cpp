@@ -5,6 +5,7 @@
 #include "ScriptedSearchList.h"
 #include "SignedInLogin.h"
 
+#include "common/FigureRules.h"
 #include "platform/ui/DataCombo.h"
 #include "platform/ui/RightsWords.h"
 #include "stock/ItemRates.h"
@@ -59,6 +60,32 @@ TEST(ItemRates, ARowIsWrittenBackFromItsCells)
     EXPECT_EQ(typed.saleRate.toDouble(), 0);
     EXPECT_EQ(typed.inUnit, 0);
     EXPECT_EQ(stock::rateWriteOf(5, {}, {}, QStringLiteral("7"), true, {}, false, {}).purchaseRate.toDouble(), 7);
+}
+
+TEST(ItemRates, ARateTheItemScreenWouldRefuseIsRefusedWithItsColumnAndItem)
+{
+    const QString tooLarge = QStringLiteral(" is too large: a figure must be below 1,000,000,000,000.");
+    struct Case {
+        QString purchase;
+        QString sale;
+        QString inUnit;
+        QString refusal;   // empty: may be written
+    };
+    const Case cases[] = {
+        {"100", "999999999999.99", "4", {}},
+        {"100", "120", "", {}},
+        {"100", "100000000000000000000000000000", "4", "Pack-S-Rate of Soap (code 7)" + tooLarge},
+        {"1000000000000", "120", "0", "Pack-P-Rate of Soap (code 7)" + tooLarge},
+        {"100", "9999999999", "0.001", "L-S-Rate of Soap (code 7)" + tooLarge},
+        {"100", "120", "0.0000000000001", "L-P-Rate of Soap (code 7)" + tooLarge},
+        {"100", QString(400, QLatin1Char('9')), "4", "Pack-S-Rate of Soap (code 7) is not a number that can be stored."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE((c.purchase.left(20) + " / " + c.sale.left(20) + " / " + c.inUnit).toStdString());
+        const stock::RateWrite row = stock::rateWriteOf(5, QStringLiteral("7"), QStringLiteral("Soap"), c.purchase,
+                                                        false, c.sale, false, c.inUnit);
+        EXPECT_EQ(stock::rateWriteRefusal(row).value_or(QString()), c.refusal);
+    }
 }
 
 TEST(ItemRates, TheReportCaptionNamesCompanyAndItemThenTheDate)
@@ -141,6 +168,32 @@ TEST_P(ItemRatesDbTest, AFailedRowRollsEveryRowBack)
     EXPECT_EQ(stored(soap), (QVariantList{QStringLiteral("Soap"), 100.0, 120.0, 1.0, 1.0}));
 }
 
+TEST_P(ItemRatesDbTest, ARefusedRateWritesNothingAndTheCountIsOfItemsChanged)
+{
+    std::vector<stock::RateWrite> writes;
+    for (const stock::RateRow& row : stock::listItemRates(db(), {}, 0))
+        writes.push_back(stock::rateWriteOf(row.itemId, stock::rateText(row.code), row.name,
+                                            stock::rateText(row.purchaseRate), false, stock::rateText(row.saleRate),
+                                            false, stock::rateText(row.inUnit)));
+    ASSERT_EQ(writes.size(), 3u);
+    std::vector<stock::RateWrite> refused = writes;
+    refused[1] = stock::rateWriteOf(oil, QStringLiteral("8"), QStringLiteral("Oil"), QStringLiteral("100"), false,
+                                    QStringLiteral("2000000000000"), false, QStringLiteral("3"));
+    try {
+        stock::updateRates(db(), refused);
+        ADD_FAILURE() << "a sale rate of 2e12 was written";
+    } catch (const common::FigureRefusedError& error) {
+        EXPECT_EQ(error.text(), QStringLiteral("Pack-S-Rate of Oil (code 8) is too large: a figure must be below "
+                                               "1,000,000,000,000."));
+    }
+    EXPECT_EQ(stored(soap), (QVariantList{QStringLiteral("Soap"), 100.0, 120.0, 1.0, 1.0})) << "the row before it too";
+
+    // Another workstation deletes Salt after the list was read.
+    db().exec(QStringLiteral("DELETE FROM Items WHERE ItemID = ?"), {salt});
+    EXPECT_EQ(stock::updateRates(db(), writes), 2);
+    EXPECT_EQ(stored(soap), (QVariantList{QStringLiteral("Soap"), 100.0, 120.0, 25.0, 30.0}));
+}
+
 class RateViewScreenTest : public ItemRatesDbTest, protected ScreenDriver {
 protected:
     RateViewScreenTest() : ScreenDriver([this] { return m_screen.get(); }) {}
@@ -156,10 +209,8 @@ protected:
 
     void open()
     {
-        m_screen = std::make_unique<stock::frm_ProductRatesInfo>(db());
-        m_screen->show();
-        m_screen->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(m_screen.get()));
+        m_screen = openFromMenu<stock::frm_ProductRatesInfo>(db(), QStringLiteral("mnuItemRateView"));
+        ASSERT_NE(m_screen, nullptr);
     }
     void alt(Qt::Key key)
     {
@@ -293,6 +344,77 @@ TEST_P(RateViewScreenTest, ALongListEndsInViewAndF1FindsAnItemInIt)
     lookups.close();
     QTest::keyClick(grid(), Qt::Key_F1);
     EXPECT_EQ(grid()->topRow(), 11) << "nothing found: the end of the list in view";
+}
+
+TEST_P(RateViewScreenTest, ARaisedRateOutsideTheItemScreensBoundsIsRefusedBeforeTheQuestion)
+{
+    const qint64 gold = addRatedItem(10, QStringLiteral("Gold"), 1, 1, 500000000);
+    ScriptedMessages boxes;
+    open();
+    // A percentage of 22 digits is cut at the box's length.
+    type(box("txt_DiscPercent"), QStringLiteral("1234567890123456789012"));
+    EXPECT_EQ(box("txt_DiscPercent")->text(), QStringLiteral("123456"));
+    type(box("txt_DiscPercent"), QStringLiteral("999999"));
+    alt(Qt::Key_W);
+    ASSERT_EQ(grid()->rows(), 5);
+    EXPECT_EQ(cell(4, 3), QStringLiteral("Gold"));
+
+    boxes.answer(true);
+    alt(Qt::Key_U);
+    ASSERT_EQ(boxes.boxes().size(), 1) << "refused before the question";
+    EXPECT_EQ(boxes.boxes().at(0).kind, ScriptedMessages::Kind::Critical);
+    EXPECT_EQ(boxes.lastText(), QStringLiteral("Pack-S-Rate of Gold (code 10) is too large: a figure must be below "
+                                               "1,000,000,000,000.\nNothing has been written."));
+    EXPECT_EQ(stored(soap), (QVariantList{QStringLiteral("Soap"), 100.0, 120.0, 1.0, 1.0}));
+    EXPECT_EQ(stored(gold), (QVariantList{QStringLiteral("Gold"), 1.0, 500000000.0, 1.0, 1.0}));
+    EXPECT_EQ(focused(), grid());
+    EXPECT_EQ(grid()->row(), 4);
+    EXPECT_EQ(grid()->currentColumn(), 5) << "on the refused rate";
+
+    alt(Qt::Key_C);
+    EXPECT_FALSE(m_screen->isVisible());
+}
+
+TEST_P(RateViewScreenTest, TheSuccessCountsTheItemsWrittenNotTheRowsListed)
+{
+    ScriptedMessages boxes;
+    open();
+    alt(Qt::Key_W);
+    ASSERT_EQ(grid()->rows(), 4);
+    // Another workstation deletes Salt while the list is shown.
+    db().exec(QStringLiteral("DELETE FROM Items WHERE ItemID = ?"), {salt});
+    boxes.answer(true);
+    alt(Qt::Key_U);
+    ASSERT_EQ(boxes.boxes().size(), 2);
+    EXPECT_TRUE(boxes.boxes().at(0).text.endsWith(QStringLiteral("\n3 Item(s) will be written.")));
+    EXPECT_EQ(boxes.lastText(), QStringLiteral("Items Infomration has been successfully updated....\n2 Item(s) Updated."));
+    EXPECT_EQ(grid()->rows(), 3) << "listed again";
+    alt(Qt::Key_C);
+    EXPECT_FALSE(m_screen->isVisible());
+}
+
+TEST_P(RateViewScreenTest, TheGridShowsTheCurrentCellNotTheWholeRow)
+{
+    ScriptedMessages boxes;
+    open();
+    alt(Qt::Key_W);
+    ASSERT_TRUE(tabToGrid());
+    const auto shown = [this] {
+        const QModelIndexList selected = grid()->selectionModel()->selectedIndexes();
+        return selected.size() == 1 && selected.first() == grid()->currentIndex();
+    };
+    EXPECT_TRUE(shown()) << "shown as the grid gets the focus";
+    EXPECT_EQ(grid()->row(), 1);
+    EXPECT_EQ(grid()->currentColumn(), 5) << "the sale rate, the column keys change";
+    QTest::keyClick(grid(), Qt::Key_Left);
+    EXPECT_EQ(grid()->currentColumn(), 4);
+    EXPECT_TRUE(shown()) << "one cell shown, not the row";
+    QTest::keyClick(grid(), Qt::Key_Down);
+    EXPECT_EQ(grid()->row(), 2);
+    EXPECT_TRUE(shown());
+    EXPECT_FALSE(child<QLineEdit>("txt_Grid")->isVisible()) << "no key here edits";
+    alt(Qt::Key_C);
+    EXPECT_FALSE(m_screen->isVisible());
 }
 
 ORVEX_DB_TEST(ItemRatesDbTest);

@@ -4,10 +4,16 @@
 
 #include "accounts/PostingLine.h"
 #include "catalogue/ItemQueries.h"
+#include "platform/db/ProcessConnection.h"
+#include "platform/ui/ScreenRegistry.h"
 #include "settings/AppSettings.h"
+#include "stock/StockScreens.h"
 
 #include <QDate>
 #include <QString>
+#include <QTest>
+
+#include <memory>
 
 namespace orvex::test {
 
@@ -44,5 +50,26 @@ protected:
         return db().scalar(QStringLiteral("SELECT COUNT(*) FROM VoucherDetails WHERE ItemID = ?"), {itemId}).toInt();
     }
 };
+
+// Opens an item tool as the main window's menu does: by its menu key, through
+// the stock screens' registry and its gate; shown and made the active window.
+// None when the gate refused it.
+template <class Screen>
+std::unique_ptr<Screen> openFromMenu(db::Connection& connection, const QString& menuKey)
+{
+    ui::ScreenRegistry registry;
+    stock::registerStockScreens(registry);
+    db::setProcessConnection(&connection);
+    std::unique_ptr<QWidget> opened(registry.create(menuKey));
+    db::setProcessConnection(nullptr);
+    std::unique_ptr<Screen> screen(qobject_cast<Screen*>(opened.get()));
+    if (!screen)
+        return nullptr;
+    opened.release();
+    screen->show();
+    screen->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(screen.get()));
+    return screen;
+}
 
 } // namespace orvex::test

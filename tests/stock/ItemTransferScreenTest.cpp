@@ -43,10 +43,8 @@ protected:
 
     void open()
     {
-        m_screen = std::make_unique<stock::frm_ProductTransferData>(db());
-        m_screen->show();
-        m_screen->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(m_screen.get()));
+        m_screen = openFromMenu<stock::frm_ProductTransferData>(db(), kMenuKey);
+        ASSERT_NE(m_screen, nullptr);
     }
 
     // Types a code and leaves the box with Enter, as the user does.
@@ -104,7 +102,7 @@ TEST_P(ItemTransferScreenTest, MovesTheChosenLinesAfterAskingAndSaysHowManyMoved
     ASSERT_EQ(boxes.boxes().size(), 1);
     EXPECT_EQ(boxes.boxes().at(0).text,
               QStringLiteral("Are You Sure..... You Want to Transfer All Transaction In Given Criteria \n \n Of Item  "
-                             " [ 7  -  Soap ]  \n \n To Item   [ 8  -  Soap New ]  "));
+                             " [ 7  -  Soap ]  \n \n To Item   [ 8  -  Soap New ]  \n2 Item Line(s) will be moved."));
     EXPECT_EQ(linesOf(soap), 3) << "No changes nothing";
 
     boxes.clear();
@@ -159,8 +157,12 @@ TEST_P(ItemTransferScreenTest, ItemsChosenByNameThroughTheLookupAndCoupledDates)
 
     // No date limit: the line after the work date moves too.
     typeCode("txt_AccountNoTo", QStringLiteral("8"));
+    boxes.clear();
     boxes.answer(true);
     transfer();
+    ASSERT_EQ(boxes.boxes().size(), 2);
+    EXPECT_TRUE(boxes.boxes().at(0).text.endsWith(QStringLiteral("\n3 Item Line(s) will be moved.")))
+        << boxes.boxes().at(0).text.toStdString();
     EXPECT_TRUE(boxes.lastText().endsWith(QStringLiteral("3 Item Line(s) Moved."))) << boxes.lastText().toStdString();
     EXPECT_EQ(linesOf(soap), 0);
 }

@@ -78,6 +78,7 @@ TEST_P(ItemTransferTest, SessionAndDateCriteria)
         SCOPED_TRACE(c.name);
         const int before = linesOf(from);
         stock::ItemTransferCriteria criteria{from, to, c.session, c.dateFrom, c.dateTo};
+        EXPECT_EQ(stock::countItemLines(db(), criteria), c.moved) << "the question's count";
         EXPECT_EQ(stock::transferItemLines(db(), criteria), c.moved);
         EXPECT_EQ(linesOf(from), before - c.moved);
         // Put them back for the next case.

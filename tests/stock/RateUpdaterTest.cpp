@@ -3,6 +3,7 @@
 #include "ScriptedMessages.h"
 #include "SignedInLogin.h"
 
+#include "common/FigureRules.h"
 #include "platform/ui/DataCombo.h"
 #include "platform/ui/RightsWords.h"
 #include "stock/RateUpdaterRun.h"
@@ -92,12 +93,17 @@ TEST_P(RateUpdaterTest, ThePlanTakesEachItemsLatestPackRateInvoiceLine)
     const QHash<qint64, double> sale = stock::latestPackRates(db(), QStringLiteral("SI-"));
     EXPECT_EQ(sale, (QHash<qint64, double>{{soap, 65}, {oil, 310}}));
 
+    // Every item, in ItemID order: Milk has no rate and keeps its own.
     const std::vector<stock::RateChange> plan = stock::planRateUpdate(db());
-    ASSERT_EQ(plan.size(), 3u);
+    ASSERT_EQ(plan.size(), 4u);
     EXPECT_EQ(plan[0].itemId, soap);
     EXPECT_EQ(plan[1].itemId, oil);
     EXPECT_FALSE(plan[1].purchaseRate.has_value());
-    EXPECT_EQ(plan[2].itemId, sugar);
+    EXPECT_EQ(plan[2].itemId, milk);
+    EXPECT_FALSE(plan[2].changesRates());
+    EXPECT_EQ(plan[3].itemId, sugar);
+    EXPECT_EQ(stock::plannedUpdates(plan), 3);
+    EXPECT_FALSE(stock::rateUpdateRefusal(plan));
 
     EXPECT_EQ(stock::applyRateUpdate(db()), 3);
     expectUpdated();
@@ -116,6 +122,19 @@ TEST_P(RateUpdaterTest, AFailureRollsTheWholeRunBack)
     expectUntouched();
 }
 
+TEST_P(RateUpdaterTest, ALatestRateTheItemScreenWouldRefuseStopsTheRunBeforeAnythingIsWritten)
+{
+    addItemLine(addDocument(QStringLiteral("SI-9"), QDate(2026, 3, 9)), milk, 1, 5e12, false);
+    const std::vector<stock::RateChange> plan = stock::planRateUpdate(db());
+    EXPECT_EQ(stock::rateUpdateRefusal(plan).value_or(QString()),
+              QStringLiteral("The latest sale rate of Milk is too large: a figure must be below 1,000,000,000,000."));
+    int calls = 0;
+    EXPECT_THROW(stock::applyRateUpdate(db(), [&](int, int, const QString&) { ++calls; }), common::FigureRefusedError);
+    EXPECT_EQ(calls, 0);
+    EXPECT_FALSE(db().inTransaction());
+    expectUntouched();
+}
+
 class RateUpdaterScreenTest : public RateUpdaterTest, protected ScreenDriver {
 protected:
     RateUpdaterScreenTest() : ScreenDriver([this] { return m_screen.get(); }) {}
@@ -130,10 +149,8 @@ protected:
 
     void open()
     {
-        m_screen = std::make_unique<stock::frm_ItemRateUpdater>(db());
-        m_screen->show();
-        m_screen->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(m_screen.get()));
+        m_screen = openFromMenu<stock::frm_ItemRateUpdater>(db(), QStringLiteral("mnuItemsRateUpdater"));
+        ASSERT_NE(m_screen, nullptr);
     }
     void start()
     {
@@ -159,13 +176,14 @@ TEST_P(RateUpdaterScreenTest, StartAsksWithTheCountAndRunsWithoutYieldingInsideI
                                                "Rate Patch.....\n3 Item(s) will be updated."));
     expectUntouched();
 
-    // Events posted during the run wait until it has ended; closing is refused.
+    // Events posted during the run wait until it has ended; closing is
+    // refused. The progress counts every item, Milk without a rate too.
     int progressed = 0;
     bool eventRanInside = false;
     bool closedInside = false;
     QObject::connect(m_screen.get(), &stock::frm_ItemRateUpdater::progressed, m_screen.get(), [&](int done, int total) {
         ++progressed;
-        EXPECT_EQ(total, 3);
+        EXPECT_EQ(total, 4);
         EXPECT_TRUE(db().inTransaction());
         EXPECT_EQ(child<QProgressBar>("ProgressBar1")->value(), done);
         closedInside = closedInside || m_screen->close();
@@ -175,7 +193,8 @@ TEST_P(RateUpdaterScreenTest, StartAsksWithTheCountAndRunsWithoutYieldingInsideI
     boxes.answer(true);
     start();
     QTest::qWait(20);
-    EXPECT_EQ(progressed, 3);
+    EXPECT_EQ(progressed, 4);
+    EXPECT_EQ(child<QProgressBar>("ProgressBar1")->maximum(), 4);
     EXPECT_FALSE(closedInside);
     EXPECT_FALSE(eventRanInside);
     ASSERT_EQ(boxes.boxes().size(), 2);
@@ -183,6 +202,24 @@ TEST_P(RateUpdaterScreenTest, StartAsksWithTheCountAndRunsWithoutYieldingInsideI
                                                "Successfully.....\n3 Item(s) Updated."));
     expectUpdated();
     EXPECT_FALSE(m_screen->isVisible()) << "the screen closes after a run";
+}
+
+TEST_P(RateUpdaterScreenTest, AnAbsurdLatestRateIsRefusedBeforeTheQuestion)
+{
+    addItemLine(addDocument(QStringLiteral("PI-9"), QDate(2026, 3, 9)), milk, 1, 2e12);
+    ScriptedMessages boxes;
+    open();
+    boxes.answer(true);
+    start();
+    ASSERT_EQ(boxes.boxes().size(), 1);
+    EXPECT_EQ(boxes.boxes().at(0).kind, ScriptedMessages::Kind::Critical);
+    EXPECT_EQ(boxes.lastText(), QStringLiteral("The latest purchase rate of Milk is too large: a figure must be below "
+                                               "1,000,000,000,000.\nNo rate has been updated."));
+    expectUntouched();
+    EXPECT_TRUE(m_screen->isVisible());
+    QTest::keyClick(m_screen.get(), Qt::Key_C, Qt::AltModifier);
+    QTest::qWait(150);
+    EXPECT_FALSE(m_screen->isVisible());
 }
 
 TEST_P(RateUpdaterScreenTest, RefusesWithoutASessionOrWithoutTheRight)

@@ -3,6 +3,7 @@
 #include "BarcodePainter.h"
 #include "ReportFonts.h"
 
+#include <QFontMetricsF>
 #include <QGlyphRun>
 #include <QImage>
 #include <QPaintEngine>
@@ -103,6 +104,12 @@ void paintText(QPainter& painter, const PlacedItem& item, double deviceDpi)
     constexpr double kFine = 10;
     QFont font = reportFont(item.style);
     font.setPointSizeF(item.style.size * kFine * 72.0 / deviceDpi);
+    if (item.style.shrinkToFit && !item.wraps && !item.text.isEmpty()) {
+        const double wide = QFontMetricsF(font, painter.device()).horizontalAdvance(item.text);
+        const double room = item.rect.width() * kFine;
+        if (wide > room && room > 0)
+            font.setPointSizeF(font.pointSizeF() * room / wide);
+    }
     QTextOption option(alignmentOf(item.style) | Qt::AlignTop);
     option.setWrapMode(item.wraps ? QTextOption::WordWrap : QTextOption::NoWrap);
     option.setTextDirection(item.style.urdu ? Qt::RightToLeft : Qt::LeftToRight);

@@ -39,6 +39,9 @@ struct TextStyle {
     bool underline = false;
     Align align = Align::Left;
     bool urdu = false;        // Urdu font, right to left
+    // A one-line text wider than its box is drawn smaller to fit it (a label's
+    // texts, which must not run onto the next label).
+    bool shrinkToFit = false;
 };
 
 // How a value becomes text. Numbers take `decimals` places, or the number in
