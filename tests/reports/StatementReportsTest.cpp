@@ -15,6 +15,7 @@
 
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <map>
 
 namespace orvex::test {
@@ -298,14 +299,16 @@ TEST_P(BalanceSheetTest, TheCompositeStyleGivesItsPartsTheirRowsAndDecimalsAndPr
     EXPECT_EQ(pl.fieldName(2), QStringLiteral("Debit"));
     const db::RecordSet& liabilities = run.job->subreports[2].rows;
     QStringList titles;
-    for (int r = 0; r < liabilities.recordCount(); ++r)
+    std::vector<std::pair<QString, QString>> order;   // group title, title
+    for (int r = 0; r < liabilities.recordCount(); ++r) {
         titles << liabilities.value(r, QStringLiteral("AccountTitle")).toString();
+        order.emplace_back(liabilities.value(r, QStringLiteral("ParentAccountTitle")).toString().toLower(),
+                           titles.back().toLower());
+    }
     EXPECT_TRUE(titles.contains(QStringLiteral("Partner's Capital")));
     EXPECT_TRUE(titles.contains(QStringLiteral("Retained Equity")));
-    QStringList sorted = titles;
-    std::sort(sorted.begin(), sorted.end(),
-              [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
-    EXPECT_EQ(titles, sorted);
+    EXPECT_TRUE(std::is_sorted(order.begin(), order.end())) << "by group, then by title: "
+                                                            << titles.join(QStringLiteral(", ")).toStdString();
     EXPECT_EQ(run.job->rows.value(0, QStringLiteral("BusinessUnitTitle")).toString(), QStringLiteral("Corner Shop"));
 
     const std::unique_ptr<report::Report> report = reports::makeReport(*run.job);
