@@ -21,7 +21,7 @@ QVariant sampleValue(ValueKind kind, int row)
 {
     switch (kind) {
     case ValueKind::Text: return QStringLiteral("Sample text %1 of a long enough width").arg(row);
-    case ValueKind::WholeNumber: return 1234567 + row;
+    case ValueKind::WholeNumber: return 1 + row;   // also account levels and pack sizes
     case ValueKind::Number: return 9876543.21 * (row % 2 == 0 ? 1 : -1);
     case ValueKind::Date: return QDate(2024, 12, 28 + row);
     case ValueKind::YesNo: return false;
