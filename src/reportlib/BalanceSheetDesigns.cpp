@@ -86,7 +86,7 @@ std::shared_ptr<const ReportDesign> buildPart(const QString& name, const QString
         .text(QRectF(14, 3, width - 14 - 110, kRow - 2),
               [parentTitle](const EvalContext& c) {
                   const QString title = parentTitle(c).toString().trimmed();
-                  return QVariant(title.isEmpty() ? QString() : QStringLiteral("Total ") + title);
+                  return QVariant(title.isEmpty() ? QStringLiteral("Total") : QStringLiteral("Total ") + title);
               },
               bold(8))
         .text(figure.translated(0, 2), groupTotal, bold(8, Align::Right), moneyFormat(1));

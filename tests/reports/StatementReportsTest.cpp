@@ -364,8 +364,9 @@ TEST_P(BalanceSheetTest, TheCompositeStylePrintsItsPartsUnderThePageHeaderGroupB
     EXPECT_LT(group, ali);
     EXPECT_EQ(bilal, ali + 1) << "a group's accounts together, by title within it: " << all.toStdString();
     EXPECT_TRUE(bank < group || bank > bilal) << all.toStdString();
-    const qsizetype customersTotal = lines.indexOf(QStringLiteral("Total ") + customers + QStringLiteral(" | 865.00"));
+    const qsizetype customersTotal = lineWith(lines, QStringLiteral("Total ") + customers);
     EXPECT_GT(customersTotal, bilal) << all.toStdString();
+    EXPECT_EQ(lines.value(customersTotal), QStringLiteral("Total ") + customers + QStringLiteral(" | 865"));
 }
 
 TEST_P(BalanceSheetTest, BothStylesShowTheCurrentProfitOrLossAlike)
