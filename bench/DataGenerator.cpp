@@ -3,6 +3,7 @@
 #include "accounts/AccountNumbers.h"
 #include "accounts/Balances.h"
 #include "accounts/DocumentSave.h"
+#include "platform/appshell/Logins.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Transaction.h"
 #include "settings/EmployeeLogins.h"
@@ -90,6 +91,7 @@ public:
     BusinessData run()
     {
         prepareSessions();
+        createAdministrator();
         createMasterData();
         createLogins();
         const Place first = placeAt(0);
@@ -227,9 +229,30 @@ private:
         return number;
     }
 
+    // The administrator through the program's own first-start rule, while
+    // no login has a password yet, with the password asked for or a new
+    // random one, kept to be shown.
+    void createAdministrator()
+    {
+        QString password = m_options.administratorPassword;
+        if (password.isEmpty()) {
+            // Letters and digits that cannot be taken for one another.
+            static const QString alphabet = QStringLiteral("abcdefghjkmnpqrstuvwxyzACDEFGHJKLMNPQRTUVWXY346789");
+            std::random_device entropy;
+            for (int c = 0; c < 12; ++c)
+                password += alphabet.at(int(entropy() % unsigned(alphabet.size())));
+        }
+        if (!appshell::setAdministratorPassword(m_c, m_options.administratorLogin, password))
+            throw db::DbError(QStringLiteral("The administrator \"%1\" was not made: the login name is empty or the"
+                                             " database already has a login with a password.")
+                                  .arg(m_options.administratorLogin));
+        m_data.administratorLogin = m_options.administratorLogin.trimmed();
+        m_data.administratorPassword = password;
+    }
+
     // The people who work the books, each with a login of one of the login
     // types, through the employees screen's own save. Their passwords are
-    // random and never shown: the seeded administrator stays the way in.
+    // random and never shown: the administrator is the way in.
     void createLogins()
     {
         const QList<settings::LoginTypeChoice> types = settings::loginTypeChoices(m_c);
@@ -637,6 +660,11 @@ BusinessData describeBusiness(db::Connection& c)
     data.documents = c.scalar(QStringLiteral("SELECT COUNT(*) FROM Voucher")).toLongLong();
     data.lines = c.scalar(QStringLiteral("SELECT COUNT(*) FROM VoucherDetails")).toLongLong();
     return data;
+}
+
+QString administratorText(const BusinessData& data)
+{
+    return QStringLiteral("Administrator: login %1, password %2").arg(data.administratorLogin, data.administratorPassword);
 }
 
 } // namespace orvex::bench

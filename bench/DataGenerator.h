@@ -29,6 +29,10 @@ struct GeneratorOptions {
     // the same with them or without.
     int regions = 0;
     int areas = 0;
+    // The administrator, made as the program's first start makes it, so the
+    // book can be opened and logged into; an empty password: a new random one.
+    QString administratorLogin = QStringLiteral("admin");
+    QString administratorPassword;
     std::function<void(qint64 linesWritten)> progress;   // called now and then
 };
 
@@ -50,11 +54,16 @@ struct BusinessData {
     qint64 cashAccount = 0;
     qint64 documents = 0;
     qint64 lines = 0;
+    // The administrator's login, and its password when this run made it
+    // (a book read back keeps only the password's hash).
+    QString administratorLogin;
+    QString administratorPassword;
 };
 
-// Builds a realistic trading business on a new, seeded database: items,
-// customers and suppliers (growing with the size unless given), salesmen and
-// transporters when asked for, a handful of employees with logins, two
+// Builds a realistic trading business on a new, seeded database: the
+// administrator (through the first-start rule, before any other login),
+// items, customers and suppliers (growing with the size unless given),
+// salesmen and transporters when asked for, a handful of employees with logins, two
 // sessions, and sale, purchase, return, stock and account vouchers in a
 // shop's mix, every one saved through the posting core (saveNewDocument) as
 // the screens save them. Each session opens with the stock on the shelf; the
@@ -65,5 +74,9 @@ BusinessData generateBusiness(db::Connection& connection, const GeneratorOptions
 
 // The same description read back from a database generated earlier.
 BusinessData describeBusiness(db::Connection& connection);
+
+// "Administrator: login admin, password ..." for a run that made the book,
+// to be shown to whoever will open it in the program.
+QString administratorText(const BusinessData& data);
 
 } // namespace orvex::bench

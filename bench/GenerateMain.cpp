@@ -2,9 +2,14 @@
 //   orvex_generate --lines 1000000 --sqlite /tmp/shop.db
 //   orvex_generate --lines 100000 --postgres shop_100k     (on the test server)
 //   orvex_generate --lines 1000000 --items 20000 --parties 5000 --salesmen 20 --sqlite /tmp/shop.db
+// The book opens in the program: it prints the administrator's login and
+// password (--password sets the password, --login the login name), after
+// checking that they log in.
 #include "BenchDatabase.h"
 #include "DataGenerator.h"
 #include "StockSpread.h"
+
+#include "platform/appshell/Logins.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -30,6 +35,11 @@ int main(int argc, char** argv)
                       QStringLiteral("0")});
     parser.addOption({QStringLiteral("transporters"), QStringLiteral("Transporters carrying the sales."),
                       QStringLiteral("count"), QStringLiteral("0")});
+    parser.addOption({QStringLiteral("login"), QStringLiteral("The administrator's login name."), QStringLiteral("name"),
+                      QStringLiteral("admin")});
+    parser.addOption({QStringLiteral("password"),
+                      QStringLiteral("The administrator's password (default: a new random one, printed)."),
+                      QStringLiteral("password")});
     parser.addOption({QStringLiteral("sqlite"), QStringLiteral("SQLite file to (re)create."), QStringLiteral("file")});
     parser.addOption({QStringLiteral("postgres"), QStringLiteral("Database to (re)create on the test server."),
                       QStringLiteral("name")});
@@ -53,6 +63,8 @@ int main(int argc, char** argv)
         options.parties = parser.value(QStringLiteral("parties")).toInt();
         options.salesmen = parser.value(QStringLiteral("salesmen")).toInt();
         options.transporters = parser.value(QStringLiteral("transporters")).toInt();
+        options.administratorLogin = parser.value(QStringLiteral("login"));
+        options.administratorPassword = parser.value(QStringLiteral("password"));
         options.progress = [](qint64 lines) { std::fprintf(stderr, "\r%lld lines", static_cast<long long>(lines)); };
         auto connection = bench::openBenchDatabase(settings, true);
         QElapsedTimer timer;
@@ -62,6 +74,10 @@ int main(int argc, char** argv)
                     static_cast<long long>(data.lines), timer.elapsed() / 1000.0);
         for (const QDate& day : {data.currentFrom.addDays(182), data.lastDate.addDays(1)})
             std::printf("Stock %s\n", qPrintable(bench::describeSpread(bench::stockSpread(*connection, data, day), day)));
+        // The login check of the program's login window.
+        if (!appshell::authenticate(*connection, data.administratorLogin, data.administratorPassword))
+            throw db::DbError(QStringLiteral("The administrator made does not log in."));
+        std::printf("%s\n", qPrintable(bench::administratorText(data)));
         return 0;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "orvex_generate: %s\n", error.what());

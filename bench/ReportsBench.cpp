@@ -672,7 +672,7 @@ std::unique_ptr<Target> openTarget(db::Backend backend, qint64 size, const QStri
         options.areas = 100;
         options.progress = [](qint64 lines) { std::fprintf(stderr, "\r  %lld lines", static_cast<long long>(lines)); };
         t->data = bench::generateBusiness(*t->connection, options);
-        std::fprintf(stderr, "\n");
+        std::fprintf(stderr, "\n  %s\n", qPrintable(bench::administratorText(t->data)));
     } else {
         t->data = bench::describeBusiness(*t->connection);
     }

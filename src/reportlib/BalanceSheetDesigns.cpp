@@ -29,6 +29,15 @@ Formula closingOf(DesignBuilder& b)
     };
 }
 
+// A balance as its side shows it: assets debit positive, liabilities and
+// capital credit positive.
+Formula sideBalance(Formula closing, bool assets)
+{
+    return [closing, assets](const EvalContext& c) {
+        return QVariant(assets ? numberOf(closing(c)) : -numberOf(closing(c)));
+    };
+}
+
 ValueFormat moneyFormat(int decimalsParameter)
 {
     ValueFormat money;
@@ -36,8 +45,9 @@ ValueFormat moneyFormat(int decimalsParameter)
     return money;
 }
 
-// A sub-report part: its heading, one line per account (group, number,
-// title, balance) and its total.
+// A sub-report part: its heading, its accounts group by group (the group's
+// title, one line per account with its balance, the group's total) and the
+// part's total. The rows come group by group.
 std::shared_ptr<const ReportDesign> buildPart(const QString& name, const QString& heading, bool assets)
 {
     DesignBuilder b(name);
@@ -50,22 +60,36 @@ std::shared_ptr<const ReportDesign> buildPart(const QString& name, const QString
                {QStringLiteral("ParentAccount"), ValueKind::WholeNumber},
                {QStringLiteral("ParentAccountTitle"), ValueKind::Text}});
     b.parameters({{QStringLiteral("Decimals"), ValueKind::Number}});
-    const Formula closing = closingOf(b);
-    const Formula balance = [closing, assets](const EvalContext& c) {
-        return QVariant(assets ? numberOf(closing(c)) : -numberOf(closing(c)));
-    };
+    const Formula balance = sideBalance(closingOf(b), assets);
     const double width = b.bodyWidth();
+    const QRectF figure(width - 104, 1, 100, kRow - 2);
     ValueFormat plainNumber;
     plainNumber.thousands = false;
     b.reportHeader()
         .height(kRow + 6)
         .label(QRectF(0, 4, width, kRow), heading, bold(10));
+
+    const Formula parentTitle = b.field(QStringLiteral("ParentAccountTitle"));
+    const int parent = b.group(b.field(QStringLiteral("ParentAccount")));
+    b.groupHeader(parent)
+        .height(kRow + 2)
+        .text(QRectF(2, 3, width - 110, kRow - 2), parentTitle, bold(8));
     b.detail()
         .height(kRow)
-        .text(QRectF(2, 1, 150, kRow - 2), b.field(QStringLiteral("ParentAccountTitle")), plain(8))
-        .text(QRectF(155, 1, 55, kRow - 2), b.field(QStringLiteral("AccountNo")), plain(8), plainNumber)
-        .text(QRectF(212, 1, width - 320, kRow - 2), b.field(QStringLiteral("AccountTitle")), plain(8))
-        .text(QRectF(width - 104, 1, 100, kRow - 2), balance, plain(8, Align::Right), moneyFormat(1));
+        .text(QRectF(14, 1, 55, kRow - 2), b.field(QStringLiteral("AccountNo")), plain(8), plainNumber)
+        .text(QRectF(72, 1, width - 72 - 110, kRow - 2), b.field(QStringLiteral("AccountTitle")), plain(8))
+        .text(figure, balance, plain(8, Align::Right), moneyFormat(1));
+    const Formula groupTotal = b.sum(QStringLiteral("groupTotal"), balance, parent);
+    b.groupFooter(parent)
+        .height(kRow + 4)
+        .line(width - 104, 1, width - 4, 0.5)
+        .text(QRectF(14, 3, width - 14 - 110, kRow - 2),
+              [parentTitle](const EvalContext& c) {
+                  const QString title = parentTitle(c).toString().trimmed();
+                  return QVariant(title.isEmpty() ? QStringLiteral("Total") : QStringLiteral("Total ") + title);
+              },
+              bold(8))
+        .text(figure.translated(0, 2), groupTotal, bold(8, Align::Right), moneyFormat(1));
     const Formula total = b.sum(QStringLiteral("partTotal"), balance);
     b.reportFooter()
         .height(kRow + 8)
@@ -76,7 +100,9 @@ std::shared_ptr<const ReportDesign> buildPart(const QString& name, const QString
 }
 
 // The profit and loss part: only its net, as the line that closes the
-// liabilities and capital.
+// liabilities and capital. It stands on that side as the flat sheet shows the
+// same figure: credits less debits, a profit adds to the capital and a loss
+// takes from it.
 std::shared_ptr<const ReportDesign> buildProfitLossPart()
 {
     DesignBuilder b(QStringLiteral("rpt_ProfitLoss.rpt"));
@@ -91,7 +117,7 @@ std::shared_ptr<const ReportDesign> buildProfitLossPart()
     const Formula debit = b.field(QStringLiteral("Debit"));
     const Formula credit = b.field(QStringLiteral("Credit"));
     const Formula net = b.sum(QStringLiteral("net"), [debit, credit](const EvalContext& c) {
-        return QVariant(numberOf(debit(c)) - numberOf(credit(c)));
+        return QVariant(numberOf(credit(c)) - numberOf(debit(c)));
     });
     const double width = b.bodyWidth();
     b.reportFooter()
@@ -143,9 +169,9 @@ std::shared_ptr<const ReportDesign> buildBalanceSheet5()
         .text(QRectF(0, 39, width, 13), parameter(2), plain(9, Align::Center))
         .line(0, 56, width, 0.8)
         .height(60);
-    // The assets in the report header; the liabilities and capital, closed
-    // by the current profit or loss, at the first row; the main rows only
-    // add up the side totals shown at the end.
+    // The assets in the report header, below the page header; the
+    // liabilities and capital, closed by the current profit or loss, at the
+    // first row; the main rows only add up the side totals shown at the end.
     b.reportHeader().height(0).subReport(QStringLiteral("rpt_Assests.rpt"));
     const int all = b.group(constant(1));
     b.groupHeader(all).height(0).subReport(QStringLiteral("rpt_Liabilities.rpt")).subReport(
@@ -200,7 +226,7 @@ std::shared_ptr<const ReportDesign> buildBalanceSheet6()
         {QStringLiteral("Side"), 95, side},
         {QStringLiteral("Group"), 110, b.field(QStringLiteral("ParentAccountTitle")), Align::Left, {}, {}, {}, true},
         {QStringLiteral("Account No"), 50, b.field(QStringLiteral("AccountNo")), Align::Left, plainNumber},
-        {QStringLiteral("Account Title"), 122, b.field(QStringLiteral("AccountTitle")), Align::Left, {}, {}, {}, true},
+        {QStringLiteral("Account Title"), 118, b.field(QStringLiteral("AccountTitle")), Align::Left, {}, {}, {}, true},
         {QStringLiteral("Assets"), 75, asset, Align::Right, money, asset},
         {QStringLiteral("Liabilities"), 75, liability, Align::Right, money, liability},
     };

@@ -39,6 +39,20 @@ ListTexts documentTexts()
     return texts;
 }
 
+// 1 for an invoice row, empty for a return row (its number of a return
+// kind): what "Total Invoices" counts where returns are listed beside the
+// invoices.
+Formula invoiceOnly(const DesignBuilder& b)
+{
+    const Formula number = b.field(QStringLiteral("VoucherNo"));
+    return [number](const EvalContext& c) {
+        const QString text = number(c).toString().trimmed();
+        const bool isReturn = text.startsWith(QLatin1String("SR-"), Qt::CaseInsensitive) ||
+                              text.startsWith(QLatin1String("PR-"), Qt::CaseInsensitive);
+        return isReturn ? QVariant() : QVariant(1);
+    };
+}
+
 ValueFormat money(bool blankWhenZero = false)
 {
     ValueFormat f;
@@ -192,13 +206,18 @@ std::shared_ptr<const ReportDesign> buildDispatch(const QString& name, bool byAr
     }
 
     if (byArea) {
+        // One group per area whatever its letter case or blanks; the
+        // documents of parties without an area under a heading that says so.
         const Formula areaName = b.field(QStringLiteral("AreaName"));
-        const int area = b.group(areaName);
+        const int area = b.group([areaName](const EvalContext& c) {
+            return QVariant(areaName(c).toString().trimmed().toUpper());
+        });
         BandBuilder head = b.groupHeader(area);
         head.height(kLineHeight + 3);
         head.text(QRectF(2, 2, b.bodyWidth() - 4, kLineHeight - 1),
                   [areaName](const EvalContext& c) {
-                      return QVariant(QStringLiteral("Area: ") + areaName(c).toString());
+                      const QString name = areaName(c).toString().trimmed();
+                      return QVariant(name.isEmpty() ? QStringLiteral("No Area") : QStringLiteral("Area: ") + name);
                   },
                   bold(9));
         BandBuilder foot = b.groupFooter(area);
@@ -236,7 +255,9 @@ std::shared_ptr<const ReportDesign> buildInvoiceAAA()
     columns.push_back(moneyColumn(b, QStringLiteral("Discount"), "Discount", 52));
     columns.push_back(moneyColumn(b, QStringLiteral("Net Bill"), "NetBill", 60));
     columns.push_back(moneyColumn(b, QStringLiteral("Cash"), "CashPaid", 55));
-    buildListReport(b, columns, documentTexts());
+    ListTexts texts = documentTexts();
+    texts.countedValue = invoiceOnly(b);
+    buildListReport(b, columns, texts);
     return b.build();
 }
 
@@ -277,7 +298,7 @@ std::shared_ptr<const ReportDesign> buildInvoiceAAASlip()
     BandBuilder footer = b.reportFooter();
     footer.height(30);
     footer.line(0, 1, w, 0.8);
-    const Formula count = b.count(QStringLiteral("rowCount"));
+    const Formula count = b.summary(QStringLiteral("rowCount"), SummaryKind::Count, invoiceOnly(b));
     footer.text(QRectF(0, 4, w * 0.5, 11),
                 [count](const EvalContext& c) {
                     return QVariant(QStringLiteral("Total Invoices: ") + QString::number(count(c).toLongLong()));

@@ -38,9 +38,22 @@ double numberOf(const QVariant& value)
     return ok ? number : 0.0;
 }
 
-void buildListReport(DesignBuilder& builder, const std::vector<ListColumn>& columns, const ListTexts& texts)
+void fitColumns(std::vector<ListColumn>& columns, double bodyWidth)
+{
+    double total = 0;
+    for (const ListColumn& column : columns)
+        total += column.width;
+    if (total <= bodyWidth || total <= 0)
+        return;
+    const double scale = bodyWidth / total;
+    for (ListColumn& column : columns)
+        column.width *= scale;
+}
+
+void buildListReport(DesignBuilder& builder, std::vector<ListColumn> columns, const ListTexts& texts)
 {
     const double width = builder.bodyWidth();
+    fitColumns(columns, width);
 
     // Page header: company, title, caption, headings.
     BandBuilder header = builder.pageHeader();
@@ -97,7 +110,9 @@ void buildListReport(DesignBuilder& builder, const std::vector<ListColumn>& colu
                      texts.totalCaption, bold(8));
     double footerHeight = anyTotal ? 5 + kRowHeight + 2 : 4;
     if (!texts.countCaption.isEmpty()) {
-        const Formula rows = builder.count(QStringLiteral("rowCount"));
+        const Formula rows = texts.countedValue
+                                 ? builder.summary(QStringLiteral("rowCount"), SummaryKind::Count, texts.countedValue)
+                                 : builder.count(QStringLiteral("rowCount"));
         footer.text(QRectF(2, footerHeight + 2, width / 2, kRowHeight),
                     [rows, caption = texts.countCaption](const EvalContext& context) {
                         return QVariant(caption + QString::number(rows(context).toLongLong()));

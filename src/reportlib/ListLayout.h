@@ -35,6 +35,7 @@ struct ListTexts {
     int footerParameter = 0;
     QString totalCaption = QStringLiteral("Total");
     QString countCaption;                // "Total Accounts: " counts the rows when set
+    report::Formula countedValue = {};   // when set, only the rows where it is not empty are counted
     std::vector<ListSummary> summaries;  // after the totals and the count
     report::Formula captionValue = {};   // the caption line when no parameter holds it
 };
@@ -46,10 +47,16 @@ ListTexts companyCaptionFooter(const QString& totalCaption = QStringLiteral("Tot
 // whole number), when the design shows quantities in packs or loose units.
 void companyCaptionFooterParameters(report::DesignBuilder& builder, bool quantityMode);
 
+// Narrows the columns in proportion when together they are wider than the
+// body, so the last column never runs past the ruled table. Designs that
+// place items by the columns' positions fit them first.
+void fitColumns(std::vector<ListColumn>& columns, double bodyWidth);
+
 // The layout shared by the list reports: on every page the company name, the
 // title, the caption and the column headings; one line per row; a totals line
 // at the end; the footer text, print date and page number at the foot.
-void buildListReport(report::DesignBuilder& builder, const std::vector<ListColumn>& columns, const ListTexts& texts);
+// Columns wider than the body together are fitted to it (fitColumns).
+void buildListReport(report::DesignBuilder& builder, std::vector<ListColumn> columns, const ListTexts& texts);
 
 // A number value of a field that may be empty (empty counts as 0).
 double numberOf(const QVariant& value);

@@ -101,13 +101,14 @@ std::shared_ptr<const ReportDesign> buildProductLedger()
     const Formula inShown = shownQuantity(in, pack, kMode);
     const Formula outShown = shownQuantity(out, pack, kMode);
     std::vector<ListColumn> columns = {
-        {QStringLiteral("Date"), 60, b.field(QStringLiteral("VoucherDate"))},
+        {QStringLiteral("Date"), 58, b.field(QStringLiteral("VoucherDate"))},
         {QStringLiteral("V.No"), 55, b.field(QStringLiteral("VoucherNo"))},
-        {QStringLiteral("Remarks"), 200, b.field(QStringLiteral("Remarks")), Align::Left, {}, {}, {}, true},
-        {QStringLiteral("In"), 75, inShown, Align::Right, quantity, inShown},
-        {QStringLiteral("Out"), 75, outShown, Align::Right, quantity, outShown},
+        {QStringLiteral("Remarks"), 185, b.field(QStringLiteral("Remarks")), Align::Left, {}, {}, {}, true},
+        {QStringLiteral("In"), 70, inShown, Align::Right, quantity, inShown},
+        {QStringLiteral("Out"), 70, outShown, Align::Right, quantity, outShown},
         {QStringLiteral("Balance"), 80, shownQuantity(balance, pack, kMode), Align::Right, shown},
     };
+    fitColumns(columns, b.bodyWidth());
     ListTexts texts;
     texts.companyParameter = 1;
     texts.captionParameter = 5;
@@ -116,17 +117,20 @@ std::shared_ptr<const ReportDesign> buildProductLedger()
 
     // The opening above the first line and the closing below the last.
     const int all = b.group(constant(1));
-    const double balanceLeft = 60 + 55 + 200 + 75 + 75;
+    double balanceLeft = 0;
+    for (std::size_t i = 0; i + 1 < columns.size(); ++i)
+        balanceLeft += columns[i].width;
+    const double balanceWidth = columns.back().width;
     BandBuilder head = b.groupHeader(all);
     head.height(kLineHeight + 2);
     head.label(QRectF(2, 2, 200, kLineHeight - 2), QStringLiteral("Opening"), bold(8));
-    head.text(QRectF(balanceLeft + 2, 2, 76, kLineHeight - 2), opening, bold(8, Align::Right), shown);
+    head.text(QRectF(balanceLeft + 2, 2, balanceWidth - 4, kLineHeight - 2), opening, bold(8, Align::Right), shown);
     head.last().format = shown;
     BandBuilder foot = b.groupFooter(all);
     foot.height(kLineHeight + 4);
     foot.line(0, 1, b.bodyWidth(), 0.5);
     foot.label(QRectF(2, 3, 200, kLineHeight - 2), QStringLiteral("Closing"), bold(8));
-    foot.text(QRectF(balanceLeft + 2, 3, 76, kLineHeight - 2), balance, bold(8, Align::Right), shown);
+    foot.text(QRectF(balanceLeft + 2, 3, balanceWidth - 4, kLineHeight - 2), balance, bold(8, Align::Right), shown);
     foot.last().format = shown;
     return b.build();
 }
@@ -151,8 +155,8 @@ std::shared_ptr<const ReportDesign> buildProductSummary()
     ValueFormat quantity;
     quantity.blankWhenZero = true;
     std::vector<ListColumn> columns = {
-        {QStringLiteral("Code"), 90, b.field(QStringLiteral("ProductCode")), Align::Left, {}, {}, {}, true},
-        {QStringLiteral("Item"), 185, b.field(QStringLiteral("ProductTitle")), Align::Left, {}, {}, {}, true},
+        {QStringLiteral("Code"), 80, b.field(QStringLiteral("ProductCode")), Align::Left, {}, {}, {}, true},
+        {QStringLiteral("Item"), 175, b.field(QStringLiteral("ProductTitle")), Align::Left, {}, {}, {}, true},
         {QStringLiteral("Opening"), 65, opening, Align::Right, quantity, opening},
         {QStringLiteral("In"), 65, in, Align::Right, quantity, in},
         {QStringLiteral("Out"), 65, out, Align::Right, quantity, out},
@@ -187,16 +191,16 @@ std::shared_ptr<const ReportDesign> buildInvoiceG()
     const Formula stockAmount = b.field(QStringLiteral("StockAmount"));
     const Formula saleValue = b.field(QStringLiteral("SaleValue"));
     std::vector<ListColumn> columns = {
-        {QStringLiteral("Item"), 150, b.field(QStringLiteral("ItemName")), Align::Left, {}, {}, {}, true},
-        {QStringLiteral("Opening"), 45, qty("OpeningQty"), Align::Right, quantity},
-        {QStringLiteral("Purchase"), 45, qty("PurchaseQty"), Align::Right, quantity},
-        {QStringLiteral("Sale"), 45, qty("SaleQty"), Align::Right, quantity},
-        {QStringLiteral("End Stock"), 45, qty("EndStockQty"), Align::Right, quantity},
-        {QStringLiteral("Avg. Rate"), 45, b.field(QStringLiteral("AvgPurchaseeRate")), Align::Right, money},
-        {QStringLiteral("Stock Amount"), 60, stockAmount, Align::Right, money, stockAmount},
+        {QStringLiteral("Item"), 120, b.field(QStringLiteral("ItemName")), Align::Left, {}, {}, {}, true},
+        {QStringLiteral("Opening"), 42, qty("OpeningQty"), Align::Right, quantity},
+        {QStringLiteral("Purchase"), 42, qty("PurchaseQty"), Align::Right, quantity},
+        {QStringLiteral("Sale"), 42, qty("SaleQty"), Align::Right, quantity},
+        {QStringLiteral("End Stock"), 44, qty("EndStockQty"), Align::Right, quantity},
+        {QStringLiteral("Avg. Rate"), 44, b.field(QStringLiteral("AvgPurchaseeRate")), Align::Right, money},
+        {QStringLiteral("Stock Amount"), 56, stockAmount, Align::Right, money, stockAmount},
         {QStringLiteral("P.Rate"), 40, b.field(QStringLiteral("PRate")), Align::Right, money},
         {QStringLiteral("S.Rate"), 40, b.field(QStringLiteral("SRate")), Align::Right, money},
-        {QStringLiteral("Sale Value"), 60, saleValue, Align::Right, money, saleValue},
+        {QStringLiteral("Sale Value"), 52, saleValue, Align::Right, money, saleValue},
     };
     buildListReport(b, columns, standardTexts());
     return b.build();
@@ -225,13 +229,13 @@ std::shared_ptr<const ReportDesign> buildItemCost()
     ValueFormat money;
     auto field = [&](const char* column) { return b.field(QString::fromLatin1(column)); };
     std::vector<ListColumn> columns = {
-        {QStringLiteral("Item"), 170, field("ItemName"), Align::Left, {}, {}, {}, true},
-        {QStringLiteral("Qty"), 50, shownQuantity(field("SaleQty"), field("InUnit"), kMode), Align::Right, quantity},
-        {QStringLiteral("Sale Amount"), 65, field("SaleAmount"), Align::Right, money, field("SaleAmount")},
-        {QStringLiteral("Cost"), 65, field("CostAmount"), Align::Right, money, field("CostAmount")},
-        {QStringLiteral("Gross Profit"), 65, field("GrossProfit"), Align::Right, money, field("GrossProfit")},
+        {QStringLiteral("Item"), 160, field("ItemName"), Align::Left, {}, {}, {}, true},
+        {QStringLiteral("Qty"), 48, shownQuantity(field("SaleQty"), field("InUnit"), kMode), Align::Right, quantity},
+        {QStringLiteral("Sale Amount"), 64, field("SaleAmount"), Align::Right, money, field("SaleAmount")},
+        {QStringLiteral("Cost"), 62, field("CostAmount"), Align::Right, money, field("CostAmount")},
+        {QStringLiteral("Gross Profit"), 64, field("GrossProfit"), Align::Right, money, field("GrossProfit")},
         {QStringLiteral("Discount"), 55, field("Discount"), Align::Right, money, field("Discount")},
-        {QStringLiteral("Net Profit"), 65, field("NetProfit"), Align::Right, money, field("NetProfit")},
+        {QStringLiteral("Net Profit"), 64, field("NetProfit"), Align::Right, money, field("NetProfit")},
     };
     buildListReport(b, columns, standardTexts());
     return b.build();

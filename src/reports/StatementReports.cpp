@@ -94,9 +94,15 @@ NamedRow figuresRow(const StatementRow& row)
     return named;
 }
 
-std::vector<StatementRow> byTitle(std::vector<StatementRow> rows)
+// The accounts of a part by title within their group, the groups by their
+// titles, so each group's accounts print together under it.
+std::vector<StatementRow> byGroupAndTitle(std::vector<StatementRow> rows)
 {
     std::stable_sort(rows.begin(), rows.end(), [](const StatementRow& a, const StatementRow& b) {
+        if (const int group = a.parentTitle.compare(b.parentTitle, Qt::CaseInsensitive); group != 0)
+            return group < 0;
+        if (a.parent != b.parent)
+            return a.parent < b.parent;
         const int order = a.title.compare(b.title, Qt::CaseInsensitive);
         return order != 0 ? order < 0 : a.accountNo < b.accountNo;
     });
@@ -154,7 +160,7 @@ CompositeRows balanceSheetComposite(const BalanceSheetParts& parts, const QStrin
     }
     auto shapedPart = [](const std::vector<StatementRow>& rows) {
         std::vector<NamedRow> shaped;
-        for (const StatementRow& row : byTitle(rows))
+        for (const StatementRow& row : byGroupAndTitle(rows))
             shaped.push_back(figuresRow(row));
         return shaped;
     };

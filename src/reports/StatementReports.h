@@ -65,7 +65,8 @@ std::vector<NamedRow> profitLossShape(const std::vector<StatementRow>& rows, boo
 std::vector<NamedRow> balanceSheetFlatShape(const BalanceSheetParts& parts, qint64 equityAccount);
 
 // The composite balance sheet: its main rows (every account of the parts)
-// and the rows of its three sub-reports by name.
+// and the rows of its three sub-reports by name, the asset and the liability
+// parts group by group (by group title, then account title).
 struct CompositeRows {
     std::vector<NamedRow> main;
     std::vector<std::pair<QString, std::vector<NamedRow>>> subreports;

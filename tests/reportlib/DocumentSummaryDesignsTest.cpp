@@ -60,6 +60,7 @@ TEST(DocumentSummaryDesigns, TheSummariesTotalTheirFiguresAndCountTheDocuments)
         "05-Jul-2024 | SI-1 | 77 | Akram | Retail | 1,155.00 | 50.00 | 1,205.00 | 120.00 | 1,085.00 | 400.00")))
         << joined(full).toStdString();
     EXPECT_EQ(amountsOfLine(full, QStringLiteral("Total")), (QList<double>{1215, 50, 1265, 120, 1145, 480}));
+    EXPECT_TRUE(full.contains(QStringLiteral("Total Invoices: 2"))) << "the return is no invoice";
 
     // The slip: two lines a document on the roll, totals at the end.
     auto slip = gReports().make(QStringLiteral("rpt_InvoiceAAASlip"));
@@ -68,7 +69,7 @@ TEST(DocumentSummaryDesigns, TheSummariesTotalTheirFiguresAndCountTheDocuments)
     const QStringList roll = printedLines(*slip);
     EXPECT_TRUE(roll.contains(QStringLiteral("SI-1 | 05-Jul-2024 | 77"))) << joined(roll).toStdString();
     EXPECT_TRUE(roll.contains(QStringLiteral("Nadeem | 90.00 | 90.00")));
-    EXPECT_TRUE(roll.contains(QStringLiteral("Total Invoices: 3 | 1,145.00 | 480.00")));
+    EXPECT_TRUE(roll.contains(QStringLiteral("Total Invoices: 2 | 1,145.00 | 480.00"))) << joined(roll).toStdString();
     EXPECT_LT(slip->design().paper.customSize.width(), 300) << "the slip roll";
 }
 
@@ -101,18 +102,24 @@ TEST(DocumentSummaryDesigns, TheAreaLayoutTotalsEachArea)
     auto area = gReports().make(QStringLiteral("rpt_InvoiceH"));
     area->setDataSource(RecordSet::fromRows(kFinalColumns,
                                             {{2, QDate(2024, 7, 6), "SI-2", "Nadeem", 90, 0, 0, 0, 0, ""},
+                                             {4, QDate(2024, 7, 7), "SI-4", "Walk-in", 10, 0, 0, 0, 0, QVariant()},
                                              {1, QDate(2024, 7, 5), "SI-1", "130002 - Ali Traders", 1085, 30, 300,
                                               500, 865, "Saddar"},
                                              {3, QDate(2024, 7, 20), "SI-3", "130002 - Ali Traders", 60, 0, 0, 0, 0,
-                                              "Saddar"}}));
+                                              "saddar "}}));
     standardParameters(*area, QStringLiteral("Area Wise Final Dispatch Summary"));
     const QStringList lines = printedLines(*area);
     const QString all = joined(lines);
-    EXPECT_TRUE(lines.contains(QStringLiteral("Area: Saddar"))) << all.toStdString();
-    EXPECT_TRUE(lines.contains(QStringLiteral("Area: "))) << "the parties without an area";
-    EXPECT_EQ(amountsOfLine(lines, QStringLiteral("Area Total")), (QList<double>{90}));
+    EXPECT_EQ(lines.count(QStringLiteral("Area: Saddar")), 1) << "one area whatever its letter case" << all.toStdString();
+    // The parties without an area (an empty or a missing name) under one
+    // heading that says so, never an empty "Area:".
+    EXPECT_EQ(lines.count(QStringLiteral("No Area")), 1) << all.toStdString();
+    EXPECT_LT(lines.indexOf(QStringLiteral("No Area")), lines.indexOf(QStringLiteral("05-Jul-2024 | SI-1 | 130002 - Ali Traders | 1,085.00 | 30.00 | 300.00 | 500.00 | 865.00")));
+    for (const QString& line : lines)
+        EXPECT_NE(line.trimmed(), QStringLiteral("Area:"));
+    EXPECT_EQ(amountsOfLine(lines, QStringLiteral("Area Total")), (QList<double>{100}));
     EXPECT_EQ(lines.count(QStringLiteral("Area Total | 1,145.00 | 30.00 | 300.00 | 500.00 | 865.00")), 1) << all.toStdString();
-    EXPECT_TRUE(lines.contains(QStringLiteral("Total | 1,235.00 | 30.00 | 300.00 | 500.00 | 865.00")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("Total | 1,245.00 | 30.00 | 300.00 | 500.00 | 865.00")));
 }
 
 } // namespace

@@ -2,11 +2,13 @@
 // shop's figures by style, the filters of each screen, and the summaries
 // against the documents' stored totals.
 #include "DocumentReportFixture.h"
+#include "OpenedReports.h"
 
 #include "reports/ReportJob.h"
 #include "reports/ReportScreens.h"
 #include "settings/AppSettings.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace orvex::test {
@@ -106,6 +108,13 @@ TEST_P(DocumentSummaryTest, TheSalesSummaryShowsEachInvoiceWithItsHeaderAmounts)
                                                      "SR-1 |  | -30 | 0 | -30 | 0 | -30 | -10"}));
         EXPECT_DOUBLE_EQ(total(b, "NetBill"), 1145);
         EXPECT_DOUBLE_EQ(total(b, "CashPaid"), 480) << "the cash paid back on the return is taken off";
+        // The count on paper names the invoices only.
+        const QStringList printed = printedLines(*reports::makeReport(b));
+        const auto count = std::find_if(printed.begin(), printed.end(), [](const QString& line) {
+            return line.startsWith(QLatin1String("Total Invoices: "));
+        });
+        ASSERT_NE(count, printed.end()) << printed.join('\n').toStdString();
+        EXPECT_TRUE(count->startsWith(QLatin1String("Total Invoices: 2"))) << count->toStdString();
     }
 
     // An item narrows the goods; the header amounts stay whole.
@@ -167,6 +176,13 @@ TEST_P(DocumentSummaryTest, TheDispatchListGoesAreaByAreaWithThePartysText)
               (QStringList{"SI-2 | Nadeem | 90 | 0 | 0 | 0 | 0", "SI-1 | 130002 - Ali Traders | 1085 | 0 | 0 | 0 | 0"}));
     EXPECT_EQ(area.rows.value(0, "AreaName").toString(), QString());
     EXPECT_EQ(area.rows.value(1, "AreaName").toString(), QStringLiteral("Saddar"));
+    // On paper the invoice without an area stands under a heading that says so.
+    const QStringList printed = printedLines(*reports::makeReport(area));
+    const qsizetype none = printed.indexOf(QStringLiteral("No Area"));
+    ASSERT_GE(none, 0) << printed.join('\n').toStdString();
+    EXPECT_EQ(printed.value(none + 1).section(QStringLiteral(" | "), 1, 2), QStringLiteral("SI-2 | Nadeem"));
+    EXPECT_GT(printed.indexOf(QStringLiteral("Area: Saddar")), none);
+    EXPECT_FALSE(printed.contains(QStringLiteral("Area: ")));
 
     db().exec(QStringLiteral("UPDATE Accounts SET Remarks = 'Main Road' WHERE AccountNo = 130002"));
     FilterValues ali = july(0);

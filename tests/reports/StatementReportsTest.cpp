@@ -7,6 +7,7 @@
 #include "reports/ReportJob.h"
 #include "reports/ReportScreens.h"
 #include "reports/StatementReports.h"
+#include "OpenedReports.h"
 #include "PdfText.h"
 
 #include "platform/report/Report.h"
@@ -14,6 +15,7 @@
 
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <map>
 
 namespace orvex::test {
@@ -297,14 +299,16 @@ TEST_P(BalanceSheetTest, TheCompositeStyleGivesItsPartsTheirRowsAndDecimalsAndPr
     EXPECT_EQ(pl.fieldName(2), QStringLiteral("Debit"));
     const db::RecordSet& liabilities = run.job->subreports[2].rows;
     QStringList titles;
-    for (int r = 0; r < liabilities.recordCount(); ++r)
+    std::vector<std::pair<QString, QString>> order;   // group title, title
+    for (int r = 0; r < liabilities.recordCount(); ++r) {
         titles << liabilities.value(r, QStringLiteral("AccountTitle")).toString();
+        order.emplace_back(liabilities.value(r, QStringLiteral("ParentAccountTitle")).toString().toLower(),
+                           titles.back().toLower());
+    }
     EXPECT_TRUE(titles.contains(QStringLiteral("Partner's Capital")));
     EXPECT_TRUE(titles.contains(QStringLiteral("Retained Equity")));
-    QStringList sorted = titles;
-    std::sort(sorted.begin(), sorted.end(),
-              [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
-    EXPECT_EQ(titles, sorted);
+    EXPECT_TRUE(std::is_sorted(order.begin(), order.end())) << "by group, then by title: "
+                                                            << titles.join(QStringLiteral(", ")).toStdString();
     EXPECT_EQ(run.job->rows.value(0, QStringLiteral("BusinessUnitTitle")).toString(), QStringLiteral("Corner Shop"));
 
     const std::unique_ptr<report::Report> report = reports::makeReport(*run.job);
@@ -318,6 +322,92 @@ TEST_P(BalanceSheetTest, TheCompositeStyleGivesItsPartsTheirRowsAndDecimalsAndPr
     EXPECT_TRUE(text.contains(QStringLiteral("Current (Profit) / Loss")));
     EXPECT_EQ(text.count(QStringLiteral("4,695.00")), 3) << "the assets part and the two side totals";
     EXPECT_TRUE(text.contains(QStringLiteral("5,590.00"))) << "the liabilities and capital before the loss";
+}
+
+// The index of the first line that holds the text as one of its cells.
+qsizetype lineWith(const QStringList& lines, const QString& cell)
+{
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        if (lines[i].split(QStringLiteral(" | ")).contains(cell))
+            return i;
+    return -1;
+}
+
+TEST_P(BalanceSheetTest, TheCompositeStylePrintsItsPartsUnderThePageHeaderGroupByGroup)
+{
+    // A bank whose title sorts between two customers: by title alone the
+    // customers' group would be split.
+    addAccount(110002, QStringLiteral("Bank Alfalah"), QStringLiteral("ASSESTS"), 110000);
+    post(QStringLiteral("JV-2"), {2024, 7, 5}, {{110002, 25}, {110001, -25}});
+    const reports::PreparedRun run = sheet(july(), 0);
+    ASSERT_TRUE(run.job);
+    const std::unique_ptr<report::Report> report = reports::makeReport(*run.job);
+    const std::vector<report::LaidOutPage> pages = report::layoutReport(*report);
+    ASSERT_FALSE(pages.empty());
+    const report::LaidOutPage& first = pages.front();
+    const report::PlacedItem* company = first.find(QStringLiteral("Corner Shop"));
+    const report::PlacedItem* title = first.find(QStringLiteral("Balance Sheet"));
+    const report::PlacedItem* assets = first.find(QStringLiteral("Assets"));
+    ASSERT_TRUE(company && title && assets) << first.texts().join('\n').toStdString();
+    EXPECT_LT(company->rect.top(), title->rect.top());
+    EXPECT_LT(title->rect.bottom(), assets->rect.top()) << "the first part starts below the page header";
+
+    const QStringList lines = printedLines(*report);
+    const QString all = lines.join('\n');
+    const QString customers =
+        db().query(QStringLiteral("SELECT AccountTitle FROM Accounts WHERE AccountNo = 130000")).value(0, 0).toString();
+    const qsizetype group = lines.indexOf(customers);
+    const qsizetype ali = lineWith(lines, QStringLiteral("Ali Traders"));
+    const qsizetype bilal = lineWith(lines, QStringLiteral("Bilal Store"));
+    const qsizetype bank = lineWith(lines, QStringLiteral("Bank Alfalah"));
+    ASSERT_GE(group, 0) << all.toStdString();
+    EXPECT_LT(group, ali);
+    EXPECT_EQ(bilal, ali + 1) << "a group's accounts together, by title within it: " << all.toStdString();
+    EXPECT_TRUE(bank < group || bank > bilal) << all.toStdString();
+    const qsizetype customersTotal = lineWith(lines, QStringLiteral("Total ") + customers);
+    EXPECT_GT(customersTotal, bilal) << all.toStdString();
+    EXPECT_EQ(lines.value(customersTotal), QStringLiteral("Total ") + customers + QStringLiteral(" | 865"));
+}
+
+TEST_P(BalanceSheetTest, BothStylesShowTheCurrentProfitOrLossAlike)
+{
+    // July: a loss of 895 (sales 1,265 less expenses 2,160). To the end of
+    // August, with a sale of 1,500 more: a profit of 605. On the liabilities
+    // side a profit adds to the capital and a loss takes from it.
+    post(QStringLiteral("SI-9"), {2024, 8, 3}, {{310001, -1500}, {110001, 1500}});
+    struct Case {
+        FilterValues values;
+        double shown;
+    };
+    const Case cases[] = {{july(), -895}, {period({2024, 8, 1}, {2024, 8, 31}), 605}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.values.from.toString(Qt::ISODate).toStdString());
+        const reports::PreparedRun composite = sheet(c.values, 0);
+        const reports::PreparedRun flat = sheet(c.values, 1);
+        ASSERT_TRUE(composite.job && flat.job);
+        const QStringList a = printedLines(*reports::makeReport(*composite.job));
+        const QStringList f = printedLines(*reports::makeReport(*flat.job));
+        EXPECT_EQ(amountsOfLine(a, reports::currentProfitTitle()), QList<double>{c.shown}) << a.join('\n').toStdString();
+        const qsizetype row = lineWith(f, QString::number(reports::kCurrentProfitAccount));
+        ASSERT_GE(row, 0) << f.join('\n').toStdString();
+        bool ok = false;
+        const double flatShown = f[row].section(QStringLiteral(" | "), -1).remove(QLatin1Char(',')).toDouble(&ok);
+        EXPECT_TRUE(ok) << f[row].toStdString();
+        EXPECT_DOUBLE_EQ(flatShown, c.shown) << f[row].toStdString();
+
+        // The totals take the figure as it is shown.
+        const QList<double> sides = amountsOfLine(f, QStringLiteral("Total"));
+        ASSERT_EQ(sides.size(), 2) << f.join('\n').toStdString();
+        EXPECT_NEAR(sides[0], sides[1], 1e-9);
+        QList<double> liabilities;   // the part's total, then the sheet's
+        for (const QString& line : a)
+            if (line.startsWith(QLatin1String("Total Liabilities and Capital | ")))
+                liabilities << line.section(QStringLiteral(" | "), 1).remove(QLatin1Char(',')).toDouble();
+        ASSERT_EQ(liabilities.size(), 2) << a.join('\n').toStdString();
+        EXPECT_NEAR(liabilities[0] + c.shown, liabilities[1], 1e-9);
+        EXPECT_NEAR(liabilities[1], sides[1], 1e-9);
+        EXPECT_EQ(amountsOfLine(a, QStringLiteral("Total Assets")), QList<double>{sides[0]});
+    }
 }
 
 ORVEX_DB_TEST(StatementReportsTest);

@@ -160,14 +160,19 @@ void BandStream::emitBand(const Band& band, int row, bool detail)
     if (band.height > 0 || !band.items.empty()) {
         m_pending.push_back(layoutBand(band, context, m_width));
         m_pending.back().isDetail = detail;
+        m_pending.back().isReportHeader = &band == &m_report->design().reportHeader;
     }
     for (const QString& name : band.subReports) {
         const Report* sub = m_report->subreport(name);
         if (!sub)
             continue;
         BandStream subStream(*sub, m_width);
-        while (auto block = subStream.next())
+        // A sub-report flows in the body: its own report header is no
+        // header of this report, and never goes above the page header.
+        while (auto block = subStream.next()) {
+            block->isReportHeader = false;
             m_pending.push_back(std::move(*block));
+        }
     }
 }
 
@@ -218,8 +223,6 @@ void BandStream::refill()
     switch (m_phase) {
     case Phase::Start:
         emitBand(design.reportHeader, rows > 0 ? 0 : -1);
-        if (!m_pending.empty())
-            m_pending.front().isReportHeader = true;
         m_phase = Phase::Rows;
         return;
     case Phase::Rows: {

@@ -252,6 +252,38 @@ TEST(ReportLayout, SubReportPrintsItsOwnRecordSetAndParameters)
               (QStringList{"Main line", "Income", "Sales | 10.5", "Rent | 3.0"}));
 }
 
+// Only the report header's own band goes above the first page header; a
+// sub-report in it (with a heading of its own) flows below the page header.
+TEST(ReportLayout, SubReportInTheReportHeaderFlowsBelowThePageHeader)
+{
+    DesignBuilder sub(QStringLiteral("Sub_Assets.rpt"));
+    sub.columns({{QStringLiteral("Title"), ValueKind::Text}});
+    sub.reportHeader().height(12).label(QRectF(0, 0, 100, 10), QStringLiteral("Assets"));
+    sub.detail().height(12).text(QRectF(0, 0, 100, 10), sub.field(QStringLiteral("Title")));
+
+    for (const bool ownBand : {false, true}) {
+        SCOPED_TRACE(ownBand);
+        DesignBuilder main(QStringLiteral("test_Sheet"));
+        main.columns({{QStringLiteral("Title"), ValueKind::Text}});
+        main.subReport(QStringLiteral("Sub_Assets.rpt"), sub.build());
+        main.pageHeader().height(14).label(QRectF(0, 0, 100, 12), QStringLiteral("Corner Shop"));
+        BandBuilder header = main.reportHeader();
+        if (ownBand)
+            header.height(12).label(QRectF(0, 0, 100, 10), QStringLiteral("Letter head"));
+        header.subReport(QStringLiteral("Sub_Assets.rpt"));
+        main.detail().height(0);
+
+        Report report(main.build());
+        report.setDataSource(RecordSet::fromRows({"Title"}, {{"Main"}}));
+        report.openSubreport(QStringLiteral("Sub_Assets.rpt"))
+            .setDataSource(RecordSet::fromRows({"Title"}, {{"Cash"}, {"Stock"}}));
+        const QStringList expected = ownBand
+                                         ? QStringList{"Letter head", "Corner Shop", "Assets", "Cash", "Stock"}
+                                         : QStringList{"Corner Shop", "Assets", "Cash", "Stock"};
+        EXPECT_EQ(layoutReport(report).front().lines(), expected);
+    }
+}
+
 TEST(ReportLayout, GrowingTextWrapsAndPushesTheNextRowDown)
 {
     DesignBuilder b(QStringLiteral("test_Grow"));
