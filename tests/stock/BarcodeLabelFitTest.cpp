@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QTemporaryDir>
+#include "ButtonClickWait.h"
 
 namespace orvex::test {
 namespace {
@@ -161,7 +162,7 @@ TEST_P(BarcodeFitScreenTest, PrintSaysWhichCodesCannotFitAndPrintsTheOthers)
     const QStringList before = folder.entryList({QStringLiteral("*.pdf")}, QDir::Files);
     boxes.clear();
     QTest::keyClick(m_screen.get(), Qt::Key_P, Qt::AltModifier);
-    QTest::qWait(150);
+    waitForButtonClick();
 
     ASSERT_EQ(boxes.boxes().size(), 1);
     EXPECT_EQ(boxes.boxes().at(0).kind, ScriptedMessages::Kind::Warning);

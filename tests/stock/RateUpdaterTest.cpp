@@ -218,7 +218,7 @@ TEST_P(RateUpdaterScreenTest, AnAbsurdLatestRateIsRefusedBeforeTheQuestion)
     expectUntouched();
     EXPECT_TRUE(m_screen->isVisible());
     QTest::keyClick(m_screen.get(), Qt::Key_C, Qt::AltModifier);
-    QTest::qWait(150);
+    waitForButtonClick();
     EXPECT_FALSE(m_screen->isVisible());
 }
 
