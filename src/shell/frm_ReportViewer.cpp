@@ -92,9 +92,7 @@ frm_ReportViewer* openReportViewer(std::unique_ptr<report::Report> report, int z
     viewer->setTemp(std::move(report));
     frm_Main* main = frm_Main::instance();
     if (main && main->mdiArea()) {
-        QMdiSubWindow* sub = main->mdiArea()->addSubWindow(viewer);
-        sub->setAttribute(Qt::WA_DeleteOnClose);
-        sub->showMaximized();
+        ui::addScreenWindow(main->mdiArea(), viewer)->showMaximized();
     } else {
         viewer->showMaximized();
     }
