@@ -5,6 +5,7 @@
 #include "platform/report/ReportViewerControl.h"
 #include "platform/report/ShowInViewer.h"
 #include "platform/ui/FormHelpers.h"
+#include "platform/ui/ScreenFrame.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -22,6 +22,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTest>
 
@@ -32,6 +33,15 @@ using shell::frm_Main;
 
 // The entries the menu gives no command: they stay disabled.
 const QStringList kNoCommand{QStringLiteral("mnuRptGroupStockSummary"), QStringLiteral("mnuWinPwdChange")};
+
+// The entries that open nothing in an empty shop but say what to make first:
+// the areas (a region), the items (a group), the trade documents and the
+// item tools (salesmen and items).
+const QStringList kNeedMasterData{
+    QStringLiteral("mnuAreaInfo"),        QStringLiteral("mnuItemsInfo"),        QStringLiteral("mnuPurchaseInvoice"),
+    QStringLiteral("mnuPurchaseReturn"),  QStringLiteral("mnuSaleOrder"),        QStringLiteral("mnuSaleInvoice"),
+    QStringLiteral("mnuSaleReturn"),      QStringLiteral("mnuStockIssue"),       QStringLiteral("mnuStockReceive"),
+    QStringLiteral("mnuItemsRateUpdater"), QStringLiteral("mnuItemRateView"),    QStringLiteral("mnuItemTransferData")};
 
 // The menu walked by a new administrator on the real screens, in a main
 // window the size of a maximised one on a 1024x768 display.
@@ -116,10 +126,12 @@ protected:
 
     QWidget* open(const QString& key)
     {
-        QWidget* screen = runMenuEntry(*m_main, key);
-        // The screens' own first moves (a report screen maximises itself) run.
+        runMenuEntry(*m_main, key);
+        // The screens' own first moves run: a report screen maximises itself,
+        // a screen that finds nothing to work on says so and closes.
         QTest::qWait(20);
-        return screen ? screen : m_main->openedScreen(shell::screenKeyFor(key, settings::appSettings()));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return m_main->openedScreen(shell::screenKeyFor(key, settings::appSettings()));
     }
 
     bool isOpen(const QString& key) const
@@ -150,6 +162,7 @@ protected:
     {
         ScriptedMessages boxes;
         int opened = 0;
+        QStringList refused;
         for (const common::MenuEntry& entry : common::menuTable()) {
             if (entry.kind != common::MenuKind::Item)
                 continue;
@@ -171,9 +184,9 @@ protected:
             if (!screen) {
                 ASSERT_FALSE(master) << "did not open: " << boxes.lastText().toStdString();
                 ASSERT_EQ(boxes.boxes().size(), 1);
-                EXPECT_TRUE(boxes.lastText().contains(QLatin1String(" is Defined. Please First Make"))
-                            || boxes.lastText().contains(QLatin1String("Session")))
-                    << boxes.lastText().toStdString();
+                static const QRegularExpression whatToMake(QStringLiteral("^No \\w+ is +Defined\\. Please First Make"));
+                EXPECT_TRUE(whatToMake.match(boxes.lastText()).hasMatch()) << boxes.lastText().toStdString();
+                refused << key;
                 continue;
             }
             ++opened;
@@ -191,7 +204,8 @@ protected:
             EXPECT_FALSE(isOpen(key)) << "Ctrl+F4";
             EXPECT_EQ(m_main->mdiArea()->subWindowList().size(), 0);
         }
-        EXPECT_GT(opened, 60);
+        EXPECT_EQ(refused, master ? QStringList() : kNeedMasterData);
+        EXPECT_EQ(opened + refused.size(), 72) << "every screen command was walked";
     }
 
     std::unique_ptr<appshell::AppShell> m_shell;

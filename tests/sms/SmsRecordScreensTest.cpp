@@ -120,6 +120,8 @@ TEST_P(SmsRecordScreensTest, EnterOnRefreshMovesOnAndKeepsTheTypedPort)
     ScriptedMessages boxes;
     modem::setPortProbe([] { return QStringList{QStringLiteral("ttyS0")}; });
     ASSERT_TRUE(open("mnuPortsInfo"));
+    if (focusedName() == u"cmd_New")
+        enter();
     ASSERT_EQ(focusedName(), QStringLiteral("txt_PortName"));
     typeHere(QStringLiteral("Main Modem"));
     enter();
