@@ -12,6 +12,8 @@
 #include <QPointer>
 #include <QScrollArea>
 #include <QShortcut>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
 
 namespace orvex::ui {
 
@@ -52,6 +54,19 @@ bool isControl(const QWidget* w)
     return w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy();
 }
 
+// The room the sub-window's own frame takes around the screen: the title bar
+// and the borders, as the style draws them.
+QSize frameSize(QMdiSubWindow* sub)
+{
+    QStyleOptionTitleBar option;
+    option.initFrom(sub);
+    option.titleBarFlags = sub->windowFlags();
+    QStyle* style = sub->style();
+    const int border = style->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, sub);
+    const int title = style->pixelMetric(QStyle::PM_TitleBarHeight, &option, sub);
+    return {2 * border, title + border};
+}
+
 } // namespace
 
 QMdiSubWindow* subWindowOf(const QWidget* screen)
@@ -79,8 +94,7 @@ QMdiSubWindow* addScreenWindow(QMdiArea* area, QWidget* screen)
     sub->setAttribute(Qt::WA_DeleteOnClose);
     sub->setObjectName(QStringLiteral("sub_") + screen->objectName());
 
-    const QMargins m = sub->contentsMargins();
-    const QSize frame(m.left() + m.right(), m.top() + m.bottom());
+    const QSize frame = frameSize(sub);
     const QSize inside = (room - frame).expandedTo(QSize(1, 1));
     const QSize needed = screen->minimumSizeHint().expandedTo(screen->minimumSize());
     const QSize wanted = screen->size().expandedTo(needed);
