@@ -35,13 +35,6 @@ QString screenKeyFor(const QString& menuKey, const settings::AppSettings& s)
     return screens.size() == 1 ? screens.front() : QString();
 }
 
-bool isVariantCommand(const QString& menuKey) { return common::commandScreens(menuKey).size() > 1; }
-
-QStringList variantScreens(const QString& menuKey)
-{
-    return isVariantCommand(menuKey) ? common::commandScreens(menuKey) : QStringList();
-}
-
 QStringList unreachableScreens(const ui::ScreenRegistry& registry)
 {
     QStringList reachable = common::screensOutsideTheMenu();

@@ -19,12 +19,6 @@ namespace orvex::shell {
 // "frm_SalesInvoice3"), the names the menu table gives each command.
 QString screenKeyFor(const QString& menuKey, const settings::AppSettings& settings);
 
-// True for the commands whose screen depends on a setting.
-bool isVariantCommand(const QString& menuKey);
-
-// Every screen a variant command can open; empty for other commands.
-QStringList variantScreens(const QString& menuKey);
-
 // The registered screens that no menu command opens and that are not named
 // as opened from another screen; empty when every screen can be reached.
 QStringList unreachableScreens(const ui::ScreenRegistry& registry);

@@ -98,9 +98,7 @@ QMdiSubWindow* addScreenWindow(QMdiArea* area, QWidget* screen)
     const QSize inside = (room - frame).expandedTo(QSize(1, 1));
     const QSize needed = screen->minimumSizeHint().expandedTo(screen->minimumSize());
     const QSize wanted = screen->size().expandedTo(needed);
-    const bool fits = wanted.width() <= inside.width() && wanted.height() <= inside.height();
-    const bool shrinks = needed.width() <= inside.width() && needed.height() <= inside.height();
-    if (fits || shrinks) {
+    if (needed.width() <= inside.width() && needed.height() <= inside.height()) {
         screen->resize(wanted.boundedTo(inside));
         sub->setWidget(screen);
         sub->resize(screen->size() + frame);
@@ -109,8 +107,10 @@ QMdiSubWindow* addScreenWindow(QMdiArea* area, QWidget* screen)
         sub->resize(room);
     }
     area->addSubWindow(sub);
-    for (QAction* action : sub->systemMenu()->actions())
-        action->setShortcuts({});
+    if (QMenu* menu = sub->systemMenu()) {
+        for (QAction* action : menu->actions())
+            action->setShortcuts({});
+    }
     return sub;
 }
 
