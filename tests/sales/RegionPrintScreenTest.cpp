@@ -55,10 +55,7 @@ protected:
     // Utilities > System Advance Options > "Region Wise Bluk Invoice Printing".
     void open()
     {
-        (void)m_screen.release();
-        auto* screen = qobject_cast<sales::frm_RegionPrint*>(m_menu->open(QStringLiteral("mnuRegionPrint")));
-        ASSERT_NE(screen, nullptr);
-        m_screen.reset(screen);
+        m_menu->openInto(m_screen, QStringLiteral("mnuRegionPrint"));
         QTest::qWait(20);
     }
 

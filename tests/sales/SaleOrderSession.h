@@ -44,13 +44,7 @@ protected:
     }
 
     // F8 on the main window, as the order clerk opens the screen.
-    void open()
-    {
-        (void)m_screen.release();
-        auto* screen = qobject_cast<Screen*>(m_menu->open(QStringLiteral("mnuSaleOrder")));
-        ASSERT_NE(screen, nullptr);
-        m_screen.reset(screen);
-    }
+    void open() { m_menu->openInto(m_screen, QStringLiteral("mnuSaleOrder")); }
     // Ctrl+F4 leaves the screen as its close box does.
     void leave()
     {

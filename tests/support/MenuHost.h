@@ -83,6 +83,18 @@ public:
     // opened by the current settings, nullptr when none opened.
     QWidget* open(const QString& menuKey) { return runMenuEntry(*m_main, menuKey); }
 
+    // Opens the entry's screen into `held`, which only points at it: the
+    // work area owns it, so `held` is released, never reset, before the host
+    // goes.
+    template <typename T>
+    void openInto(std::unique_ptr<T>& held, const QString& menuKey)
+    {
+        (void)held.release();
+        auto* screen = qobject_cast<T*>(open(menuKey));
+        ASSERT_NE(screen, nullptr) << menuKey.toStdString();
+        held.reset(screen);
+    }
+
     // The sub-window of the active screen.
     QMdiSubWindow* activeWindow() const { return m_main->mdiArea()->activeSubWindow(); }
 
