@@ -8,6 +8,7 @@
 #include "platform/ui/FocusMovement.h"
 #include "platform/ui/FormHelpers.h"
 #include "platform/ui/ScreenActivation.h"
+#include "platform/ui/ScreenFrame.h"
 #include "platform/ui/ScreenParts.h"
 #include "settings/AppSettings.h"
 
@@ -109,6 +110,7 @@ DataTransferScreen::DataTransferScreen(db::Connection& connection, DataTransferT
     connect(m_dateFrom, &QDateEdit::dateChanged, this, [this] { fromDateChanged(); });
     connect(m_transfer, &QPushButton::clicked, this, [this] { transfer(); });
     connect(m_close, &QPushButton::clicked, this, [this] { closeScreen(); });
+    ui::escapeCloses(this, m_close);
     ui::EnterMovesFocus* enter = ui::EnterMovesFocus::install(this);
     enter->setHandler(m_fromCode, [this] {
         QWidget* next = hasChoice(Side::From) ? static_cast<QWidget*>(m_transfer) : m_fromList;

@@ -19,12 +19,12 @@ ui::ScreenRegistry::Factory codeTitle(CodeTitleScreenConfig (*config)())
 
 void registerCatalogueScreens(ui::ScreenRegistry& registry)
 {
-    registry.add(QStringLiteral("mnuCategoryInfo"), codeTitle(&categoryScreen));
-    registry.add(QStringLiteral("mnuRegionInfo"), codeTitle(&regionScreen));
-    registry.add(QStringLiteral("mnuCompaniesInfo"), codeTitle(&companyScreen));
-    registry.add(QStringLiteral("mnuGroupInfo1"), codeTitle(&groupScreen));
-    registry.add(QStringLiteral("mnuRacksInfo"), codeTitle(&rackScreen));
-    registry.add(QStringLiteral("mnuAreaInfo"), codeTitle(&areaScreen));
+    registry.add(QStringLiteral("frm_CatInfo"), codeTitle(&categoryScreen));
+    registry.add(QStringLiteral("frm_RegionInfo"), codeTitle(&regionScreen));
+    registry.add(QStringLiteral("frm_CompanyInfo"), codeTitle(&companyScreen));
+    registry.add(QStringLiteral("frm_GroupInfo1"), codeTitle(&groupScreen));
+    registry.add(QStringLiteral("frm_RackInfo"), codeTitle(&rackScreen));
+    registry.add(QStringLiteral("frm_AreaInfo"), codeTitle(&areaScreen));
     // The menu's item command opens one of the two by the DefaultItemForm setting.
     registry.add(QStringLiteral("frm_ItemsInfo"),
                  [] { return new ItemScreen(db::processConnection(), ItemForm::Simple); });

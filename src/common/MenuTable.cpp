@@ -1,6 +1,7 @@
 #include "MenuTable.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <iterator>
 
 namespace orvex::common {
@@ -200,9 +201,47 @@ constexpr MenuEntry kMenu[] = {
     line(1, "mnuWinLine2"),
 };
 
+// The commands whose screen a setting chooses, with the screens in the
+// order of the setting's values.
+struct VariantCommand {
+    const char* key;
+    std::initializer_list<const char*> screens;
+};
+
+const VariantCommand kVariants[] = {
+    {"mnuSaleInvoice", {"frm_SalesInvoice", "frm_SalesInvoice2", "frm_SalesInvoice3", "frm_SalesInvoice4"}},
+    {"mnuSaleReturn", {"frm_SalesReturn", "frm_SalesReturn2", "frm_SalesReturn3", "frm_SalesReturn4"}},
+    {"mnuPurchaseInvoice", {"frm_PurchaseInvoice", "frm_PurchaseInvoice2", "frm_PurchaseInvoice3"}},
+    {"mnuPurchaseReturn", {"frm_PurchaseReturn", "frm_PurchaseReturn2"}},
+    {"mnuItemsInfo", {"frm_ItemsInfo", "frm_ItemsInfo2"}},
+    {"mnuAccOpeningBal", {"frm_AccountsOpening", "frm_AccOpening"}},
+};
+
+QStringList names(std::initializer_list<const char*> list)
+{
+    QStringList out;
+    for (const char* name : list)
+        out << QString::fromLatin1(name);
+    return out;
+}
+
 } // namespace
 
 std::span<const MenuEntry> menuTable() { return kMenu; }
+
+QStringList commandScreens(QStringView key)
+{
+    for (const VariantCommand& v : kVariants) {
+        if (key == QLatin1StringView(v.key))
+            return names(v.screens);
+    }
+    const MenuEntry* entry = findMenuEntry(key);
+    if (!entry || entry->kind != MenuKind::Item || !*entry->screen)
+        return {};
+    return {QString::fromLatin1(entry->screen)};
+}
+
+QStringList screensOutsideTheMenu() { return names({"frm_MobileSeries", "frm_SessionInfo"}); }
 
 const MenuEntry* findMenuEntry(QStringView key)
 {

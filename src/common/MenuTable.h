@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 
 #include <span>
@@ -27,7 +28,7 @@ struct MenuEntry {
     bool bold;             // drawn emphasised
     // The screen the command opens, or empty for a shell command, a submenu,
     // a separator, or a command whose screen depends on a setting (see
-    // ScreenVariants).
+    // commandScreens).
     const char* screen;
 
     QString keyText() const { return QString::fromLatin1(key); }
@@ -42,6 +43,19 @@ std::span<const MenuEntry> menuTable();
 
 // The row with exactly this key, or nullptr.
 const MenuEntry* findMenuEntry(QStringView key);
+
+// Every screen the command of the key can open: its own screen, or all the
+// screens a setting chooses among ("mnuSaleInvoice": "frm_SalesInvoice" to
+// "frm_SalesInvoice4"); empty for a shell command and for no row.
+//
+// Screens are registered under these names, and under no other: the menu
+// finds a command's screen only here.
+QStringList commandScreens(QStringView key);
+
+// The screens no menu command opens: another screen opens them (the number
+// series generator from the SMS gateway) or no window offers them yet (the
+// session screen).
+QStringList screensOutsideTheMenu();
 
 // The row's position in the table counting from 1 (its rights object number),
 // or 0 when no row has the key.

@@ -153,10 +153,10 @@ catalogue::CodeTitleScreenConfig partyScreen(PartyKind kind)
 
 void registerPartyScreens(ui::ScreenRegistry& registry)
 {
-    registry.add(QStringLiteral("mnuCustomerInfo"), factory(PartyKind::Customer));
-    registry.add(QStringLiteral("mnuSupplierInfo"), factory(PartyKind::Supplier));
-    registry.add(QStringLiteral("mnuSalesmanInfo"), factory(PartyKind::Salesman));
-    registry.add(QStringLiteral("mnuTransInfo"), factory(PartyKind::Transporter));
+    registry.add(QStringLiteral("frm_CustomerInfo"), factory(PartyKind::Customer));
+    registry.add(QStringLiteral("frm_SupplierInfo"), factory(PartyKind::Supplier));
+    registry.add(QStringLiteral("frm_SalemanInfo"), factory(PartyKind::Salesman));
+    registry.add(QStringLiteral("frm_TransInfo"), factory(PartyKind::Transporter));
 }
 
 } // namespace orvex::parties

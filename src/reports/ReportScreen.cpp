@@ -14,6 +14,7 @@
 #include "platform/ui/FormHelpers.h"
 #include "platform/ui/MainStatus.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/ScreenFrame.h"
 #include "platform/ui/ScreenParts.h"
 #include "settings/AppSettings.h"
 #include "settings/RightsCheck.h"
@@ -151,7 +152,7 @@ void ReportScreen::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     if (!m_activated) {
-        if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        if (QMdiSubWindow* sub = ui::subWindowOf(this))
             QTimer::singleShot(0, sub, [sub] { sub->showMaximized(); });
     }
     activate();

@@ -66,7 +66,7 @@ void registerReportScreens(ui::ScreenRegistry& registry)
 {
     for (const ReportScreenConfig& config : reportScreenConfigs()) {
         const ReportScreenConfig* c = &config;
-        registry.add(config.menuKey, settings::rightsGatedScreen(config.menuKey, [c] {
+        registry.add(config.objectName, settings::rightsGatedScreen(config.menuKey, [c] {
                          return new ReportScreen(db::processConnection(), *c);
                      }));
     }

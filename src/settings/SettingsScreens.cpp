@@ -14,25 +14,25 @@ namespace orvex::settings {
 
 void registerSettingsScreens(ui::ScreenRegistry& registry)
 {
-    // The main menu has no item for the session screen; the key is there for
+    // The main menu has no item for the session screen; it is there for
     // whoever offers it.
-    registry.add(QStringLiteral("mnuSessionInfo"), [] { return new frm_SessionInfo(db::processConnection()); });
+    registry.add(QStringLiteral("frm_SessionInfo"), [] { return new frm_SessionInfo(db::processConnection()); });
     const QString company = QStringLiteral("mnuCompanyInfo");
-    registry.add(company, administrationScreen(company, [] { return new frmCompanyInfo(db::processConnection()); }));
+    registry.add(QStringLiteral("frmCompanyInfo"), administrationScreen(company, [] { return new frmCompanyInfo(db::processConnection()); }));
     const QString configuration = QStringLiteral("mnuUtilApplications");
-    registry.add(configuration, administrationScreen(configuration, [] {
+    registry.add(QStringLiteral("frm_ApplicationConfiguration"), administrationScreen(configuration, [] {
                      return new frm_ApplicationConfiguration(db::processConnection());
                  }));
 
     const QString employees = QStringLiteral("mnuSecurityEmployeeInfo");
-    registry.add(employees, administrationScreen(employees, [employees] {
+    registry.add(QStringLiteral("frm_LoginInfo"), administrationScreen(employees, [employees] {
                      auto* screen = new frm_LoginInfo(db::processConnection());
                      gateAdministration(*screen, db::processConnection(), employees);
                      return screen;
                  }));
 
     const QString rightsObjects = QString::fromLatin1(RightsObjectsMenuKey);
-    registry.add(rightsObjects, administrationScreen(rightsObjects, [] {
+    registry.add(QStringLiteral("frmCreateRightsObjects"), administrationScreen(rightsObjects, [] {
                      return new frmCreateRightsObjects(db::processConnection());
                  }));
 }

@@ -8,6 +8,7 @@
 #include "platform/ui/FormHelpers.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/MultiLineEdit.h"
+#include "platform/ui/ScreenFrame.h"
 #include "platform/ui/ScreenParts.h"
 
 #include <QFile>
@@ -132,6 +133,7 @@ frmCompanyInfo::frmCompanyInfo(db::Connection& connection, QWidget* parent)
     connect(m_save, &QPushButton::clicked, this, [this] { onSave(); });
     connect(m_edit, &QPushButton::clicked, this, [this] { onEdit(); });
     connect(m_close, &QPushButton::clicked, this, [this] { ui::closeScreen(this); });
+    ui::escapeCloses(this, m_close);
     connect(m_browseLogo, &QPushButton::clicked, this, [this] { browse(Picture::Logo); });
     connect(m_browseHeader, &QPushButton::clicked, this, [this] { browse(Picture::Header); });
 

@@ -5,6 +5,7 @@
 #include "RightsObjects.h"
 #include "platform/ui/FormHelpers.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/ScreenFrame.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -43,6 +44,8 @@ frmCreateRightsObjects::frmCreateRightsObjects(db::Connection& connection, QWidg
     });
 
     resize(ui::twipsToPixels(5400), ui::twipsToPixels(1500));
+    // No Close button: Esc and Ctrl+F4 leave the screen.
+    ui::escapeCloses(this);
 }
 
 void frmCreateRightsObjects::rebuild(const QString& question, void (*work)(db::Connection&))

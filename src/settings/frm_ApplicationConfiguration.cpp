@@ -10,6 +10,7 @@
 #include "platform/ui/Messages.h"
 #include "platform/ui/MultiLineEdit.h"
 #include "common/LookupLists.h"
+#include "platform/ui/ScreenFrame.h"
 #include "platform/ui/UrduKey.h"
 
 #include <QCheckBox>
@@ -101,6 +102,7 @@ frm_ApplicationConfiguration::frm_ApplicationConfiguration(db::Connection& conne
         ui::closeScreen(this);
     });
     connect(m_cancel, &QPushButton::clicked, this, [this] { ui::closeScreen(this); });
+    ui::escapeCloses(this, m_cancel);
 
     ui::EnterMovesFocus::install(this);
     m_apply->setEnabled(false);

@@ -1,5 +1,6 @@
 #include "AllScreens.h"
 
+#include "ScreenVariants.h"
 #include "frm_About.h"
 #include "frm_BackUpDB.h"
 #include "frm_RestoreDB.h"
@@ -23,12 +24,12 @@ namespace orvex::shell {
 
 void registerShellScreens(ui::ScreenRegistry& registry)
 {
-    registry.add(QStringLiteral("mnuUtil_frmAbout"), [] { return new frm_About; });
-    registry.add(QStringLiteral("mnuShowToolBar"), [] { return new frm_RegistryConfigration; });
+    registry.add(QStringLiteral("frm_About"), [] { return new frm_About; });
+    registry.add(QStringLiteral("frm_RegistryConfigration"), [] { return new frm_RegistryConfigration; });
     const QString backup = QStringLiteral("mnuUtilBackupDatabase");
-    registry.add(backup, settings::administrationScreen(backup, [] { return new frm_BackUpDB(db::processConnection()); }));
+    registry.add(QStringLiteral("frm_BackUpDB"), settings::administrationScreen(backup, [] { return new frm_BackUpDB(db::processConnection()); }));
     const QString restore = QStringLiteral("mnuUtilRestoreDatabase");
-    registry.add(restore,
+    registry.add(QStringLiteral("frm_RestoreDB"),
                  settings::administrationScreen(restore, [] { return new frm_RestoreDB(db::processConnection()); }));
 }
 
@@ -46,6 +47,10 @@ void registerAllScreens(ui::ScreenRegistry& registry)
     stock::registerStockScreens(registry);
     sms::registerSmsScreens(registry);
     reports::registerReportScreens(registry);
+    // A screen registered under a name the menu table does not give is a
+    // screen no clerk can open.
+    for (const QString& lost : unreachableScreens(registry))
+        qWarning("Screen %s is registered but no menu command opens it", qPrintable(lost));
 }
 
 } // namespace orvex::shell

@@ -7,21 +7,20 @@ namespace orvex::settings {
 struct AppSettings;
 }
 
+namespace orvex::ui {
+class ScreenRegistry;
+}
+
 namespace orvex::shell {
 
-// The ScreenRegistry key of the screen a menu command opens, or empty when it
+// The screen a menu command opens, by the current settings, or empty when it
 // opens none (a shell command, a separator, a setting outside its values).
-//
-// Screens are registered under their menu key ("mnuRegionInfo"), except the
-// screens of the commands that choose among variants by a setting: those are
-// registered under their own names ("frm_SalesInvoice3", "frm_SalesReturn",
-// "frm_PurchaseInvoice2", "frm_ItemsInfo2", "frm_AccOpening", ...).
+// Screens are registered under their screen names ("frm_RegionInfo",
+// "frm_SalesInvoice3"), the names the menu table gives each command.
 QString screenKeyFor(const QString& menuKey, const settings::AppSettings& settings);
 
-// True for the commands whose screen depends on a setting.
-bool isVariantCommand(const QString& menuKey);
-
-// Every screen a variant command can open; empty for other commands.
-QStringList variantScreens(const QString& menuKey);
+// The registered screens that no menu command opens and that are not named
+// as opened from another screen; empty when every screen can be reached.
+QStringList unreachableScreens(const ui::ScreenRegistry& registry);
 
 } // namespace orvex::shell

@@ -5,6 +5,7 @@
 
 #include "platform/ui/DesktopPictures.h"
 #include "platform/ui/FormHelpers.h"
+#include "platform/ui/ScreenFrame.h"
 #include "settings/AppSettings.h"
 
 #include <QHBoxLayout>
@@ -43,6 +44,7 @@ frm_About::frm_About(QWidget* parent) : QWidget(parent)
     ok->setObjectName(QStringLiteral("cmdOK"));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, [this] { ui::closeScreen(this); });
+    ui::escapeCloses(this, ok);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();

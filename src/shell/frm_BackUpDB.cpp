@@ -6,6 +6,7 @@
 #include "platform/ui/DesktopPictures.h"
 #include "platform/ui/FormHelpers.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/ScreenFrame.h"
 #include "settings/BackupPassword.h"
 #include "settings/ConfigFields.h"
 #include "settings/RightsCheck.h"
@@ -94,6 +95,7 @@ frm_BackUpDB::frm_BackUpDB(db::Connection& connection, QWidget* parent) : QWidge
 
     connect(m_ok, &QPushButton::clicked, this, [this] { startBackUp(); });
     connect(m_cancel, &QPushButton::clicked, this, [this] { ui::closeScreen(this); });
+    ui::escapeCloses(this, m_cancel);
     connect(&m_job, &BackupJob::progressed, m_progress, &QProgressBar::setValue);
     connect(&m_job, &BackupJob::finished, this, [this](int, const QString& error) { onFinished(error); });
 

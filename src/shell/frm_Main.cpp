@@ -19,6 +19,7 @@
 #include "platform/ui/FormHelpers.h"
 #include "platform/ui/MainStatus.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/ScreenFrame.h"
 #include "platform/ui/ScreenRegistry.h"
 #include "settings/AppSettings.h"
 #include "settings/RightsCheck.h"
@@ -37,6 +38,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QShortcut>
 #include <QStatusBar>
 #include <QTime>
 #include <QTimer>
@@ -154,6 +156,11 @@ frm_Main::frm_Main(QWidget* parent)
             setWindowTitle(captionText());
     });
 
+    // The active screen's close box by keys, on every screen.
+    auto* closeScreen = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F4), this);
+    closeScreen->setObjectName(QStringLiteral("CloseActiveScreen"));
+    connect(closeScreen, &QShortcut::activated, this, [this] { ui::closeActiveScreen(m_mdi); });
+
     m_toolbar->setObjectName(QStringLiteral("Toolbar1"));
     m_toolbar->setMovable(false);
     m_toolbar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
@@ -259,17 +266,12 @@ QString frm_Main::captionText() const
 void frm_Main::updateCommandStates()
 {
     const ui::ScreenRegistry& registry = ui::ScreenRegistry::instance();
-    const settings::AppSettings& settings = settings::appSettings();
     // A command that chooses its screen by a setting stays enabled while any
     // of its screens exists: the setting may be reloaded at any time, and its
     // shortcut must work at once. It opens nothing for a screen not built.
     const auto runnable = [&](const QString& key) {
-        if (isShellCommand(key))
-            return true;
-        if (isVariantCommand(key))
-            return std::ranges::any_of(variantScreens(key), [&](const QString& s) { return registry.has(s); });
-        const QString screen = screenKeyFor(key, settings);
-        return !screen.isEmpty() && registry.has(screen);
+        return isShellCommand(key)
+            || std::ranges::any_of(common::commandScreens(key), [&](const QString& s) { return registry.has(s); });
     };
     for (const common::MenuEntry& entry : common::menuTable()) {
         if (entry.kind == common::MenuKind::Item)
@@ -338,17 +340,19 @@ void frm_Main::runToolbarCommand(const QString& key)
 QWidget* frm_Main::openedScreen(const QString& screenKey) const
 {
     const QPointer<QMdiSubWindow> sub = m_screens.value(screenKey);
-    return sub && !sub->isHidden() ? sub->widget() : nullptr;
+    return sub && !sub->isHidden() ? ui::screenOf(sub) : nullptr;
 }
 
 QWidget* frm_Main::openScreen(const QString& screenKey)
 {
-    if (const QPointer<QMdiSubWindow> sub = m_screens.value(screenKey); sub && !sub->isHidden()) {
+    if (const QPointer<QMdiSubWindow> sub = m_screens.value(screenKey); sub && !sub->isHidden() && ui::screenOf(sub)) {
         if (sub->isMinimized())
             sub->showNormal();
         m_mdi->setActiveSubWindow(sub);
         sub->raise();
-        return sub->widget();
+        QWidget* screen = ui::screenOf(sub);
+        ui::focusFirstControl(screen);
+        return screen;
     }
     const ui::ScreenRegistry& registry = ui::ScreenRegistry::instance();
     if (!registry.has(screenKey))
@@ -356,19 +360,22 @@ QWidget* frm_Main::openScreen(const QString& screenKey)
     QWidget* screen = nullptr;
     if (!ui::guarded([&] { screen = registry.create(screenKey); }) || !screen)
         return nullptr;
-    QMdiSubWindow* sub = m_mdi->addSubWindow(screen);
-    sub->setAttribute(Qt::WA_DeleteOnClose);
+    QMdiSubWindow* sub = ui::addScreenWindow(m_mdi, screen);
     sub->setObjectName(QStringLiteral("sub_") + screenKey);
     m_screens.insert(screenKey, sub);
     sub->show();
     m_mdi->setActiveSubWindow(sub);
+    // A screen whose own first focus went nowhere (or to a control its first
+    // activation hides) starts on its first control.
+    ui::focusFirstControl(screen);
+    QTimer::singleShot(0, screen, [screen] { ui::focusFirstControl(screen); });
     return screen;
 }
 
 bool frm_Main::closeOtherScreens(QWidget* keep)
 {
     for (QMdiSubWindow* sub : m_mdi->subWindowList()) {
-        if (sub->widget() == keep || sub->isHidden())
+        if (ui::screenOf(sub) == keep || sub->isHidden())
             continue;
         if (!sub->close())
             return false;

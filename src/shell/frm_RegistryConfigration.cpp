@@ -6,6 +6,7 @@
 #include "platform/ui/DesktopPictures.h"
 #include "platform/ui/FormHelpers.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/ScreenFrame.h"
 #include "settings/AppSettings.h"
 
 #include <QCheckBox>
@@ -48,6 +49,7 @@ frm_RegistryConfigration::frm_RegistryConfigration(QWidget* parent)
     close->setObjectName(QStringLiteral("cmd_Close"));
     connect(update, &QPushButton::clicked, this, [this] { ui::guarded([this] { save(); }); });
     connect(close, &QPushButton::clicked, this, [this] { ui::closeScreen(this); });
+    ui::escapeCloses(this, close);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();

@@ -5,6 +5,7 @@
 #include "platform/report/ReportViewerControl.h"
 #include "platform/report/ShowInViewer.h"
 #include "platform/ui/FormHelpers.h"
+#include "platform/ui/ScreenFrame.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -92,9 +93,7 @@ frm_ReportViewer* openReportViewer(std::unique_ptr<report::Report> report, int z
     viewer->setTemp(std::move(report));
     frm_Main* main = frm_Main::instance();
     if (main && main->mdiArea()) {
-        QMdiSubWindow* sub = main->mdiArea()->addSubWindow(viewer);
-        sub->setAttribute(Qt::WA_DeleteOnClose);
-        sub->showMaximized();
+        ui::addScreenWindow(main->mdiArea(), viewer)->showMaximized();
     } else {
         viewer->showMaximized();
     }

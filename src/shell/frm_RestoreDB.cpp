@@ -8,6 +8,7 @@
 #include "platform/ui/DesktopPictures.h"
 #include "platform/ui/FormHelpers.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/ScreenFrame.h"
 #include "settings/AppSettings.h"
 #include "settings/ConfigFields.h"
 #include "settings/CurrentLogin.h"
@@ -121,6 +122,7 @@ frm_RestoreDB::frm_RestoreDB(db::Connection& connection, QWidget* parent) : QWid
     connect(m_extension, &QLineEdit::textChanged, this, [this] { refreshFiles(); });
     connect(m_restore, &QPushButton::clicked, this, [this] { startRestore(); });
     connect(m_close, &QPushButton::clicked, this, [this] { ui::closeScreen(this); });
+    ui::escapeCloses(this, m_close);
     connect(&m_job, &BackupJob::progressed, m_progress, &QProgressBar::setValue);
     connect(&m_job, &BackupJob::finished, this,
             [this](int errorNumber, const QString& error) { onFinished(errorNumber, error); });

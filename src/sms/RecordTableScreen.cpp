@@ -4,6 +4,7 @@
 #include "platform/db/RecordSet.h"
 #include "platform/ui/DesktopPictures.h"
 #include "platform/ui/FlexGrid.h"
+#include "platform/ui/FocusMovement.h"
 #include "platform/ui/FormHelpers.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/NumberFilter.h"
@@ -66,6 +67,12 @@ RecordTableScreen::RecordTableScreen(db::Connection& connection, RecordTableConf
             m_probe = ui::namedButton(inputs, m_config.probe->buttonName, m_config.probe->caption);
             m_probe->setAutoDefault(false);
             connect(m_probe, &QPushButton::clicked, this, [this] { ui::guarded([this] { probe(); }); });
+            // Enter passes the probe by, as on every field: only Space or a
+            // click runs it, so a typed port is kept.
+            enterKeys()->setHandler(m_probe, [this] {
+                ui::moveFocusByTab(this, m_probe);
+                return true;
+            });
             layout->addWidget(control, row, 1);
             layout->addWidget(m_probe, row++, 2);
         } else {

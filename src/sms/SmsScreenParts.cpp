@@ -9,6 +9,7 @@
 #include <QTextCursor>
 #include <QMenu>
 #include <QMenuBar>
+#include <QShortcut>
 #include <QStatusBar>
 
 #include <functional>
@@ -20,18 +21,36 @@ QMenuBar* generalMenuBar(QWidget* screen)
     auto* menus = new QMenuBar(screen);
     QMenu* general = menus->addMenu(QStringLiteral("&General"));
     general->setObjectName(QStringLiteral("mnuGeneral"));
-    const auto item = [general](const char* name, const char* caption, std::function<void()> run) {
+    // Alt+G reaches the main window's General menu once the screen is
+    // maximised: each entry has a key of its own on the screen, shown beside
+    // it, and F10 opens the menu in every window state.
+    const auto item = [screen, general](const char* name, const char* caption, const char* key,
+                                        std::function<void()> run) {
         QAction* action = general->addAction(QString::fromLatin1(caption));
         action->setObjectName(QString::fromLatin1(name));
+        if (*key) {
+            action->setShortcut(QKeySequence(QString::fromLatin1(key), QKeySequence::PortableText));
+            action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+            screen->addAction(action);
+        }
         QObject::connect(action, &QAction::triggered, general, std::move(run));
     };
-    item("mnuPortsInfo", "&Ports Information", [] { ui::openScreen(QStringLiteral("mnuPortsInfo")); });
+    item("mnuPortsInfo", "&Ports Information", "Ctrl+O", [] { ui::openScreen(QStringLiteral("frm_PortsInfo")); });
     general->addSeparator();
-    item("mnuMobileSeries", "&Mobile Series", [] { ui::openScreen(QStringLiteral("mnuMobNetWorkSeries")); });
+    item("mnuMobileSeries", "&Mobile Series", "Ctrl+M", [] { ui::openScreen(QStringLiteral("frm_MobileSeries")); });
     general->addSeparator();
     // The main window's Shut Down, with its question and every window's
-    // close guard.
-    item("mnuExit", "&Exit", [] { ui::runMenuCommand(QStringLiteral("mnu_General_ShutDown")); });
+    // close guard; its key is the main menu's Ctrl+W.
+    item("mnuExit", "&Exit", "", [] { ui::runMenuCommand(QStringLiteral("mnu_General_ShutDown")); });
+
+    auto* openMenu = new QShortcut(QKeySequence(Qt::Key_F10), screen);
+    openMenu->setObjectName(QStringLiteral("OpenGeneralMenu"));
+    openMenu->setContext(Qt::WidgetWithChildrenShortcut);
+    QObject::connect(openMenu, &QShortcut::activated, menus, [menus, general] {
+        general->popup(menus->mapToGlobal(menus->actionGeometry(general->menuAction()).bottomLeft()));
+        if (!general->actions().isEmpty())
+            general->setActiveAction(general->actions().constFirst());
+    });
     return menus;
 }
 

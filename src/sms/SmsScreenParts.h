@@ -10,8 +10,9 @@ class QWidget;
 
 namespace orvex::sms {
 
-// The composing screens' own menu "&General": "&Ports Information",
-// "&Mobile Series" and "&Exit" (the main window's Shut Down).
+// The composing screens' own menu "&General": "&Ports Information" (Ctrl+O),
+// "&Mobile Series" (Ctrl+M) and "&Exit" (the main window's Shut Down); F10
+// opens it.
 QMenuBar* generalMenuBar(QWidget* screen);
 
 // The status bar "stb_Message" with its five panels "stb_Message_Panel1" ...

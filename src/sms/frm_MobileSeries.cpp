@@ -16,6 +16,7 @@
 #include "platform/ui/Messages.h"
 #include "platform/ui/MultiLineEdit.h"
 #include "platform/ui/NumberFilter.h"
+#include "platform/ui/ScreenFrame.h"
 #include "platform/ui/ScreenParts.h"
 #include "settings/AppSettings.h"
 #include "settings/MessageQueue.h"
@@ -97,7 +98,8 @@ void frm_MobileSeries::build()
     auto* insert = ui::namedButton(this, QStringLiteral("Cmd_Export"), QStringLiteral("&Insert SMS Data"));
     connect(insert, &QPushButton::clicked, this, &frm_MobileSeries::insertSmsData);
     auto* close = ui::namedButton(this, QStringLiteral("cmd_Close"), QStringLiteral("&Close"));
-    connect(close, &QPushButton::clicked, this, &QWidget::close);
+    connect(close, &QPushButton::clicked, this, [this] { ui::closeScreen(this); });
+    ui::escapeCloses(this, close);
 
     m_body = new ui::MultiLineEdit(this);
     m_body->setObjectName(QStringLiteral("txt_Body"));

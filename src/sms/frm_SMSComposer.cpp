@@ -15,6 +15,7 @@
 #include "platform/ui/FormHelpers.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/NumberFilter.h"
+#include "platform/ui/ScreenFrame.h"
 #include "platform/ui/ScreenOpener.h"
 #include "platform/ui/ScreenParts.h"
 #include "settings/AppSettings.h"
@@ -152,7 +153,8 @@ void frm_SMSComposer::build()
     auto* toAll = ui::namedButton(this, QStringLiteral("Command1"), QStringLiteral("SEND SMS &TO ALL STUDENTS"));
     connect(toAll, &QPushButton::clicked, this, &frm_SMSComposer::sendToAllStudents);
     auto* close = ui::namedButton(this, QStringLiteral("cmd_Close"), QStringLiteral("&Close"));
-    connect(close, &QPushButton::clicked, this, &QWidget::close);
+    connect(close, &QPushButton::clicked, this, [this] { ui::closeScreen(this); });
+    ui::escapeCloses(this, close);
     auto* deleteAll = ui::namedButton(this, QStringLiteral("Cmd_Delete"), QStringLiteral("Delete All SMS Data"));
     connect(deleteAll, &QPushButton::clicked, this, &frm_SMSComposer::deleteAll);
     auto* resend = ui::namedButton(this, QStringLiteral("Cmd_ResendFailed"), QStringLiteral("Resend Failed SMS"));

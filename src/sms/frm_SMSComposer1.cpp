@@ -14,6 +14,7 @@
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/FormHelpers.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/ScreenFrame.h"
 #include "platform/ui/ScreenParts.h"
 #include "reportlib/Cls_Orvex.h"
 #include "settings/AppSettings.h"
@@ -107,7 +108,8 @@ void frm_SMSComposer1::build()
     auto* print = ui::namedButton(this, QStringLiteral("Cmd_Print"), QStringLiteral("Print SMS List"));
     connect(print, &QPushButton::clicked, this, &frm_SMSComposer1::printSmsList);
     auto* close = ui::namedButton(this, QStringLiteral("cmd_Close"), QStringLiteral("&Close"));
-    connect(close, &QPushButton::clicked, this, &QWidget::close);
+    connect(close, &QPushButton::clicked, this, [this] { ui::closeScreen(this); });
+    ui::escapeCloses(this, close);
 
     QStatusBar* status = messagePanels(this, m_panels);
 

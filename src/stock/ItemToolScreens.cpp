@@ -14,12 +14,12 @@ void registerItemToolScreens(ui::ScreenRegistry& registry)
 {
     // Moving document lines rewrites posted documents: an administration screen.
     const QString transfer = QStringLiteral("mnuItemTransferData");
-    registry.add(transfer, settings::administrationScreen(
+    registry.add(QStringLiteral("frm_ProductTransferData"), settings::administrationScreen(
                                transfer, [] { return new frm_ProductTransferData(db::processConnection()); }));
-    registry.add(QStringLiteral("mnuItemsRateUpdater"),
+    registry.add(QStringLiteral("frm_ItemRateUpdater"),
                  [] { return new frm_ItemRateUpdater(db::processConnection()); });
-    registry.add(QStringLiteral("mnuItemRateView"), [] { return new frm_ProductRatesInfo(db::processConnection()); });
-    registry.add(QStringLiteral("mnuItemsBarCode"), [] { return new frm_BarCodePrint(db::processConnection()); });
+    registry.add(QStringLiteral("frm_ProductRatesInfo"), [] { return new frm_ProductRatesInfo(db::processConnection()); });
+    registry.add(QStringLiteral("frm_BarCodePrint"), [] { return new frm_BarCodePrint(db::processConnection()); });
 }
 
 } // namespace orvex::stock

@@ -6,8 +6,6 @@
 #include "trade/TradeDocumentScreen.h"
 #include "trade/TradePrinting.h"
 
-#include <utility>
-
 namespace orvex::stock {
 
 void registerStockConfigs() { registerStockVoucherConfigs(); }
@@ -16,12 +14,8 @@ void registerStockScreens(ui::ScreenRegistry& registry)
 {
     registerStockConfigs();
     trade::registerTradePrinting();
-    const std::pair<QString, QString> screens[] = {
-        {QStringLiteral("mnuStockReceive"), QStringLiteral("frm_StockReceive")},
-        {QStringLiteral("mnuStockIssue"), QStringLiteral("frm_StockIssue")},
-    };
-    for (const auto& [menuKey, screen] : screens)
-        registry.add(menuKey, [screen] { return trade::openTradeScreen(screen); });
+    for (const QString& screen : {QStringLiteral("frm_StockReceive"), QStringLiteral("frm_StockIssue")})
+        registry.add(screen, [screen] { return trade::openTradeScreen(screen); });
     registerItemToolScreens(registry);
 }
 

@@ -15,6 +15,7 @@
 #include "platform/ui/ScreenActivation.h"
 #include "platform/ui/NumberFilter.h"
 #include "platform/ui/NumberText.h"
+#include "platform/ui/ScreenFrame.h"
 #include "platform/ui/ScreenParts.h"
 #include "reportlib/Cls_Orvex.h"
 #include "settings/AppSettings.h"
@@ -147,6 +148,8 @@ frm_BarCodePrint::frm_BarCodePrint(db::Connection& connection, QWidget* parent)
     setTabOrder(m_print, m_autoPrint);
     setTabOrder(m_autoPrint, m_company);
     resize(ui::twipsToPixels(13500), ui::twipsToPixels(8000));
+    // No Close button: Esc and Ctrl+F4 leave the screen.
+    ui::escapeCloses(this);
 
     connect(m_group, &ui::DataCombo::choiceChanged, this, [this] {
         ui::guarded([this] {

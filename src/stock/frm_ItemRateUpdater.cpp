@@ -11,6 +11,7 @@
 #include "platform/ui/FormHelpers.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/ScreenActivation.h"
+#include "platform/ui/ScreenFrame.h"
 #include "platform/ui/ScreenParts.h"
 #include "settings/RightsCheck.h"
 
@@ -75,6 +76,7 @@ frm_ItemRateUpdater::frm_ItemRateUpdater(db::Connection& connection, QWidget* pa
 
     connect(m_start, &QPushButton::clicked, this, [this] { start(); });
     connect(m_close, &QPushButton::clicked, this, [this] { closeScreen(); });
+    ui::escapeCloses(this, m_close);
     ui::EnterMovesFocus::install(this);
 }
 

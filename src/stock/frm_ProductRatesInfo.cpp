@@ -18,6 +18,7 @@
 #include "platform/ui/ScreenActivation.h"
 #include "platform/ui/NumberFilter.h"
 #include "platform/ui/NumberText.h"
+#include "platform/ui/ScreenFrame.h"
 #include "platform/ui/ScreenParts.h"
 #include "reportlib/Cls_Orvex.h"
 #include "settings/AppSettings.h"
@@ -201,6 +202,7 @@ frm_ProductRatesInfo::frm_ProductRatesInfo(db::Connection& connection, QWidget* 
         m_print->setEnabled(true);
     });
     connect(m_close, &QPushButton::clicked, this, [this] { ui::closeScreen(this); });
+    ui::escapeCloses(this, m_close);
     ui::EnterMovesFocus* enter = ui::EnterMovesFocus::install(this);
     enter->setHandler(m_code, [this] {
         codeEntered();

@@ -1,3 +1,4 @@
+#include "MenuScreens.h"
 #include "PostingFixture.h"
 #include "ScreenDriver.h"
 #include "ScriptedMessages.h"
@@ -128,16 +129,16 @@ TEST_P(PostingTransferScreenTest, OpensOnlyForALoginThatMayAdministerIt)
 
     // A clerk with every other right but none on this command.
     signInWithLetters(db(), {{key, QLatin1Char('N')}}, QLatin1Char('Q'));
-    EXPECT_EQ(registry.create(key), nullptr);
+    EXPECT_EQ(createForMenu(registry, key), nullptr);
     EXPECT_EQ(boxes.lastText(), settings::administrationRefusalText());
     settings::clearCurrentLogin();
     boxes.clear();
-    EXPECT_EQ(registry.create(key), nullptr);
+    EXPECT_EQ(createForMenu(registry, key), nullptr);
     EXPECT_EQ(boxes.lastText(), settings::administrationRefusalText());
 
     signInAsAdministrator(db());
     boxes.clear();
-    std::unique_ptr<QWidget> screen(registry.create(key));
+    std::unique_ptr<QWidget> screen(createForMenu(registry, key));
     EXPECT_NE(qobject_cast<accounts::frm_AccountTransferData*>(screen.get()), nullptr);
     EXPECT_TRUE(boxes.boxes().isEmpty()) << boxes.lastText().toStdString();
     screen.reset();

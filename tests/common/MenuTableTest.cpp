@@ -83,5 +83,30 @@ TEST(MenuTableTest, ShortcutsAreValidAndUnique)
     EXPECT_EQ(shortcutOf(u"mnuRptItemStockSummary"), "Alt+Ctrl+S");
 }
 
+// Each command names the screens it may open: its own, or those a setting
+// chooses among; the screens are registered under these names.
+TEST(MenuTableTest, CommandsNameTheirScreens)
+{
+    const struct {
+        const char16_t* key;
+        QStringList screens;
+    } cases[] = {
+        {u"mnuSaleOrder", {QStringLiteral("frm_SalesOrder")}},
+        {u"mnuRegionPrint", {QStringLiteral("frm_RegionPrint")}},
+        {u"mnuRegionInfo", {QStringLiteral("frm_RegionInfo")}},
+        {u"mnuSaleInvoice",
+         {QStringLiteral("frm_SalesInvoice"), QStringLiteral("frm_SalesInvoice2"), QStringLiteral("frm_SalesInvoice3"),
+          QStringLiteral("frm_SalesInvoice4")}},
+        {u"mnuAccOpeningBal", {QStringLiteral("frm_AccountsOpening"), QStringLiteral("frm_AccOpening")}},
+        {u"mnuGeneral_Logoff", {}},           // the main window's own command
+        {u"mnuRptGroupStockSummary", {}},     // no command
+        {u"mnuInvSystem", {}},                // a menu
+        {u"frm_SalesOrder", {}},              // a screen name is no menu key
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(common::commandScreens(c.key), c.screens) << QString::fromUtf16(c.key).toStdString();
+    EXPECT_FALSE(common::screensOutsideTheMenu().contains(QStringLiteral("frm_SalesOrder")));
+}
+
 } // namespace
 } // namespace orvex::test

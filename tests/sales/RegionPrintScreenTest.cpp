@@ -1,3 +1,4 @@
+#include "MenuHost.h"
 #include "PaperPrinters.h"
 #include "PdfText.h"
 #include "RegionPrintFixture.h"
@@ -12,6 +13,7 @@
 #include "platform/ui/DataCombo.h"
 #include "platform/ui/DateEdit.h"
 #include "platform/ui/RightsWords.h"
+#include "sales/SalesScreens.h"
 #include "sales/frm_RegionPrint.h"
 
 #include <QApplication>
@@ -37,20 +39,23 @@ protected:
             return;
         signInAsAdministrator(db());
         captureShownReports();
+        db::setProcessConnection(&db());
+        m_menu = std::make_unique<MenuHost>(&sales::registerSalesScreens);
     }
     void TearDown() override
     {
-        m_screen.reset();
+        // The screen belongs to the main window's work area.
+        (void)m_screen.release();
+        m_menu.reset();
+        db::setProcessConnection(nullptr);
         report::setReportViewerOpener({});
         RegionPrintTest::TearDown();
     }
 
+    // Utilities > System Advance Options > "Region Wise Bluk Invoice Printing".
     void open()
     {
-        m_screen = std::make_unique<sales::frm_RegionPrint>(db());
-        m_screen->show();
-        m_screen->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(m_screen.get()));
+        m_menu->openInto(m_screen, QStringLiteral("mnuRegionPrint"));
         QTest::qWait(20);
     }
 
@@ -89,6 +94,7 @@ protected:
         return at;
     }
 
+    std::unique_ptr<MenuHost> m_menu;
     std::unique_ptr<sales::frm_RegionPrint> m_screen;
 };
 

@@ -299,7 +299,7 @@ TEST_P(SaleOrderScreenTest, RightsAreTheOrderCommandsOwn)
         ScriptedMessages boxes;
         open();
         EXPECT_EQ(button("cmd_New")->isEnabled(), c.mayAdd) << c.order.toLatin1();
-        m_screen.reset();
+        leave();
     }
 }
 

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "MenuHost.h"
 #include "ScriptedMessages.h"
 #include "ScriptedSearchList.h"
 #include "SignedInLogin.h"
 #include "TradeSession.h"
 
+#include "platform/db/ProcessConnection.h"
 #include "sales/SaleOrderScreen.h"
+#include "sales/SalesScreens.h"
 
 namespace orvex::test {
 
@@ -27,9 +30,28 @@ protected:
                   {QDate(2030, 1, 31)});
         addNamedAccount(240001, QStringLiteral("Saleem"), 240000);
         addSoapAndOil(50);
+        db::setProcessConnection(&db());
+        m_menu = std::make_unique<MenuHost>(&sales::registerSalesScreens);
     }
 
-    void open() { openScreen(QStringLiteral("frm_SalesOrder"), QStringLiteral("mnuSaleOrder")); }
+    void TearDown() override
+    {
+        // The screen belongs to the main window's work area.
+        (void)m_screen.release();
+        m_menu.reset();
+        db::setProcessConnection(nullptr);
+        TradeSession::TearDown();
+    }
+
+    // F8 on the main window, as the order clerk opens the screen.
+    void open() { m_menu->openInto(m_screen, QStringLiteral("mnuSaleOrder")); }
+    // Ctrl+F4 leaves the screen as its close box does.
+    void leave()
+    {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4, Qt::ControlModifier);
+        (void)m_screen.release();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 
     // One line from the code box: the code, Enter to the quantity, the
     // quantity, Enter to the rate, the rate when one is given (else the
@@ -72,6 +94,8 @@ protected:
         return db().scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(table))).toLongLong();
     }
 
+
+    std::unique_ptr<MenuHost> m_menu;
 };
 
 } // namespace orvex::test

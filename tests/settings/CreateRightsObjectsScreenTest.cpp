@@ -1,3 +1,4 @@
+#include "MenuScreens.h"
 #include "DbTest.h"
 #include "ScreenDriver.h"
 #include "ScriptedMessages.h"
@@ -43,7 +44,7 @@ protected:
 
     void open()
     {
-        m_screen.reset(m_registry.create(kKey));
+        m_screen.reset(createForMenu(m_registry, kKey));
         ASSERT_NE(m_screen, nullptr);
         m_screen->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(m_screen.get()));
@@ -80,7 +81,7 @@ TEST_P(CreateRightsObjectsScreenTest, TheMenuOpensItForTheAdministratorOnly)
     ASSERT_NE(entry, nullptr);
     EXPECT_EQ(entry->kind, common::MenuKind::Item);
     EXPECT_STREQ(entry->screen, "frmCreateRightsObjects");
-    ASSERT_TRUE(m_registry.has(kKey));
+    ASSERT_TRUE(hasForMenu(m_registry, kKey));
 
     for (const settings::SeededLoginType& type : settings::seededLoginTypes()) {
         SCOPED_TRACE(type.name.toStdString());
@@ -94,7 +95,7 @@ TEST_P(CreateRightsObjectsScreenTest, TheMenuOpensItForTheAdministratorOnly)
         ASSERT_EQ(settings::insertEmployeeLogin(db(), r, &code), settings::LoginProblem::None);
         settings::setCurrentLogin({code, type.id, r.loginName, {}});
         m_boxes.clear();
-        std::unique_ptr<QWidget> screen(m_registry.create(kKey));
+        std::unique_ptr<QWidget> screen(createForMenu(m_registry, kKey));
         if (type.id == settings::AdministratorLoginTypeId) {
             ASSERT_NE(screen, nullptr);
             EXPECT_EQ(screen->objectName(), QStringLiteral("frmCreateRightsObjects"));

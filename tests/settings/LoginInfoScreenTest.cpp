@@ -1,3 +1,4 @@
+#include "MenuScreens.h"
 #include "DbTest.h"
 #include "ScreenDriver.h"
 #include "ScriptedMessages.h"
@@ -216,11 +217,11 @@ TEST_P(LoginInfoScreenTest, MenuOpensItOnlyForALoginWithRights)
     ScriptedMessages boxes;
 
     settings::setCurrentLogin({2, 2, QStringLiteral("clerk"), {}});
-    EXPECT_EQ(registry.create(QStringLiteral("mnuSecurityEmployeeInfo")), nullptr);
+    EXPECT_EQ(createForMenu(registry, QStringLiteral("mnuSecurityEmployeeInfo")), nullptr);
     EXPECT_EQ(boxes.lastText(), settings::administrationRefusalText());
 
     settings::setCurrentLogin({1, 1, QStringLiteral("admin"), {}});
-    std::unique_ptr<QWidget> screen(registry.create(QStringLiteral("mnuSecurityEmployeeInfo")));
+    std::unique_ptr<QWidget> screen(createForMenu(registry, QStringLiteral("mnuSecurityEmployeeInfo")));
     ASSERT_NE(screen, nullptr);
     screen->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(screen.get()));

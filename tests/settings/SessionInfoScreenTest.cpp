@@ -312,9 +312,9 @@ TEST_P(SessionInfoScreenTest, RegisteredUnderItsMenuKey)
 {
     ui::ScreenRegistry registry;
     settings::registerSettingsScreens(registry);
-    ASSERT_TRUE(registry.has(QStringLiteral("mnuSessionInfo")));
+    ASSERT_TRUE(registry.has(QStringLiteral("frm_SessionInfo")));
     db::setProcessConnection(&db());
-    std::unique_ptr<QWidget> screen(registry.create(QStringLiteral("mnuSessionInfo")));
+    std::unique_ptr<QWidget> screen(registry.create(QStringLiteral("frm_SessionInfo")));
     db::setProcessConnection(nullptr);
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(screen->objectName(), QStringLiteral("frm_SessionInfo"));

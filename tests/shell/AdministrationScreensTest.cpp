@@ -1,3 +1,4 @@
+#include "MenuScreens.h"
 #include "DbTest.h"
 #include "ScriptedMessages.h"
 #include "SignedInAdministrator.h"
@@ -56,18 +57,18 @@ TEST_P(AdministrationScreensTest, OnlyALoginWithRightsOpensThem)
     for (const char* key : kAdministrationKeys) {
         SCOPED_TRACE(key);
         const QString menuKey = QString::fromLatin1(key);
-        ASSERT_TRUE(m_registry.has(menuKey));
+        ASSERT_TRUE(hasForMenu(m_registry, menuKey));
 
         signInClerk();
         boxes.clear();
-        EXPECT_EQ(m_registry.create(menuKey), nullptr);
+        EXPECT_EQ(createForMenu(m_registry, menuKey), nullptr);
         EXPECT_EQ(boxes.lastText(), settings::administrationRefusalText());
 
         settings::clearCurrentLogin();
-        EXPECT_EQ(m_registry.create(menuKey), nullptr);
+        EXPECT_EQ(createForMenu(m_registry, menuKey), nullptr);
 
         signInAdministrator(db());
-        std::unique_ptr<QWidget> screen(m_registry.create(menuKey));
+        std::unique_ptr<QWidget> screen(createForMenu(m_registry, menuKey));
         EXPECT_NE(screen, nullptr);
     }
 }
@@ -88,7 +89,7 @@ TEST_P(AdministrationScreensTest, RightsTakenAwayWhileOpenStopTheNextAction)
     };
     for (const auto& action : actions) {
         SCOPED_TRACE(action.key);
-        std::unique_ptr<QWidget> screen(m_registry.create(QString::fromLatin1(action.key)));
+        std::unique_ptr<QWidget> screen(createForMenu(m_registry, QString::fromLatin1(action.key)));
         ASSERT_NE(screen, nullptr);
         screen->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(screen.get()));

@@ -279,8 +279,8 @@ TEST_P(MainWindowTest, MenuIsBuiltFromTheTable)
 
 TEST_P(MainWindowTest, ScreensOpenOnceAndUnregisteredCommandsStayDisabled)
 {
-    registerFake(QStringLiteral("mnuRegionInfo"));
-    registerFake(QStringLiteral("mnuAccCPV"));
+    registerFake(QStringLiteral("frm_RegionInfo"));
+    registerFake(QStringLiteral("frm_CashPaymentVoucher"));
     startAndLogIn();
     m_main->updateCommandStates();
 
@@ -295,11 +295,11 @@ TEST_P(MainWindowTest, ScreensOpenOnceAndUnregisteredCommandsStayDisabled)
     EXPECT_FALSE(m_main->toolbarAction(QStringLiteral("CRV"))->isEnabled());
 
     m_main->runMenuCommand(QStringLiteral("mnuRegionInfo"));
-    QWidget* region = m_main->openedScreen(QStringLiteral("mnuRegionInfo"));
+    QWidget* region = m_main->openedScreen(QStringLiteral("frm_RegionInfo"));
     ASSERT_NE(region, nullptr);
     m_main->runToolbarCommand(QStringLiteral("CPV"));
     EXPECT_EQ(openCount(), 2);
-    EXPECT_EQ(m_main->mdiArea()->activeSubWindow()->widget()->objectName(), "mnuAccCPV");
+    EXPECT_EQ(m_main->mdiArea()->activeSubWindow()->widget()->objectName(), "frm_CashPaymentVoucher");
 
     // Again: the same window comes to the front.
     m_main->menuAction(QStringLiteral("mnuRegionInfo"))->trigger();
@@ -389,7 +389,7 @@ TEST_P(MainWindowTest, SettingsChooseTheVariantScreen)
 TEST_P(MainWindowTest, ShortcutsRunTheirCommandsOnlyAfterTheLogin)
 {
     registerFake(QStringLiteral("frm_SalesInvoice3"));
-    registerFake(QStringLiteral("mnuRptCustomerlist"));
+    registerFake(QStringLiteral("frm_rpt_CustomersList"));
     ASSERT_TRUE(start());
     QWidget* first = topDialog("frm_SetAdminPassword");
     QApplication::setActiveWindow(first);
@@ -409,16 +409,16 @@ TEST_P(MainWindowTest, ShortcutsRunTheirCommandsOnlyAfterTheLogin)
     QTest::keyClick(m_main.get(), Qt::Key_F6);
     EXPECT_NE(m_main->openedScreen(QStringLiteral("frm_SalesInvoice3")), nullptr);
     QTest::keyClick(m_main.get(), Qt::Key_R, Qt::ControlModifier | Qt::ShiftModifier);
-    EXPECT_NE(m_main->openedScreen(QStringLiteral("mnuRptCustomerlist")), nullptr);
+    EXPECT_NE(m_main->openedScreen(QStringLiteral("frm_rpt_CustomersList")), nullptr);
     EXPECT_EQ(openCount(), 2);
 }
 
 TEST_P(MainWindowTest, FailingScreenIsReportedAndTheWindowGoesOn)
 {
-    ui::ScreenRegistry::instance().add(QStringLiteral("mnuAreaInfo"),
+    ui::ScreenRegistry::instance().add(QStringLiteral("frm_AreaInfo"),
                                        []() -> QWidget* { throw db::DbError(QStringLiteral("no such table: Area")); });
-    m_registered << QStringLiteral("mnuAreaInfo");
-    registerFake(QStringLiteral("mnuRegionInfo"));
+    m_registered << QStringLiteral("frm_AreaInfo");
+    registerFake(QStringLiteral("frm_RegionInfo"));
     startAndLogIn();
 
     m_main->runMenuCommand(QStringLiteral("mnuAreaInfo"));
@@ -475,7 +475,7 @@ TEST_P(MainWindowTest, PrinterSetupChoosesThePrinterOfEveryPrint)
 
 TEST_P(MainWindowTest, ExitQuestionAnsweredBothWays)
 {
-    registerFake(QStringLiteral("mnuRegionInfo"));
+    registerFake(QStringLiteral("frm_RegionInfo"));
     startAndLogIn();
     m_main->runMenuCommand(QStringLiteral("mnuRegionInfo"));
 
@@ -504,7 +504,7 @@ TEST_P(MainWindowTest, ExitQuestionAnsweredBothWays)
 
 TEST_P(MainWindowTest, LogOffAndLogInAgain)
 {
-    registerFake(QStringLiteral("mnuRegionInfo"));
+    registerFake(QStringLiteral("frm_RegionInfo"));
     startAndLogIn();
     const int admin = m_shell->GetCurrentEmployeeCode();
     addLogin(50, QStringLiteral("Clerk"), QStringLiteral("clerk-pw"));
@@ -537,7 +537,7 @@ TEST_P(MainWindowTest, LogOffAndLogInAgain)
 
 TEST_P(MainWindowTest, LogOffWithoutTheDatabaseKeepsTheUser)
 {
-    registerFake(QStringLiteral("mnuRegionInfo"));
+    registerFake(QStringLiteral("frm_RegionInfo"));
     startAndLogIn();
     const int user = m_shell->GetCurrentEmployeeCode();
     m_main->runMenuCommand(QStringLiteral("mnuRegionInfo"));
@@ -553,7 +553,7 @@ TEST_P(MainWindowTest, LogOffWithoutTheDatabaseKeepsTheUser)
 
 TEST_P(MainWindowTest, WindowCommandsArrangeTheScreens)
 {
-    for (const char* key : {"mnuRegionInfo", "mnuAreaInfo", "mnuRacksInfo"})
+    for (const char* key : {"frm_RegionInfo", "frm_AreaInfo", "frm_RackInfo"})
         registerFake(QString::fromLatin1(key));
     startAndLogIn();
     m_main->resize(900, 700);
@@ -587,14 +587,14 @@ TEST_P(MainWindowTest, WindowCommandsArrangeTheScreens)
 
 TEST_P(MainWindowTest, LogOffStopsWhileAScreenHoldsAnEntry)
 {
-    ui::ScreenRegistry::instance().add(QStringLiteral("mnuRegionInfo"), [] {
+    ui::ScreenRegistry::instance().add(QStringLiteral("frm_RegionInfo"), [] {
         // A screen that refuses to close, as one with an unsaved entry does.
         struct Busy : QWidget {
             void closeEvent(QCloseEvent* e) override { e->ignore(); }
         };
         return new Busy;
     });
-    m_registered << QStringLiteral("mnuRegionInfo");
+    m_registered << QStringLiteral("frm_RegionInfo");
     startAndLogIn();
     m_main->runMenuCommand(QStringLiteral("mnuRegionInfo"));
     m_main->runMenuCommand(QStringLiteral("mnuGeneral_Logoff"));   // no login window: nothing to script
@@ -752,13 +752,14 @@ TEST_P(MainWindowTest, BackgroundPictureOnlyWhenReadable)
 TEST_P(MainWindowTest, ToolbarOptionScreen)
 {
     shell::registerShellScreens(ui::ScreenRegistry::instance());
-    m_registered << QStringLiteral("mnuUtil_frmAbout") << QStringLiteral("mnuShowToolBar");
+    m_registered << QStringLiteral("frm_About") << QStringLiteral("frm_RegistryConfigration")
+                 << QStringLiteral("frm_BackUpDB") << QStringLiteral("frm_RestoreDB");
     QSettings().setValue(QStringLiteral("Options/ShowMyToolBar"), QStringLiteral("1"));
     startAndLogIn();
     EXPECT_TRUE(m_main->toolbar()->isVisible());
 
     m_main->runMenuCommand(QStringLiteral("mnuShowToolBar"));
-    QWidget* option = m_main->openedScreen(QStringLiteral("mnuShowToolBar"));
+    QWidget* option = m_main->openedScreen(QStringLiteral("frm_RegistryConfigration"));
     ASSERT_NE(option, nullptr);
     auto* box = child<QCheckBox>(option, "Chk_ShowMainToolBar");
     EXPECT_TRUE(box->isChecked());
@@ -769,13 +770,13 @@ TEST_P(MainWindowTest, ToolbarOptionScreen)
     EXPECT_EQ(QSettings().value(QStringLiteral("Options/ShowMyToolBar")).toString(), "0");
     EXPECT_EQ(settings::appSettings().gShowMyToolBar, 0);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(m_main->openedScreen(QStringLiteral("mnuShowToolBar")), nullptr);
+    EXPECT_EQ(m_main->openedScreen(QStringLiteral("frm_RegistryConfigration")), nullptr);
 
     // The About box shows the company as loaded.
     db().exec(QStringLiteral("UPDATE CompanyInfo SET CompanyName = 'Corner Shop', LetterHeadFooter = 'Main Road'"));
     settings::loadAppSettings(db());
     m_main->runMenuCommand(QStringLiteral("mnuUtil_frmAbout"));
-    QWidget* about = m_main->openedScreen(QStringLiteral("mnuUtil_frmAbout"));
+    QWidget* about = m_main->openedScreen(QStringLiteral("frm_About"));
     ASSERT_NE(about, nullptr);
     EXPECT_EQ(about->windowTitle(), "About Orvex");
     EXPECT_EQ(child<QLabel>(about, "lbl_COMPANY")->text(), "Corner Shop");

@@ -124,7 +124,7 @@ protected:
     bool restoreThroughTheMenu()
     {
         m_main->runMenuCommand(kRestore);
-        auto* screen = qobject_cast<shell::frm_RestoreDB*>(m_main->openedScreen(kRestore));
+        auto* screen = qobject_cast<shell::frm_RestoreDB*>(m_main->openedScreen(QStringLiteral("frm_RestoreDB")));
         EXPECT_NE(screen, nullptr);
         if (!screen)
             return false;
@@ -170,7 +170,7 @@ TEST_P(RestoreLoginTest, TheRestoreEndsWithANewLogin)
     EXPECT_EQ(settings::currentRights(db(), QStringLiteral("mnuSaleInvoice")),
               QStringLiteral("ALLOWED, ADD NEW, EDIT, PRINT"));
     EXPECT_EQ(settings::currentRights(db(), kRestore), QStringLiteral("NOTHING"));
-    EXPECT_EQ(m_main->openedScreen(kRestore), nullptr);
+    EXPECT_EQ(m_main->openedScreen(QStringLiteral("frm_RestoreDB")), nullptr);
     EXPECT_TRUE(m_main->isEnabled());
 }
 

@@ -1,3 +1,4 @@
+#include "MenuScreens.h"
 #include "GatewayFixture.h"
 #include "PaperPrinters.h"
 #include "PdfText.h"
@@ -63,7 +64,7 @@ protected:
     }
     bool open()
     {
-        m_screen.reset(m_registry.create(QStringLiteral("mnuCustomSMSComp")));
+        m_screen.reset(createForMenu(m_registry, QStringLiteral("mnuCustomSMSComp")));
         if (!m_screen)
             return false;
         m_ui.setScreen(m_screen.get());

@@ -50,7 +50,7 @@ protected:
     }
     bool open()
     {
-        m_screen.reset(m_registry.create(QStringLiteral("mnuMobNetWorkSeries")));
+        m_screen.reset(m_registry.create(QStringLiteral("frm_MobileSeries")));
         if (!m_screen)
             return false;
         m_ui.setScreen(m_screen.get());

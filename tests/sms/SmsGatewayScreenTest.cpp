@@ -1,3 +1,4 @@
+#include "MenuScreens.h"
 #include "GatewayFixture.h"
 #include "ScreenDriver.h"
 #include "ScriptedMessages.h"
@@ -61,7 +62,7 @@ protected:
 
     bool open()
     {
-        m_screen.reset(m_registry.create(QStringLiteral("mnuSmsSender")));
+        m_screen.reset(createForMenu(m_registry, QStringLiteral("mnuSmsSender")));
         if (!m_screen)
             return false;
         m_ui.setScreen(m_screen.get());
@@ -469,7 +470,7 @@ TEST_P(SmsGatewayScreenTest, ItsMenuGoesThroughTheMainWindow)
         ASSERT_TRUE(waitUntil([&] { return !menu->isVisible(); }, 2000));
     }
     ui::setScreenOpener({});
-    EXPECT_EQ(opened, (QStringList{QStringLiteral("mnuPortsInfo"), QStringLiteral("mnuMobNetWorkSeries")}));
+    EXPECT_EQ(opened, (QStringList{QStringLiteral("frm_PortsInfo"), QStringLiteral("frm_MobileSeries")}));
     EXPECT_EQ(commands, QStringList{QStringLiteral("mnu_General_ShutDown")});
 }
 

@@ -1,3 +1,4 @@
+#include "MenuScreens.h"
 #include "DbTest.h"
 #include "ScreenDriver.h"
 #include "ScriptedMessages.h"
@@ -50,7 +51,7 @@ protected:
     // Opens the screen of a menu key; false when it did not open.
     bool open(const char* key)
     {
-        m_screen.reset(m_registry.create(QString::fromLatin1(key)));
+        m_screen.reset(createForMenu(m_registry, QString::fromLatin1(key)));
         if (!m_screen)
             return false;
         m_ui.setScreen(m_screen.get());
@@ -112,6 +113,33 @@ protected:
     std::unique_ptr<QWidget> m_screen;
     ScreenDriver m_ui;
 };
+
+// Enter on "&Refresh" moves on as on every field: the typed port stays.
+// Only the clerk's own choice of the button (Space) runs the probe.
+TEST_P(SmsRecordScreensTest, EnterOnRefreshMovesOnAndKeepsTheTypedPort)
+{
+    ScriptedMessages boxes;
+    modem::setPortProbe([] { return QStringList{QStringLiteral("ttyS0")}; });
+    ASSERT_TRUE(open("mnuPortsInfo"));
+    if (focusedName() == u"cmd_New")
+        enter();
+    ASSERT_EQ(focusedName(), QStringLiteral("txt_PortName"));
+    typeHere(QStringLiteral("Main Modem"));
+    enter();
+    ASSERT_EQ(focusedName(), QStringLiteral("Cmb_PortNo"));
+    typeHere(QStringLiteral("/dev/ttyACM0"));
+    enter();
+    ASSERT_EQ(focusedName(), QStringLiteral("Cmd_Refresh"));
+    enter();
+    EXPECT_EQ(focusedName(), QStringLiteral("txt_SimNo"));
+    EXPECT_EQ(list("Cmb_PortNo")->currentText(), QStringLiteral("/dev/ttyACM0"));
+
+    key(Qt::Key_Tab, Qt::ShiftModifier);
+    ASSERT_EQ(focusedName(), QStringLiteral("Cmd_Refresh"));
+    key(Qt::Key_Space);
+    EXPECT_EQ(entries("Cmb_PortNo"), QStringList{QStringLiteral("ttyS0")});
+    EXPECT_EQ(list("Cmb_PortNo")->currentText(), QStringLiteral("ttyS0"));
+}
 
 TEST_P(SmsRecordScreensTest, PortsAreKeptByKeys)
 {

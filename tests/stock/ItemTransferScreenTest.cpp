@@ -1,3 +1,4 @@
+#include "MenuScreens.h"
 #include "ItemToolFixture.h"
 #include "ScreenDriver.h"
 #include "ScriptedMessages.h"
@@ -175,12 +176,12 @@ TEST_P(ItemTransferScreenTest, OpensOnlyForALoginThatMayAdministerItAndAsksAgain
     ScriptedMessages boxes;
 
     signInWithLetters(db(), {{kMenuKey, QLatin1Char('N')}}, QLatin1Char('Q'));
-    EXPECT_EQ(registry.create(kMenuKey), nullptr);
+    EXPECT_EQ(createForMenu(registry, kMenuKey), nullptr);
     EXPECT_EQ(boxes.lastText(), settings::administrationRefusalText());
 
     signInAsAdministrator(db());
     boxes.clear();
-    std::unique_ptr<QWidget> screen(registry.create(kMenuKey));
+    std::unique_ptr<QWidget> screen(createForMenu(registry, kMenuKey));
     EXPECT_NE(qobject_cast<stock::frm_ProductTransferData*>(screen.get()), nullptr);
     EXPECT_TRUE(boxes.boxes().isEmpty()) << boxes.lastText().toStdString();
     screen.reset();
@@ -211,7 +212,7 @@ TEST_P(ItemTransferScreenTest, EveryItemToolOpensFromItsMenuKey)
         {"mnuItemsBarCode", "frm_BarCodePrint"},
     };
     for (const auto& [key, screen] : tools) {
-        std::unique_ptr<QWidget> opened(registry.create(QString::fromLatin1(key)));
+        std::unique_ptr<QWidget> opened(createForMenu(registry, QString::fromLatin1(key)));
         ASSERT_NE(opened, nullptr) << key;
         EXPECT_EQ(opened->objectName(), QString::fromLatin1(screen));
     }

@@ -3,6 +3,7 @@
 // Drives a report screen from the keyboard on top of a database fixture:
 // opened by its menu key through the rights gate, keys sent to the focused
 // control, the viewer's report read back, prints caught in a PDF folder.
+#include "MenuScreens.h"
 #include "ScreenDriver.h"
 #include "SignedInLogin.h"
 
@@ -64,7 +65,7 @@ protected:
     // the gate refused it.
     bool open(const QString& menuKey)
     {
-        QWidget* screen = m_registry.create(menuKey);
+        QWidget* screen = createForMenu(m_registry, menuKey);
         if (!screen)
             return false;
         m_screen = qobject_cast<reports::ReportScreen*>(screen);

@@ -1,6 +1,7 @@
 #include "CallerLink.h"
 
 #include "FormHelpers.h"
+#include "ScreenFrame.h"
 
 #include <QEvent>
 #include <QMdiSubWindow>
@@ -16,7 +17,7 @@ CallerLink::CallerLink(QWidget* window, QWidget* caller) : QObject(window), m_wi
     m_caller->setEnabled(false);
     connect(m_caller, &QObject::destroyed, this, [this] { closeScreen(m_window); });
     m_caller->installEventFilter(this);
-    if (auto* frame = qobject_cast<QMdiSubWindow*>(m_caller->parentWidget()))
+    if (QMdiSubWindow* frame = subWindowOf(m_caller))
         frame->installEventFilter(this);
 }
 
@@ -27,7 +28,7 @@ bool CallerLink::callerIsOpen() const
     if (!m_caller)
         return false;
     QWidget* frame = m_caller;
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(m_caller->parentWidget()))
+    if (QMdiSubWindow* sub = subWindowOf(m_caller))
         frame = sub;
     return !frame->isHidden();
 }

@@ -1,5 +1,7 @@
 #include "ChildWindows.h"
 
+#include "ScreenFrame.h"
+
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -29,9 +31,7 @@ QMdiSubWindow* showChildWindow(QWidget* window)
         window->show();
         return nullptr;
     }
-    QMdiSubWindow* sub = area->addSubWindow(window);
-    sub->setAttribute(Qt::WA_DeleteOnClose);
-    sub->setObjectName(QStringLiteral("sub_") + window->objectName());
+    QMdiSubWindow* sub = addScreenWindow(area, window);
     sub->show();
     area->setActiveSubWindow(sub);
     return sub;

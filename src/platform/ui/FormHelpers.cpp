@@ -1,6 +1,7 @@
 #include "FormHelpers.h"
 
 #include "Messages.h"
+#include "ScreenFrame.h"
 
 #include "platform/db/DbError.h"
 
@@ -46,7 +47,7 @@ void centerForm(QWidget* screen, QWidget* mainWindow)
 {
     if (!screen)
         return;
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(screen->parentWidget())) {
+    if (QMdiSubWindow* sub = subWindowOf(screen)) {
         if (QMdiArea* area = sub->mdiArea()) {
             const QSize client = area->viewport()->size();
             sub->move((client.width() - sub->width()) / 2, (client.height() - sub->height()) / 2);
@@ -116,7 +117,7 @@ void selectAllText(QWidget* widget)
 
 void closeScreen(QWidget* screen)
 {
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(screen->parentWidget()))
+    if (QMdiSubWindow* sub = subWindowOf(screen))
         sub->close();
     else
         screen->close();

@@ -1,6 +1,7 @@
 #include "ScreenActivation.h"
 
 #include "FormHelpers.h"
+#include "ScreenFrame.h"
 
 #include <QMdiSubWindow>
 #include <QTimer>
@@ -9,7 +10,7 @@ namespace orvex::ui {
 
 void onSubWindowActivation(QWidget* screen, std::function<void()> onActivation, ActivationCall when)
 {
-    auto* sub = qobject_cast<QMdiSubWindow*>(screen->parentWidget());
+    QMdiSubWindow* sub = subWindowOf(screen);
     if (!sub)
         return;
     if (when == ActivationCall::AtOnce) {

@@ -14,7 +14,10 @@ ScreenOpener& opener()
 
 void setScreenOpener(ScreenOpener registered) { opener() = std::move(registered); }
 
-QWidget* openScreen(const QString& menuKey) { return opener().openScreen ? opener().openScreen(menuKey) : nullptr; }
+QWidget* openScreen(const QString& screenName)
+{
+    return opener().openScreen ? opener().openScreen(screenName) : nullptr;
+}
 
 void runMenuCommand(const QString& menuKey)
 {

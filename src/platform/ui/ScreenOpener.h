@@ -12,13 +12,13 @@ namespace orvex::ui {
 // the main menu: the main window registers both at start; without it they
 // do nothing.
 struct ScreenOpener {
-    std::function<QWidget*(const QString& menuKey)> openScreen;
+    std::function<QWidget*(const QString& screenName)> openScreen;
     std::function<void(const QString& menuKey)> runMenuCommand;
 };
 
 void setScreenOpener(ScreenOpener opener);
 // The screen opened (or brought to the front), nullptr when none.
-QWidget* openScreen(const QString& menuKey);
+QWidget* openScreen(const QString& screenName);
 void runMenuCommand(const QString& menuKey);
 
 } // namespace orvex::ui

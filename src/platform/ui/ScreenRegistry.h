@@ -9,9 +9,11 @@ class QWidget;
 
 namespace orvex::ui {
 
-// Screen factories by menu key ("mnuSessionInfo", ...). Each subsystem adds
-// its screens in one registration function; the main window opens a screen
-// by key (one instance per screen) and leaves unknown keys disabled.
+// Screen factories by screen name ("frm_RegionInfo", "frm_SalesInvoice3").
+// Each subsystem adds its screens in one registration function; the main
+// window finds a menu command's screen by the name its menu table gives it,
+// opens it (one instance per screen), and leaves a command whose screen is
+// not registered disabled.
 class ScreenRegistry {
 public:
     using Factory = std::function<QWidget*()>;

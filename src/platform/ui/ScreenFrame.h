@@ -1,0 +1,40 @@
+#pragma once
+
+class QAbstractButton;
+class QMdiArea;
+class QMdiSubWindow;
+class QWidget;
+
+namespace orvex::ui {
+
+// How a screen sits in the main window's work area and is left by keys.
+
+// The sub-window that holds the screen (the nearest one around it), or
+// nullptr when the screen is no part of the work area.
+QMdiSubWindow* subWindowOf(const QWidget* screen);
+
+// The screen a sub-window holds, through the scroll area a screen larger
+// than the work area is put in.
+QWidget* screenOf(const QMdiSubWindow* sub);
+
+// Puts the screen into a new sub-window of the area, deleted when closed and
+// named "sub_" and the screen's name. The sub-window lies whole inside the
+// area: a screen larger than the area is made smaller down to what its layout
+// needs, and one that needs more opens at the area's size in a scroll area
+// that keeps the focused control in view. The sub-window's own close keys
+// are taken off: Ctrl+W is the main menu's Shut Down, and the main window
+// closes the active screen on Ctrl+F4 (closeActiveScreen).
+QMdiSubWindow* addScreenWindow(QMdiArea* area, QWidget* screen);
+
+// Ctrl+F4 on the main window: closes the active screen as its close box does.
+void closeActiveScreen(QMdiArea* area);
+
+// Gives the focus to the screen's first control in tab order when no
+// control of the screen has it.
+void focusFirstControl(QWidget* screen);
+
+// Esc presses the button (the screen's Close or Cancel) while it is enabled;
+// without a button Esc closes the screen.
+void escapeCloses(QWidget* screen, QAbstractButton* button = nullptr);
+
+} // namespace orvex::ui

@@ -1,0 +1,288 @@
+#include "DbTest.h"
+#include "MenuHost.h"
+#include "ScriptedMessages.h"
+
+#include "common/MenuTable.h"
+#include "platform/appshell/AppShell.h"
+#include "platform/db/ProcessConnection.h"
+#include "platform/report/ShowInViewer.h"
+#include "platform/ui/ScreenFrame.h"
+#include "platform/ui/ScreenRegistry.h"
+#include "settings/AppSettings.h"
+#include "shell/AllScreens.h"
+#include "shell/ScreenVariants.h"
+#include "shell/Startup.h"
+#include "shell/frmSplash.h"
+#include "shell/frm_Main.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QTest>
+
+namespace orvex::test {
+namespace {
+
+using shell::frm_Main;
+
+// The entries the menu gives no command: they stay disabled.
+const QStringList kNoCommand{QStringLiteral("mnuRptGroupStockSummary"), QStringLiteral("mnuWinPwdChange")};
+
+// The entries that open nothing in an empty shop but say what to make first:
+// the areas (a region), the items (a group), the trade documents and the
+// item tools (salesmen and items).
+const QStringList kNeedMasterData{
+    QStringLiteral("mnuAreaInfo"),        QStringLiteral("mnuItemsInfo"),        QStringLiteral("mnuPurchaseInvoice"),
+    QStringLiteral("mnuPurchaseReturn"),  QStringLiteral("mnuSaleOrder"),        QStringLiteral("mnuSaleInvoice"),
+    QStringLiteral("mnuSaleReturn"),      QStringLiteral("mnuStockIssue"),       QStringLiteral("mnuStockReceive"),
+    QStringLiteral("mnuItemsRateUpdater"), QStringLiteral("mnuItemRateView"),    QStringLiteral("mnuItemTransferData")};
+
+// The menu walked by a new administrator on the real screens, in a main
+// window the size of a maximised one on a 1024x768 display.
+class MenuWalkTest : public DbTest {
+protected:
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        QSettings().remove(QStringLiteral("Options/ShowMyToolBar"));
+        settings::setAppSettings({});
+        ui::ScreenRegistry& registry = ui::ScreenRegistry::instance();
+        const QStringList before = registry.keys();
+        shell::registerAllScreens(registry);
+        for (const QString& key : registry.keys()) {
+            if (!before.contains(key))
+                m_added << key;
+        }
+        m_shell = std::make_unique<appshell::AppShell>();
+        m_shell->setOpener([this] { return database().connect(); });
+        m_main = std::make_unique<frm_Main>();
+        m_splash = std::make_unique<shell::frmSplash>();
+    }
+
+    void TearDown() override
+    {
+        m_main.reset();
+        m_splash.reset();
+        m_shell.reset();
+        report::setReportViewerOpener({});
+        for (const QString& key : std::as_const(m_added))
+            ui::ScreenRegistry::instance().remove(key);
+        settings::setAppSettings({});
+        DbTest::TearDown();
+    }
+
+    // The first start: the administrator's password, then the login.
+    void startAsAdministrator()
+    {
+        ASSERT_TRUE(shell::startApplication(*m_shell, *m_main, *m_splash, QString(), [] {}));
+        const auto fill = [](const char* dialog, const QList<std::pair<const char*, QString>>& fields) {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                if (w->objectName() != QLatin1StringView(dialog) || !w->isVisible())
+                    continue;
+                for (const auto& [name, text] : fields)
+                    w->findChild<QLineEdit*>(QString::fromLatin1(name))->setText(text);
+                w->findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
+                return true;
+            }
+            return false;
+        };
+        ASSERT_TRUE(fill("frm_SetAdminPassword", {{"txtLoginName", QStringLiteral("Admin")},
+                                                  {"txtPassword", QStringLiteral("secret")},
+                                                  {"txtConfirmPassword", QStringLiteral("secret")}}));
+        ASSERT_TRUE(fill("frm_Login", {{"txtUserName", QStringLiteral("Admin")}, {"txtPassword", QStringLiteral("secret")}}));
+        ASSERT_TRUE(m_main->isVisible());
+        m_main->showNormal();
+        m_main->resize(kMaximisedMainWindow);
+        QApplication::setActiveWindow(m_main.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(m_main.get()));
+    }
+
+    // What a shop has before it sells: a region and its area, a group and an
+    // item, a customer, a supplier, a salesman and a transporter.
+    void addMasterData()
+    {
+        const qint64 region = db().insertReturningId(
+            QStringLiteral("INSERT INTO Region (RegionCode, RegionName) VALUES (1, 'North')"), {}, QStringLiteral("RegionID"));
+        db().exec(QStringLiteral("INSERT INTO Area (AreaCode, AreaName, RegionID) VALUES (1, 'Saddar', ?)"), {region});
+        const qint64 group = db().insertReturningId(
+            QStringLiteral("INSERT INTO Groups (GroupCode, GroupName, Type) VALUES (1, 'General', 1)"), {},
+            QStringLiteral("GroupID"));
+        db().exec(QStringLiteral("INSERT INTO Items (ItemCode, BarCode, ItemName, SRate2, PRate2, SRate, PRate, InUnit,"
+                                 " GroupID) VALUES (7, '7', 'Soap', 50, 40, 50, 40, 1, ?)"),
+                  {group});
+        for (const auto& [number, title, parent] :
+             {std::tuple{130002, "Ali Traders", 130000}, std::tuple{230002, "Khan Traders", 230000},
+              std::tuple{240001, "Saleem", 240000}, std::tuple{250001, "Fast Cargo", 250000}})
+            db().exec(QStringLiteral("INSERT INTO Accounts (AccountNo, AccountTitle, AccountNature, ParentAccount,"
+                                     " AccountLevel) VALUES (?, ?, 'Detail', ?, 3)"),
+                      {number, QString::fromLatin1(title), parent});
+    }
+
+    QWidget* open(const QString& key)
+    {
+        runMenuEntry(*m_main, key);
+        // The screens' own first moves run: a report screen maximises itself,
+        // a screen that finds nothing to work on says so and closes.
+        QTest::qWait(20);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return m_main->openedScreen(shell::screenKeyFor(key, settings::appSettings()));
+    }
+
+    bool isOpen(const QString& key) const
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return m_main->openedScreen(shell::screenKeyFor(key, settings::appSettings())) != nullptr;
+    }
+
+    // The screen lies whole inside the work area and a control of it has the focus.
+    void expectFitsWithFocus(QWidget* screen)
+    {
+        QMdiSubWindow* sub = ui::subWindowOf(screen);
+        ASSERT_NE(sub, nullptr);
+        const QRect workspace(QPoint(0, 0), m_main->mdiArea()->maximumViewportSize());
+        EXPECT_TRUE(workspace.contains(sub->geometry()))
+            << "window " << sub->geometry().x() << "," << sub->geometry().y() << " " << sub->width() << "x"
+            << sub->height() << " in " << workspace.width() << "x" << workspace.height();
+        const QWidget* focus = QApplication::focusWidget();
+        EXPECT_TRUE(focus && focus != screen && screen->isAncestorOf(focus))
+            << "focus on " << (focus ? focus->objectName().toStdString() : std::string("nothing"));
+    }
+
+    // Walks every entry. With `master` false (an empty shop) an entry may
+    // refuse with what must be made first; otherwise every screen opens.
+    // Each screen opened is left by Esc, opened again by the same entry and
+    // left by Ctrl+F4.
+    void walk(bool master)
+    {
+        ScriptedMessages boxes;
+        int opened = 0;
+        QStringList refused;
+        for (const common::MenuEntry& entry : common::menuTable()) {
+            if (entry.kind != common::MenuKind::Item)
+                continue;
+            const QString key = entry.keyText();
+            SCOPED_TRACE(key.toStdString());
+            QAction* action = m_main->menuAction(key);
+            m_main->updateCommandStates();
+            const QStringList screens = common::commandScreens(key);
+            if (kNoCommand.contains(key)) {
+                EXPECT_FALSE(action->isEnabled());
+                continue;
+            }
+            EXPECT_TRUE(action->isEnabled());
+            if (screens.isEmpty())
+                continue;   // a command of the main window itself (log off, window arrangement, ...)
+
+            boxes.clear();
+            QWidget* screen = open(key);
+            if (!screen) {
+                ASSERT_FALSE(master) << "did not open: " << boxes.lastText().toStdString();
+                ASSERT_EQ(boxes.boxes().size(), 1);
+                static const QRegularExpression whatToMake(QStringLiteral("^No \\w+ is +Defined\\. Please First Make"));
+                EXPECT_TRUE(whatToMake.match(boxes.lastText()).hasMatch()) << boxes.lastText().toStdString();
+                refused << key;
+                continue;
+            }
+            ++opened;
+            if (master)
+                EXPECT_TRUE(boxes.boxes().isEmpty()) << boxes.lastText().toStdString();
+            expectFitsWithFocus(screen);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            EXPECT_FALSE(isOpen(key)) << "Esc";
+            // Closed, the same entry opens it again; Ctrl+F4 leaves it too.
+            boxes.clear();
+            screen = open(key);
+            ASSERT_NE(screen, nullptr) << "again";
+            expectFitsWithFocus(screen);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4, Qt::ControlModifier);
+            EXPECT_FALSE(isOpen(key)) << "Ctrl+F4";
+            EXPECT_EQ(m_main->mdiArea()->subWindowList().size(), 0);
+        }
+        EXPECT_EQ(refused, master ? QStringList() : kNeedMasterData);
+        EXPECT_EQ(opened + refused.size(), 72) << "every screen command was walked";
+    }
+
+    std::unique_ptr<appshell::AppShell> m_shell;
+    std::unique_ptr<frm_Main> m_main;
+    std::unique_ptr<shell::frmSplash> m_splash;
+    QStringList m_added;
+};
+
+TEST_P(MenuWalkTest, EveryRegisteredScreenHasItsMenuCommand)
+{
+    EXPECT_EQ(shell::unreachableScreens(ui::ScreenRegistry::instance()), QStringList());
+    ui::ScreenRegistry::instance().add(QStringLiteral("mnuSaleOrder"), [] { return new QWidget; });
+    EXPECT_EQ(shell::unreachableScreens(ui::ScreenRegistry::instance()), QStringList{QStringLiteral("mnuSaleOrder")})
+        << "a menu key is no screen name";
+    ui::ScreenRegistry::instance().remove(QStringLiteral("mnuSaleOrder"));
+}
+
+TEST_P(MenuWalkTest, OnAnEmptyShopEveryEntryOpensItsScreenOrSaysWhatToMakeFirst)
+{
+    startAsAdministrator();
+    walk(false);
+}
+
+TEST_P(MenuWalkTest, WithMasterDataEveryEntryOpensFitsAndIsLeftByKeys)
+{
+    addMasterData();
+    startAsAdministrator();
+    walk(true);
+}
+
+// Ctrl+W is Shut Down while a screen has the focus: the sub-window has no
+// close key of its own to clash with it.
+TEST_P(MenuWalkTest, CtrlWShutsDownWhileAScreenIsOpen)
+{
+    ScriptedMessages boxes;
+    startAsAdministrator();
+    ASSERT_NE(open(QStringLiteral("mnuRegionInfo")), nullptr);
+    boxes.answer(false);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_W, Qt::ControlModifier);
+    ASSERT_EQ(boxes.boxes().size(), 1);
+    EXPECT_EQ(boxes.lastText(), "Are You Sure You Want to Exit.....");
+    EXPECT_TRUE(isOpen(QStringLiteral("mnuRegionInfo")));
+}
+
+// The SMS gateway's own menu is reached by keys in every window state: its
+// entries' keys and F10, the gateway maximised as after the report viewer.
+TEST_P(MenuWalkTest, TheGatewaysMenuWorksByKeysWhenMaximised)
+{
+    ScriptedMessages boxes;
+    startAsAdministrator();
+    QWidget* gateway = open(QStringLiteral("mnuSmsSender"));
+    ASSERT_NE(gateway, nullptr);
+    ui::subWindowOf(gateway)->showMaximized();
+    QTest::qWait(20);
+
+    auto* general = gateway->findChild<QMenu*>(QStringLiteral("mnuGeneral"));
+    ASSERT_NE(general, nullptr);
+    for (QAction* action : general->actions()) {
+        if (action->objectName() == u"mnuMobileSeries")
+            EXPECT_EQ(action->shortcut(), QKeySequence(QStringLiteral("Ctrl+M"))) << "shown beside the entry";
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10);
+    EXPECT_EQ(QApplication::activePopupWidget(), general);
+    QTest::keyClick(general, Qt::Key_Escape);
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_M, Qt::ControlModifier);
+    QWidget* series = m_main->openedScreen(QStringLiteral("frm_MobileSeries"));
+    ASSERT_NE(series, nullptr);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_EQ(m_main->openedScreen(QStringLiteral("frm_MobileSeries")), nullptr);
+
+    m_main->mdiArea()->setActiveSubWindow(ui::subWindowOf(gateway));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_O, Qt::ControlModifier);
+    EXPECT_NE(m_main->openedScreen(QStringLiteral("frm_PortsInfo")), nullptr);
+}
+
+ORVEX_DB_TEST(MenuWalkTest);
+
+} // namespace
+} // namespace orvex::test

@@ -1,0 +1,106 @@
+#pragma once
+
+#include "common/MenuTable.h"
+#include "platform/ui/ScreenFrame.h"
+#include "platform/ui/ScreenRegistry.h"
+#include "settings/AppSettings.h"
+#include "shell/ScreenVariants.h"
+#include "shell/frm_Main.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QKeySequence>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace orvex::test {
+
+// The main window as a maximised window on a 1024x768 display shows it: the
+// whole width, the height less a title bar and a task bar.
+inline constexpr QSize kMaximisedMainWindow{1024, 710};
+
+// Runs a menu entry from the keyboard as the clerk does: its shortcut key,
+// or, for an entry without one, the entry chosen in its open menu (a
+// disabled entry runs nothing). The screen the entry opened by the current
+// settings, nullptr when none is open.
+inline QWidget* runMenuEntry(shell::frm_Main& main, const QString& menuKey)
+{
+    const common::MenuEntry* entry = common::findMenuEntry(menuKey);
+    EXPECT_NE(entry, nullptr) << menuKey.toStdString();
+    if (!entry)
+        return nullptr;
+    if (*entry->shortcut) {
+        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : &main;
+        QTest::keySequence(target, QKeySequence(entry->shortcutText(), QKeySequence::PortableText));
+    } else if (QAction* action = main.menuAction(menuKey); action && action->isEnabled()) {
+        action->trigger();
+    }
+    return main.openedScreen(shell::screenKeyFor(menuKey, settings::appSettings()));
+}
+
+// The main window with the screens one registration adds, for opening a
+// screen as the clerk does: by its menu entry's shortcut key, or by the
+// entry itself where it has none. The screens it opens live in its work
+// area and go with it.
+class MenuHost {
+public:
+    explicit MenuHost(const std::function<void(ui::ScreenRegistry&)>& registerScreens)
+    {
+        ui::ScreenRegistry& registry = ui::ScreenRegistry::instance();
+        const QStringList before = registry.keys();
+        registerScreens(registry);
+        for (const QString& key : registry.keys()) {
+            if (!before.contains(key))
+                m_added << key;
+        }
+        m_main = std::make_unique<shell::frm_Main>();
+        m_main->resize(kMaximisedMainWindow);
+        m_main->show();
+        QApplication::setActiveWindow(m_main.get());
+        EXPECT_TRUE(QTest::qWaitForWindowActive(m_main.get()));
+        m_main->updateCommandStates();
+    }
+
+    ~MenuHost()
+    {
+        m_main.reset();
+        for (const QString& key : std::as_const(m_added))
+            ui::ScreenRegistry::instance().remove(key);
+    }
+
+    MenuHost(const MenuHost&) = delete;
+    MenuHost& operator=(const MenuHost&) = delete;
+
+    shell::frm_Main& main() const { return *m_main; }
+
+    // Runs the menu entry of the key (see runMenuEntry); the screen it
+    // opened by the current settings, nullptr when none opened.
+    QWidget* open(const QString& menuKey) { return runMenuEntry(*m_main, menuKey); }
+
+    // Opens the entry's screen into `held`, which only points at it: the
+    // work area owns it, so `held` is released, never reset, before the host
+    // goes.
+    template <typename T>
+    void openInto(std::unique_ptr<T>& held, const QString& menuKey)
+    {
+        (void)held.release();
+        auto* screen = qobject_cast<T*>(open(menuKey));
+        ASSERT_NE(screen, nullptr) << menuKey.toStdString();
+        held.reset(screen);
+    }
+
+    // The sub-window of the active screen.
+    QMdiSubWindow* activeWindow() const { return m_main->mdiArea()->activeSubWindow(); }
+
+private:
+    std::unique_ptr<shell::frm_Main> m_main;
+    QStringList m_added;
+};
+
+} // namespace orvex::test
