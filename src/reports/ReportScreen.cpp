@@ -7,8 +7,10 @@
 
 #include "platform/db/ProcessConnection.h"
 #include "platform/report/Report.h"
+#include "platform/report/ReportError.h"
 #include "platform/report/ReportViewerControl.h"
 #include "platform/report/ShowInViewer.h"
+#include "platform/ui/AccessKeyClick.h"
 #include "platform/ui/DesktopPictures.h"
 #include "platform/ui/FocusMovement.h"
 #include "platform/ui/FormHelpers.h"
@@ -20,6 +22,8 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFrame>
 #include <QLabel>
 #include <QLocale>
@@ -35,6 +39,7 @@ namespace orvex::reports {
 namespace {
 
 constexpr int kBandHeight = 575;   // twips; also the filter panel's top
+constexpr int kProgressEveryMs = 100;
 
 int px(int twips) { return ui::twipsToPixels(twips); }
 
@@ -106,6 +111,7 @@ void ReportScreen::build()
     m_close->setGeometry(px(10665), px(765), px(885), px(375));
     for (QPushButton* b : {m_show, m_close})
         b->setAutoDefault(false);
+    ui::clickAtOnceOnAccessKey(m_show);
 
     m_viewer = new report::ReportViewerControl(this);
     m_viewer->setFocusPolicy(Qt::StrongFocus);
@@ -199,6 +205,7 @@ void ReportScreen::showReport()
     if (m_running)
         return;
     m_running = true;
+    m_stopRequested = false;
     const bool hadFocus = m_show->hasFocus();
     m_show->setEnabled(false);
     ui::guarded([this] { run(); });
@@ -230,9 +237,34 @@ void ReportScreen::run()
     }
     std::unique_ptr<report::Report> made = makeReport(*prepared.job);
     m_viewer->setReportSource(made.get());
-    m_viewer->viewReport();
+    m_viewer->setLayoutProgress(layoutProgress());
+    try {
+        m_viewer->viewReport();
+    } catch (const report::ReportStopped&) {
+        m_report.reset();
+        return;
+    }
     m_report = std::move(made);
     m_viewer->setZoom(report::previewZoomForScreen(prepared.job->wideZoom));
+}
+
+// A long report's pages are counted with the rows reached in the status bar;
+// between two pages the window answers (a repaint, a move, Esc or "&Close",
+// which stop the count). No transaction is open and "Sho&w" is off.
+report::LayoutProgress ReportScreen::layoutProgress()
+{
+    auto since = std::make_shared<QElapsedTimer>();
+    since->start();
+    return [this, since](int rowsDone, int rowCount) {
+        if (since->elapsed() >= kProgressEveryMs) {
+            const QLocale english(QLocale::English);
+            ui::setMainStatusText(QStringLiteral("Please Wait While loading Report... %1 of %2 rows")
+                                      .arg(english.toString(rowsDone), english.toString(rowCount)));
+            QCoreApplication::processEvents();
+            since->restart();
+        }
+        return !m_stopRequested;
+    };
 }
 
 void ReportScreen::refuse(Refusal refusal)
@@ -244,9 +276,10 @@ void ReportScreen::refuse(Refusal refusal)
 
 void ReportScreen::closeEvent(QCloseEvent* event)
 {
-    // A close asked for during a run waits for its end.
+    // A close asked for during a run stops it and waits for its end.
     if (m_running) {
         m_closeAfterRun = true;
+        m_stopRequested = true;
         event->ignore();
         return;
     }

@@ -2,6 +2,8 @@
 
 #include "ReportScreenConfig.h"
 
+#include "platform/report/Paginator.h"
+
 #include <QWidget>
 
 #include <memory>
@@ -53,6 +55,7 @@ private:
     void activate();
     void run();
     void refuse(Refusal refusal);
+    report::LayoutProgress layoutProgress();
 
     db::Connection& m_connection;
     const ReportScreenConfig& m_config;
@@ -68,6 +71,7 @@ private:
     bool m_activated = false;
     bool m_running = false;
     bool m_closeAfterRun = false;
+    bool m_stopRequested = false;
 };
 
 } // namespace orvex::reports
