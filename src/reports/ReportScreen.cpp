@@ -6,6 +6,7 @@
 #include "ReportJob.h"
 
 #include "platform/db/ProcessConnection.h"
+#include "platform/db/ReadProgress.h"
 #include "platform/report/Report.h"
 #include "platform/report/ReportError.h"
 #include "platform/report/ReportViewerControl.h"
@@ -23,7 +24,6 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFrame>
 #include <QLabel>
 #include <QLocale>
@@ -33,6 +33,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <optional>
 
 namespace orvex::reports {
 
@@ -226,7 +227,19 @@ void ReportScreen::run()
     values.style = m_style ? std::max(0, m_style->currentIndex()) : 0;
     const settings::AppSettings& s = settings::appSettings();
     ui::setMainStatusText(QStringLiteral("Please Wait While loading Report..."));
-    const PreparedRun prepared = prepareJob(m_connection, m_config, values, s);
+    m_sinceAnswered.start();
+    const QLocale english(QLocale::English);
+    const db::ReadProgressScope reading([&](int rowsRead) {
+        return answerWhileRunning(
+            QStringLiteral("Please Wait While loading Report... %1 rows read").arg(english.toString(rowsRead)));
+    });
+    std::optional<PreparedRun> read;
+    try {
+        read = prepareJob(m_connection, m_config, values, s);
+    } catch (const db::ReadStopped&) {
+        return;
+    }
+    const PreparedRun& prepared = *read;
     if (prepared.refusal) {
         refuse(*prepared.refusal);
         return;
@@ -248,22 +261,26 @@ void ReportScreen::run()
     m_viewer->setZoom(report::previewZoomForScreen(prepared.job->wideZoom));
 }
 
-// A long report's pages are counted with the rows reached in the status bar;
-// between two pages the window answers (a repaint, a move, Esc or "&Close",
-// which stop the count). No transaction is open and "Sho&w" is off.
+// While a long report's rows are read and its pages counted, the status bar
+// says how far it has come and, a few times a second, the window answers (a
+// repaint, a move, Esc or "&Close", which stop the run). No transaction is
+// open and "Sho&w" is off.
+bool ReportScreen::answerWhileRunning(const QString& status)
+{
+    if (m_sinceAnswered.elapsed() >= kProgressEveryMs) {
+        ui::setMainStatusText(status);
+        QCoreApplication::processEvents();
+        m_sinceAnswered.restart();
+    }
+    return !m_stopRequested;
+}
+
 report::LayoutProgress ReportScreen::layoutProgress()
 {
-    auto since = std::make_shared<QElapsedTimer>();
-    since->start();
-    return [this, since](int rowsDone, int rowCount) {
-        if (since->elapsed() >= kProgressEveryMs) {
-            const QLocale english(QLocale::English);
-            ui::setMainStatusText(QStringLiteral("Please Wait While loading Report... %1 of %2 rows")
+    return [this](int rowsDone, int rowCount) {
+        const QLocale english(QLocale::English);
+        return answerWhileRunning(QStringLiteral("Please Wait While loading Report... %1 of %2 rows")
                                       .arg(english.toString(rowsDone), english.toString(rowCount)));
-            QCoreApplication::processEvents();
-            since->restart();
-        }
-        return !m_stopRequested;
     };
 }
 

@@ -4,6 +4,7 @@
 
 #include "platform/report/Paginator.h"
 
+#include <QElapsedTimer>
 #include <QWidget>
 
 #include <memory>
@@ -55,6 +56,7 @@ private:
     void activate();
     void run();
     void refuse(Refusal refusal);
+    bool answerWhileRunning(const QString& status);
     report::LayoutProgress layoutProgress();
 
     db::Connection& m_connection;
@@ -72,6 +74,7 @@ private:
     bool m_running = false;
     bool m_closeAfterRun = false;
     bool m_stopRequested = false;
+    QElapsedTimer m_sinceAnswered;   // since the window last answered during a run
 };
 
 } // namespace orvex::reports

@@ -1,5 +1,7 @@
 #include "Connection.h"
 
+#include "ReadProgress.h"
+
 #include <QAtomicInt>
 #include <QDateTime>
 #include <QDir>
@@ -194,12 +196,19 @@ RecordSet Connection::collect(QSqlQuery& q, const QString& sql, const QVariantLi
     const int columns = record.count();
     for (int c = 0; c < columns; ++c)
         data->columns << record.fieldName(c);
+    const ReadProgress progress = currentReadProgress();
+    constexpr int kRowsBetweenProgress = 4096;
     while (q.next()) {
         QVariantList row;
         row.reserve(columns);
         for (int c = 0; c < columns; ++c)
             row << q.value(c);
         data->rows.push_back(std::move(row));
+        if (progress && data->rows.size() % kRowsBetweenProgress == 0 &&
+            !tellReadProgress(progress, int(data->rows.size()))) {
+            q.finish();
+            throw ReadStopped();
+        }
     }
     if (q.lastError().isValid())
         throw DbError(driverText(q.lastError()), sql);
