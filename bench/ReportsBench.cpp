@@ -2,6 +2,7 @@
 // posting lines, 20,000 items, 5,000 parties), on SQLite and, under
 // scripts/pg-test-server, PostgreSQL:
 //   bench_reports [--sizes=1000000] [--data-dir=DIR] [--reuse] [--only=headline,screens,cases,items,documents]
+//                 [--backend=SQLite|PostgreSQL]
 // Headline: the trial balance of the whole session end to end (statement,
 // rows, report, first page) beside the bare statement and the bare covering
 // GROUP BY AccountNo run in the same process. Then every case of the trial
@@ -150,6 +151,8 @@ void verdict(bool met) { g_allMet = g_allMet && met; }
 // The parts of the run asked for by --only=headline,screens,cases,items,documents
 // (the headline always runs); all when none is named.
 QStringList g_only;
+// --backend=SQLite or PostgreSQL: that database alone.
+QString g_backend;
 
 bool wanted(const char* part)
 {
@@ -707,11 +710,15 @@ int main(int argc, char** argv)
         const QString text = QString::fromLocal8Bit(arg);
         if (text.startsWith(QLatin1String("--only=")))
             g_only = text.mid(7).split(QLatin1Char(','), Qt::SkipEmptyParts);
+        if (text.startsWith(QLatin1String("--backend=")))
+            g_backend = text.mid(10);
     }
     try {
         QDir().mkpath(args.dataDir);
         for (const qint64 size : args.sizes) {
             for (const db::Backend backend : bench::benchBackends()) {
+                if (!g_backend.isEmpty() && bench::backendName(backend).compare(g_backend, Qt::CaseInsensitive) != 0)
+                    continue;
                 std::unique_ptr<Target> t = openTarget(backend, size, args.dataDir, args.reuse);
                 measure(*t);
                 if (wanted("items"))

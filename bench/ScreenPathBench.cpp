@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <stdexcept>
@@ -97,7 +98,7 @@ void measureCase(db::Connection& c, const ScreenCase& k, double ratioGoal, const
         return v;
     }();
     int rows = 0, pages = 0;
-    const double jobMs = medianMs([&] {
+    auto job = [&] {
         const reports::PreparedRun run = reports::prepareJob(c, config, values, settings::appSettings());
         if (!run.job)
             throw std::runtime_error("the screen's filters give no report");
@@ -106,7 +107,7 @@ void measureCase(db::Connection& c, const ScreenCase& k, double ratioGoal, const
         report::PageCache cache(*made);
         (void)cache.page(0);
         pages = cache.pageCount();
-    }, 5);
+    };
 
     report::ReportViewerControl* viewer = screen.viewer();
     report::ReportPreview* preview = viewer->preview();
@@ -121,24 +122,43 @@ void measureCase(db::Connection& c, const ScreenCase& k, double ratioGoal, const
         }
     };
     // The clerk's path: the access key of "Sho&w" to the page painted.
-    const double keyMs = medianMs([&] {
+    auto keyToPage = [&] {
         watch.arm();
         QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &screen, Qt::Key_W,
                         Qt::AltModifier);
         waitForPage();
-    }, 5);
+    };
     // The viewer's share: the report made from a job run beforehand, shown
     // and painted.
     const reports::PreparedRun prepared = reports::prepareJob(c, config, values, settings::appSettings());
     std::unique_ptr<report::Report> shown;
-    const double viewerMs = medianMs([&] {
+    auto viewerShare = [&] {
         watch.arm();
         std::unique_ptr<report::Report> made = reports::makeReport(*prepared.job);
         viewer->setReportSource(made.get());
         viewer->viewReport();
         shown = std::move(made);
         preview->widget()->repaint();
-    }, 5);
+    };
+    // The job and the key taken in turns, so that a load that comes and goes
+    // on the machine weighs on both alike.
+    job();
+    keyToPage();
+    std::vector<double> jobs, keysToPage;
+    for (int i = 0; i < 7; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        job();
+        jobs.push_back(timer.nsecsElapsed() / 1e6);
+        timer.restart();
+        keyToPage();
+        keysToPage.push_back(timer.nsecsElapsed() / 1e6);
+    }
+    std::sort(jobs.begin(), jobs.end());
+    std::sort(keysToPage.begin(), keysToPage.end());
+    const double jobMs = jobs[jobs.size() / 2];
+    const double keyMs = keysToPage[keysToPage.size() / 2];
+    const double viewerMs = medianMs(viewerShare, 5);
     const double paintMs = medianMs([&] { preview->widget()->repaint(); }, 5);
     viewer->setReportSource(nullptr);
     viewer->viewReport();
@@ -149,8 +169,8 @@ void measureCase(db::Connection& c, const ScreenCase& k, double ratioGoal, const
     std::printf("  %-44s key to page %7.1f ms; job %7.1f ms (%d rows, %d pages) ratio %.2f (goal <= %.1f%s) %s\n",
                 k.label, keyMs, jobMs, rows, pages, ratio, ratioGoal,
                 k.goalMs > 0 ? qPrintable(QStringLiteral(", under %1 ms").arg(k.goalMs)) : "", met ? "met" : "NOT MET");
-    std::printf("  %-44s   of which the viewer (report made, pages counted, first page laid out and painted) %7.1f ms,"
-                " painting alone %6.1f ms\n", "", viewerMs, paintMs);
+    std::printf("  %-44s   beyond the job %6.1f ms; the viewer (report made, pages counted, first page laid out and"
+                " painted) %6.1f ms, painting alone %5.1f ms\n", "", keyMs - jobMs, viewerMs, paintMs);
 }
 
 } // namespace
