@@ -229,12 +229,12 @@ void ReportScreen::run()
     ui::setMainStatusText(QStringLiteral("Please Wait While loading Report..."));
     m_sinceAnswered.start();
     const QLocale english(QLocale::English);
-    const db::ReadProgressScope reading([&](int rowsRead) {
-        return answerWhileRunning(
-            QStringLiteral("Please Wait While loading Report... %1 rows read").arg(english.toString(rowsRead)));
-    });
     std::optional<PreparedRun> read;
     try {
+        const db::ReadProgressScope reading([&](int rowsRead) {
+            return answerWhileRunning(
+                QStringLiteral("Please Wait While loading Report... %1 rows read").arg(english.toString(rowsRead)));
+        });
         read = prepareJob(m_connection, m_config, values, s);
     } catch (const db::ReadStopped&) {
         return;
