@@ -2,7 +2,7 @@
 // posting lines, 20,000 items, 5,000 parties), on SQLite and, under
 // scripts/pg-test-server, PostgreSQL:
 //   bench_reports [--sizes=1000000] [--data-dir=DIR] [--reuse] [--only=headline,screens,cases,items,documents]
-//                 [--backend=SQLite|PostgreSQL]
+//                 [--backend=SQLite|PostgreSQL] [--case=TEXT]
 // Headline: the trial balance of the whole session end to end (statement,
 // rows, report, first page) beside the bare statement and the bare covering
 // GROUP BY AccountNo run in the same process. Then every case of the trial
@@ -153,6 +153,9 @@ void verdict(bool met) { g_allMet = g_allMet && met; }
 QStringList g_only;
 // --backend=SQLite or PostgreSQL: that database alone.
 QString g_backend;
+// --case=TEXT: of the ledger, day book, daily voucher and stock styles, those
+// whose name holds the text.
+QString g_case;
 
 bool wanted(const char* part)
 {
@@ -427,9 +430,15 @@ void measure(Target& t)
     for (const bench::StockReportCase& k : bench::stockReportCases(c, t.data, s))
         styleCases.push_back({k.config, {k.screen, k.name, k.values}});
     for (const auto& [config, k] : styleCases) {
+        if (!g_case.isEmpty() && !(k.screen + QLatin1Char(' ') + k.name).contains(g_case))
+            continue;
         int caseRows = 0;
+        double statementMs = 0;
         const double totalMs = medianMs([&] {
+            QElapsedTimer timer;
+            timer.start();
             const reports::PreparedRun run = reports::prepareJob(c, *config, k.values, s);
+            statementMs = timer.nsecsElapsed() / 1e6;
             if (run.job) {
                 caseRows = run.job->rows.recordCount();
                 reportAndFirstPage(*run.job);
@@ -437,10 +446,10 @@ void measure(Target& t)
         }, 3);
         const bool met = totalMs <= kCaseGoalMs;
         verdict(met);
-        std::printf("  %s %-38s %8.1f ms (%5d rows) %s\n", qPrintable(k.screen), qPrintable(k.name), totalMs, caseRows,
-                    met ? "met" : "NOT MET");
+        std::printf("  %s %-38s %8.1f ms (rows and shaping %7.1f ms, %6d rows) %s\n", qPrintable(k.screen),
+                    qPrintable(k.name), totalMs, statementMs, caseRows, met ? "met" : "NOT MET");
     }
-    {
+    if (g_case.isEmpty()) {
         reports::FilterValues whole = session;
         whole.allVouchers = true;
         int wholeRows = 0;
@@ -457,13 +466,20 @@ void measure(Target& t)
         whole.to = session.to;
         whole.style = 2;
         int wholeRows = 0;
+        double statementMs = 0;
         const double dvMs = medianMs([&] {
+            QElapsedTimer timer;
+            timer.start();
             const reports::PreparedRun run = reports::prepareJob(c, dv, whole, s);
+            statementMs = timer.nsecsElapsed() / 1e6;
             wholeRows = run.job->rows.recordCount();
             reportAndFirstPage(*run.job);
         }, 3);
-        std::printf("  DV whole session, Style C                %8.1f ms (%d rows, no goal)\n", dvMs, wholeRows);
+        std::printf("  DV whole session, Style C                %8.1f ms (rows and shaping %7.1f ms, %d rows, no goal)\n",
+                    dvMs, statementMs, wholeRows);
     }
+    if (!g_case.isEmpty())
+        return;
 
     bench::measureLineLists(c, t.data, kCaseGoalMs, medianMs, verdict);
 
@@ -712,6 +728,8 @@ int main(int argc, char** argv)
             g_only = text.mid(7).split(QLatin1Char(','), Qt::SkipEmptyParts);
         if (text.startsWith(QLatin1String("--backend=")))
             g_backend = text.mid(10);
+        if (text.startsWith(QLatin1String("--case=")))
+            g_case = text.mid(7);
     }
     try {
         QDir().mkpath(args.dataDir);
