@@ -196,7 +196,10 @@ RecordSet Connection::collect(QSqlQuery& q, const QString& sql, const QVariantLi
     const int columns = record.count();
     for (int c = 0; c < columns; ++c)
         data->columns << record.fieldName(c);
-    const ReadProgress progress = currentReadProgress();
+    // PostgreSQL hands a forward-only result over row by row, and a query run
+    // meanwhile on the connection (from a window answering the user) would
+    // drop the rest of it: its reads are not told.
+    const ReadProgress progress = isPostgres() ? ReadProgress() : currentReadProgress();
     constexpr int kRowsBetweenProgress = 4096;
     while (q.next()) {
         QVariantList row;

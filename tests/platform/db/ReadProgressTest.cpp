@@ -1,6 +1,7 @@
-// A long query tells how many rows it has read and stops when told; a query
-// run from inside the progress reads as usual, and outside a scope nothing
-// is told.
+// A long query on SQLite tells how many rows it has read and stops when
+// told; a query run from inside the progress reads as usual, and outside a
+// scope nothing is told. On PostgreSQL nothing is told: a query run from
+// inside the progress would drop the rows of the one being read.
 #include "DbTest.h"
 
 #include "platform/db/ReadProgress.h"
@@ -32,7 +33,8 @@ TEST_P(ReadProgressTest, TellsTheRowsReadAndStopsWhenTold)
         });
         EXPECT_EQ(manyRows().recordCount(), 10000);
     }
-    EXPECT_EQ(told, (std::vector<int>{4096, 8192}));
+    const bool tells = !db().isPostgres();
+    EXPECT_EQ(told, (tells ? std::vector<int>{4096, 8192} : std::vector<int>{}));
 
     told.clear();
     {
@@ -40,13 +42,16 @@ TEST_P(ReadProgressTest, TellsTheRowsReadAndStopsWhenTold)
             told.push_back(rows);
             return false;
         });
-        EXPECT_THROW(manyRows(), ReadStopped);
+        if (tells)
+            EXPECT_THROW(manyRows(), ReadStopped);
+        else
+            EXPECT_EQ(manyRows().recordCount(), 10000);
     }
-    EXPECT_EQ(told, (std::vector<int>{4096}));
+    EXPECT_EQ(told, (tells ? std::vector<int>{4096} : std::vector<int>{}));
 
     // Outside a scope, and on the same connection after a stop, rows read as usual.
     EXPECT_EQ(manyRows().recordCount(), 10000);
-    EXPECT_EQ(told.size(), 1u);
+    EXPECT_EQ(told.size(), tells ? 1u : 0u);
 }
 
 } // namespace
