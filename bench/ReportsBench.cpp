@@ -1,12 +1,13 @@
 // The account report screens on the trade benchmark's business (1,000,000
 // posting lines, 20,000 items, 5,000 parties), on SQLite and, under
 // scripts/pg-test-server, PostgreSQL:
-//   bench_reports [--sizes=1000000] [--data-dir=DIR] [--reuse]
+//   bench_reports [--sizes=1000000] [--data-dir=DIR] [--reuse] [--only=headline,screens,cases,items,documents]
+//                 [--backend=SQLite|PostgreSQL] [--case=TEXT]
 // Headline: the trial balance of the whole session end to end (statement,
 // rows, report, first page) beside the bare statement and the bare covering
 // GROUP BY AccountNo run in the same process. Then every case of the trial
-// balance and subsidiary sheet screens, the query plans, and the screen
-// itself from "Sho&w" to its first page painted. Second headline: "Ledger A"
+// balance and subsidiary sheet screens, the query plans, and the clerk's
+// wait: three screens from the "Sho&w" key to their first page painted. Second headline: "Ledger A"
 // of the busiest customer over the whole session with its running balance,
 // beside its bare statement; then every style of the ledger and the day book
 // with the first-activation filters and the last full month, and a whole
@@ -16,6 +17,7 @@
 #include "BenchDatabase.h"
 #include "DataGenerator.h"
 #include "LineListsBench.h"
+#include "ScreenPathBench.h"
 #include "StockReportsBench.h"
 #include "TradeBenchSupport.h"
 
@@ -23,19 +25,15 @@
 #include "platform/db/ProcessConnection.h"
 #include "platform/report/Paginator.h"
 #include "platform/report/Report.h"
-#include "platform/report/ReportPreview.h"
-#include "platform/report/ReportViewerControl.h"
 #include "reports/ItemSummaryReports.h"
 #include "reports/DocumentReports.h"
 #include "reports/ReportJob.h"
-#include "reports/ReportScreen.h"
 #include "reports/ReportScreens.h"
 #include "settings/AppSettings.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QPushButton>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -54,6 +52,9 @@ constexpr double kCaseGoalMs = 1000;
 constexpr double kHeadlineGoalMs = 300;
 constexpr double kHeadlineRatioGoal = 1.5;
 constexpr double kLedgerRatioGoal = 2.0;
+constexpr double kScreenRatioGoal = 1.5;
+constexpr double kTrialBalanceGoalMs = 230;
+constexpr double kScreenTrialBalanceGoalMs = 500;
 
 // The median time of the work in milliseconds (one warm-up run first).
 double medianMs(const std::function<void()>& work, int runs = kRuns)
@@ -147,6 +148,20 @@ bool g_allMet = true;
 
 void verdict(bool met) { g_allMet = g_allMet && met; }
 
+// The parts of the run asked for by --only=headline,screens,cases,items,documents
+// (the headline always runs); all when none is named.
+QStringList g_only;
+// --backend=SQLite or PostgreSQL: that database alone.
+QString g_backend;
+// --case=TEXT: of the ledger, day book, daily voucher and stock styles, those
+// whose name holds the text.
+QString g_case;
+
+bool wanted(const char* part)
+{
+    return g_only.isEmpty() || g_only.contains(QLatin1String(part));
+}
+
 // Every style of the customer, salesman and supplier lists with their
 // first-activation filters: nothing chosen, the customers' dates from the
 // session's start to the work date. Each within the case goal; the plan of
@@ -233,15 +248,36 @@ void measure(Target& t)
         rows = run.job->rows.recordCount();
         pages = reportAndFirstPage(*run.job);
     });
+    // Where the time goes: the statement and the shaping, then the report
+    // made and its pages counted and first page laid out, from a job run
+    // beforehand.
+    const double jobMs = medianMs([&] { (void)reports::prepareJob(c, tb, session, s); });
+    const reports::PreparedRun prepared = reports::prepareJob(c, tb, session, s);
+    const double pagesMs = medianMs([&] { reportAndFirstPage(*prepared.job); });
     const bool ratioMet = wholeMs <= kHeadlineRatioGoal * bareMs;
     const bool timeMet = t.backend != db::Backend::Sqlite || wholeMs <= kHeadlineGoalMs;
     std::printf("trial balance, whole session: %8.1f ms end to end (%d rows, %d pages)\n", wholeMs, rows, pages);
     std::printf("  bare statement             %8.1f ms (%d accounts)   ratio %.2f (goal <= %.1f) %s\n", bareMs,
                 bareRows, wholeMs / bareMs, kHeadlineRatioGoal, ratioMet ? "met" : "NOT MET");
     std::printf("  bare GROUP BY AccountNo    %8.1f ms                 ratio %.2f\n", groupMs, wholeMs / groupMs);
+    std::printf("  of which statement and shaping %.1f ms, report and first page %.1f ms\n", jobMs, pagesMs);
+    std::printf("  plan of the statement: %s\n",
+                qPrintable(planLines(c, (t.backend == db::Backend::Sqlite ? QStringLiteral("EXPLAIN QUERY PLAN ")
+                                                                         : QStringLiteral("EXPLAIN ")) + bare.sql,
+                                     bare.values).join(QStringLiteral(" / "))));
+    std::printf("  goal under %.0f ms: %s\n", kTrialBalanceGoalMs, wholeMs <= kTrialBalanceGoalMs ? "met" : "NOT MET");
     if (t.backend == db::Backend::Sqlite)
         std::printf("  goal under %.0f ms on SQLite: %s\n", kHeadlineGoalMs, timeMet ? "met" : "NOT MET");
-    verdict(ratioMet && timeMet);
+    verdict(ratioMet && timeMet && wholeMs <= kTrialBalanceGoalMs);
+
+    // The screens: the "Sho&w" key to the first page painted.
+    if (wanted("screens")) {
+        db::setProcessConnection(&c);
+        bench::measureScreenPaths(c, t.data, kScreenRatioGoal, kScreenTrialBalanceGoalMs, medianMs, verdict);
+        db::setProcessConnection(nullptr);
+    }
+    if (!wanted("cases"))
+        return;
 
     // Every case of the two screens.
     const QDate monthEnd = QDate(t.data.lastDate.year(), t.data.lastDate.month(), 1).addDays(-1);
@@ -394,9 +430,15 @@ void measure(Target& t)
     for (const bench::StockReportCase& k : bench::stockReportCases(c, t.data, s))
         styleCases.push_back({k.config, {k.screen, k.name, k.values}});
     for (const auto& [config, k] : styleCases) {
+        if (!g_case.isEmpty() && !(k.screen + QLatin1Char(' ') + k.name).contains(g_case))
+            continue;
         int caseRows = 0;
+        double statementMs = 0;
         const double totalMs = medianMs([&] {
+            QElapsedTimer timer;
+            timer.start();
             const reports::PreparedRun run = reports::prepareJob(c, *config, k.values, s);
+            statementMs = timer.nsecsElapsed() / 1e6;
             if (run.job) {
                 caseRows = run.job->rows.recordCount();
                 reportAndFirstPage(*run.job);
@@ -404,10 +446,10 @@ void measure(Target& t)
         }, 3);
         const bool met = totalMs <= kCaseGoalMs;
         verdict(met);
-        std::printf("  %s %-38s %8.1f ms (%5d rows) %s\n", qPrintable(k.screen), qPrintable(k.name), totalMs, caseRows,
-                    met ? "met" : "NOT MET");
+        std::printf("  %s %-38s %8.1f ms (rows and shaping %7.1f ms, %6d rows) %s\n", qPrintable(k.screen),
+                    qPrintable(k.name), totalMs, statementMs, caseRows, met ? "met" : "NOT MET");
     }
-    {
+    if (g_case.isEmpty()) {
         reports::FilterValues whole = session;
         whole.allVouchers = true;
         int wholeRows = 0;
@@ -424,13 +466,20 @@ void measure(Target& t)
         whole.to = session.to;
         whole.style = 2;
         int wholeRows = 0;
+        double statementMs = 0;
         const double dvMs = medianMs([&] {
+            QElapsedTimer timer;
+            timer.start();
             const reports::PreparedRun run = reports::prepareJob(c, dv, whole, s);
+            statementMs = timer.nsecsElapsed() / 1e6;
             wholeRows = run.job->rows.recordCount();
             reportAndFirstPage(*run.job);
         }, 3);
-        std::printf("  DV whole session, Style C                %8.1f ms (%d rows, no goal)\n", dvMs, wholeRows);
+        std::printf("  DV whole session, Style C                %8.1f ms (rows and shaping %7.1f ms, %d rows, no goal)\n",
+                    dvMs, statementMs, wholeRows);
     }
+    if (!g_case.isEmpty())
+        return;
 
     bench::measureLineLists(c, t.data, kCaseGoalMs, medianMs, verdict);
 
@@ -453,25 +502,6 @@ void measure(Target& t)
         if (!met)
             std::printf("%s\n", qPrintable(text));
     }
-
-    // The screen: "Sho&w" to the first page painted.
-    db::setProcessConnection(&c);
-    {
-        reports::ReportScreen screen(c, tb);
-        screen.resize(1280, 900);
-        screen.show();
-        QApplication::processEvents();
-        auto* show = screen.findChild<QPushButton*>(QStringLiteral("cmd_Show"));
-        const double screenMs = medianMs([&] {
-            show->click();
-            screen.viewer()->preview()->widget()->grab();
-        }, 3);
-        const bool met = screenMs <= kCaseGoalMs;
-        verdict(met);
-        std::printf("screen frm_rpt_TrialBalanceReport, Show to first page painted: %.1f ms %s\n", screenMs,
-                    met ? "met" : "NOT MET");
-    }
-    db::setProcessConnection(nullptr);
 
     measurePartyLists(t);
 }
@@ -692,14 +722,27 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     std::setvbuf(stdout, nullptr, _IOLBF, 0);   // figures show as they come, also through a pipe
     const bench::BenchArgs args = bench::splitBenchArgs(argc, argv, {1000000});
+    for (char* arg : args.rest) {
+        const QString text = QString::fromLocal8Bit(arg);
+        if (text.startsWith(QLatin1String("--only=")))
+            g_only = text.mid(7).split(QLatin1Char(','), Qt::SkipEmptyParts);
+        if (text.startsWith(QLatin1String("--backend=")))
+            g_backend = text.mid(10);
+        if (text.startsWith(QLatin1String("--case=")))
+            g_case = text.mid(7);
+    }
     try {
         QDir().mkpath(args.dataDir);
         for (const qint64 size : args.sizes) {
             for (const db::Backend backend : bench::benchBackends()) {
+                if (!g_backend.isEmpty() && bench::backendName(backend).compare(g_backend, Qt::CaseInsensitive) != 0)
+                    continue;
                 std::unique_ptr<Target> t = openTarget(backend, size, args.dataDir, args.reuse);
                 measure(*t);
-                measureItemSummaries(*t);
-                measureDocumentSummaries(*t);
+                if (wanted("items"))
+                    measureItemSummaries(*t);
+                if (wanted("documents"))
+                    measureDocumentSummaries(*t);
             }
         }
     } catch (const std::exception& error) {

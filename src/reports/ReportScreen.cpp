@@ -6,9 +6,12 @@
 #include "ReportJob.h"
 
 #include "platform/db/ProcessConnection.h"
+#include "platform/db/ReadProgress.h"
 #include "platform/report/Report.h"
+#include "platform/report/ReportError.h"
 #include "platform/report/ReportViewerControl.h"
 #include "platform/report/ShowInViewer.h"
+#include "platform/ui/AccessKeyClick.h"
 #include "platform/ui/DesktopPictures.h"
 #include "platform/ui/FocusMovement.h"
 #include "platform/ui/FormHelpers.h"
@@ -21,6 +24,7 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QLocale>
@@ -30,12 +34,14 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <optional>
 
 namespace orvex::reports {
 
 namespace {
 
 constexpr int kBandHeight = 575;   // twips; also the filter panel's top
+constexpr int kProgressEveryMs = 100;
 
 int px(int twips) { return ui::twipsToPixels(twips); }
 
@@ -107,6 +113,7 @@ void ReportScreen::build()
     m_close->setGeometry(px(10665), px(765), px(885), px(375));
     for (QPushButton* b : {m_show, m_close})
         b->setAutoDefault(false);
+    ui::clickAtOnceOnAccessKey(m_show);
 
     m_viewer = new report::ReportViewerControl(this);
     m_viewer->setFocusPolicy(Qt::StrongFocus);
@@ -200,6 +207,7 @@ void ReportScreen::showReport()
     if (m_running)
         return;
     m_running = true;
+    m_stopRequested = false;
     const bool hadFocus = m_show->hasFocus();
     m_show->setEnabled(false);
     ui::guarded([this] { run(); });
@@ -220,7 +228,19 @@ void ReportScreen::run()
     values.style = m_style ? std::max(0, m_style->currentIndex()) : 0;
     const settings::AppSettings& s = settings::appSettings();
     ui::setMainStatusText(QStringLiteral("Please Wait While loading Report..."));
-    const PreparedRun prepared = prepareJob(m_connection, m_config, values, s);
+    m_sinceAnswered.start();
+    const QLocale english(QLocale::English);
+    std::optional<PreparedRun> read;
+    try {
+        const db::ReadProgressScope reading([&](int rowsRead) {
+            return answerWhileRunning(
+                QStringLiteral("Please Wait While loading Report... %1 rows read").arg(english.toString(rowsRead)));
+        });
+        read = prepareJob(m_connection, m_config, values, s);
+    } catch (const db::ReadStopped&) {
+        return;
+    }
+    const PreparedRun& prepared = *read;
     if (prepared.refusal) {
         refuse(*prepared.refusal);
         return;
@@ -231,9 +251,38 @@ void ReportScreen::run()
     }
     std::unique_ptr<report::Report> made = makeReport(*prepared.job);
     m_viewer->setReportSource(made.get());
-    m_viewer->viewReport();
+    m_viewer->setLayoutProgress(layoutProgress());
+    try {
+        m_viewer->viewReport();
+    } catch (const report::ReportStopped&) {
+        m_report.reset();
+        return;
+    }
     m_report = std::move(made);
     m_viewer->setZoom(report::previewZoomForScreen(prepared.job->wideZoom));
+}
+
+// While a long report's rows are read and its pages counted, the status bar
+// says how far it has come and, a few times a second, the window answers (a
+// repaint, a move, Esc or "&Close", which stop the run). No transaction is
+// open and "Sho&w" is off.
+bool ReportScreen::answerWhileRunning(const QString& status)
+{
+    if (m_sinceAnswered.elapsed() >= kProgressEveryMs) {
+        ui::setMainStatusText(status);
+        QCoreApplication::processEvents();
+        m_sinceAnswered.restart();
+    }
+    return !m_stopRequested;
+}
+
+report::LayoutProgress ReportScreen::layoutProgress()
+{
+    return [this](int rowsDone, int rowCount) {
+        const QLocale english(QLocale::English);
+        return answerWhileRunning(QStringLiteral("Please Wait While loading Report... %1 of %2 rows")
+                                      .arg(english.toString(rowsDone), english.toString(rowCount)));
+    };
 }
 
 void ReportScreen::refuse(Refusal refusal)
@@ -245,9 +294,10 @@ void ReportScreen::refuse(Refusal refusal)
 
 void ReportScreen::closeEvent(QCloseEvent* event)
 {
-    // A close asked for during a run waits for its end.
+    // A close asked for during a run stops it and waits for its end.
     if (m_running) {
         m_closeAfterRun = true;
+        m_stopRequested = true;
         event->ignore();
         return;
     }

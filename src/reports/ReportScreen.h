@@ -2,6 +2,9 @@
 
 #include "ReportScreenConfig.h"
 
+#include "platform/report/Paginator.h"
+
+#include <QElapsedTimer>
 #include <QWidget>
 
 #include <memory>
@@ -53,6 +56,8 @@ private:
     void activate();
     void run();
     void refuse(Refusal refusal);
+    bool answerWhileRunning(const QString& status);
+    report::LayoutProgress layoutProgress();
 
     db::Connection& m_connection;
     const ReportScreenConfig& m_config;
@@ -68,6 +73,8 @@ private:
     bool m_activated = false;
     bool m_running = false;
     bool m_closeAfterRun = false;
+    bool m_stopRequested = false;
+    QElapsedTimer m_sinceAnswered;   // since the window last answered during a run
 };
 
 } // namespace orvex::reports

@@ -1,5 +1,7 @@
 #include "Connection.h"
 
+#include "ReadProgress.h"
+
 #include <QAtomicInt>
 #include <QDateTime>
 #include <QDir>
@@ -194,12 +196,22 @@ RecordSet Connection::collect(QSqlQuery& q, const QString& sql, const QVariantLi
     const int columns = record.count();
     for (int c = 0; c < columns; ++c)
         data->columns << record.fieldName(c);
+    // PostgreSQL hands a forward-only result over row by row, and a query run
+    // meanwhile on the connection (from a window answering the user) would
+    // drop the rest of it: its reads are not told.
+    const ReadProgress progress = isPostgres() ? ReadProgress() : currentReadProgress();
+    constexpr int kRowsBetweenProgress = 4096;
     while (q.next()) {
         QVariantList row;
         row.reserve(columns);
         for (int c = 0; c < columns; ++c)
             row << q.value(c);
         data->rows.push_back(std::move(row));
+        if (progress && data->rows.size() % kRowsBetweenProgress == 0 &&
+            !tellReadProgress(progress, int(data->rows.size()))) {
+            q.finish();
+            throw ReadStopped();
+        }
     }
     if (q.lastError().isValid())
         throw DbError(driverText(q.lastError()), sql);

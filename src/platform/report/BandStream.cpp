@@ -132,6 +132,96 @@ BandBlock layoutBand(const Band& band, const EvalContext& context, double width)
     return block;
 }
 
+namespace {
+
+// True when a value printed in that format could take more than one line
+// (only a text can hold a line break).
+bool mayTakeSeveralLines(const QVariant& value, const ValueFormat& format)
+{
+    if (value.isNull())
+        return false;
+    if (format.prefix.contains(QLatin1Char('\n')) || format.suffix.contains(QLatin1Char('\n')))
+        return true;
+    switch (value.typeId()) {
+    case QMetaType::Bool:
+    case QMetaType::QDate:
+    case QMetaType::QDateTime:
+    case QMetaType::Double:
+    case QMetaType::Float:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::QByteArray:
+    case QMetaType::QImage:
+        return false;
+    case QMetaType::QString:
+        return value.toString().contains(QLatin1Char('\n'));
+    default:
+        return value.toString().contains(QLatin1Char('\n'));
+    }
+}
+
+} // namespace
+
+// Follows layoutBand() item by item. An item ends below the band's designed
+// height only when it is a line or box drawn there, a text set smaller (it
+// keeps its neighbours' baseline and so moves down) or a text that wraps; a
+// text that grows pushes the items under it, and then the band is laid out.
+// Every other item is skipped: most rows of a long report are measured by
+// reading their values, with nothing formatted or placed.
+double measureBand(const Band& band, const EvalContext& context, double width)
+{
+    double height = band.height;
+    for (const DesignItem& item : band.items) {
+        QRectF rect = item.rect;
+        if (rect.width() <= 0)
+            rect.setRight(width);
+        switch (item.kind) {
+        case ItemKind::Line:
+        case ItemKind::Box:
+            if (rect.bottom() > height && !(item.suppress && item.suppress(context)))
+                height = rect.bottom();
+            continue;
+        case ItemKind::Picture:
+        case ItemKind::Barcode:
+            if (rect.bottom() <= band.height)
+                continue;
+            return layoutBand(band, context, width).height;
+        case ItemKind::Text:
+            break;
+        }
+        QVariant value;
+        bool valueRead = false;
+        if (!item.canGrow && rect.bottom() + textAscent(item.style) <= band.height) {
+            // Set smaller or not, a one-line text stays inside the band.
+            value = item.value ? item.value(context) : QVariant();
+            if (!mayTakeSeveralLines(value, item.format))
+                continue;
+            valueRead = true;
+        }
+        if (item.suppress && item.suppress(context))
+            continue;
+        if (!valueRead)
+            value = item.value ? item.value(context) : QVariant();
+        QString text = formatValue(value, item.format, decimalsFor(item.format, context));
+        if (text.isEmpty())
+            continue;
+        text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        if (item.canGrow || text.contains(QLatin1Char('\n'))) {
+            const double indent = leadingBlankWidth(text, item.style);
+            if (textHeight(text, item.style, rect.width(), indent) > rect.height())
+                return layoutBand(band, context, width).height;
+            height = std::max(height, rect.bottom());
+        } else {
+            const TextStyle fitted = fittedStyle(text, item.style, rect.width());
+            const double shift = fitted.size != item.style.size ? textAscent(item.style) - textAscent(fitted) : 0;
+            height = std::max(height, rect.bottom() + shift);
+        }
+    }
+    return height;
+}
+
 BandStream::BandStream(const Report& report, double width)
     : m_report(&report), m_width(width)
 {
@@ -158,7 +248,15 @@ void BandStream::emitBand(const Band& band, int row, bool detail)
     if (band.suppress && band.suppress(context))
         return;
     if (band.height > 0 || !band.items.empty()) {
-        m_pending.push_back(layoutBand(band, context, m_width));
+        if (m_measureOnly) {
+            BandBlock measured;
+            measured.height = measureBand(band, context, m_width);
+            measured.newPageBefore = band.newPageBefore;
+            measured.newPageAfter = band.newPageAfter;
+            m_pending.push_back(std::move(measured));
+        } else {
+            m_pending.push_back(layoutBand(band, context, m_width));
+        }
         m_pending.back().isDetail = detail;
         m_pending.back().isReportHeader = &band == &m_report->design().reportHeader;
     }
@@ -167,6 +265,7 @@ void BandStream::emitBand(const Band& band, int row, bool detail)
         if (!sub)
             continue;
         BandStream subStream(*sub, m_width);
+        subStream.setMeasureOnly(m_measureOnly);
         // A sub-report flows in the body: its own report header is no
         // header of this report, and never goes above the page header.
         while (auto block = subStream.next()) {

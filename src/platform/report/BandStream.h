@@ -28,6 +28,10 @@ struct BandBlock {
 // Lays out one band in the context given.
 BandBlock layoutBand(const Band& band, const EvalContext& context, double width);
 
+// The height layoutBand() gives the band, found without placing its items:
+// only the texts that could make the band taller are formatted and measured.
+double measureBand(const Band& band, const EvalContext& context, double width);
+
 // The bands of a report in print order (report header, group headers, detail
 // rows, group footers, report footer; page bands apart), one block at a time,
 // with the summaries kept as the rows go by. A plain value: copying it keeps
@@ -35,6 +39,11 @@ BandBlock layoutBand(const Band& band, const EvalContext& context, double width)
 class BandStream {
 public:
     BandStream(const Report& report, double width);
+
+    // Blocks with their heights only, no items: enough to count the pages.
+    void setMeasureOnly(bool measureOnly) { m_measureOnly = measureOnly; }
+    // The rows the stream has gone past.
+    int rowsDone() const { return m_row; }
 
     std::optional<BandBlock> next();
     // The row the stream has reached (for page headers and footers).
@@ -52,6 +61,7 @@ private:
 
     const Report* m_report;
     double m_width;
+    bool m_measureOnly = false;
     Phase m_phase = Phase::Start;
     int m_row = 0;
     int m_lastRow = 0;

@@ -2,6 +2,7 @@
 
 #include "EvalContext.h"
 #include "Report.h"
+#include "ReportError.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -149,13 +150,22 @@ LaidOutPage Paginator::nextPage()
 
 int Paginator::totalPages() const
 {
+    return totalPages({});
+}
+
+int Paginator::totalPages(const LayoutProgress& progress) const
+{
     if (!m_totalPages->has_value()) {
         Paginator counter(*m_report);
         counter.m_countingOnly = true;
+        counter.m_stream.setMeasureOnly(true);
+        const int rows = m_report->rowCount();
         int pages = 0;
         while (counter.hasNextPage()) {
             counter.nextPage();
             ++pages;
+            if (progress && !progress(counter.m_stream.rowsDone(), rows))
+                throw ReportStopped();
         }
         *m_totalPages = pages;
     }
@@ -179,7 +189,7 @@ PageCache::PageCache(const Report& report) : m_report(&report)
 int PageCache::pageCount()
 {
     if (!m_pageCount)
-        m_pageCount = m_pageStarts.front().totalPages();
+        m_pageCount = m_pageStarts.front().totalPages(m_progress);
     return *m_pageCount;
 }
 

@@ -3,6 +3,7 @@
 #include "BandStream.h"
 #include "LaidOutPage.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -10,6 +11,10 @@
 namespace orvex::report {
 
 class Report;
+
+// Told how far a count of the pages has come, in rows of the report; it
+// answers false to stop the count (which then throws ReportStopped).
+using LayoutProgress = std::function<bool(int rowsDone, int rowCount)>;
 
 // Lays a report out page by page, on demand: each call of nextPage() lays out
 // one more page, so a long report never sits in memory whole. A plain value:
@@ -20,8 +25,10 @@ public:
 
     bool hasNextPage();
     LaidOutPage nextPage();
-    // The number of pages of the whole report (laid out once, then kept).
+    // The number of pages of the whole report, counted once, then kept. The
+    // count measures the bands' heights without placing their items.
     int totalPages() const;
+    int totalPages(const LayoutProgress& progress) const;
 
 private:
     std::optional<BandBlock> takeBlock();
@@ -44,6 +51,8 @@ std::vector<LaidOutPage> layoutReport(const Report& report);
 class PageCache {
 public:
     explicit PageCache(const Report& report);
+    // Told while the pages are counted (long reports), and may stop the count.
+    void setProgress(LayoutProgress progress) { m_progress = std::move(progress); }
     int pageCount();
     // Page by 0-based index; throws std::out_of_range past the last page.
     const LaidOutPage& page(int index);
@@ -52,6 +61,7 @@ private:
     const Report* m_report;
     std::vector<Paginator> m_pageStarts;   // resume point before page i
     std::optional<int> m_pageCount;
+    LayoutProgress m_progress;
     int m_cachedIndex = -1;
     LaidOutPage m_cached;
 };

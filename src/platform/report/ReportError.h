@@ -17,6 +17,12 @@ private:
     QString m_message;
 };
 
+// The user stopped the report while its pages were being counted.
+class ReportStopped : public ReportError {
+public:
+    ReportStopped() : ReportError(QStringLiteral("The report was stopped.")) {}
+};
+
 // The report library has no layout yet for the design that was asked for.
 class ReportDesignMissing : public ReportError {
 public:

@@ -2,6 +2,7 @@
 
 #include "PagePainter.h"
 #include "Report.h"
+#include "ReportError.h"
 
 #include <QPainter>
 #include <QResizeEvent>
@@ -61,8 +62,21 @@ ReportPreview::~ReportPreview() = default;
 
 void ReportPreview::setReport(const Report* report)
 {
+    std::unique_ptr<PageCache> pages;
+    if (report) {
+        // Counted before it is shown: the progress may let the window paint,
+        // and a paint meanwhile shows the page already there.
+        pages = std::make_unique<PageCache>(*report);
+        pages->setProgress(m_progress);
+        try {
+            (void)pages->pageCount();
+        } catch (const ReportStopped&) {
+            setReport(nullptr);
+            throw;
+        }
+    }
     m_report = report;
-    m_pages = report ? std::make_unique<PageCache>(*report) : nullptr;
+    m_pages = std::move(pages);
     m_page = 0;
     updateCanvasSize();
     emit pageChanged(m_page, pageCount());

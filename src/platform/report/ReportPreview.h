@@ -23,7 +23,11 @@ public:
     ~ReportPreview() override;
 
     // Shows the report (not owned; it must outlive the preview or be reset).
+    // Its pages are counted first, told to the layout progress; a count the
+    // progress stops throws ReportStopped and leaves the preview empty.
     void setReport(const Report* report);
+    // Told while a long report's pages are counted; may stop the count.
+    void setLayoutProgress(LayoutProgress progress) { m_progress = std::move(progress); }
     const Report* report() const { return m_report; }
 
     int pageCount() const;
@@ -49,6 +53,7 @@ private:
 
     const Report* m_report = nullptr;
     std::unique_ptr<PageCache> m_pages;
+    LayoutProgress m_progress;
     int m_page = 0;
     int m_zoom = FitWidth;
     Canvas* m_canvas;

@@ -2,6 +2,7 @@
 
 #include "PrinterChoice.h"
 #include "Report.h"
+#include "ReportError.h"
 #include "ReportOutput.h"
 #include "ReportPreview.h"
 
@@ -142,8 +143,19 @@ void ReportViewerControl::setReportSource(const Report* report)
 
 void ReportViewerControl::viewReport()
 {
-    m_preview->setReport(m_source);
+    try {
+        m_preview->setReport(m_source);
+    } catch (const ReportStopped&) {
+        m_source = nullptr;
+        updatePageState();
+        throw;
+    }
     updatePageState();
+}
+
+void ReportViewerControl::setLayoutProgress(LayoutProgress progress)
+{
+    m_preview->setLayoutProgress(std::move(progress));
 }
 
 void ReportViewerControl::setZoom(int level)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Paginator.h"
+
 #include <QWidget>
 
 #include <functional>
@@ -23,8 +25,10 @@ public:
 
     void setReportSource(const Report* report);
     const Report* reportSource() const { return m_source; }
-    // Lays out and shows the first page of the report source.
+    // Lays out and shows the first page of the report source. A count of the
+    // pages that the layout progress stops throws ReportStopped.
     void viewReport();
+    void setLayoutProgress(LayoutProgress progress);
 
     // 1 fits the page width, 2 the whole page, otherwise a percentage.
     void setZoom(int level);
