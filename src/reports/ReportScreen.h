@@ -53,6 +53,9 @@ private:
     void activate();
     void run();
     void refuse(Refusal refusal);
+    // Closes the drop-down or completion list open over the focused list;
+    // false when none is open.
+    bool closeOpenList();
 
     db::Connection& m_connection;
     const ReportScreenConfig& m_config;

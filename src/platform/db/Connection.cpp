@@ -1,5 +1,7 @@
 #include "Connection.h"
 
+#include "SqliteFunctions.h"
+
 #include <QAtomicInt>
 #include <QDateTime>
 #include <QDir>
@@ -113,6 +115,7 @@ void Connection::openSqlite()
         throw DbError(QStringLiteral("The file \"%1\" is not an Orvex database.").arg(file));
     }
 
+    addSqliteFunctions(m_db);
     exec(QStringLiteral("PRAGMA foreign_keys = ON"));
     scalar(QStringLiteral("PRAGMA journal_mode = WAL"));
     exec(QStringLiteral("PRAGMA synchronous = FULL"));

@@ -16,6 +16,8 @@ QString folded(const Connection& connection, const QString& column)
     return QStringLiteral("UPPER(%1)").arg(column);
 }
 
+} // namespace
+
 QString asciiUpper(const QString& text)
 {
     QString upper = text;
@@ -26,7 +28,10 @@ QString asciiUpper(const QString& text)
     return upper;
 }
 
-} // namespace
+QString asciiFolded(const QString& column)
+{
+    return QStringLiteral("TRANSLATE(%1, 'abcdefghijklmnopqrstuvwxyz', 'ABCDEFGHIJKLMNOPQRSTUVWXYZ')").arg(column);
+}
 
 QString textOrder(const Connection& connection, const QString& column)
 {
