@@ -8,7 +8,22 @@
 namespace orvex::test {
 namespace {
 
-class TextFilterTest : public PostingTest {};
+class TextFilterTest : public PostingTest {
+protected:
+    // The texts of the column that the typed filter keeps, in account order.
+    QStringList matching(const QString& column, const QString& typed)
+    {
+        reports::Statement s;
+        s.add(QStringLiteral("SELECT %1 FROM Accounts WHERE 1 = 1").arg(column))
+            .andWhere(reports::likeCondition(column), {reports::likePattern(typed)})
+            .add(QStringLiteral(" ORDER BY AccountNo"));
+        const db::RecordSet rows = db().query(s.sql, s.values);
+        QStringList found;
+        for (int r = 0; r < rows.recordCount(); ++r)
+            found << rows.value(r, 0).toString();
+        return found;
+    }
+};
 
 TEST_P(TextFilterTest, PatternsMatchAlikeOnBothDatabases)
 {
@@ -20,21 +35,11 @@ TEST_P(TextFilterTest, PatternsMatchAlikeOnBothDatabases)
         db().exec(QStringLiteral("UPDATE Accounts SET CellNo = ? WHERE AccountNo = ?"), {cell, number});
         ++number;
     }
-    auto matching = [this](const QString& typed) {
-        reports::Statement s;
-        s.add(QStringLiteral("SELECT CellNo FROM Accounts WHERE 1 = 1"))
-            .andWhere(reports::likeCondition(QStringLiteral("CellNo")), {reports::likePattern(typed)})
-            .add(QStringLiteral(" ORDER BY AccountNo"));
-        const db::RecordSet rows = db().query(s.sql, s.values);
-        QStringList found;
-        for (int r = 0; r < rows.recordCount(); ++r)
-            found << rows.value(r, 0).toString();
-        return found;
-    };
-    EXPECT_EQ(matching(QStringLiteral("a_1")), (QStringList{"A_1", "ab1"}));
-    EXPECT_EQ(matching(QStringLiteral("50%")), (QStringList{"50% off", "500 off"}));
-    EXPECT_EQ(matching(QStringLiteral("A\\B")), (QStringList{"a\\b"}));
-    EXPECT_EQ(matching(QStringLiteral("OFF")), (QStringList{"50% off", "500 off"}));
+    const QString column = QStringLiteral("CellNo");
+    EXPECT_EQ(matching(column, QStringLiteral("a_1")), (QStringList{"A_1", "ab1"}));
+    EXPECT_EQ(matching(column, QStringLiteral("50%")), (QStringList{"50% off", "500 off"}));
+    EXPECT_EQ(matching(column, QStringLiteral("A\\B")), (QStringList{"a\\b"}));
+    EXPECT_EQ(matching(column, QStringLiteral("OFF")), (QStringList{"50% off", "500 off"}));
 }
 
 TEST_P(TextFilterTest, LettersBeyondAsciiMatchAsTypedOnBothDatabases)
@@ -47,17 +52,6 @@ TEST_P(TextFilterTest, LettersBeyondAsciiMatchAsTypedOnBothDatabases)
         db().exec(QStringLiteral("UPDATE Accounts SET Phone = ? WHERE AccountNo = ?"), {cell, number});
         ++number;
     }
-    auto matching = [this](const QString& typed) {
-        reports::Statement s;
-        s.add(QStringLiteral("SELECT Phone FROM Accounts WHERE 1 = 1"))
-            .andWhere(reports::likeCondition(QStringLiteral("Phone")), {reports::likePattern(typed)})
-            .add(QStringLiteral(" ORDER BY AccountNo"));
-        const db::RecordSet rows = db().query(s.sql, s.values);
-        QStringList found;
-        for (int r = 0; r < rows.recordCount(); ++r)
-            found << rows.value(r, 0).toString();
-        return found;
-    };
     const struct {
         QString typed;
         QStringList found;
@@ -70,7 +64,7 @@ TEST_P(TextFilterTest, LettersBeyondAsciiMatchAsTypedOnBothDatabases)
         {QStringLiteral("A1"), {QStringLiteral("xa1")}},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(matching(c.typed), c.found) << c.typed.toStdString();
+        EXPECT_EQ(matching(QStringLiteral("Phone"), c.typed), c.found) << c.typed.toStdString();
 
     // The folding itself reads alike on both databases.
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT TRANSLATE(?, 'abc', 'AB')"), {QStringLiteral("aäbcÉ")}).toString(),

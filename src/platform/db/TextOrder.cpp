@@ -11,8 +11,7 @@ namespace {
 QString folded(const Connection& connection, const QString& column)
 {
     if (connection.isPostgres())
-        return QStringLiteral("(TRANSLATE(%1, 'abcdefghijklmnopqrstuvwxyz', 'ABCDEFGHIJKLMNOPQRSTUVWXYZ')) COLLATE \"C\"")
-            .arg(column);
+        return QLatin1Char('(') + asciiFolded(column) + QStringLiteral(") COLLATE \"C\"");
     return QStringLiteral("UPPER(%1)").arg(column);
 }
 
