@@ -30,9 +30,12 @@ Condition isGeneralNature(Formula nature)
 
 // The six figure columns of a trial balance: opening, period and closing, each
 // on its own side (a debit balance is positive). `total` makes a column's
-// figure for the totals line; `bold` marks the rows shown in bold.
+// figure for the totals line; `bold` marks the rows shown in bold. While
+// `netOnly` holds, the openings are left out and the last two columns are
+// headed as the period's net.
 std::vector<ListColumn> balanceColumns(Formula opening, Formula debit, Formula credit, const ValueFormat& money,
-                                       const std::function<Formula(Formula)>& total, const Condition& bold)
+                                       const std::function<Formula(Formula)>& total, const Condition& bold,
+                                       const Condition& netOnly = {})
 {
     auto debitSide = [](Formula balance) -> Formula {
         return [balance](const EvalContext& c) { return QVariant(std::max(0.0, numberOf(balance(c)))); };
@@ -48,9 +51,19 @@ std::vector<ListColumn> balanceColumns(Formula opening, Formula debit, Formula c
     const auto column = [&](const char* caption, Formula value) {
         return ListColumn{QString::fromLatin1(caption), 55.5, value, Align::Right, money, total(value), bold};
     };
-    return {column("Opening Dr", debitSide(opening)),  column("Opening Cr", creditSide(opening)),
-            column("Debit", periodDebit),              column("Credit", periodCredit),
-            column("Closing Dr", debitSide(closing)),  column("Closing Cr", creditSide(closing))};
+    std::vector<ListColumn> columns = {
+        column("Opening Dr", debitSide(opening)),  column("Opening Cr", creditSide(opening)),
+        column("Debit", periodDebit),              column("Credit", periodCredit),
+        column("Closing Dr", debitSide(closing)),  column("Closing Cr", creditSide(closing))};
+    if (netOnly) {
+        for (const auto& [index, side] : {std::pair{std::size_t(4), QStringLiteral("Dr")},
+                                          std::pair{std::size_t(5), QStringLiteral("Cr")}}) {
+            columns[index].heading = [netOnly, side](const EvalContext& c) {
+                return QVariant((netOnly(c) ? QStringLiteral("Net ") : QStringLiteral("Closing ")) + side);
+            };
+        }
+    }
+    return columns;
 }
 
 } // namespace
@@ -107,14 +120,31 @@ std::shared_ptr<const ReportDesign> buildTrialBalance2()
                {QStringLiteral("OpeningBalance"), ValueKind::Number},
                {QStringLiteral("VoucherCredit"), ValueKind::Number},
                {QStringLiteral("VouchersDebit"), ValueKind::Number}});
+    // 5: the opening column is left out ("Include Previous Bal." clear), so
+    // the last two columns hold the period's net; 6 to 12: the accounts not
+    // listed (their count, opening Dr and Cr, debit, credit, closing Dr and
+    // Cr), printed on one line above the totals and counted in them. Callers
+    // that set none of them get the closing columns and no such line.
     b.parameters({{QStringLiteral("CompanyName"), ValueKind::Text},
                   {QStringLiteral("Caption"), ValueKind::Text},
                   {QStringLiteral("Footer"), ValueKind::Text},
-                  {QStringLiteral("Decimals"), ValueKind::Number}});
+                  {QStringLiteral("Decimals"), ValueKind::Number},
+                  {QStringLiteral("NetOnly"), ValueKind::YesNo},
+                  {QStringLiteral("NotListedCount"), ValueKind::WholeNumber},
+                  {QStringLiteral("NotListedOpeningDr"), ValueKind::Number},
+                  {QStringLiteral("NotListedOpeningCr"), ValueKind::Number},
+                  {QStringLiteral("NotListedDebit"), ValueKind::Number},
+                  {QStringLiteral("NotListedCredit"), ValueKind::Number},
+                  {QStringLiteral("NotListedClosingDr"), ValueKind::Number},
+                  {QStringLiteral("NotListedClosingCr"), ValueKind::Number}});
+    constexpr int kNetOnly = 5;
+    constexpr int kNotListed = 6;
 
     const Formula opening = b.field(QStringLiteral("OpeningBalance"));
     const Formula credit = b.field(QStringLiteral("VoucherCredit"));
     const Formula debit = b.field(QStringLiteral("VouchersDebit"));
+    const Formula netOnlyValue = parameter(kNetOnly);
+    const Condition netOnly = [netOnlyValue](const EvalContext& c) { return netOnlyValue(c).toBool(); };
 
     ValueFormat money;
     money.decimalsParameter = 4;
@@ -127,12 +157,26 @@ std::shared_ptr<const ReportDesign> buildTrialBalance2()
         {QStringLiteral("Account Title"), 140, b.field(QStringLiteral("AccountTitle")), Align::Left, {}, {}, {}, true},
     };
     const auto sameFigure = [](Formula value) { return value; };
-    for (ListColumn& column : balanceColumns(opening, debit, credit, money, sameFigure, {}))
+    for (ListColumn& column : balanceColumns(opening, debit, credit, money, sameFigure, {}, netOnly))
         columns.push_back(std::move(column));
     ListTexts texts;
     texts.companyParameter = 1;
     texts.captionParameter = 2;
     texts.footerParameter = 3;
+
+    const Formula count = parameter(kNotListed);
+    ListLine notListed;
+    notListed.caption = [count](const EvalContext& c) {
+        const qint64 n = count(c).toLongLong();
+        return QVariant(n == 1 ? QStringLiteral("Not listed: 1 account with a nil closing")
+                               : QStringLiteral("Not listed: %1 accounts with a nil closing").arg(n));
+    };
+    notListed.values = {Formula{}, Formula{}};
+    for (int figure = 1; figure <= 6; ++figure)
+        notListed.values.push_back(parameter(kNotListed + figure));
+    notListed.shown = [count](const EvalContext& c) { return count(c).toLongLong() > 0; };
+    notListed.inTotals = true;
+    texts.lines.push_back(std::move(notListed));
     buildListReport(b, columns, texts);
     return b.build();
 }

@@ -74,8 +74,11 @@ void buildListReport(DesignBuilder& builder, std::vector<ListColumn> columns, co
     header.box(QRectF(0, y, width, kHeadingHeight), 0.8);
     double x = 0;
     for (const ListColumn& column : columns) {
-        header.label(QRectF(x + 2, y + 3, column.width - 4, kHeadingHeight - 4), column.caption,
-                     bold(8, column.align));
+        const QRectF cell(x + 2, y + 3, column.width - 4, kHeadingHeight - 4);
+        if (column.heading)
+            header.text(cell, column.heading, bold(8, column.align));
+        else
+            header.label(cell, column.caption, bold(8, column.align));
         x += column.width;
     }
     header.height(y + kHeadingHeight + 2);
@@ -89,26 +92,111 @@ void buildListReport(DesignBuilder& builder, std::vector<ListColumn> columns, co
         x += column.width;
     }
 
-    // Totals at the end of the report.
+    // The lines above the totals, then the totals at the end of the report.
     BandBuilder footer = builder.reportFooter();
     footer.line(0, 2, width, 0.8);
+    const std::vector<ListLine>& lines = texts.lines;
+    const double lineStep = kRowHeight + 2;
+    // Each line and the totals stand as high as the lines shown above them
+    // allow: one copy per possible place, printed only in its own.
+    const auto placedAt = [&lines](std::size_t before, std::size_t slot) -> Condition {
+        std::vector<Condition> above;
+        for (std::size_t i = 0; i < before; ++i)
+            above.push_back(lines[i].shown);
+        return [above, slot](const EvalContext& context) {
+            std::size_t shown = 0;
+            for (const Condition& condition : above)
+                shown += !condition || condition(context) ? 1 : 0;
+            return shown == slot;
+        };
+    };
+    const auto firstSlot = [&lines](std::size_t before) {
+        std::size_t always = 0;
+        for (std::size_t i = 0; i < before; ++i)
+            always += lines[i].shown ? 0 : 1;
+        return always;
+    };
+    const auto suppressUnless = [](DesignItem& item, Condition placed, Condition shown) {
+        item.suppress = [placed, shown](const EvalContext& context) {
+            return !placed(context) || (shown && !shown(context));
+        };
+    };
+    for (std::size_t l = 0; l < lines.size(); ++l) {
+        const ListLine& line = lines[l];
+        const TextStyle captionStyle = line.strong ? bold(8) : plain(8);
+        for (std::size_t slot = firstSlot(l); slot <= l; ++slot) {
+            const Condition placed = placedAt(l, slot);
+            const double top = 5 + double(slot) * lineStep;
+            footer.text(QRectF(2, top, columns.front().width + (columns.size() > 1 ? columns[1].width : 0) - 4,
+                               kRowHeight),
+                        line.caption, captionStyle);
+            suppressUnless(footer.last(), placed, line.shown);
+            x = 0;
+            for (std::size_t c = 0; c < columns.size(); ++c) {
+                const ListColumn& column = columns[c];
+                if (c < line.values.size() && line.values[c]) {
+                    footer.text(QRectF(x + 2, top, column.width - 4, kRowHeight), line.values[c],
+                                line.strong ? bold(8, column.align) : plain(8, column.align), column.format);
+                    footer.last().format = column.format;
+                    suppressUnless(footer.last(), placed, line.shown);
+                }
+                x += column.width;
+            }
+        }
+    }
+    // A column's total: its rows' sum and the figures of the lines that are
+    // shown and count in the totals.
+    const auto withLines = [&lines](Formula rows, std::size_t c) -> Formula {
+        std::vector<std::pair<Condition, Formula>> added;
+        for (const ListLine& line : lines) {
+            if (line.inTotals && c < line.values.size() && line.values[c])
+                added.emplace_back(line.shown, line.values[c]);
+        }
+        if (added.empty())
+            return rows;
+        return [rows, added](const EvalContext& context) {
+            double total = numberOf(rows(context));
+            for (const auto& [shown, value] : added) {
+                if (!shown || shown(context))
+                    total += numberOf(value(context));
+            }
+            return QVariant(total);
+        };
+    };
     bool anyTotal = false;
-    x = 0;
-    int index = 0;
-    for (const ListColumn& column : columns) {
-        if (column.total) {
-            const Formula total = builder.sum(QStringLiteral("total%1").arg(index), column.total);
-            footer.text(QRectF(x + 2, 5, column.width - 4, kRowHeight), total, bold(8, column.align), column.format);
-            footer.last().format.blankWhenZero = false;
+    std::vector<std::pair<Formula, std::size_t>> totals;   // column's total and index
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+        if (columns[c].total) {
+            totals.emplace_back(withLines(builder.sum(QStringLiteral("total%1").arg(c), columns[c].total), c), c);
             anyTotal = true;
         }
-        x += column.width;
-        ++index;
     }
-    if (anyTotal)
-        footer.label(QRectF(2, 5, columns.front().width + (columns.size() > 1 ? columns[1].width : 0) - 4, kRowHeight),
+    for (std::size_t slot = firstSlot(lines.size()); anyTotal && slot <= lines.size(); ++slot) {
+        const double top = 5 + double(slot) * lineStep;
+        const Condition placed = lines.empty() ? Condition{} : placedAt(lines.size(), slot);
+        auto only = [&placed](DesignItem& item) {
+            if (placed)
+                item.suppress = [placed](const EvalContext& context) { return !placed(context); };
+        };
+        for (const auto& [total, c] : totals) {
+            double left = 0;
+            for (std::size_t k = 0; k < c; ++k)
+                left += columns[k].width;
+            const ListColumn& column = columns[c];
+            footer.text(QRectF(left + 2, top, column.width - 4, kRowHeight), total, bold(8, column.align),
+                        column.format);
+            footer.last().format.blankWhenZero = false;
+            only(footer.last());
+        }
+        footer.label(QRectF(2, top, columns.front().width + (columns.size() > 1 ? columns[1].width : 0) - 4,
+                            kRowHeight),
                      texts.totalCaption, bold(8));
-    double footerHeight = anyTotal ? 5 + kRowHeight + 2 : 4;
+        only(footer.last());
+        footer.line(0, top + kRowHeight + 1, width, 0.8);
+        only(footer.last());
+    }
+    const double linesHeight = double(lines.size()) * lineStep;
+    double footerHeight = anyTotal ? 5 + linesHeight + kRowHeight + 2 : (lines.empty() ? 4 : 5 + linesHeight);
     if (!texts.countCaption.isEmpty()) {
         const Formula rows = texts.countedValue
                                  ? builder.summary(QStringLiteral("rowCount"), SummaryKind::Count, texts.countedValue)
@@ -130,8 +218,6 @@ void buildListReport(DesignBuilder& builder, std::vector<ListColumn> columns, co
             footerHeight += kRowHeight + 2;
         }
     }
-    if (anyTotal)
-        footer.line(0, 5 + kRowHeight + 1, width, 0.8);
     footer.height(footerHeight);
 
     // Page footer: letter-head footer, print date, page number.

@@ -17,6 +17,18 @@ struct ListColumn {
     report::Formula total = {};          // summed into the report's totals line
     report::Condition boldWhen = {};     // the row's cell is bold when true
     bool grows = false;                  // long texts wrap onto more lines
+    report::Formula heading = {};        // the heading when it depends on the run (else caption)
+};
+
+// A line of figures between the last row and the totals (the accounts a
+// trial balance does not list, a ledger's closing). Lines not shown leave no
+// gap: the lines below them and the totals move up.
+struct ListLine {
+    report::Formula caption;               // at the left, over the first two columns
+    std::vector<report::Formula> values;   // by column; an empty formula leaves the cell blank
+    report::Condition shown = {};          // none: always printed
+    bool inTotals = false;                 // its figures are added to the column totals
+    bool strong = false;                   // printed in bold
 };
 
 // A line under the totals: its text at the left, its figure under the last
@@ -37,6 +49,7 @@ struct ListTexts {
     QString countCaption;                // "Total Accounts: " counts the rows when set
     report::Formula countedValue = {};   // when set, only the rows where it is not empty are counted
     std::vector<ListSummary> summaries;  // after the totals and the count
+    std::vector<ListLine> lines;         // above the totals, in this order
     report::Formula captionValue = {};   // the caption line when no parameter holds it
 };
 

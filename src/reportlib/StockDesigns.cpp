@@ -113,9 +113,24 @@ std::shared_ptr<const ReportDesign> buildProductLedger()
     texts.companyParameter = 1;
     texts.captionParameter = 5;
     texts.footerParameter = 2;
+    // The closing below the last line; over a period without lines the
+    // opening stands above it, so both show whether or not lines follow.
+    const Formula lines = b.count(QStringLiteral("ledgerLines"));
+    const auto balanceLine = [&columns](const QString& caption, Formula value, Condition shown) {
+        ListLine line;
+        line.caption = constant(caption);
+        line.values.resize(columns.size());
+        line.values.back() = std::move(value);
+        line.shown = std::move(shown);
+        line.strong = true;
+        return line;
+    };
+    texts.lines.push_back(balanceLine(QStringLiteral("Opening"), opening,
+                                      [lines](const EvalContext& c) { return lines(c).toLongLong() == 0; }));
+    texts.lines.push_back(balanceLine(QStringLiteral("Closing"), balance, {}));
     buildListReport(b, columns, texts);
 
-    // The opening above the first line and the closing below the last.
+    // The opening above the first line.
     const int all = b.group(constant(1));
     double balanceLeft = 0;
     for (std::size_t i = 0; i + 1 < columns.size(); ++i)
@@ -126,12 +141,6 @@ std::shared_ptr<const ReportDesign> buildProductLedger()
     head.label(QRectF(2, 2, 200, kLineHeight - 2), QStringLiteral("Opening"), bold(8));
     head.text(QRectF(balanceLeft + 2, 2, balanceWidth - 4, kLineHeight - 2), opening, bold(8, Align::Right), shown);
     head.last().format = shown;
-    BandBuilder foot = b.groupFooter(all);
-    foot.height(kLineHeight + 4);
-    foot.line(0, 1, b.bodyWidth(), 0.5);
-    foot.label(QRectF(2, 3, 200, kLineHeight - 2), QStringLiteral("Closing"), bold(8));
-    foot.text(QRectF(balanceLeft + 2, 3, balanceWidth - 4, kLineHeight - 2), balance, bold(8, Align::Right), shown);
-    foot.last().format = shown;
     return b.build();
 }
 

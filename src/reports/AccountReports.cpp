@@ -15,6 +15,11 @@ QString missingAccountTitle()
 std::vector<TrialRow> trialBalanceRows(db::Connection& connection, const FilterValues& values,
                                        const QueryOptions& options)
 {
+    return trialBalance(connection, values, options).rows;
+}
+
+TrialBalance trialBalance(db::Connection& connection, const FilterValues& values, const QueryOptions& options)
+{
     const qint64 session = values.session.value_or(0);
     std::optional<qint64> group;
     if (options.groupChildren)
@@ -53,10 +58,16 @@ std::vector<TrialRow> trialBalanceRows(db::Connection& connection, const FilterV
         if (hasFigure(f))
             rows.push_back({number, missingAccountTitle(), f.opening, f.debit, f.credit});
     }
+    std::vector<TrialRow> notListed;
     if (!values.showAll) {
-        rows.erase(std::remove_if(rows.begin(), rows.end(),
-                                  [](const TrialRow& row) { return accounts::isZero(row.closing()); }),
-                   rows.end());
+        const auto nil = std::stable_partition(rows.begin(), rows.end(), [](const TrialRow& row) {
+            return !accounts::isZero(row.closing());
+        });
+        for (auto at = nil; at != rows.end(); ++at) {
+            if (!accounts::isZero(at->opening) || !accounts::isZero(at->debit) || !accounts::isZero(at->credit))
+                notListed.push_back(*at);
+        }
+        rows.erase(nil, rows.end());
     }
     if (values.orderByTitle || options.alwaysByTitle) {
         std::stable_sort(rows.begin(), rows.end(), [](const TrialRow& a, const TrialRow& b) {
@@ -67,7 +78,23 @@ std::vector<TrialRow> trialBalanceRows(db::Connection& connection, const FilterV
         std::sort(rows.begin(), rows.end(),
                   [](const TrialRow& a, const TrialRow& b) { return a.accountNo < b.accountNo; });
     }
-    return rows;
+    return {std::move(rows), std::move(notListed)};
+}
+
+std::vector<QVariant> notListedFigures(const std::vector<TrialRow>& notListed, bool includeBalance)
+{
+    double openingDr = 0, openingCr = 0, debit = 0, credit = 0, closingDr = 0, closingCr = 0;
+    for (const TrialRow& row : notListed) {
+        const double opening = includeBalance ? row.opening : 0.0;
+        const double closing = opening + row.debit - row.credit;
+        openingDr += std::max(0.0, opening);
+        openingCr += std::max(0.0, -opening);
+        debit += row.debit;
+        credit += row.credit;
+        closingDr += std::max(0.0, closing);
+        closingCr += std::max(0.0, -closing);
+    }
+    return {qint64(notListed.size()), openingDr, openingCr, debit, credit, closingDr, closingCr};
 }
 
 std::vector<NamedRow> trialBalanceShape(const std::vector<TrialRow>& rows, bool includeBalance)

@@ -37,6 +37,20 @@ QString missingAccountTitle();
 std::vector<TrialRow> trialBalanceRows(db::Connection& connection, const FilterValues& values,
                                        const QueryOptions& options);
 
+// The listed rows and, apart, the accounts left out for a nil closing that
+// have an opening, debit or credit (with "Show All Accounts" ticked: none).
+struct TrialBalance {
+    std::vector<TrialRow> rows;
+    std::vector<TrialRow> notListed;
+};
+TrialBalance trialBalance(db::Connection& connection, const FilterValues& values, const QueryOptions& options);
+
+// The figures rpt_TrialBalanceReport2 prints on its line for the accounts not
+// listed, in its parameter order: their count, opening Dr and Cr, debit,
+// credit, closing Dr and Cr, each side summed account by account. The
+// opening counts only when "Include Previous Bal." is ticked, as on the rows.
+std::vector<QVariant> notListedFigures(const std::vector<TrialRow>& notListed, bool includeBalance);
+
 // The rows as rpt_TrialBalanceReport2 takes them: the opening column carries
 // the opening only when "Include Previous Bal." is ticked.
 std::vector<NamedRow> trialBalanceShape(const std::vector<TrialRow>& rows, bool includeBalance);

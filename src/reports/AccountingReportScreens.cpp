@@ -13,7 +13,7 @@ StyleSpec trialBalanceStyle(QueryOptions query, bool stopWhenEmpty)
     style.title = QStringLiteral("Trial Balance Report");
     style.family = Family::TrialBalance;
     style.query = query;
-    style.params = {Param::Company, Param::Caption, Param::Footer, Param::Decimals};
+    style.params = {Param::Company, Param::Caption, Param::Footer, Param::Decimals, Param::NetOnly, Param::NotListed};
     style.wideZoom = 100;
     style.stopWhenEmpty = stopWhenEmpty;
     return style;

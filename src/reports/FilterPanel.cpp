@@ -45,7 +45,10 @@ FilterPanel::FilterPanel(db::Connection& connection, const ReportScreenConfig& c
 QWidget* FilterPanel::place(QWidget* control, const Placement& at)
 {
     control->setParent(m_frame);
-    control->setGeometry(px(at.left), px(at.top), px(at.width), px(kFieldHeight));
+    // A date box is never narrower than its whole date at the screen's font.
+    const int width = qobject_cast<ui::DateEdit*>(control) ? std::max(px(at.width), control->sizeHint().width())
+                                                            : px(at.width);
+    control->setGeometry(px(at.left), px(at.top), width, px(kFieldHeight));
     if (!at.label.isEmpty()) {
         QLabel* label = ui::namedLabel(m_frame, QString(), at.label);
         label->setBuddy(control);
@@ -272,6 +275,15 @@ FilterValues FilterPanel::read() const
     if (m_entryType)
         v.entryType = std::max(0, m_entryType->currentIndex());
     return v;
+}
+
+void FilterPanel::dropUnchosenTexts()
+{
+    for (QWidget* control : std::as_const(m_order)) {
+        if (auto* list = qobject_cast<ui::DataCombo*>(control); list && !list->hasChoice() &&
+                                                                 !list->currentText().isEmpty())
+            list->setEditText(QString());
+    }
 }
 
 void FilterPanel::sessionChanged()

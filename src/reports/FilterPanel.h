@@ -38,6 +38,9 @@ public:
     // first, so a retry after a failure starts clean. Throws DbError.
     void initialise();
     FilterValues read() const;
+    // Every list whose text chooses nothing is emptied, as when it is left,
+    // so what the panel shows is what a run reads.
+    void dropUnchosenTexts();
 
     // The filter controls in the configuration's order.
     const QList<QWidget*>& focusOrder() const { return m_order; }

@@ -1,5 +1,6 @@
 #include "QueryParts.h"
 
+#include "platform/db/TextOrder.h"
 #include "platform/ui/NumberText.h"
 
 #include <cmath>
@@ -8,21 +9,21 @@ namespace orvex::reports {
 
 QString likePattern(const QString& typed)
 {
-    QString text = typed.toUpper();
+    QString text = db::asciiUpper(typed);
     text.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
     return QLatin1Char('%') + text + QLatin1Char('%');
 }
 
 QString prefixPattern(const QString& typed, const QString& rest)
 {
-    QString text = typed.toUpper();
+    QString text = db::asciiUpper(typed);
     text.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
     return text + rest;
 }
 
 QString likeCondition(const QString& column)
 {
-    return QStringLiteral("UPPER(%1) LIKE ? ESCAPE '\\'").arg(column);
+    return db::asciiFolded(column) + QStringLiteral(" LIKE ? ESCAPE '\\'");
 }
 
 std::optional<std::pair<qint64, qint64>> wholeBounds(const QString& fromText, const QString& toText)

@@ -30,10 +30,11 @@ struct Statement {
     }
 };
 
-// The bound pattern of a "contains" filter compared as UPPER(col) LIKE ?
-// ESCAPE '\': the typed text upper-cased, a typed backslash doubled, between
-// two "%". A typed "%" or "_" keeps its pattern meaning. Both databases then
-// match alike, letter case aside.
+// The bound pattern of a "contains" filter compared by likeCondition: the
+// typed text with a-z as A-Z (other letters as typed, as the column is
+// folded), a typed backslash doubled, between two "%". A typed "%" or "_"
+// keeps its pattern meaning. Both databases then match alike: the case of
+// a-z aside, every other character as it is.
 QString likePattern(const QString& typed);
 // The condition that goes with it.
 QString likeCondition(const QString& column);
@@ -43,9 +44,9 @@ QString likeCondition(const QString& column);
 // To's value is not above 0.
 std::optional<std::pair<qint64, qint64>> wholeBounds(const QString& fromText, const QString& toText);
 
-// The bound pattern of a "begins with" filter compared as UPPER(col) LIKE ?
-// ESCAPE '\': the typed text upper-cased with a backslash doubled, then the
-// rest of the pattern (a voucher kind "cp" gives "CP-%" with "-%").
+// The bound pattern of a "begins with" filter compared by likeCondition: the
+// typed text folded as likePattern's with a backslash doubled, then the rest
+// of the pattern (a voucher kind "cp" gives "CP-%" with "-%").
 QString prefixPattern(const QString& typed, const QString& rest);
 
 } // namespace orvex::reports

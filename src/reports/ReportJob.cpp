@@ -51,6 +51,7 @@ struct FamilyRows {
     std::vector<std::pair<QString, std::vector<NamedRow>>> subreports;
     double opening = 0;
     QHash<QString, QString> sourceNames;   // design column -> the caller's name
+    std::vector<QVariant> notListed;       // the trial balance's accounts left out
 };
 
 FamilyRows familyRows(db::Connection& connection, const StyleSpec& style, const FilterValues& values,
@@ -63,8 +64,12 @@ FamilyRows familyRows(db::Connection& connection, const StyleSpec& style, const 
         CompositeRows composite = balanceSheetComposite(balanceSheetParts(connection, values), s.gCompanyName);
         return {std::move(composite.main), std::move(composite.subreports)};
     }
-    case Family::TrialBalance:
-        return {trialBalanceShape(trialBalanceRows(connection, values, style.query), values.includeBalance), {}};
+    case Family::TrialBalance: {
+        const TrialBalance trial = trialBalance(connection, values, style.query);
+        FamilyRows family{trialBalanceShape(trial.rows, values.includeBalance), {}};
+        family.notListed = notListedFigures(trial.notListed, values.includeBalance);
+        return family;
+    }
     case Family::ProfitLoss:
         return {profitLossShape(statementRows(connection, values, profitLossTypes()), values.includeBalance), {}};
     case Family::LedgerA: {
@@ -144,8 +149,23 @@ QVariant parameterValue(Param p, const QString& caption, const FilterValues& val
         return int(s.gDisplayQTYinPrints);
     case Param::False:
         return false;
+    case Param::NetOnly:
+        return !values.includeBalance;
+    case Param::NotListed:
+        break;   // several values: see addParameters
     }
     return {};
+}
+
+void addParameters(std::vector<QVariant>& into, const std::vector<Param>& params, const QString& caption,
+                   const FilterValues& values, const settings::AppSettings& s, const FamilyRows& rows)
+{
+    for (Param p : params) {
+        if (p == Param::NotListed)
+            into.insert(into.end(), rows.notListed.begin(), rows.notListed.end());
+        else
+            into.push_back(parameterValue(p, caption, values, s, rows.opening));
+    }
 }
 
 } // namespace
@@ -168,14 +188,12 @@ PreparedRun prepareJob(db::Connection& connection, const ReportScreenConfig& con
     const auto design = reportlib::buildDesign(job.design);
     job.rows = withSourceNames(shapeToDesign(*design, rows.rows), rows.sourceNames);
     job.caption = buildCaption(style.filterCaption ? *style.filterCaption : config.filterCaption, values, style.captionStart);
-    for (Param p : style.params)
-        job.parameters.push_back(parameterValue(p, job.caption, values, s, rows.opening));
+    addParameters(job.parameters, style.params, job.caption, values, s, rows);
     for (const auto& [name, subRows] : rows.subreports) {
         SubreportJob sub;
         sub.name = name;
         sub.rows = shapeToDesign(*design->subReports.at(name), subRows);
-        for (Param p : style.subreportParams)
-            sub.parameters.push_back(parameterValue(p, job.caption, values, s, rows.opening));
+        addParameters(sub.parameters, style.subreportParams, job.caption, values, s, rows);
         job.subreports.push_back(std::move(sub));
     }
     job.letterPaper = style.paperRule && s.gDefaultPaperSize == 1;

@@ -22,7 +22,9 @@
 #include "settings/AppSettings.h"
 #include "settings/RightsCheck.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFrame>
@@ -105,6 +107,9 @@ void ReportScreen::build()
             m_style->addItem(style.text);
         m_style->setGeometry(px(11685), px(300), px(1710), px(315));
         m_style->setEnabled(m_config.styleListEnabled);
+        QLabel* label = ui::namedLabel(m_frame, QStringLiteral("lbl_Style"), QStringLiteral("Style :"));
+        label->setBuddy(m_style);
+        label->setGeometry(px(11685), px(105), px(1710), px(195));
         order << m_style;
     }
     m_show = ui::namedButton(m_frame, QStringLiteral("cmd_Show"), QStringLiteral("Sho&w"));
@@ -133,11 +138,37 @@ void ReportScreen::build()
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     escape->setContext(Qt::WidgetWithChildrenShortcut);
     connect(escape, &QShortcut::activated, this, [this] {
+        // An open drop-down or completion list of the focused list takes
+        // Esc: it closes, the screen stays.
+        if (closeOpenList())
+            return;
         if (m_close->isEnabled())
             m_close->click();
     });
     ui::EnterMovesFocus* enter = ui::EnterMovesFocus::install(this);
     m_panel->connectEnter(enter, m_show);
+}
+
+bool ReportScreen::closeOpenList()
+{
+    QWidget* popup = QApplication::activePopupWidget();
+    QWidget* focus = QApplication::focusWidget();
+    if (!popup || !focus)
+        return false;
+    // A completion list stands in for its box; a drop-down belongs to its list.
+    QWidget* owner = popup->focusProxy() ? popup->focusProxy() : popup->parentWidget();
+    if (!owner || !isAncestorOf(owner))
+        return false;
+    const bool overFocus = popup == focus || popup->isAncestorOf(focus) || owner == focus ||
+                           owner->isAncestorOf(focus) || focus->isAncestorOf(owner);
+    if (!overFocus)
+        return false;
+    auto* list = qobject_cast<QComboBox*>(popup->parentWidget());
+    if (list && list->view()->window() == popup)
+        list->hidePopup();
+    else
+        popup->hide();
+    return true;
 }
 
 void ReportScreen::resizeEvent(QResizeEvent* event)
@@ -224,6 +255,7 @@ void ReportScreen::showReport()
 
 void ReportScreen::run()
 {
+    m_panel->dropUnchosenTexts();
     FilterValues values = m_panel->read();
     values.style = m_style ? std::max(0, m_style->currentIndex()) : 0;
     const settings::AppSettings& s = settings::appSettings();

@@ -87,7 +87,7 @@ struct FilterSpec {
 inline FilterSpec standardSession() { return {Filter::Session, {75, 300, 2085, QStringLiteral("Session :")}}; }
 inline FilterSpec standardDates()
 {
-    return {Filter::Dates, {7380, 300, 1365, QStringLiteral("From :")}, {8790, 300, 1725, QStringLiteral("To :")}};
+    return {Filter::Dates, {7380, 300, 1500, QStringLiteral("From :")}, {8925, 300, 1695, QStringLiteral("To :")}};
 }
 inline FilterSpec standardDecimal(const QString& caption = QStringLiteral("Decimal :"))
 {
@@ -133,8 +133,11 @@ enum class DatePreset { None, WorkWork, SessionWork, MonthWork };
 // book's setting holds; anything else the first.
 enum class StylePreset { First, LedgerSetting, CashBookSetting };
 
-// The report parameters, by kind of value.
-enum class Param { Company, Caption, Footer, Decimals, Opening, FromDate, ToDate, WholeNumber2, QuantityMode, False };
+// The report parameters, by kind of value. NetOnly: "Include Previous Bal."
+// is clear; NotListed: the figures of the accounts a trial balance leaves
+// out (several parameters, in the design's order).
+enum class Param { Company, Caption, Footer, Decimals, Opening, FromDate, ToDate, WholeNumber2, QuantityMode, False,
+                   NetOnly, NotListed };
 
 // The statement family a style's rows come from.
 enum class Family { TrialBalance, ProfitLoss, BalanceSheetFlat, BalanceSheetComposite, LedgerA, LedgerB, DayBook,

@@ -115,7 +115,6 @@ ReportScreenConfig stockLedger()
     c.caption = QStringLiteral(" Item Wise Stock Ledger Report");
     c.heading = QStringLiteral("Item Wise Stock Ledger Report");
     c.menuKey = QStringLiteral("mnuRptItemStockLedger");
-    c.panelHeight = 975;
     c.filters = {
         {Filter::Session, {75, 300, 1500, QStringLiteral("Session :")}},
         {Filter::Group, {1635, 300, 1700, QStringLiteral("Group :")}},
@@ -123,7 +122,7 @@ ReportScreenConfig stockLedger()
         {Filter::Item, {4275, 300, 2000}},
         {Filter::StockAccount, {6315, 300, 900, QStringLiteral("A/c :")}, {7255, 300, 1900}},
         {Filter::Batch, {9195, 300, 1000, QStringLiteral("Batch:")}},
-        {Filter::Dates, {75, 615, 1365}, {1500, 615, 1365}},
+        {Filter::Dates, {75, 825, 1500, QStringLiteral("From :")}, {1635, 825, 1500, QStringLiteral("To :")}},
     };
     c.filters[3].follows = true;
     c.dates = DatePreset::SessionWork;

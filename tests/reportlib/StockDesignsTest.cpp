@@ -48,6 +48,27 @@ TEST(StockDesigns, TheProductLedgerRunsTheStockFromTheOpening)
     }
 }
 
+// A period without lines still shows the stock the item holds, once as the
+// opening and once as the closing; with lines the opening is not repeated.
+TEST(StockDesigns, TheProductLedgerShowsOpeningAndClosingWithoutLines)
+{
+    const QStringList columns{"VoucherID", "VoucherNo", "VoucherDate", "Remarks", "InQty", "OutQty", "InUnit"};
+    const QVariantList parameters{QStringLiteral("Corner Shop"), QStringLiteral("Main Bazar"), 8.0, 2,
+                                  QStringLiteral("Item: 7 - Soap"), 0};
+    const QStringList empty = printedLines(*made("rpt_ProductLedger", RecordSet::fromRows(columns, {}), parameters));
+    const QString all = empty.join('\n');
+    EXPECT_EQ(amountsOfLine(empty, QStringLiteral("Opening")), QList<double>{8}) << all.toStdString();
+    EXPECT_EQ(amountsOfLine(empty, QStringLiteral("Closing")), QList<double>{8}) << all.toStdString();
+    EXPECT_LT(empty.indexOf(QRegularExpression(QStringLiteral("Opening .*"))),
+              empty.indexOf(QRegularExpression(QStringLiteral("Closing .*"))));
+
+    const QStringList moved = printedLines(*made(
+        "rpt_ProductLedger", RecordSet::fromRows(columns, {{2, "SI-2", QDate(2024, 7, 6), "Nadeem", 0.0, 6.0, "1"}}),
+        parameters));
+    EXPECT_EQ(moved.filter(QRegularExpression(QStringLiteral("^Opening"))).size(), 1) << moved.join('\n').toStdString();
+    EXPECT_EQ(amountsOfLine(moved, QStringLiteral("Closing")), QList<double>{2});
+}
+
 TEST(StockDesigns, TheSummariesShowEachBalanceAndTheTotals)
 {
     auto summary = made("rpt_ProductSummary",

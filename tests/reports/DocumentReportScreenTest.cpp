@@ -24,6 +24,8 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QCompleter>
+#include <QAbstractItemView>
 #include <QDir>
 #include <QPointer>
 #include <QTemporaryDir>
@@ -87,6 +89,26 @@ protected:
         EXPECT_TRUE(m_screen.isNull() || !m_screen->isVisible());
     }
     const report::Report* shown() const { return m_screen->shownReport(); }
+    // A key while a drop-down or completion list is open goes to it, as the
+    // keyboard sends it there.
+    void popupKey(int k)
+    {
+        ASSERT_NE(QApplication::activePopupWidget(), nullptr);
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key(k));
+    }
+    // Esc to the open list; headless, no window manager hands the activation
+    // back to the screen and its control when the list closes.
+    void escapeList(QWidget* control)
+    {
+        popupKey(Qt::Key_Escape);
+        QApplication::processEvents();
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+        if (m_screen.isNull())
+            return;
+        m_screen->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(m_screen.data()));
+        control->setFocus(Qt::OtherFocusReason);
+    }
 
     QTemporaryDir m_printed;
     QByteArray m_savedPrintFolder;
@@ -132,6 +154,63 @@ TEST_P(DocumentReportScreenTest, AClerkPrintsThePartysSalesSummaryWithItsReturns
     EXPECT_TRUE(text.contains(QStringLiteral("Sales Invoice Summarize Report"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("1,055.00"))) << "1,085 less the return's 30";
     EXPECT_TRUE(text.contains(QStringLiteral("390.00"))) << "400 received less 10 paid back";
+    escapeCloses();
+}
+
+// Text typed into a list that chooses nothing is emptied before Alt+W runs
+// the report, as when the list is left: what the screen shows is what the
+// report used.
+TEST_P(DocumentReportScreenTest, AltWRunsWithTheListsAsTheyWouldBeLeft)
+{
+    ScriptedMessages boxes;
+    ASSERT_TRUE(open(kSalesKey));
+    EXPECT_EQ(focused(), QStringLiteral("dbc_AccountTitle"));
+    ui::DataCombo* party = list("dbc_AccountTitle");
+    for (const QString& typed : {QStringLiteral("Ali"), QStringLiteral("Nobody")}) {
+        SCOPED_TRACE(typed.toStdString());
+        party->setFocus(Qt::TabFocusReason);
+        typeHere(typed);
+        EXPECT_FALSE(party->hasChoice());
+        if (QApplication::activePopupWidget())
+            escapeList(party);   // the completion list offered names
+        EXPECT_EQ(party->currentText(), typed);
+        alt(Qt::Key_W);
+        ASSERT_NE(shown(), nullptr);
+        EXPECT_EQ(party->currentText(), QString()) << "the unchosen text is gone";
+        EXPECT_FALSE(shown()->parameter(2).toString().contains(QStringLiteral("A/c Title")))
+            << shown()->parameter(2).toString().toStdString();
+    }
+    // A chosen party stays and filters.
+    party->setFocus(Qt::TabFocusReason);
+    typeHere(QStringLiteral("Ali Traders Saddar"));
+    if (QApplication::activePopupWidget())
+        escapeList(party);
+    alt(Qt::Key_W);
+    EXPECT_EQ(party->currentText(), QStringLiteral("Ali Traders Saddar"));
+    EXPECT_TRUE(shown()->parameter(2).toString().startsWith(QStringLiteral("A/c Title: Ali Traders Saddar")));
+    EXPECT_TRUE(boxes.boxes().isEmpty()) << boxes.lastText().toStdString();
+    escapeCloses();
+}
+
+// Esc with a list's drop-down or completion list open closes that list only;
+// the next Esc closes the screen.
+TEST_P(DocumentReportScreenTest, EscClosesAnOpenListBeforeTheScreen)
+{
+    ASSERT_TRUE(open(kSalesKey));
+    ui::DataCombo* party = list("dbc_AccountTitle");
+    // The drop-down, opened with F4.
+    key(Qt::Key_F4);
+    ASSERT_NE(QApplication::activePopupWidget(), nullptr) << "the drop-down is open";
+    escapeList(party);
+    ASSERT_FALSE(m_screen.isNull());
+    EXPECT_TRUE(m_screen->isVisible());
+    // The completion list, opened by typing part of a name.
+    typeHere(QStringLiteral("Ali"));
+    ASSERT_NE(QApplication::activePopupWidget(), nullptr) << "the completion list is open";
+    escapeList(party);
+    ASSERT_FALSE(m_screen.isNull());
+    EXPECT_TRUE(m_screen->isVisible());
+    EXPECT_EQ(focused(), QStringLiteral("dbc_AccountTitle"));
     escapeCloses();
 }
 

@@ -153,7 +153,10 @@ TEST(ReportQueryPartsTest, NumberRangesAndPatternsAreBoundSafely)
     EXPECT_EQ(likePattern(QStringLiteral("a_1")), QStringLiteral("%A_1%"));
     EXPECT_EQ(likePattern(QStringLiteral("50%")), QStringLiteral("%50%%"));
     EXPECT_EQ(likePattern(QStringLiteral("a\\b")), QStringLiteral("%A\\\\B%"));
-    EXPECT_EQ(likeCondition(QStringLiteral("CellNo")), QStringLiteral("UPPER(CellNo) LIKE ? ESCAPE '\\'"));
+    EXPECT_EQ(likeCondition(QStringLiteral("CellNo")),
+              QStringLiteral("TRANSLATE(CellNo, 'abcdefghijklmnopqrstuvwxyz', 'ABCDEFGHIJKLMNOPQRSTUVWXYZ')"
+                             " LIKE ? ESCAPE '\\'"));
+    EXPECT_EQ(likePattern(QStringLiteral("ä1")), QStringLiteral("%ä1%")) << "only a-z are folded";
 }
 
 TEST(ReportShapeTest, RowsAreShapedByNameIntoTheDesignsOrder)

@@ -20,6 +20,7 @@
 #include "platform/ui/RightsWords.h"
 #include "platform/ui/ScreenRegistry.h"
 #include "reports/ReportScreen.h"
+#include "common/MenuTable.h"
 #include "reports/ReportScreens.h"
 #include "settings/RightsCheck.h"
 
@@ -27,6 +28,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFrame>
+#include <QImage>
 #include <QLabel>
 #include <QPointer>
 #include <QTemporaryDir>
@@ -188,6 +191,29 @@ const ScreenContract kContracts[] = {
 
 using PrintFolder = PdfPrintFolder;
 
+// The text of the label that names the control (its buddy), empty when none.
+QString labelOf(const QWidget* control)
+{
+    for (const QLabel* label : control->parentWidget()->findChildren<QLabel*>()) {
+        if (label->buddy() == control)
+            return label->text();
+    }
+    return {};
+}
+
+// The access letter of a caption ("Sho&w": W), or a null character.
+QChar accessLetter(const QString& caption)
+{
+    for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
+        if (caption[i] == QLatin1Char('&')) {
+            if (caption[i + 1] != QLatin1Char('&'))
+                return caption[i + 1].toUpper();
+            ++i;
+        }
+    }
+    return {};
+}
+
 class ReportScreenTest : public ReportScreenSession<ReportTest> {
 protected:
     void SetUp() override
@@ -256,8 +282,116 @@ TEST_P(ReportScreenTest, EveryScreenKeepsItsContract)
         }
         for (const QString& name : c.focusOrder)
             EXPECT_NE(m_screen->findChild<QWidget*>(name), nullptr) << name.toStdString();
+
+        // Each style list stands under its label "Style :".
+        for (const char* name : {"Cbo_Style", "cbo_Style", "Cbo_All"}) {
+            if (auto* styles = m_screen->findChild<QComboBox*>(QString::fromLatin1(name))) {
+                EXPECT_EQ(labelOf(styles), QStringLiteral("Style :")) << name;
+            }
+        }
+        // Each date box shows a whole date under its label and covers nothing.
+        auto* frame = child<QFrame>("Frame1");
+        const QList<QWidget*> controls = frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        for (const auto& [name, label] : {std::pair{"dtp_From", "From :"}, std::pair{"dtp_To", "To :"}}) {
+            auto* date = m_screen->findChild<ui::DateEdit*>(QString::fromLatin1(name));
+            if (!date)
+                continue;
+            EXPECT_GE(date->width(), date->sizeHint().width()) << name;
+            EXPECT_EQ(labelOf(date), QString::fromLatin1(label)) << name;
+            for (const QWidget* other : controls) {
+                if (other == date || !other->isVisible())
+                    continue;
+                EXPECT_FALSE(date->geometry().intersects(other->geometry()))
+                        << name << " covers " << other->objectName().toStdString() << " "
+                        << (qobject_cast<const QLabel*>(other) ? qobject_cast<const QLabel*>(other)->text()
+                                                                : QString())
+                               .toStdString();
+            }
+        }
+        // Every control of the panel lies inside it, none under the viewer.
+        for (const QWidget* control : controls) {
+            if (control->isVisible()) {
+                EXPECT_TRUE(frame->rect().contains(control->geometry())) << control->objectName().toStdString();
+            }
+        }
+        // No two captions of the screen, the viewer's among them, share an
+        // access letter, and none is the main menu's.
+        QHash<QChar, QString> letters;
+        QStringList captions;
+        for (const QLabel* label : m_screen->findChildren<QLabel*>())
+            captions << label->text();
+        for (const QAbstractButton* button : m_screen->findChildren<QAbstractButton*>())
+            captions << button->text();
+        for (const common::MenuEntry& entry : common::menuTable()) {
+            if (entry.kind == common::MenuKind::TopLevel)
+                captions << entry.captionText();
+        }
+        for (const QString& caption : captions) {
+            const QChar letter = accessLetter(caption);
+            if (letter.isNull())
+                continue;
+            EXPECT_FALSE(letters.contains(letter))
+                << "Alt+" << QString(letter).toStdString() << ": " << letters.value(letter).toStdString() << ", "
+                << caption.toStdString();
+            letters.insert(letter, caption);
+        }
+        EXPECT_EQ(letters.value(QLatin1Char('P')), QStringLiteral("&Print"));
+        EXPECT_EQ(letters.value(QLatin1Char('X')), QStringLiteral("E&xport PDF"));
         delete m_screen.data();
     }
+    for (const common::MenuEntry& entry : common::menuTable()) {
+        for (const char* taken : {"Alt+P", "Alt+X"})
+            EXPECT_NE(entry.shortcutText(), QString::fromLatin1(taken)) << entry.key;
+    }
+}
+
+// From the filters, Alt+P prints and Alt+X exports the shown report; every
+// control the Tab key stops at shows that it has the focus.
+TEST_P(ReportScreenTest, TheViewerPrintsAndExportsByItsKeysAndEveryFocusShows)
+{
+    ScriptedMessages boxes;
+    ASSERT_TRUE(open(kTrialKey));
+    child<QCheckBox>("Chk_OverAll")->setFocus(Qt::TabFocusReason);
+    key(Qt::Key_Space);
+    alt(Qt::Key_W);
+    ASSERT_NE(m_screen->shownReport(), nullptr);
+
+    PrintFolder folder;
+    tabTo(QStringLiteral("dbc_Session"));
+    alt(Qt::Key_P);
+    ASSERT_EQ(folder.files().size(), 1) << "printed from the session list";
+    EXPECT_TRUE(pdfText(folder.filePath(folder.files().first())).contains(QStringLiteral("Trial Balance Report")));
+    ScriptedFileChooser files;
+    const QString saved = folder.filePath(QStringLiteral("trial.pdf"));
+    files.answer(saved);
+    tabTo(QStringLiteral("dbc_Session"));
+    alt(Qt::Key_X);
+    EXPECT_TRUE(pdfText(saved).contains(QStringLiteral("Trial Balance Report"))) << "exported from the session list";
+    EXPECT_TRUE(boxes.boxes().isEmpty()) << boxes.lastText().toStdString();
+
+    // Round the whole ring once with Tab: each stop looks different while it
+    // has the focus.
+    tabTo(QStringLiteral("dbc_Session"));
+    QWidget* first = QApplication::focusWidget();
+    QStringList stops;
+    for (int i = 0; i < 60; ++i) {
+        QWidget* here = QApplication::focusWidget();
+        const QImage focusedLook = here->grab().toImage();
+        for (int step = 0; step < 5 && QApplication::focusWidget() == here; ++step)
+            key(Qt::Key_Tab);
+        ASSERT_NE(QApplication::focusWidget(), here) << "Tab stays on " << here->objectName().toStdString();
+        QApplication::processEvents();
+        stops << (here->objectName().isEmpty() ? QString::fromLatin1(here->metaObject()->className())
+                                               : here->objectName());
+        EXPECT_NE(here->grab().toImage(), focusedLook) << "no focus shown on " << stops.last().toStdString();
+        if (QApplication::focusWidget() == first)
+            break;
+    }
+    EXPECT_TRUE(stops.contains(QStringLiteral("cmd_Print")) && stops.contains(QStringLiteral("cmd_Export")))
+        << stops.join(QLatin1Char(' ')).toStdString();
+    key(Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_TRUE(m_screen.isNull() || !m_screen->isVisible());
 }
 
 TEST_P(ReportScreenTest, AClerkPrintsTheTrialBalanceFromTheKeyboard)

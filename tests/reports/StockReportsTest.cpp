@@ -3,6 +3,7 @@
 // the rate list, each with its filters, tied to the stock balance the
 // documents check against.
 #include "DocumentReportFixture.h"
+#include "OpenedReports.h"
 
 #include "catalogue/ItemQueries.h"
 #include "platform/report/ReportDesign.h"
@@ -361,6 +362,8 @@ TEST_P(StockReportsTest, TheLedgerRunsFromTheOpeningToTheClosing)
          {"0", "12", "6", "0"}, 8, "Item: 7 - Soap,  From: 01-Jul-2024 To 31-Jul-2024"},
         {"W2", {2024, 7, 6}, {2024, 7, 12}, 12, {"SI-2", "SR-1"}, {"0", "2"}, {"6", "0"}, 8,
          "Item: 7 - Soap,  From: 06-Jul-2024 To 12-Jul-2024"},
+        // A period without movements: the stock held is the opening and the closing.
+        {"W3", {2024, 7, 20}, {2024, 7, 31}, 8, {}, {}, {}, 8, "Item: 7 - Soap,  From: 20-Jul-2024 To 31-Jul-2024"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -396,6 +399,11 @@ TEST_P(StockReportsTest, TheLedgerRunsFromTheOpeningToTheClosing)
                   closing);
         EXPECT_EQ(stockBalance(soap(), c.to.addDays(1)), closing);
         EXPECT_EQ(stockBalance(soap(), c.from), c.opening);
+        // The print shows both, whether or not lines follow.
+        const QStringList printed = printedLines(*reports::makeReport(j));
+        EXPECT_EQ(amountsOfLine(printed, QStringLiteral("Opening")), QList<double>{c.opening});
+        EXPECT_EQ(amountsOfLine(printed, QStringLiteral("Closing")), QList<double>{c.closing})
+            << printed.join('\n').toStdString();
     }
 }
 

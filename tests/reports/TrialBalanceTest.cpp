@@ -1,6 +1,7 @@
 // The trial balance and subsidiary sheet rows on fixed books, on both
 // databases: every figure of every row, the listing and order rules, and the
 // ties between the totals and the posting lines.
+#include "OpenedReports.h"
 #include "ReportFixture.h"
 
 #include "accounts/AccountFigures.h"
@@ -295,6 +296,78 @@ TEST_P(TrialBalanceTest, TheSubsidiarySheetListsTheGroupsDirectDetailChildrenByT
     const reports::PreparedRun run = reports::prepareJob(db(), sb, v, settings::appSettings());
     ASSERT_TRUE(run.job);
     EXPECT_EQ(run.job->caption, QStringLiteral("Session : 2024, Group : Customers,  From: 01-Jul-2024 To 31-Jul-2024"));
+}
+
+// With "Show All Accounts" clear the accounts whose closing is nil are not
+// rows, yet their figures stand on one line above the totals, so every
+// column adds up over all accounts and the totals balance.
+TEST_P(TrialBalanceTest, TheAccountsNotListedKeepTheTotalsBalanced)
+{
+    // A customer who brought an opening and settled it in the period, and an
+    // account whose movements of the period cancel out.
+    setOpening(130003, session(), 100);
+    setOpening(290001, session(), -3100);
+    post(QStringLiteral("CR-2"), {2024, 7, 15}, {{110001, 100}, {130003, -100}});
+    addTitled(430002, QStringLiteral("Sundries"), 430000);
+    post(QStringLiteral("JV-1"), {2024, 7, 20}, {{430002, 50}, {110001, -50}});
+    post(QStringLiteral("JV-2"), {2024, 7, 21}, {{430002, -50}, {110001, 50}});
+
+    const reports::ReportScreenConfig& tb = reports::reportScreenConfig(u"frm_rpt_TrialBalanceReport");
+    const auto [lineDebit, lineCredit] = lineSums({2024, 7, 1}, {2024, 7, 31});
+    const QString notListed = QStringLiteral("Not listed: 2 accounts with a nil closing");
+    const struct {
+        bool includeBalance;
+        QString lastHeadings;
+        QList<double> notListedFigures;   // opening Dr, debit, credit, closing or net Cr (blanks left out)
+    } cases[] = {
+        {true, QStringLiteral("Closing Dr | Closing Cr"), {100, 50, 150}},
+        {false, QStringLiteral("Net Dr | Net Cr"), {50, 150, 100}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.includeBalance);
+        FilterValues v = july();
+        v.includeBalance = c.includeBalance;
+        const reports::PreparedRun run = reports::prepareJob(db(), tb, v, settings::appSettings());
+        ASSERT_TRUE(run.job);
+        EXPECT_EQ(run.job->rows.recordCount(), 10) << "the rows stay those whose closing is not nil";
+        const QStringList lines = printedLines(*reports::makeReport(*run.job));
+        const QString all = lines.join('\n');
+        EXPECT_EQ(lines.filter(QStringLiteral("Opening Dr | Opening Cr | Debit | Credit | ") + c.lastHeadings).size(),
+                  1)
+            << all.toStdString();
+        EXPECT_EQ(amountsOfLine(lines, notListed), c.notListedFigures) << all.toStdString();
+        const QList<double> totals = amountsOfLine(lines, QStringLiteral("Total"));
+        ASSERT_EQ(totals.size(), 6) << all.toStdString();
+        const int period = 2;
+        EXPECT_DOUBLE_EQ(totals[period], lineDebit) << "every account's debits";
+        EXPECT_DOUBLE_EQ(totals[period + 1], lineCredit);
+        EXPECT_DOUBLE_EQ(totals[period], totals[period + 1]);
+        EXPECT_DOUBLE_EQ(totals[period + 2], totals[period + 3]) << all.toStdString();
+        EXPECT_DOUBLE_EQ(totals[0], totals[1]) << "the openings balance";
+        EXPECT_EQ(totals[0] > 0, c.includeBalance);
+    }
+
+    // Every account listed: no such line, the same totals.
+    FilterValues every = july();
+    every.showAll = true;
+    const QStringList listed = printedLines(*reports::makeReport(*reports::prepareJob(db(), tb, every,
+                                                                                         settings::appSettings()).job));
+    EXPECT_TRUE(listed.filter(QStringLiteral("Not listed")).isEmpty());
+    EXPECT_DOUBLE_EQ(amountsOfLine(listed, QStringLiteral("Total")).at(2), lineDebit);
+
+    // The subsidiary sheet of the customers leaves out the settled one alike.
+    const reports::ReportScreenConfig& sb = reports::reportScreenConfig(u"frm_rpt_SubSidiarySheetReport");
+    FilterValues customers = july();
+    customers.account = 130000;
+    customers.accountText = QStringLiteral("Customers");
+    const reports::PreparedRun sheet = reports::prepareJob(db(), sb, customers, settings::appSettings());
+    ASSERT_TRUE(sheet.job);
+    const QStringList sheetLines = printedLines(*reports::makeReport(*sheet.job));
+    EXPECT_EQ(amountsOfLine(sheetLines, QStringLiteral("Not listed: 1 account with a nil closing")),
+              (QList<double>{100, 100}))
+        << sheetLines.join('\n').toStdString();
+    // Ali Traders' 500 + 1,095 - 730 and Bilal Store's 100 - 100.
+    EXPECT_EQ(amountsOfLine(sheetLines, QStringLiteral("Total")), (QList<double>{600, 0, 1095, 830, 865, 0}));
 }
 
 ORVEX_DB_TEST(TrialBalanceTest);

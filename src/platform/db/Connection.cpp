@@ -1,6 +1,7 @@
 #include "Connection.h"
 
 #include "ReadProgress.h"
+#include "SqliteFunctions.h"
 
 #include <QAtomicInt>
 #include <QDateTime>
@@ -115,6 +116,7 @@ void Connection::openSqlite()
         throw DbError(QStringLiteral("The file \"%1\" is not an Orvex database.").arg(file));
     }
 
+    addSqliteFunctions(m_db);
     exec(QStringLiteral("PRAGMA foreign_keys = ON"));
     scalar(QStringLiteral("PRAGMA journal_mode = WAL"));
     exec(QStringLiteral("PRAGMA synchronous = FULL"));

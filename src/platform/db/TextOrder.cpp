@@ -11,10 +11,11 @@ namespace {
 QString folded(const Connection& connection, const QString& column)
 {
     if (connection.isPostgres())
-        return QStringLiteral("(TRANSLATE(%1, 'abcdefghijklmnopqrstuvwxyz', 'ABCDEFGHIJKLMNOPQRSTUVWXYZ')) COLLATE \"C\"")
-            .arg(column);
+        return QLatin1Char('(') + asciiFolded(column) + QStringLiteral(") COLLATE \"C\"");
     return QStringLiteral("UPPER(%1)").arg(column);
 }
+
+} // namespace
 
 QString asciiUpper(const QString& text)
 {
@@ -26,7 +27,10 @@ QString asciiUpper(const QString& text)
     return upper;
 }
 
-} // namespace
+QString asciiFolded(const QString& column)
+{
+    return QStringLiteral("TRANSLATE(%1, 'abcdefghijklmnopqrstuvwxyz', 'ABCDEFGHIJKLMNOPQRSTUVWXYZ')").arg(column);
+}
 
 QString textOrder(const Connection& connection, const QString& column)
 {

@@ -24,4 +24,11 @@ QString containsCondition(const Connection& connection, const QString& column);
 // \ taken as themselves.
 QString containsPattern(const QString& text);
 
+// The column with a-z as A-Z and every other character as it is, in one
+// expression both databases run alike (SQLite through the TRANSLATE the
+// connection adds); compare it with asciiUpper of the typed text.
+QString asciiFolded(const QString& column);
+// The text with a-z as A-Z, every other character as it is.
+QString asciiUpper(const QString& text);
+
 } // namespace orvex::db

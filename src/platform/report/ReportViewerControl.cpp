@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QToolButton>
@@ -21,6 +22,8 @@
 namespace orvex::report {
 
 namespace {
+
+constexpr int kFocusFrame = 2;   // pixels
 
 QToolButton* makeButton(QWidget* parent, const QString& name, const QString& text, const QString& tip)
 {
@@ -51,9 +54,10 @@ ReportViewerControl::ReportViewerControl(QWidget* parent)
     auto* barLayout = new QHBoxLayout(bar);
     barLayout->setContentsMargins(4, 2, 4, 2);
 
-    m_print = makeButton(bar, QStringLiteral("cmd_Print"), QStringLiteral("Print"), QStringLiteral("Print Report"));
-    m_export = makeButton(bar, QStringLiteral("cmd_Export"), QStringLiteral("Export PDF"),
-                          QStringLiteral("Export Report to PDF"));
+    // Alt+P and Alt+X: no report screen uses P or X as an access key.
+    m_print = makeButton(bar, QStringLiteral("cmd_Print"), QStringLiteral("&Print"), QStringLiteral("Print Report (Alt+P)"));
+    m_export = makeButton(bar, QStringLiteral("cmd_Export"), QStringLiteral("E&xport PDF"),
+                          QStringLiteral("Export Report to PDF (Alt+X)"));
     m_first = makeButton(bar, QStringLiteral("cmd_FirstPage"), QStringLiteral("|<"), QStringLiteral("First Page"));
     m_previous = makeButton(bar, QStringLiteral("cmd_PreviousPage"), QStringLiteral("<"), QStringLiteral("Previous Page"));
     m_pageLabel = new QLabel(bar);
@@ -82,7 +86,8 @@ ReportViewerControl::ReportViewerControl(QWidget* parent)
     barLayout->addStretch(1);
 
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
+    // Room for the frame that shows the control has the focus.
+    layout->setContentsMargins(kFocusFrame, kFocusFrame, kFocusFrame, kFocusFrame);
     layout->setSpacing(0);
     layout->addWidget(bar);
     layout->addWidget(m_preview, 1);
@@ -97,7 +102,43 @@ ReportViewerControl::ReportViewerControl(QWidget* parent)
             [this](int index) { m_preview->setZoom(m_zoomBox->itemData(index).toInt()); });
     connect(m_preview, &ReportPreview::pageChanged, this, [this] { updatePageState(); });
     m_preview->installEventFilter(this);
+    m_preview->setFrameStyle(QFrame::Box | QFrame::Plain);
+    m_preview->setLineWidth(kFocusFrame);
+    showPreviewFocus(false);
     updatePageState();
+}
+
+void ReportViewerControl::showPreviewFocus(bool focused)
+{
+    QPalette palette = m_preview->palette();
+    palette.setColor(QPalette::WindowText, focused ? this->palette().color(QPalette::Highlight)
+                                                   : this->palette().color(QPalette::Mid));
+    m_preview->setPalette(palette);
+    m_preview->update();
+}
+
+void ReportViewerControl::paintEvent(QPaintEvent* event)
+{
+    QWidget::paintEvent(event);
+    if (!hasFocus())
+        return;
+    QPainter painter(this);
+    painter.setPen(QPen(palette().color(QPalette::Highlight), kFocusFrame));
+    painter.setBrush(Qt::NoBrush);
+    const double half = kFocusFrame / 2.0;
+    painter.drawRect(QRectF(rect()).adjusted(half, half, -half, -half));
+}
+
+void ReportViewerControl::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void ReportViewerControl::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 bool ReportViewerControl::pageByKey(int key)
@@ -122,6 +163,8 @@ bool ReportViewerControl::pageByKey(int key)
 
 bool ReportViewerControl::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == m_preview && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
+        showPreviewFocus(event->type() == QEvent::FocusIn);
     if (watched == m_preview && event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(event)->modifiers() == Qt::NoModifier &&
         pageByKey(static_cast<QKeyEvent*>(event)->key()))

@@ -65,10 +65,15 @@ protected:
     // focus is inside the control.
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // The control and its page show a coloured frame while they have the focus.
+    void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     void updatePageState();
     bool pageByKey(int key);
+    void showPreviewFocus(bool focused);
 
     const Report* m_source = nullptr;
     ReportPreview* m_preview;
