@@ -1,5 +1,6 @@
 #pragma once
 
+#include "MenuScreens.h"
 #include "TradeFixture.h"
 
 #include "accounts/PostingLine.h"
@@ -60,7 +61,7 @@ std::unique_ptr<Screen> openFromMenu(db::Connection& connection, const QString& 
     ui::ScreenRegistry registry;
     stock::registerStockScreens(registry);
     db::setProcessConnection(&connection);
-    std::unique_ptr<QWidget> opened(registry.create(menuKey));
+    std::unique_ptr<QWidget> opened(createForMenu(registry, menuKey));
     db::setProcessConnection(nullptr);
     std::unique_ptr<Screen> screen(qobject_cast<Screen*>(opened.get()));
     if (!screen)

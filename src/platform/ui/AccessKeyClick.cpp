@@ -17,11 +17,11 @@ protected:
     {
         if (watched != m_button || event->type() != QEvent::Shortcut)
             return false;
-        // A letter that two buttons share only moves the focus, as Qt does.
+        // A letter that two buttons share only moves the focus, as Qt does;
+        // a sole one clicks and leaves the focus where the clerk typed, as
+        // Qt's own animated click does.
         if (static_cast<QShortcutEvent*>(event)->isAmbiguous() || !m_button->isEnabled())
             return false;
-        if (m_button->focusPolicy() != Qt::NoFocus)
-            m_button->setFocus(Qt::ShortcutFocusReason);
         m_button->click();
         return true;
     }
