@@ -39,15 +39,13 @@ protected:
             return;
         signInAsAdministrator(db());
         captureShownReports();
-        db::setProcessConnection(&db());
-        m_menu = std::make_unique<MenuHost>(&sales::registerSalesScreens);
+        m_menu = std::make_unique<MenuHost>(db(), &sales::registerSalesScreens);
     }
     void TearDown() override
     {
         // The screen belongs to the main window's work area.
         (void)m_screen.release();
         m_menu.reset();
-        db::setProcessConnection(nullptr);
         report::setReportViewerOpener({});
         RegionPrintTest::TearDown();
     }

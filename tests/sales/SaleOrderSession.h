@@ -30,8 +30,7 @@ protected:
                   {QDate(2030, 1, 31)});
         addNamedAccount(240001, QStringLiteral("Saleem"), 240000);
         addSoapAndOil(50);
-        db::setProcessConnection(&db());
-        m_menu = std::make_unique<MenuHost>(&sales::registerSalesScreens);
+        m_menu = std::make_unique<MenuHost>(db(), &sales::registerSalesScreens);
     }
 
     void TearDown() override
@@ -39,7 +38,6 @@ protected:
         // The screen belongs to the main window's work area.
         (void)m_screen.release();
         m_menu.reset();
-        db::setProcessConnection(nullptr);
         TradeSession::TearDown();
     }
 

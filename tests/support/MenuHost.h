@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/MenuTable.h"
+#include "platform/db/ProcessConnection.h"
 #include "platform/ui/ScreenFrame.h"
 #include "platform/ui/ScreenRegistry.h"
 #include "settings/AppSettings.h"
@@ -47,11 +48,12 @@ inline QWidget* runMenuEntry(shell::frm_Main& main, const QString& menuKey)
 // The main window with the screens one registration adds, for opening a
 // screen as the clerk does: by its menu entry's shortcut key, or by the
 // entry itself where it has none. The screens it opens live in its work
-// area and go with it.
+// area and go with it. The connection is the process's for the host's life.
 class MenuHost {
 public:
-    explicit MenuHost(const std::function<void(ui::ScreenRegistry&)>& registerScreens)
+    MenuHost(db::Connection& connection, const std::function<void(ui::ScreenRegistry&)>& registerScreens)
     {
+        db::setProcessConnection(&connection);
         ui::ScreenRegistry& registry = ui::ScreenRegistry::instance();
         const QStringList before = registry.keys();
         registerScreens(registry);
@@ -72,6 +74,7 @@ public:
         m_main.reset();
         for (const QString& key : std::as_const(m_added))
             ui::ScreenRegistry::instance().remove(key);
+        db::setProcessConnection(nullptr);
     }
 
     MenuHost(const MenuHost&) = delete;
