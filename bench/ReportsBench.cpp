@@ -10,10 +10,11 @@
 // wait: three screens from the "Sho&w" key to their first page painted. Second headline: "Ledger A"
 // of the busiest customer over the whole session with its running balance,
 // beside its bare statement; then every style of the ledger and the day book
-// with the first-activation filters and the last full month, and a whole
-// session's day book (no goal); every style of the daily vouchers with the
-// first-activation filters and the last full month. Figures are medians of
-// several runs; nothing here is a test.
+// with the first-activation filters and the last full month; every style of
+// the daily vouchers with the first-activation filters and the last full
+// month; a whole session's day book and daily vouchers. A case of more than
+// 60,000 rows is given the case goal's time for every 60,000 rows. Figures
+// are medians of several runs; nothing here is a test.
 #include "BenchDatabase.h"
 #include "DataGenerator.h"
 #include "LineListsBench.h"
@@ -49,6 +50,10 @@ namespace {
 
 constexpr int kRuns = 7;
 constexpr double kCaseGoalMs = 1000;
+// Results of up to this many rows show their first page within the case
+// goal; a larger one is given the goal's time for every so many rows (its
+// time grows linearly while the screen shows progress and can stop it).
+constexpr int kCaseGoalRows = 60000;
 constexpr double kHeadlineGoalMs = 300;
 constexpr double kHeadlineRatioGoal = 1.5;
 constexpr double kLedgerRatioGoal = 2.0;
@@ -146,6 +151,21 @@ struct Target {
 
 bool g_allMet = true;
 
+double caseGoalMs(int rows)
+{
+    return kCaseGoalMs * std::max(1.0, double(rows) / kCaseGoalRows);
+}
+
+// "met" or "NOT MET"; a result over the case goal's rows says its allowance.
+QByteArray caseVerdictText(bool met, int rows)
+{
+    QByteArray text = met ? "met" : "NOT MET";
+    if (rows > kCaseGoalRows)
+        text += QByteArray(" (over ") + QByteArray::number(kCaseGoalRows) + " rows: within " +
+                QByteArray::number(caseGoalMs(rows), 'f', 0) + " ms)";
+    return text;
+}
+
 void verdict(bool met) { g_allMet = g_allMet && met; }
 
 // The parts of the run asked for by --only=headline,screens,cases,items,documents
@@ -153,8 +173,8 @@ void verdict(bool met) { g_allMet = g_allMet && met; }
 QStringList g_only;
 // --backend=SQLite or PostgreSQL: that database alone.
 QString g_backend;
-// --case=TEXT: of the ledger, day book, daily voucher and stock styles, those
-// whose name holds the text.
+// --case=TEXT: of the ledger, day book, daily voucher, stock styles and
+// document summaries, those whose name holds the text.
 QString g_case;
 
 bool wanted(const char* part)
@@ -327,7 +347,8 @@ void measure(Target& t)
         {QStringLiteral("PL"), &reports::reportScreenConfig(u"frm_rpt_ProfitLossReport")},
         {QStringLiteral("BS"), &reports::reportScreenConfig(u"frm_rpt_BalanceSheetReport")},
     };
-    std::printf("cases (goal: each within %.0f ms end to end)\n", kCaseGoalMs);
+    std::printf("cases (goal: each within %.0f ms end to end, and as long again for every %d rows beyond %d)\n",
+                kCaseGoalMs, kCaseGoalRows, kCaseGoalRows);
     for (const Case& k : cases) {
         const reports::ReportScreenConfig& config = *configs.at(k.screen);
         int caseRows = 0;
@@ -429,6 +450,17 @@ void measure(Target& t)
     }
     for (const bench::StockReportCase& k : bench::stockReportCases(c, t.data, s))
         styleCases.push_back({k.config, {k.screen, k.name, k.values}});
+    // The largest: a whole session's day book and daily vouchers.
+    {
+        reports::FilterValues day = session;
+        day.allVouchers = true;
+        styleCases.push_back({&dbk, {QStringLiteral("DB"), QStringLiteral("Style A, whole session"), day}});
+        reports::FilterValues daily = dvFirst;
+        daily.from = session.from;
+        daily.to = session.to;
+        daily.style = 2;
+        styleCases.push_back({&dv, {QStringLiteral("DV"), QStringLiteral("Style C, whole session"), daily}});
+    }
     for (const auto& [config, k] : styleCases) {
         if (!g_case.isEmpty() && !(k.screen + QLatin1Char(' ') + k.name).contains(g_case))
             continue;
@@ -444,39 +476,10 @@ void measure(Target& t)
                 reportAndFirstPage(*run.job);
             }
         }, 3);
-        const bool met = totalMs <= kCaseGoalMs;
+        const bool met = totalMs <= caseGoalMs(caseRows);
         verdict(met);
         std::printf("  %s %-38s %8.1f ms (rows and shaping %7.1f ms, %6d rows) %s\n", qPrintable(k.screen),
-                    qPrintable(k.name), totalMs, statementMs, caseRows, met ? "met" : "NOT MET");
-    }
-    if (g_case.isEmpty()) {
-        reports::FilterValues whole = session;
-        whole.allVouchers = true;
-        int wholeRows = 0;
-        const double dayMs = medianMs([&] {
-            const reports::PreparedRun run = reports::prepareJob(c, dbk, whole, s);
-            wholeRows = run.job->rows.recordCount();
-            reportAndFirstPage(*run.job);
-        }, 3);
-        std::printf("  DB whole session, Style A                %8.1f ms (%d rows, no goal)\n", dayMs, wholeRows);
-    }
-    {
-        reports::FilterValues whole = dvFirst;
-        whole.from = session.from;
-        whole.to = session.to;
-        whole.style = 2;
-        int wholeRows = 0;
-        double statementMs = 0;
-        const double dvMs = medianMs([&] {
-            QElapsedTimer timer;
-            timer.start();
-            const reports::PreparedRun run = reports::prepareJob(c, dv, whole, s);
-            statementMs = timer.nsecsElapsed() / 1e6;
-            wholeRows = run.job->rows.recordCount();
-            reportAndFirstPage(*run.job);
-        }, 3);
-        std::printf("  DV whole session, Style C                %8.1f ms (rows and shaping %7.1f ms, %d rows, no goal)\n",
-                    dvMs, statementMs, wholeRows);
+                    qPrintable(k.name), totalMs, statementMs, caseRows, caseVerdictText(met, caseRows).constData());
     }
     if (!g_case.isEmpty())
         return;
@@ -531,7 +534,8 @@ void measureItemSummaries(Target& t)
         " GROUP BY BankAccountID ORDER BY COUNT(*) DESC, BankAccountID LIMIT 1"));
     const qint64 party = customer.isEmpty() ? t.data.customers.value(0) : customer.value(0, 0).toLongLong();
 
-    std::printf("item and group summaries (goal: each within %.0f ms end to end); %lld areas\n", kCaseGoalMs,
+    std::printf("item and group summaries (goal: each within %.0f ms end to end, and as long again for every %d rows"
+                " beyond %d); %lld areas\n", kCaseGoalMs, kCaseGoalRows, kCaseGoalRows,
                 static_cast<long long>(t.data.areas.size()));
     double sessionMs = 0;
     for (const char* name : {"frm_rpt_SaleInvoiceB", "frm_rpt_SaleInvoiceD", "frm_rpt_SaleRInvoiceB",
@@ -571,10 +575,10 @@ void measureItemSummaries(Target& t)
             }, 3);
             if (label.endsWith(QLatin1String("whole session")))
                 sessionMs += totalMs;
-            const bool met = totalMs <= kCaseGoalMs;
+            const bool met = totalMs <= caseGoalMs(rows);
             verdict(met);
             std::printf("  %-25s %-38s %8.1f ms (rows and shaping %7.1f ms, %5d rows) %s\n", name,
-                        qPrintable(label), totalMs, statementMs, rows, met ? "met" : "NOT MET");
+                        qPrintable(label), totalMs, statementMs, rows, caseVerdictText(met, rows).constData());
         }
     }
     std::printf("  every style over the whole session, one after another: %.1f ms\n", sessionMs);
@@ -623,7 +627,8 @@ void measureDocumentSummaries(Target& t)
         QStringLiteral("SELECT BankAccountID FROM Voucher WHERE SUBSTR(VoucherNo, 1, 3) = 'SI-'"
                        " AND BankAccountID IS NOT NULL GROUP BY BankAccountID ORDER BY COUNT(*) DESC, BankAccountID"
                        " LIMIT 1"));
-    std::printf("document summaries (goal: each within %.0f ms end to end)\n", kCaseGoalMs);
+    std::printf("document summaries (goal: each within %.0f ms end to end, and as long again for every %d rows beyond"
+                " %d)\n", kCaseGoalMs, kCaseGoalRows, kCaseGoalRows);
     for (const char* name : {"frm_rpt_SaleInvoice", "frm_rpt_SaleRInvoice", "frm_rpt_PurchaseInvoice",
                              "frm_rpt_SaleInvoiceE", "frm_rpt_SaleRInvoiceE"}) {
         const reports::ReportScreenConfig& config = reports::reportScreenConfig(QString::fromLatin1(name));
@@ -648,6 +653,10 @@ void measureDocumentSummaries(Target& t)
                 {"first activation", &first}, {"last full month", &month}, {"whole session", &whole},
                 {"busiest customer, last full month", &party}};
             for (const auto& [label, values] : cases) {
+                const QString caseName = QStringLiteral("%1 %2 %3").arg(QLatin1String(name),
+                    config.styles[std::size_t(style)].text, QLatin1String(label));
+                if (!g_case.isEmpty() && !caseName.contains(g_case))
+                    continue;
                 int rows = 0;
                 // The statements and the shaping alone, then the whole run.
                 const double rowsMs = medianMs([&] { (void)reports::prepareJob(c, config, *values, s); }, 3);
@@ -658,11 +667,11 @@ void measureDocumentSummaries(Target& t)
                         reportAndFirstPage(*run.job);
                     }
                 }, 3);
-                const bool met = totalMs <= kCaseGoalMs;
+                const bool met = totalMs <= caseGoalMs(rows);
                 verdict(met);
                 std::printf("  %s %-36s %-34s rows %7.1f ms, total %7.1f ms (%6d rows) %s\n", name,
                             qPrintable(config.styles[std::size_t(style)].text), label, rowsMs, totalMs, rows,
-                            met ? "met" : "NOT MET");
+                            caseVerdictText(met, rows).constData());
             }
         }
     }

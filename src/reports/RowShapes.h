@@ -19,6 +19,9 @@ class NamedRow {
 public:
     NamedRow& add(const QString& column, const QVariant& value)
     {
+        // Rows are shaped by the ten thousand: one allocation holds most.
+        if (m_values.empty())
+            m_values.reserve(16);
         m_values.emplace_back(column, value);
         return *this;
     }

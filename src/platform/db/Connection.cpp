@@ -156,12 +156,12 @@ void Connection::openPostgres()
     }
 }
 
-QSqlQuery Connection::run(const QString& sql, const QVariantList& params)
+QSqlQuery Connection::run(const QString& sql, const QVariantList& params, bool forwardOnly)
 {
     if (!m_db.isOpen())
         throw DbError(QStringLiteral("The database connection is closed."), sql);
     QSqlQuery q(m_db);
-    q.setForwardOnly(true);
+    q.setForwardOnly(forwardOnly);
     bool ok = false;
     if (params.isEmpty()) {
         ok = q.exec(sql);
@@ -187,7 +187,12 @@ int Connection::exec(const QString& sql, const QVariantList& params)
 
 RecordSet Connection::query(const QString& sql, const QVariantList& params)
 {
-    QSqlQuery q = run(sql, params);
+    // PostgreSQL hands a forward-only result over row by row, and a query run
+    // meanwhile on the connection (from a window answering the user while the
+    // rows are told) would drop the rest of it. A read that tells its progress
+    // takes the whole result from the server first and then goes through it.
+    const bool wholeFirst = isPostgres() && currentReadProgress();
+    QSqlQuery q = run(sql, params, !wholeFirst);
     return collect(q, sql, params);
 }
 
@@ -198,10 +203,8 @@ RecordSet Connection::collect(QSqlQuery& q, const QString& sql, const QVariantLi
     const int columns = record.count();
     for (int c = 0; c < columns; ++c)
         data->columns << record.fieldName(c);
-    // PostgreSQL hands a forward-only result over row by row, and a query run
-    // meanwhile on the connection (from a window answering the user) would
-    // drop the rest of it: its reads are not told.
-    const ReadProgress progress = isPostgres() ? ReadProgress() : currentReadProgress();
+    // A forward-only PostgreSQL result (a kept statement's) is not told: see query().
+    const ReadProgress progress = isPostgres() && q.isForwardOnly() ? ReadProgress() : currentReadProgress();
     constexpr int kRowsBetweenProgress = 4096;
     while (q.next()) {
         QVariantList row;

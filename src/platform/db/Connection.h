@@ -69,7 +69,7 @@ private:
     explicit Connection(const ConnectionSettings& settings);
     void openSqlite();
     void openPostgres();
-    QSqlQuery run(const QString& sql, const QVariantList& params);
+    QSqlQuery run(const QString& sql, const QVariantList& params, bool forwardOnly = true);
     QSqlQuery& runKept(const QString& sql, const QVariantList& params);
     RecordSet collect(QSqlQuery& q, const QString& sql, const QVariantList& params);
 

@@ -8,9 +8,10 @@ namespace orvex::db {
 // Told, every few thousand rows, how many rows the query being read has
 // given so far; answers false to stop reading (the query then throws
 // ReadStopped). A long report reads hundreds of thousands of rows: this lets
-// its screen show how far it has come, answer the user and stop. SQLite
-// only: on PostgreSQL a query run from inside the progress would drop the
-// rows of the one being read.
+// its screen show how far it has come, answer the user and stop. On
+// PostgreSQL such a read takes the whole result from the server before its
+// rows are gone through and told, so a query run from inside the progress
+// cannot cut it short.
 using ReadProgress = std::function<bool(int rowsRead)>;
 
 // The progress told while it lives, for the queries started on this thread

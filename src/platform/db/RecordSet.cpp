@@ -68,6 +68,10 @@ int RecordSet::fieldIndex(const QString& name) const
 {
     if (!m_data)
         return -1;
+    // Most callers spell a column as the statement did: that is found first.
+    const qsizetype exact = m_data->columns.indexOf(name);
+    if (exact >= 0)
+        return int(exact);
     for (int i = 0; i < m_data->columns.size(); ++i) {
         if (m_data->columns.at(i).compare(name, Qt::CaseInsensitive) == 0)
             return i;

@@ -168,6 +168,7 @@ bool mayTakeSeveralLines(const QVariant& value, const ValueFormat& format)
 // height only when it is a line or box drawn there, a text set smaller (it
 // keeps its neighbours' baseline and so moves down) or a text that wraps; a
 // text that grows pushes the items under it, and then the band is laid out.
+// A number whose longest text fits its box is not formatted.
 // Every other item is skipped: most rows of a long report are measured by
 // reading their values, with nothing formatted or placed.
 double measureBand(const Band& band, const EvalContext& context, double width)
@@ -199,6 +200,16 @@ double measureBand(const Band& band, const EvalContext& context, double width)
             if (!mayTakeSeveralLines(value, item.format))
                 continue;
             valueRead = true;
+        }
+        if (!item.canGrow && rect.bottom() <= band.height) {
+            // A number short enough to fit its box keeps its size and its place.
+            if (!valueRead) {
+                value = item.value ? item.value(context) : QVariant();
+                valueRead = true;
+            }
+            const std::optional<int> longest = longestNumberText(value, item.format, decimalsFor(item.format, context));
+            if (longest && numberTextSurelyFits(*longest, item.style, rect.width()))
+                continue;
         }
         if (item.suppress && item.suppress(context))
             continue;

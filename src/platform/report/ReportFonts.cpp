@@ -57,13 +57,12 @@ const QFontMetricsF& magnifiedMetrics(const TextStyle& style)
 // whatever its kerning.
 constexpr double kRoomForKerning = 0.9;
 
-// The width of a one-line text of printable Latin-1 letters from their own
-// advances, without shaping it; nothing for other texts. Kerning may make the real
-// width a little smaller or larger.
-std::optional<double> letterAdvanceSum(const QString& text, const TextStyle& style)
+using Advances = std::array<double, 256>;
+
+// The advances of the printable Latin-1 letters in the style.
+const Advances& advancesOf(const TextStyle& style)
 {
     using Key = std::tuple<double, bool, bool, bool, bool>;
-    using Advances = std::array<double, 256>;
     static auto* cache = new std::map<Key, Advances>;
     const Key key{style.size, style.bold, style.italic, style.underline, style.urdu};
     auto found = cache->find(key);
@@ -74,11 +73,20 @@ std::optional<double> letterAdvanceSum(const QString& text, const TextStyle& sty
             advances[std::size_t(code)] = metrics.horizontalAdvance(QChar(code)) / kMagnification;
         found = cache->emplace(key, advances).first;
     }
+    return found->second;
+}
+
+// The width of a one-line text of printable Latin-1 letters from their own
+// advances, without shaping it; nothing for other texts. Kerning may make the real
+// width a little smaller or larger.
+std::optional<double> letterAdvanceSum(const QString& text, const TextStyle& style)
+{
+    const Advances& advances = advancesOf(style);
     double sum = 0;
     for (const QChar c : text) {
         if (c.unicode() < 32 || c.unicode() > 255)
             return std::nullopt;
-        sum += found->second[c.unicode()];
+        sum += advances[c.unicode()];
     }
     return sum;
 }
@@ -191,6 +199,15 @@ TextStyle fittedStyle(const QString& text, const TextStyle& style, double width)
     const double share = width * kRoomForHinting / needed;
     fitted.size = std::max(style.size * kSmallestShare, std::floor(style.size * share * 10) / 10);
     return fitted;
+}
+
+bool numberTextSurelyFits(int characters, const TextStyle& style, double width)
+{
+    const Advances& advances = advancesOf(style);
+    double widest = 0;
+    for (const char c : {'0', '1', '2', '3', '4', '5', '6', '7', '8', '9', ',', '.', '-'})
+        widest = std::max(widest, advances[std::size_t(c)]);
+    return characters * widest <= width * kRoomForKerning;
 }
 
 } // namespace orvex::report

@@ -41,5 +41,9 @@ double textWidth(const QString& text, const TextStyle& style);
 // the same style when it fits, else a smaller size, down to half the size,
 // beyond which the text runs over its box.
 TextStyle fittedStyle(const QString& text, const TextStyle& style, double width);
+// True when any number text of that many characters (digits, signs and
+// separators) fits a box of that width in the style, so fittedStyle would
+// keep the style; false when it may not.
+bool numberTextSurelyFits(int characters, const TextStyle& style, double width);
 
 } // namespace orvex::report

@@ -170,4 +170,27 @@ QString formatValue(const QVariant& value, const ValueFormat& format, int decima
     return format.prefix + text + format.suffix;
 }
 
+std::optional<int> longestNumberText(const QVariant& value, const ValueFormat& format, int decimals)
+{
+    if (!format.prefix.isEmpty() || !format.suffix.isEmpty())
+        return std::nullopt;
+    double magnitude = 0;
+    int places = 0;
+    bool separators = false;
+    if (isFractionType(value)) {
+        magnitude = std::abs(value.toDouble());
+        places = std::max(0, decimals);
+        separators = format.thousands;
+    } else if (isIntegerType(value)) {
+        magnitude = std::abs(double(value.toLongLong()));
+    } else {
+        return std::nullopt;
+    }
+    if (!std::isfinite(magnitude) || magnitude >= 1e15)
+        return std::nullopt;
+    // One digit more for a rounding that carries (999.995 to 1,000.00).
+    const int digits = magnitude < 1 ? 2 : int(std::floor(std::log10(magnitude))) + 2;
+    return 1 + digits + (separators ? (digits - 1) / 3 : 0) + (places > 0 ? places + 1 : 0);
+}
+
 } // namespace orvex::report

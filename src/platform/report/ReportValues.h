@@ -21,6 +21,10 @@ std::optional<QVariant> parameterValue(const QVariant& raw, ValueKind kind);
 // The text a value prints as: numbers with their decimals and thousands
 // separators, whole numbers plain, dates by the format, yes/no as "Yes"/"No".
 QString formatValue(const QVariant& value, const ValueFormat& format, int decimals);
+// The most characters formatValue can give a number in that format (sign,
+// digits, separators, decimals), without formatting it; nothing for any
+// other value or a format with a prefix or suffix.
+std::optional<int> longestNumberText(const QVariant& value, const ValueFormat& format, int decimals);
 
 // A number with fixed decimals and thousands separators ("1,234.50").
 QString formatNumber(double value, int decimals, bool thousands = true);

@@ -1,7 +1,7 @@
-// A long query on SQLite tells how many rows it has read and stops when
-// told; a query run from inside the progress reads as usual, and outside a
-// scope nothing is told. On PostgreSQL nothing is told: a query run from
-// inside the progress would drop the rows of the one being read.
+// A long query tells how many rows it has read and stops when told; a query
+// run from inside the progress reads as usual and leaves the long one whole
+// (on PostgreSQL a forward-only result would lose its rest to it), and
+// outside a scope nothing is told.
 #include "DbTest.h"
 
 #include "platform/db/ReadProgress.h"
@@ -31,10 +31,11 @@ TEST_P(ReadProgressTest, TellsTheRowsReadAndStopsWhenTold)
             EXPECT_EQ(db().query(QStringLiteral("SELECT 1")).recordCount(), 1);
             return true;
         });
-        EXPECT_EQ(manyRows().recordCount(), 10000);
+        const orvex::db::RecordSet rows = manyRows();
+        ASSERT_EQ(rows.recordCount(), 10000);
+        EXPECT_EQ(rows.value(9999, 0).toInt(), 10000);
     }
-    const bool tells = !db().isPostgres();
-    EXPECT_EQ(told, (tells ? std::vector<int>{4096, 8192} : std::vector<int>{}));
+    EXPECT_EQ(told, (std::vector<int>{4096, 8192}));
 
     told.clear();
     {
@@ -42,16 +43,13 @@ TEST_P(ReadProgressTest, TellsTheRowsReadAndStopsWhenTold)
             told.push_back(rows);
             return false;
         });
-        if (tells)
-            EXPECT_THROW(manyRows(), ReadStopped);
-        else
-            EXPECT_EQ(manyRows().recordCount(), 10000);
+        EXPECT_THROW(manyRows(), ReadStopped);
     }
-    EXPECT_EQ(told, (tells ? std::vector<int>{4096} : std::vector<int>{}));
+    EXPECT_EQ(told, std::vector<int>{4096});
 
     // Outside a scope, and on the same connection after a stop, rows read as usual.
     EXPECT_EQ(manyRows().recordCount(), 10000);
-    EXPECT_EQ(told.size(), tells ? 1u : 0u);
+    EXPECT_EQ(told.size(), 1u);
 }
 
 } // namespace

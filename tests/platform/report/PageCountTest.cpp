@@ -8,6 +8,7 @@
 #include "platform/report/Report.h"
 #include "platform/report/ReportError.h"
 #include "platform/report/ReportPreview.h"
+#include "platform/report/ReportValues.h"
 
 #include "platform/db/RecordSet.h"
 
@@ -62,6 +63,10 @@ RecordSet mixedRows()
             {QVariant(), "WWWWWWWWWWWWWWWWW", 3.0, false},
             {"Shop 4", "code\nof two lines", 4.0, true},
             {"   indented\nname", "B-1", 5.0, false},
+            // Numbers too long for their box are set smaller and move down.
+            {"Big", "B-2", 123456789012.5, false},
+            {"Whole", "B-3", qlonglong(98765432101), false},
+            {"Owed", "B-4", -99999999.995, false},
         });
 }
 
@@ -84,6 +89,31 @@ TEST(PageCount, MeasuredBandsAreAsHighAsTheirLayout)
             EXPECT_DOUBLE_EQ(measureBand(detail, context, 500), layoutBand(detail, context, 500).height);
         }
     }
+}
+
+// Numbers are measured without being formatted: no number's text is longer
+// than the bound the measure takes for it, however it rounds.
+TEST(PageCount, NoNumberTextIsLongerThanItsBound)
+{
+    ValueFormat grouped;
+    ValueFormat plainFormat;
+    plainFormat.thousands = false;
+    const QVariant values[] = {0.0, -0.004, 0.995, 999.995, -999999.995, 123456789012.5, 99999999999999.0,
+                               0, -7, qlonglong(-98765432101), 1234567};
+    for (const ValueFormat& format : {grouped, plainFormat}) {
+        for (const int decimals : {0, 2, 4}) {
+            for (const QVariant& value : values) {
+                const QString text = formatValue(value, format, decimals);
+                const std::optional<int> bound = longestNumberText(value, format, decimals);
+                ASSERT_TRUE(bound.has_value()) << text.toStdString();
+                EXPECT_LE(text.size(), *bound) << text.toStdString();
+            }
+        }
+    }
+    ValueFormat withSuffix;
+    withSuffix.suffix = QStringLiteral(" %");
+    EXPECT_FALSE(longestNumberText(5.0, withSuffix, 2).has_value());
+    EXPECT_FALSE(longestNumberText(QStringLiteral("12"), grouped, 2).has_value());
 }
 
 // A long report of such rows: the pages counted by measure are the pages
