@@ -41,17 +41,28 @@ std::vector<NamedRow> dailyVouchers(db::Connection& connection, const FilterValu
     std::vector<NamedRow> rows;
     rows.reserve(std::size_t(rs.recordCount()));
     const QString remarks = options.saleNumber ? QStringLiteral("Remarks") : QStringLiteral("Description");
+    // A month's vouchers are tens of thousands of rows: each column is looked up once.
+    const int voucherId = rs.fieldIndex(QStringLiteral("VoucherID"));
+    const int voucherDate = rs.fieldIndex(QStringLiteral("VoucherDate"));
+    const int voucherNo = rs.fieldIndex(QStringLiteral("VoucherNo"));
+    const int accountNo = rs.fieldIndex(QStringLiteral("AccountNo"));
+    const int accountTitle = rs.fieldIndex(QStringLiteral("AccountTitle"));
+    const int debit = rs.fieldIndex(QStringLiteral("Debit"));
+    const int credit = rs.fieldIndex(QStringLiteral("Credit"));
+    const int drOrCr = rs.fieldIndex(QStringLiteral("DrOrCr"));
+    const int remarksColumn = rs.fieldIndex(QStringLiteral("Remarks"));
     for (int r = 0; r < rs.recordCount(); ++r) {
+        const QVariantList& f = rs.row(r);
         NamedRow row;
-        row.add(QStringLiteral("VoucherID"), rs.value(r, QStringLiteral("VoucherID")))
-            .add(QStringLiteral("VoucherDate"), rs.value(r, QStringLiteral("VoucherDate")))
-            .add(QStringLiteral("VoucherNo"), rs.value(r, QStringLiteral("VoucherNo")).toString())
-            .add(QStringLiteral("AccountNo"), rs.value(r, QStringLiteral("AccountNo")))
-            .add(QStringLiteral("AccountTitle"), rs.value(r, QStringLiteral("AccountTitle")).toString())
-            .add(QStringLiteral("Debit"), rs.value(r, QStringLiteral("Debit")).toDouble())
-            .add(QStringLiteral("Credit"), rs.value(r, QStringLiteral("Credit")).toDouble())
-            .add(QStringLiteral("DrOrCr"), rs.value(r, QStringLiteral("DrOrCr")).toString())
-            .add(remarks, rs.value(r, QStringLiteral("Remarks")).toString());
+        row.add(QStringLiteral("VoucherID"), f.at(voucherId))
+            .add(QStringLiteral("VoucherDate"), f.at(voucherDate))
+            .add(QStringLiteral("VoucherNo"), f.at(voucherNo).toString())
+            .add(QStringLiteral("AccountNo"), f.at(accountNo))
+            .add(QStringLiteral("AccountTitle"), f.at(accountTitle).toString())
+            .add(QStringLiteral("Debit"), f.at(debit).toDouble())
+            .add(QStringLiteral("Credit"), f.at(credit).toDouble())
+            .add(QStringLiteral("DrOrCr"), f.at(drOrCr).toString())
+            .add(remarks, f.at(remarksColumn).toString());
         if (options.saleNumber)
             row.add(QStringLiteral("SalesVNo"), QVariant());
         rows.push_back(std::move(row));
@@ -61,7 +72,7 @@ std::vector<NamedRow> dailyVouchers(db::Connection& connection, const FilterValu
         std::vector<std::pair<qint64, std::size_t>> keys;
         keys.reserve(rows.size());
         for (int r = 0; r < rs.recordCount(); ++r)
-            keys.emplace_back(rs.value(r, QStringLiteral("AccountNo")).toLongLong(), std::size_t(r));
+            keys.emplace_back(rs.row(r).at(accountNo).toLongLong(), std::size_t(r));
         std::stable_sort(keys.begin(), keys.end(),
                          [](const auto& x, const auto& y) { return x.first < y.first; });
         std::vector<NamedRow> sorted;
