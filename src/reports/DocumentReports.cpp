@@ -3,6 +3,7 @@
 #include "FinalDispatch.h"
 
 #include "platform/db/Connection.h"
+#include "platform/db/SerialPlans.h"
 #include "settings/AppSettings.h"
 #include "settings/NewDatabaseSeed.h"
 
@@ -124,6 +125,8 @@ std::vector<DocumentRow> documentRows(db::Connection& connection, const QString&
                                       bool byArea)
 {
     const Statement s = documentStatement(kind, conditions, values, byArea);
+    // PostgreSQL's parallel plan sums the lines per document once in every worker.
+    const db::SerialPlans serial(connection);
     const db::RecordSet found = connection.query(s.sql, s.values);
     std::vector<DocumentRow> rows;
     rows.reserve(std::size_t(found.recordCount()));

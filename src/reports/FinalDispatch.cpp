@@ -39,6 +39,19 @@ std::map<qint64, double> recoveries(db::Connection& connection, const FilterValu
     return found;
 }
 
+// True when an account under the parent is one of the parties: the figures
+// of a whole parent are read only for a party filed under it.
+bool holdsAnyOf(db::Connection& connection, qint64 parent, const std::set<qint64>& parties)
+{
+    const db::RecordSet children =
+        connection.query(QStringLiteral("SELECT AccountNo FROM Accounts WHERE ParentAccount = ?"), {parent});
+    for (int r = 0; r < children.recordCount(); ++r) {
+        if (parties.count(children.value(r, 0).toLongLong()) > 0)
+            return true;
+    }
+    return false;
+}
+
 // Each party's balance at the start of From (its session opening plus its
 // lines before From) and its current balance, from the account figures of
 // the current session.
@@ -54,7 +67,7 @@ void addBalances(db::Connection& connection, const FilterValues& values, const s
     for (const auto& entry : parties)
         missing.insert(entry.first);
     for (qint64 parent : {s.gCustomerParentAccount, s.gSupplierParentAccount}) {
-        if (parent == 0 || missing.empty())
+        if (parent == 0 || missing.empty() || !holdsAnyOf(connection, parent, missing))
             continue;
         for (const auto& [account, figure] : accounts::accountFigures(connection, s.gSessionID, values.from, end, parent)) {
             const auto party = parties.find(account);

@@ -21,7 +21,7 @@ public:
     {
         // Rows are shaped by the ten thousand: one allocation holds most.
         if (m_values.empty())
-            m_values.reserve(16);
+            m_values.reserve(8);
         m_values.emplace_back(column, value);
         return *this;
     }

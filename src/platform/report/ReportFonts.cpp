@@ -1,6 +1,7 @@
 #include "ReportFonts.h"
 
 #include <QFontMetricsF>
+#include <QHash>
 #include <QImage>
 #include <QTextLayout>
 
@@ -180,7 +181,20 @@ double textAscent(const TextStyle& style)
 
 double textWidth(const QString& text, const TextStyle& style)
 {
-    return magnifiedMetrics(style).horizontalAdvance(text) / kMagnification;
+    // A long report measures the same texts over and over (a party's name on
+    // every one of its invoices), and shaping a text is dear: each width is
+    // kept, up to a bound, by style.
+    using Key = std::tuple<double, bool, bool, bool, bool>;
+    static auto* cache = new std::map<Key, QHash<QString, double>>;
+    QHash<QString, double>& widths = (*cache)[Key{style.size, style.bold, style.italic, style.underline, style.urdu}];
+    if (const auto found = widths.constFind(text); found != widths.cend())
+        return *found;
+    constexpr qsizetype kWidthsKept = 50000;
+    if (widths.size() >= kWidthsKept)
+        widths.clear();
+    const double width = magnifiedMetrics(style).horizontalAdvance(text) / kMagnification;
+    widths.insert(text, width);
+    return width;
 }
 
 TextStyle fittedStyle(const QString& text, const TextStyle& style, double width)
