@@ -20,31 +20,22 @@ db::RecordSet shapeToDesign(const report::ReportDesign& design, const std::vecto
     // Rows name their columns alike, in the same order, mostly from the same
     // literals: the place found for the n-th name of a row serves the n-th
     // name of the next while the names are the same.
-    QStringList lastNames;
-    std::vector<int> lastPlaces;
+    std::vector<std::pair<QString, int>> lastPlaces;
     for (const NamedRow& row : rows) {
         QVariantList values(columns.size());
-        int n = 0;
+        std::size_t n = 0;
         for (const auto& [name, value] : row.values()) {
-            int place = -1;
-            if (n < int(lastPlaces.size()) && lastNames.at(n) == name) {
-                place = lastPlaces[std::size_t(n)];
-            } else {
+            if (n == lastPlaces.size())
+                lastPlaces.emplace_back(QString(), -1);
+            std::pair<QString, int>& last = lastPlaces[n++];
+            if (last.second < 0 || last.first != name) {
                 const auto at = position.constFind(name);
                 if (at == position.cend())
                     throw report::ReportError(
                         QStringLiteral("The design %1 has no column %2.").arg(design.name, name));
-                place = *at;
-                if (n < int(lastPlaces.size())) {
-                    lastNames[n] = name;
-                    lastPlaces[std::size_t(n)] = place;
-                } else {
-                    lastNames << name;
-                    lastPlaces.push_back(place);
-                }
+                last = {name, *at};
             }
-            values[place] = value;
-            ++n;
+            values[last.second] = value;
         }
         data.push_back(std::move(values));
     }
