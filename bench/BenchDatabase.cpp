@@ -105,8 +105,18 @@ std::vector<db::Backend> benchBackends()
     return {db::Backend::Sqlite};
 }
 
+const QString& rawLineInsert()
+{
+    static const QString sql = QStringLiteral(
+        "INSERT INTO VoucherDetails (VoucherID, AccountNo, Amount, DrOrCr, Remarks, ItemID, BatchNo, Qty,"
+        " Bonus, Rate, STaxPercent, STaxAmount, DiscPercent, DiscAmount, NetAmount, PSize, Packs, Lose,"
+        " PackRate, ExpiryDate, FQTY, FAT, VoucherDate, SessionID, VoucherKind)"
+        " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    return sql;
+}
+
 QVariantList rawLineValues(qint64 voucherId, const accounts::PostingLine& l, const QVariant& voucherDate,
-                           qint64 sessionId)
+                           qint64 sessionId, const QString& voucherNo)
 {
     const bool credit = l.amount > 0;
     return {voucherId, l.accountNo, std::abs(l.amount), credit ? QStringLiteral("Cr") : QStringLiteral("Dr"),
@@ -114,7 +124,7 @@ QVariantList rawLineValues(qint64 voucherId, const accounts::PostingLine& l, con
             l.batchNo.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(l.batchNo),
             l.qty, l.bonus, l.rate, l.sTaxPercent, l.sTaxAmount, l.discPercent, l.discAmount,
             l.netAmount, l.pSize, l.packs, l.lose, l.packRate,
-            QVariant(QMetaType(QMetaType::QString)), l.fQty, l.fat, voucherDate, sessionId};
+            QVariant(QMetaType(QMetaType::QString)), l.fQty, l.fat, voucherDate, sessionId, voucherNo.left(3)};
 }
 
 } // namespace orvex::bench

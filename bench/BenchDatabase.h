@@ -45,8 +45,12 @@ std::vector<db::Backend> benchBackends();
 
 // The values of one VoucherDetails row as the raw-insert baselines bind them,
 // in the column order of the posting-line writer's INSERT, with the
-// document's date and session as each line carries them.
+// document's date, session and kind (its number's first three letters) as
+// each line carries them.
 QVariantList rawLineValues(qint64 voucherId, const accounts::PostingLine& line, const QVariant& voucherDate,
-                           qint64 sessionId);
+                           qint64 sessionId, const QString& voucherNo);
+
+// That INSERT, one line at a time.
+const QString& rawLineInsert();
 
 } // namespace orvex::bench

@@ -123,17 +123,14 @@ void rawInsert(benchmark::State& state, Target* t)
     check(header, header.prepare(QStringLiteral(
                       "INSERT INTO Voucher (VoucherDate, VoucherNo, SessionID, Remarks, BankAccountID, NetAmount)"
                       " VALUES (?, ?, ?, ?, ?, ?) RETURNING VoucherID")));
-    check(line, line.prepare(QStringLiteral(
-                    "INSERT INTO VoucherDetails (VoucherID, AccountNo, Amount, DrOrCr, Remarks, ItemID, BatchNo, Qty,"
-                    " Bonus, Rate, STaxPercent, STaxAmount, DiscPercent, DiscAmount, NetAmount, PSize, Packs, Lose,"
-                    " PackRate, ExpiryDate, FQTY, FAT, VoucherDate, SessionID)"
-                    " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")));
+    check(line, line.prepare(bench::rawLineInsert()));
     const QVariant date = pg ? QVariant(doc.header.voucherDate) : QVariant(doc.header.voucherDate.toString(Qt::ISODate));
     qint64 number = 0;
     for (auto _ : state) {
         check(begin, begin.exec(pg ? QStringLiteral("BEGIN") : QStringLiteral("BEGIN IMMEDIATE")));
         header.bindValue(0, date);
-        header.bindValue(1, QStringLiteral("XX-%1").arg(++number));
+        const QString voucherNo = QStringLiteral("XX-%1").arg(++number);
+        header.bindValue(1, voucherNo);
         header.bindValue(2, doc.header.sessionId);
         header.bindValue(3, doc.header.remarks);
         header.bindValue(4, t->buyer);
@@ -142,7 +139,7 @@ void rawInsert(benchmark::State& state, Target* t)
         const qint64 id = header.value(0).toLongLong();
         header.finish();
         for (const accounts::PostingLine& l : doc.lines) {
-            const QVariantList values = bench::rawLineValues(id, l, date, doc.header.sessionId);
+            const QVariantList values = bench::rawLineValues(id, l, date, doc.header.sessionId, voucherNo);
             for (int i = 0; i < values.size(); ++i)
                 line.bindValue(i, values.at(i));
             check(line, line.exec());

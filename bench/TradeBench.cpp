@@ -128,11 +128,7 @@ void rawInsert(benchmark::State& state, Target* t)
     check(head, head.prepare(QStringLiteral("INSERT INTO Voucher (VoucherDate, VoucherNo, SessionID, Remarks, %1)"
                                             " VALUES (?, ?, ?, ?, %2) RETURNING VoucherID")
                                  .arg(names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")))));
-    check(line, line.prepare(QStringLiteral(
-                    "INSERT INTO VoucherDetails (VoucherID, AccountNo, Amount, DrOrCr, Remarks, ItemID, BatchNo, Qty,"
-                    " Bonus, Rate, STaxPercent, STaxAmount, DiscPercent, DiscAmount, NetAmount, PSize, Packs, Lose,"
-                    " PackRate, ExpiryDate, FQTY, FAT, VoucherDate, SessionID)"
-                    " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")));
+    check(line, line.prepare(bench::rawLineInsert()));
     const QVariant date = pg ? QVariant(value.header.date) : QVariant(value.header.date.toString(Qt::ISODate));
     const QString remarks = trade::baseRemark(t->config().docKind(), value.header.number);
     const bench::trade_support::SavedSince saved(*t);
@@ -140,7 +136,8 @@ void rawInsert(benchmark::State& state, Target* t)
     for (auto _ : state) {
         check(begin, begin.exec(pg ? QStringLiteral("BEGIN") : QStringLiteral("BEGIN IMMEDIATE")));
         head.bindValue(0, date);
-        head.bindValue(1, QStringLiteral("XX-%1").arg(++number));
+        const QString voucherNo = QStringLiteral("XX-%1").arg(++number);
+        head.bindValue(1, voucherNo);
         head.bindValue(2, t->data.currentSession);
         head.bindValue(3, remarks);
         for (int i = 0; i < int(header.size()); ++i)
@@ -149,7 +146,7 @@ void rawInsert(benchmark::State& state, Target* t)
         const qint64 id = head.value(0).toLongLong();
         head.finish();
         for (const accounts::PostingLine& l : lines) {
-            const QVariantList values = bench::rawLineValues(id, l, date, t->data.currentSession);
+            const QVariantList values = bench::rawLineValues(id, l, date, t->data.currentSession, voucherNo);
             for (int i = 0; i < values.size(); ++i)
                 line.bindValue(i, values.at(i));
             check(line, line.exec());

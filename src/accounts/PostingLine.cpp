@@ -17,11 +17,11 @@ namespace {
 const QString kLineColumns = QStringLiteral(
     "INSERT INTO VoucherDetails (VoucherID, AccountNo, Amount, DrOrCr, Remarks, ItemID, BatchNo, Qty, Bonus, Rate,"
     " STaxPercent, STaxAmount, DiscPercent, DiscAmount, NetAmount, PSize, Packs, Lose, PackRate, ExpiryDate, FQTY, FAT,"
-    " VoucherDate, SessionID) VALUES ");
-const QString kLineMarks = QStringLiteral("(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
-constexpr qsizetype kValuesPerLine = 24;
+    " VoucherDate, SessionID, VoucherKind) VALUES ");
+const QString kLineMarks = QStringLiteral("(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+constexpr qsizetype kValuesPerLine = 25;
 
-// At most this many rows go in one INSERT on PostgreSQL: 768 values.
+// At most this many rows go in one INSERT on PostgreSQL: 800 values.
 constexpr std::size_t kRowsPerInsert = 32;
 
 // Quantities and amounts other than the line amount are never stored negative.
@@ -29,8 +29,7 @@ double positiveOrZero(double value) { return value > 0 ? value : 0.0; }
 
 // The values of one row in the order of the INSERT's columns: "Cr" with the
 // amount when it is above zero, otherwise "Dr" with its absolute value.
-QVariantList lineValues(qint64 voucherId, const PostingLine& line, const QVariant& voucherDate,
-                        const QVariant& sessionId)
+QVariantList lineValues(qint64 voucherId, const PostingLine& line, const QVariantList& fromDocument)
 {
     const qint64 amount = toTenThousandths(line.amount);
     const bool credit = amount > 0;
@@ -56,8 +55,9 @@ QVariantList lineValues(qint64 voucherId, const PostingLine& line, const QVarian
             line.expiryDate.isValid() ? QVariant(line.expiryDate) : QVariant(QMetaType(QMetaType::QDate)),
             positiveOrZero(line.fQty),
             positiveOrZero(line.fat),
-            voucherDate,
-            sessionId};
+            fromDocument.value(0),
+            fromDocument.value(1),
+            fromDocument.value(2)};
 }
 
 } // namespace
@@ -113,20 +113,22 @@ void insertVoucherDetails(db::Connection& connection, qint64 voucherId, const st
     // Rows go together only where each statement is a trip to the server: SQLite
     // runs in the program, where one row at a time measured faster.
     const std::size_t perInsert = connection.isPostgres() ? kRowsPerInsert : 1;
-    // Every line carries its document's date and session as the document
-    // holds them now, read back as stored so the copies are equal to it. A
-    // document that is not there leaves them null; its lines are refused by
-    // the key on the document.
+    // Every line carries its document's date, session and kind as the
+    // document holds them now, read back as stored so the copies are equal
+    // to it. A document that is not there leaves them null; its lines are
+    // refused by the key on the document.
     const db::RecordSet header = connection.query(
-        QStringLiteral("SELECT VoucherDate, SessionID FROM Voucher WHERE VoucherID = ?"), {voucherId});
-    const QVariant voucherDate = header.recordCount() > 0 ? header.value(0, 0) : QVariant();
-    const QVariant sessionId = header.recordCount() > 0 ? header.value(0, 1) : QVariant();
+        QStringLiteral("SELECT VoucherDate, SessionID, SUBSTR(VoucherNo, 1, 3) FROM Voucher WHERE VoucherID = ?"),
+        {voucherId});
+    QVariantList fromDocument{QVariant(), QVariant(), QVariant()};
+    if (header.recordCount() > 0)
+        fromDocument = {header.value(0, 0), header.value(0, 1), header.value(0, 2)};
     for (std::size_t from = 0; from < lines.size(); from += perInsert) {
         const std::size_t rows = std::min(perInsert, lines.size() - from);
         QVariantList values;
         values.reserve(qsizetype(rows) * kValuesPerLine);
         for (std::size_t i = from; i < from + rows; ++i)
-            values << lineValues(voucherId, lines[i], voucherDate, sessionId);
+            values << lineValues(voucherId, lines[i], fromDocument);
         // Kept prepared: one statement per number of rows, at most perInsert of them.
         connection.execRepeated(kLineColumns + QStringList(qsizetype(rows), kLineMarks).join(QStringLiteral(", ")),
                                 values);

@@ -85,42 +85,27 @@ struct Movement {
     double balance() const { return opening + in - out; }
 };
 
-// The period's purchases (purchase invoices) and net sales (sale invoices
-// less sale returns) on their own accounts, read from the documents of
-// those kinds in the period.
-void addSalesFigures(db::Connection& connection, const FilterValues& v, const settings::AppSettings& s,
-                     QHash<qint64, Movement>& byItem)
+// With the sales figures, the period's purchases (purchase invoices) and
+// net sales (sale invoices less sale returns) on their own accounts, read
+// from the kind each line carries.
+void addSalesSums(Statement& st, const FilterValues& v, const settings::AppSettings& s)
 {
-    const QString kind = QStringLiteral("SUBSTR(v.VoucherNo, 1, 3)");
-    Statement st;
-    st.add(QStringLiteral("SELECT d.ItemID, SUM(CASE WHEN ") + kind +
-           QStringLiteral(" = 'PI-' AND d.AccountNo = ? AND d.DrOrCr = 'Dr' THEN ") + kQty +
-           QStringLiteral(" ELSE 0 END) AS PurchaseQty,"),
-           s.gPurchaseAccount);
-    st.add(QStringLiteral(" SUM(CASE WHEN d.AccountNo = ? AND ") + kind + QStringLiteral(" = 'SI-' AND d.DrOrCr = 'Cr' THEN ") +
-           kQty + QStringLiteral(" WHEN d.AccountNo = ? AND ") + kind +
-           QStringLiteral(" = 'SR-' AND d.DrOrCr = 'Dr' THEN -") + kQty + QStringLiteral(" ELSE 0 END) AS SaleQty,"));
-    st.values << s.gSaleAccount << s.gSaleAccount;
-    st.add(QStringLiteral(" SUM(CASE WHEN d.AccountNo = ? AND ") + kind + QStringLiteral(" = 'SI-' THEN d.Amount"
-           " WHEN d.AccountNo = ? AND ") + kind + QStringLiteral(" = 'SR-' THEN -d.Amount ELSE 0 END) AS SaleValue"
-           " FROM Voucher v CROSS JOIN VoucherDetails d WHERE 1 = 1"));
-    st.values << s.gSaleAccount << s.gSaleAccount;
-    addKinds(st, {QStringLiteral("PI-"), QStringLiteral("SI-"), QStringLiteral("SR-")}, QStringLiteral("v."));
-    st.andWhere(QStringLiteral("v.VoucherDate >= ? AND v.VoucherDate < ?"), {v.from, v.to.addDays(1)});
-    if (v.session)
-        st.andWhere(QStringLiteral("v.SessionID = ?"), {*v.session});
-    st.andWhere(QStringLiteral("d.VoucherID = v.VoucherID"));
-    FilterValues lines = v;
-    lines.session.reset();
-    addStockLines(st, lines, s);
-    st.add(QStringLiteral(" GROUP BY d.ItemID"));
-    const db::RecordSet rs = connection.query(st.sql, st.values);
-    for (int r = 0; r < rs.recordCount(); ++r) {
-        Movement& m = byItem[rs.value(r, QStringLiteral("ItemID")).toLongLong()];
-        m.purchaseQty = number(rs, r, QStringLiteral("PurchaseQty"));
-        m.saleQty = number(rs, r, QStringLiteral("SaleQty"));
-        m.saleValue = number(rs, r, QStringLiteral("SaleValue"));
-    }
+    const QString inPeriod = QStringLiteral("d.VoucherDate >= ? AND ");
+    st.add(QStringLiteral(", SUM(CASE WHEN ") + inPeriod +
+               QStringLiteral("d.VoucherKind = 'PI-' AND d.AccountNo = ? AND d.DrOrCr = 'Dr' THEN ") + kQty +
+               QStringLiteral(" ELSE 0 END) AS PurchaseQty"),
+           v.from);
+    st.values << s.gPurchaseAccount;
+    st.add(QStringLiteral(", SUM(CASE WHEN ") + inPeriod +
+           QStringLiteral("d.AccountNo = ? AND d.VoucherKind = 'SI-' AND d.DrOrCr = 'Cr' THEN ") + kQty +
+           QStringLiteral(" WHEN ") + inPeriod +
+           QStringLiteral("d.AccountNo = ? AND d.VoucherKind = 'SR-' AND d.DrOrCr = 'Dr' THEN -") + kQty +
+           QStringLiteral(" ELSE 0 END) AS SaleQty"));
+    st.values << v.from << s.gSaleAccount << v.from << s.gSaleAccount;
+    st.add(QStringLiteral(", SUM(CASE WHEN ") + inPeriod +
+           QStringLiteral("d.AccountNo = ? AND d.VoucherKind = 'SI-' THEN d.Amount WHEN ") + inPeriod +
+           QStringLiteral("d.AccountNo = ? AND d.VoucherKind = 'SR-' THEN -d.Amount ELSE 0 END) AS SaleValue"));
+    st.values << v.from << s.gSaleAccount << v.from << s.gSaleAccount;
 }
 
 QHash<qint64, Movement> movements(db::Connection& connection, const FilterValues& v, const settings::AppSettings& s,
@@ -137,21 +122,34 @@ QHash<qint64, Movement> movements(db::Connection& connection, const FilterValues
     st.add(QStringLiteral(" SUM(CASE WHEN d.VoucherDate >= ? AND d.DrOrCr = 'Cr' THEN ") + kQty +
                QStringLiteral(" ELSE 0 END) AS OutQty"),
            v.from);
+    if (sales)
+        addSalesSums(st, v, s);
     st.add(QStringLiteral(" FROM VoucherDetails d WHERE 1 = 1"));
     st.andWhere(QStringLiteral("d.VoucherDate < ?"), {end});
     addStockLines(st, v, s);
     st.add(QStringLiteral(" GROUP BY d.ItemID"));
     const db::RecordSet rs = connection.query(st.sql, st.values);
+    const int item = rs.fieldIndex(QStringLiteral("ItemID"));
+    const int opening = rs.fieldIndex(QStringLiteral("Opening"));
+    const int in = rs.fieldIndex(QStringLiteral("InQty"));
+    const int out = rs.fieldIndex(QStringLiteral("OutQty"));
+    const int purchaseQty = sales ? rs.fieldIndex(QStringLiteral("PurchaseQty")) : -1;
+    const int saleQty = sales ? rs.fieldIndex(QStringLiteral("SaleQty")) : -1;
+    const int saleValue = sales ? rs.fieldIndex(QStringLiteral("SaleValue")) : -1;
     QHash<qint64, Movement> byItem;
+    byItem.reserve(rs.recordCount());
     for (int r = 0; r < rs.recordCount(); ++r) {
         Movement m;
-        m.opening = number(rs, r, QStringLiteral("Opening"));
-        m.in = number(rs, r, QStringLiteral("InQty"));
-        m.out = number(rs, r, QStringLiteral("OutQty"));
-        byItem.insert(rs.value(r, QStringLiteral("ItemID")).toLongLong(), m);
+        m.opening = rs.value(r, opening).toDouble();
+        m.in = rs.value(r, in).toDouble();
+        m.out = rs.value(r, out).toDouble();
+        if (sales) {
+            m.purchaseQty = rs.value(r, purchaseQty).toDouble();
+            m.saleQty = rs.value(r, saleQty).toDouble();
+            m.saleValue = rs.value(r, saleValue).toDouble();
+        }
+        byItem.insert(rs.value(r, item).toLongLong(), m);
     }
-    if (sales)
-        addSalesFigures(connection, v, s, byItem);
     return byItem;
 }
 

@@ -259,10 +259,10 @@ TEST_P(DocumentSaveTest, AnUpdateOfADocumentDeletedMeanwhileWritesNothing)
     }
 }
 
-// Every line carries its document's date and session, on a save and after an
-// update that moves the document to another day: the account figures read
-// them from the lines alone.
-TEST_P(DocumentSaveTest, EveryLineCarriesItsDocumentsDateAndSession)
+// Every line carries its document's date, session and kind, on a save and
+// after an update that moves the document to another day: the account and
+// stock figures read them from the lines alone.
+TEST_P(DocumentSaveTest, EveryLineCarriesItsDocumentsDateSessionAndKind)
 {
     const SavedDocument invoiceSaved = saveNewDocument(db(), invoice(100));
     NewDocument voucher;
@@ -282,8 +282,9 @@ TEST_P(DocumentSaveTest, EveryLineCarriesItsDocumentsDateAndSession)
     auto linesAwayFromTheirDocument = [&] {
         return db().scalar(QStringLiteral("SELECT COUNT(*) FROM VoucherDetails d INNER JOIN Voucher v"
                                           " ON v.VoucherID = d.VoucherID WHERE d.VoucherDate IS NULL"
-                                          " OR d.SessionID IS NULL OR d.VoucherDate <> v.VoucherDate"
-                                          " OR d.SessionID <> v.SessionID")).toInt();
+                                          " OR d.SessionID IS NULL OR d.VoucherKind IS NULL"
+                                          " OR d.VoucherDate <> v.VoucherDate OR d.SessionID <> v.SessionID"
+                                          " OR d.VoucherKind <> SUBSTR(v.VoucherNo, 1, 3)")).toInt();
     };
     auto linesDated = [&](qint64 voucherId, const QDate& date) {
         return db().scalar(QStringLiteral("SELECT COUNT(*) FROM VoucherDetails WHERE VoucherID = ? AND SessionID = ?"
@@ -294,6 +295,8 @@ TEST_P(DocumentSaveTest, EveryLineCarriesItsDocumentsDateAndSession)
     EXPECT_EQ(linesAwayFromTheirDocument(), 0);
     EXPECT_EQ(linesDated(invoiceSaved.voucherId, QDate(2026, 3, 10)), 2);
     EXPECT_EQ(linesDated(voucherSaved.voucherId, QDate(2026, 3, 12)), 2);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT MIN(VoucherKind) FROM VoucherDetails WHERE VoucherID = ?"),
+                          {voucherSaved.voucherId}).toString(), QStringLiteral("JV-"));
 
     // Each moves to another day, the invoice with a third line.
     NewDocument moved = invoice(60);

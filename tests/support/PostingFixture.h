@@ -39,10 +39,11 @@ protected:
     {
         db().exec(QStringLiteral("INSERT INTO VoucherDetails (VoucherID, AccountNo, Amount, DrOrCr) VALUES (?, ?, ?, ?)"),
                   {voucherId, account, amount, side});
-        // Each line carries its document's date and session, as the line writer copies them.
+        // Each line carries its document's date, session and kind, as the line writer copies them.
         db().exec(QStringLiteral("UPDATE VoucherDetails SET"
                                  " VoucherDate = (SELECT VoucherDate FROM Voucher WHERE Voucher.VoucherID = VoucherDetails.VoucherID),"
-                                 " SessionID = (SELECT SessionID FROM Voucher WHERE Voucher.VoucherID = VoucherDetails.VoucherID)"
+                                 " SessionID = (SELECT SessionID FROM Voucher WHERE Voucher.VoucherID = VoucherDetails.VoucherID),"
+                                 " VoucherKind = (SELECT SUBSTR(VoucherNo, 1, 3) FROM Voucher WHERE Voucher.VoucherID = VoucherDetails.VoucherID)"
                                  " WHERE VoucherID = ?"),
                   {voucherId});
     }

@@ -145,6 +145,39 @@ TEST_P(MigrationTest, AnOlderDatabaseTakesLongItemNames)
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM vw_VouchersDetail")).toInt(), 0);
 }
 
+// The lines of a database made before lines carried their document's kind
+// get it from their document's number, and the stock index still serves.
+TEST_P(MigrationTest, AnOlderDatabasesLinesTakeTheirDocumentsKind)
+{
+    std::vector<MigrationStep> older;
+    for (MigrationStep& step : orvex::settings::databaseSteps()) {
+        if (step.name == QStringLiteral("line_kind"))
+            break;
+        older.push_back(std::move(step));
+    }
+    ASSERT_LT(older.size(), orvex::settings::databaseSteps().size());
+    orvex::db::migrate(db(), older);
+    const qint64 session = 1;
+    for (const QString& number : {QStringLiteral("SI-7"), QStringLiteral("STR-2"), QStringLiteral("PI-10")}) {
+        const qint64 voucher = db().insertReturningId(
+            QStringLiteral("INSERT INTO Voucher (VoucherDate, VoucherNo, SessionID) VALUES (?, ?, ?)"),
+            {QDate(2026, 5, 4), number, session}, QStringLiteral("VoucherID"));
+        db().exec(QStringLiteral("INSERT INTO VoucherDetails (VoucherID, AccountNo, Amount, DrOrCr, ItemID, Qty)"
+                                 " VALUES (?, 310001, 10, 'Cr', 1, 2), (?, 110001, 10, 'Dr', NULL, 0)"),
+                  {voucher, voucher});
+    }
+
+    orvex::settings::prepareDatabase(db());
+    const orvex::db::RecordSet kinds = db().query(QStringLiteral(
+        "SELECT v.VoucherNo, d.VoucherKind FROM VoucherDetails d INNER JOIN Voucher v ON v.VoucherID = d.VoucherID"
+        " ORDER BY d.VoucherDetailID"));
+    ASSERT_EQ(kinds.recordCount(), 6);
+    const QStringList expected{QStringLiteral("SI-"), QStringLiteral("SI-"), QStringLiteral("STR"),
+                               QStringLiteral("STR"), QStringLiteral("PI-"), QStringLiteral("PI-")};
+    for (int r = 0; r < kinds.recordCount(); ++r)
+        EXPECT_EQ(kinds.value(r, 1).toString(), expected.at(r)) << kinds.value(r, 0).toString().toStdString();
+}
+
 INSTANTIATE_TEST_SUITE_P(Db, MigrationTest, ::testing::ValuesIn(orvex::test::testBackends()),
                          orvex::test::backendParamName);
 
