@@ -676,8 +676,8 @@ void measureDocumentSummaries(Target& t)
         }
     }
 
-    // The plan of a period's documents: the kind's documents by index, their
-    // lines from the covering index by document.
+    // The plan of a period's documents: without a filter on the documents'
+    // own columns, their lines' sums from the covering index on kind and date.
     reports::FilterValues period;
     period.from = monthStart;
     period.to = monthEnd;
@@ -686,12 +686,11 @@ void measureDocumentSummaries(Target& t)
     const QString explain = t.backend == db::Backend::Sqlite ? QStringLiteral("EXPLAIN QUERY PLAN ")
                                                                : QStringLiteral("EXPLAIN ");
     const QString plan = planLines(c, explain + documents.sql, documents.values).join(QLatin1Char('\n'));
-    const bool lineIndex = plan.contains(QLatin1String("IX_VoucherDetails_Voucher_Cover"), Qt::CaseInsensitive);
-    const bool met = lineIndex || t.backend == db::Backend::Postgres;
-    verdict(met);
-    std::printf("plan of the document summaries: lines by the covering document index %s: %s\n",
-                lineIndex ? "used" : "not used", met ? "met" : "NOT MET");
-    if (!met)
+    const bool lineIndex = plan.contains(QLatin1String("IX_VoucherDetails_Kind_Date"), Qt::CaseInsensitive);
+    verdict(lineIndex);
+    std::printf("plan of the document summaries: lines by the index on kind and date %s: %s\n",
+                lineIndex ? "used" : "not used", lineIndex ? "met" : "NOT MET");
+    if (!lineIndex)
         std::printf("%s\n", qPrintable(plan));
 }
 

@@ -1,5 +1,7 @@
 #include "DocumentConditions.h"
 
+#include <algorithm>
+
 namespace orvex::reports {
 
 namespace {
@@ -105,6 +107,21 @@ void addConditions(Statement& s, const std::vector<Condition>& conditions, const
             break;
         }
     }
+}
+
+bool filtersDocumentColumns(const std::vector<Condition>& conditions, const FilterValues& v)
+{
+    static const std::vector<Condition> onLines{Condition::Group, Condition::Item,    Condition::Dates,
+                                                Condition::Batch, Condition::Session, Condition::Company,
+                                                Condition::Rack};
+    std::vector<Condition> onDocument;
+    for (Condition c : conditions) {
+        if (std::find(onLines.begin(), onLines.end(), c) == onLines.end())
+            onDocument.push_back(c);
+    }
+    Statement probe;
+    addConditions(probe, onDocument, v);
+    return !probe.sql.isEmpty();
 }
 
 } // namespace orvex::reports

@@ -41,5 +41,9 @@ void addItemLines(Statement& s, const QString& prefix = {});
 // the prefix ("v." and the like).
 void addConditions(Statement& s, const std::vector<Condition>& conditions, const FilterValues& v,
                    const QString& prefix = {});
+// True when a set filter reads a column that only the document holds (its
+// party, salesmen, category, reference, number; the party's area and
+// region): the date, session, kind, item and batch are also on every line.
+bool filtersDocumentColumns(const std::vector<Condition>& conditions, const FilterValues& v);
 
 } // namespace orvex::reports

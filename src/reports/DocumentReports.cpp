@@ -24,6 +24,14 @@ const QString kLines = QStringLiteral(
     " WHERE pr.AccountNo = h.BankAccountID) AS RegionID"
     " FROM VoucherDetails d INNER JOIN Voucher h ON h.VoucherID = d.VoucherID) l");
 
+// The same lines without their documents, for filters on the lines' own
+// columns: every line carries its document's kind, date and session, so the
+// sums come from the lines' index alone.
+const QString kLinesAlone = QStringLiteral(
+    "(SELECT d.VoucherID, d.ItemID, d.Amount AS ActualAmount, d.BatchNo, d.VoucherKind, d.VoucherDate, d.SessionID,"
+    " (SELECT i.GroupID FROM Items i WHERE i.ItemID = d.ItemID) AS GroupID"
+    " FROM VoucherDetails d) l");
+
 QString textOf(const QVariant& value)
 {
     return value.isNull() ? QString() : value.toString();
@@ -104,9 +112,13 @@ Statement documentStatement(const QString& kind, const std::vector<Condition>& c
     s.add(QStringLiteral("SELECT v.VoucherID, v.VoucherDate, v.VoucherNo, v.CustomerName, v.BankAccountID,"
                          " p.AccountTitle AS BankAccountTitle, p.Remarks AS BankAccountAddress, a.AreaName, v.BillNo,"
                          " v.FatherName, c.ComboName, v.Expense, v.AddLess, v.Discount, v.InvDiscount, v.Cash,"
-                         " g.Goods FROM (SELECT VoucherID, SUM(ActualAmount) AS Goods FROM ") +
-          kLines + QStringLiteral(" WHERE 1 = 1"));
-    addKinds(s, {kind});
+                         " g.Goods FROM (SELECT VoucherID, SUM(ActualAmount) AS Goods FROM "));
+    if (filtersDocumentColumns(conditions, values)) {
+        s.add(kLines + QStringLiteral(" WHERE 1 = 1"));
+        addKinds(s, {kind});
+    } else {
+        s.add(kLinesAlone + QStringLiteral(" WHERE VoucherKind = ?"), kind);
+    }
     addItemLines(s);
     addConditions(s, conditions, values);
     s.add(QStringLiteral(" GROUP BY VoucherID) g"
