@@ -9,6 +9,7 @@
 // The databases are made anew on every run; --reuse is accepted and ignored.
 #include "BenchDatabase.h"
 
+#include "platform/appshell/ProcessMemory.h"
 #include "sales/BulkInvoiceOutput.h"
 #include "sales/RegionInvoiceList.h"
 #include "sales/RegionInvoicePrint.h"
@@ -227,6 +228,7 @@ void printSummary()
 
 int main(int argc, char** argv)
 {
+    orvex::appshell::keepFreedMemoryForReuse();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     bench::BenchArgs args = bench::splitBenchArgs(argc, argv, {}, {});

@@ -10,6 +10,7 @@
 #include "DataGenerator.h"
 
 #include "catalogue/ItemQueries.h"
+#include "platform/appshell/ProcessMemory.h"
 #include "platform/ui/Messages.h"
 #include "sales/PackSaleScreens.h"
 #include "settings/AppSettings.h"
@@ -177,6 +178,7 @@ void addTarget(db::Backend backend, qint64 lines, const QString& dataDir, bool r
 
 int main(int argc, char** argv)
 {
+    orvex::appshell::keepFreedMemoryForReuse();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

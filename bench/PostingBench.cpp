@@ -18,6 +18,7 @@
 #include "accounts/DocumentSave.h"
 #include "accounts/PostingQueries.h"
 #include "catalogue/ItemQueries.h"
+#include "platform/appshell/ProcessMemory.h"
 #include "platform/db/Transaction.h"
 
 #include <benchmark/benchmark.h>
@@ -493,6 +494,7 @@ void addTarget(db::Backend backend, qint64 size, const QString& dataDir, bool re
 
 int main(int argc, char** argv)
 {
+    orvex::appshell::keepFreedMemoryForReuse();
     QCoreApplication app(argc, argv);
     const bench::BenchArgs args =
         bench::splitBenchArgs(argc, argv, {100000, 1000000}, QStringLiteral("--sizes="), {QStringLiteral("--memory-sweep")});

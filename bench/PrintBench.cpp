@@ -10,6 +10,7 @@
 #include "BenchDatabase.h"
 
 #include "accounts/DocumentSave.h"
+#include "platform/appshell/ProcessMemory.h"
 #include "platform/report/Report.h"
 #include "platform/report/ReportOutput.h"
 #include "sales/SaleInvoiceScreens.h"
@@ -180,6 +181,7 @@ void printSummary()
 
 int main(int argc, char** argv)
 {
+    orvex::appshell::keepFreedMemoryForReuse();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     bench::BenchArgs args = bench::splitBenchArgs(argc, argv, {}, {});

@@ -9,6 +9,7 @@
 #include "BenchDatabase.h"
 #include "reportlib/Cls_Orvex.h"
 
+#include "platform/appshell/ProcessMemory.h"
 #include "platform/db/RecordSet.h"
 #include "platform/report/Paginator.h"
 #include "platform/report/ReportOutput.h"
@@ -102,6 +103,7 @@ BENCHMARK(BM_ViewerOpensAndJumpsToTheLastPage)->Arg(500)->Unit(benchmark::kMilli
 
 int main(int argc, char** argv)
 {
+    orvex::appshell::keepFreedMemoryForReuse();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     std::vector<char*> rest = orvex::bench::splitBenchArgs(argc, argv, {}, {}).rest;

@@ -23,11 +23,12 @@
 #include "TradeBenchSupport.h"
 
 #include "accounts/AccountFigures.h"
+#include "platform/appshell/ProcessMemory.h"
 #include "platform/db/ProcessConnection.h"
 #include "platform/report/Paginator.h"
 #include "platform/report/Report.h"
-#include "reports/ItemSummaryReports.h"
 #include "reports/DocumentReports.h"
+#include "reports/ItemSummaryReports.h"
 #include "reports/ReportJob.h"
 #include "reports/ReportScreens.h"
 #include "settings/AppSettings.h"
@@ -724,6 +725,7 @@ std::unique_ptr<Target> openTarget(db::Backend backend, qint64 size, const QStri
 
 int main(int argc, char** argv)
 {
+    orvex::appshell::keepFreedMemoryForReuse();
     using namespace orvex;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");

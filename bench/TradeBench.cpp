@@ -13,6 +13,7 @@
 
 #include "accounts/AccountPicker.h"
 #include "catalogue/ItemQueries.h"
+#include "platform/appshell/ProcessMemory.h"
 #include "platform/ui/RecordNavigator.h"
 #include "sales/SaleInvoiceScreens.h"
 #include "settings/AppSettings.h"
@@ -526,6 +527,7 @@ void quietOffscreen(QtMsgType type, const QMessageLogContext& context, const QSt
 
 int main(int argc, char** argv)
 {
+    orvex::appshell::keepFreedMemoryForReuse();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     qtMessages = qInstallMessageHandler(quietOffscreen);

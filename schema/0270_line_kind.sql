@@ -7,5 +7,8 @@ ALTER TABLE VoucherDetails ADD COLUMN VoucherKind VARCHAR(3);
 UPDATE VoucherDetails
    SET VoucherKind = (SELECT SUBSTR(Voucher.VoucherNo, 1, 3) FROM Voucher WHERE Voucher.VoucherID = VoucherDetails.VoucherID);
 -- The stock summaries read the kind and the amount beside the quantities.
+-- Only item lines are in it: the accounts' figures keep to the narrower
+-- index on account, session and date.
 DROP INDEX IX_VoucherDetails_Stock_Date;
-CREATE INDEX IX_VoucherDetails_Stock_Date ON VoucherDetails (AccountNo, SessionID, VoucherDate, ItemID, DrOrCr, Qty, Bonus, BatchNo, VoucherKind, Amount);
+CREATE INDEX IX_VoucherDetails_Stock_Date ON VoucherDetails (AccountNo, SessionID, VoucherDate, ItemID, DrOrCr, Qty, Bonus, BatchNo, VoucherKind, Amount)
+    WHERE ItemID IS NOT NULL;

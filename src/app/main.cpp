@@ -1,4 +1,5 @@
 #include "platform/appshell/AppShell.h"
+#include "platform/appshell/ProcessMemory.h"
 #include "platform/appshell/StoredConnection.h"
 #include "platform/appshell/frm_ConnectionSettings.h"
 #include "platform/ui/ScreenRegistry.h"
@@ -15,6 +16,7 @@
 // Main: the program's entry.
 int main(int argc, char** argv)
 {
+    orvex::appshell::keepFreedMemoryForReuse();
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Orvex"));
     QApplication::setApplicationName(QStringLiteral("Orvex"));
