@@ -33,6 +33,22 @@ protected:
     }
     Connection& db() { return *m_db; }
 
+    // A database made before the named step: every step ahead of it. False
+    // when there is no such step.
+    bool migrateUpTo(const QString& name)
+    {
+        std::vector<MigrationStep> older;
+        for (MigrationStep& step : orvex::settings::databaseSteps()) {
+            if (step.name == name)
+                break;
+            older.push_back(std::move(step));
+        }
+        if (older.size() == orvex::settings::databaseSteps().size())
+            return false;
+        orvex::db::migrate(db(), older);
+        return true;
+    }
+
     std::unique_ptr<ScratchDatabase> m_scratch;
     std::unique_ptr<Connection> m_db;
 };
@@ -122,15 +138,7 @@ TEST_P(MigrationTest, AStepAddedBetweenAppliedOnesStillRuns)
 // items and views intact, and then holds a name of 75 characters.
 TEST_P(MigrationTest, AnOlderDatabaseTakesLongItemNames)
 {
-    // A database made before the step: every step ahead of it.
-    std::vector<MigrationStep> older;
-    for (MigrationStep& step : orvex::settings::databaseSteps()) {
-        if (step.name == QStringLiteral("item_name_lengths"))
-            break;
-        older.push_back(std::move(step));
-    }
-    ASSERT_LT(older.size(), orvex::settings::databaseSteps().size());
-    orvex::db::migrate(db(), older);
+    ASSERT_TRUE(migrateUpTo(QStringLiteral("item_name_lengths")));
     db().exec(QStringLiteral("INSERT INTO Items (ItemCode, ItemName, ItemNameUrdu) VALUES (1, 'Soap', 'Soap')"));
 
     orvex::settings::prepareDatabase(db());
@@ -149,14 +157,7 @@ TEST_P(MigrationTest, AnOlderDatabaseTakesLongItemNames)
 // get it from their document's number, and the stock index still serves.
 TEST_P(MigrationTest, AnOlderDatabasesLinesTakeTheirDocumentsKind)
 {
-    std::vector<MigrationStep> older;
-    for (MigrationStep& step : orvex::settings::databaseSteps()) {
-        if (step.name == QStringLiteral("line_kind"))
-            break;
-        older.push_back(std::move(step));
-    }
-    ASSERT_LT(older.size(), orvex::settings::databaseSteps().size());
-    orvex::db::migrate(db(), older);
+    ASSERT_TRUE(migrateUpTo(QStringLiteral("line_kind")));
     const qint64 session = 1;
     for (const QString& number : {QStringLiteral("SI-7"), QStringLiteral("STR-2"), QStringLiteral("PI-10")}) {
         const qint64 voucher = db().insertReturningId(
