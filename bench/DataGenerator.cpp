@@ -599,6 +599,17 @@ private:
 
 } // namespace
 
+void vacuumBusinessTables(db::Connection& connection)
+{
+    if (!connection.isPostgres())
+        return;
+    // Only the tables filled here: a whole-database vacuum also reaches the
+    // server's shared catalogues, which only a superuser may vacuum, and
+    // warns for each of them.
+    connection.exec(QStringLiteral("VACUUM ANALYZE SessionInfo, SessionBalances, Groups, Company, Items, Accounts, Region, Area,"
+                                   " Employees, LoginInfo, Voucher, VoucherDetails"));
+}
+
 BusinessData generateBusiness(db::Connection& connection, const GeneratorOptions& options)
 {
     // Generating is not what is measured: on SQLite, skip the flush to disk
@@ -607,11 +618,7 @@ BusinessData generateBusiness(db::Connection& connection, const GeneratorOptions
         connection.exec(QStringLiteral("PRAGMA synchronous = OFF"));
     BusinessData data = Generator(connection, options).run();
     if (connection.isPostgres()) {
-        // Only the tables filled here: a whole-database vacuum also reaches the
-        // server's shared catalogues, which only a superuser may vacuum, and
-        // warns for each of them.
-        connection.exec(QStringLiteral("VACUUM ANALYZE SessionInfo, SessionBalances, Groups, Company, Items, Accounts, Region, Area,"
-                                       " Employees, LoginInfo, Voucher, VoucherDetails"));
+        vacuumBusinessTables(connection);
     } else {
         connection.exec(QStringLiteral("PRAGMA synchronous = FULL"));
         connection.scalar(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));

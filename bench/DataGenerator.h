@@ -75,6 +75,10 @@ BusinessData generateBusiness(db::Connection& connection, const GeneratorOptions
 // The same description read back from a database generated earlier.
 BusinessData describeBusiness(db::Connection& connection);
 
+// On PostgreSQL, vacuums and analyses the tables the generator fills (after
+// filling them, or after a schema step rewrote them); nothing on SQLite.
+void vacuumBusinessTables(db::Connection& connection);
+
 // "Administrator: login admin, password ..." for a run that made the book,
 // to be shown to whoever will open it in the program.
 QString administratorText(const BusinessData& data);

@@ -714,9 +714,9 @@ std::unique_ptr<Target> openTarget(db::Backend backend, qint64 size, const QStri
         std::fprintf(stderr, "\n  %s\n", qPrintable(bench::administratorText(t->data)));
     } else {
         t->data = bench::describeBusiness(*t->connection);
+        // A reused database may just have been through a schema step.
+        bench::vacuumBusinessTables(*t->connection);
     }
-    if (backend == db::Backend::Postgres)
-        t->connection->exec(QStringLiteral("ANALYZE"));
     return t;
 }
 

@@ -2,6 +2,9 @@
 
 #include "platform/db/Connection.h"
 
+#include <QStringList>
+
+#include <algorithm>
 #include <cmath>
 
 namespace orvex::accounts {
@@ -11,10 +14,17 @@ namespace {
 const QString kGroupChildren = QStringLiteral(
     " AND AccountNo IN (SELECT AccountNo FROM Accounts WHERE ParentAccount = ? AND AccountNature = 'Detail')");
 
-} // namespace
+// At most this many account numbers are bound in one statement.
+constexpr std::size_t kAccountsPerStatement = 500;
 
-FiguresStatement accountFiguresStatement(qint64 sessionId, const QDate& from, const QDate& to,
-                                         std::optional<qint64> group)
+// A condition on AccountNo, added to both parts of the statement.
+struct AccountCondition {
+    QString sql;
+    QVariantList values;
+};
+
+FiguresStatement figuresStatement(qint64 sessionId, const QDate& from, const QDate& to,
+                                  const AccountCondition& accounts)
 {
     // Each line carries its document's date and session: the lines of the
     // session up to To come from the index on account, session and date alone,
@@ -26,10 +36,8 @@ FiguresStatement accountFiguresStatement(qint64 sessionId, const QDate& from, co
         " SELECT AccountNo, OpeningBal AS Opening, 0 AS PeriodDebit, 0 AS PeriodCredit"
         " FROM SessionBalances WHERE SessionID = ?");
     s.values << sessionId;
-    if (group) {
-        s.sql += kGroupChildren;
-        s.values << *group;
-    }
+    s.sql += accounts.sql;
+    s.values << accounts.values;
     // The lines are summed per account before they meet the openings: one
     // grouping over the lines instead of a second pass over all of them.
     s.sql += QStringLiteral(
@@ -40,21 +48,16 @@ FiguresStatement accountFiguresStatement(qint64 sessionId, const QDate& from, co
         " SUM(CASE WHEN VoucherDate >= ? AND DrOrCr = 'Cr' THEN Amount ELSE 0 END)"
         " FROM VoucherDetails WHERE SessionID = ? AND VoucherDate < ?");
     s.values << from << from << from << sessionId << to.addDays(1);
-    if (group) {
-        s.sql += kGroupChildren;
-        s.values << *group;
-    }
+    s.sql += accounts.sql;
+    s.values << accounts.values;
     s.sql += QStringLiteral(" GROUP BY AccountNo");
     s.sql += QStringLiteral(") f GROUP BY f.AccountNo");
     return s;
 }
 
-std::map<qint64, AccountFigure> accountFigures(db::Connection& connection, qint64 sessionId, const QDate& from,
-                                               const QDate& to, std::optional<qint64> group)
+void addFigures(db::Connection& connection, const FiguresStatement& s, std::map<qint64, AccountFigure>& figures)
 {
-    const FiguresStatement s = accountFiguresStatement(sessionId, from, to, group);
     const db::RecordSet rows = connection.query(s.sql, s.values);
-    std::map<qint64, AccountFigure> figures;
     for (int r = 0; r < rows.recordCount(); ++r) {
         const QVariantList& row = rows.row(r);
         if (row.at(0).isNull())
@@ -63,6 +66,41 @@ std::map<qint64, AccountFigure> accountFigures(db::Connection& connection, qint6
         f.opening += row.at(1).toDouble();
         f.debit += row.at(2).toDouble();
         f.credit += row.at(3).toDouble();
+    }
+}
+
+} // namespace
+
+FiguresStatement accountFiguresStatement(qint64 sessionId, const QDate& from, const QDate& to,
+                                         std::optional<qint64> group)
+{
+    AccountCondition accounts;
+    if (group)
+        accounts = {kGroupChildren, {*group}};
+    return figuresStatement(sessionId, from, to, accounts);
+}
+
+std::map<qint64, AccountFigure> accountFigures(db::Connection& connection, qint64 sessionId, const QDate& from,
+                                               const QDate& to, std::optional<qint64> group)
+{
+    std::map<qint64, AccountFigure> figures;
+    addFigures(connection, accountFiguresStatement(sessionId, from, to, group), figures);
+    return figures;
+}
+
+std::map<qint64, AccountFigure> accountFiguresOf(db::Connection& connection, qint64 sessionId, const QDate& from,
+                                                 const QDate& to, const std::vector<qint64>& accountNos)
+{
+    std::map<qint64, AccountFigure> figures;
+    for (std::size_t first = 0; first < accountNos.size(); first += kAccountsPerStatement) {
+        const std::size_t count = std::min(kAccountsPerStatement, accountNos.size() - first);
+        AccountCondition accounts;
+        accounts.sql = QStringLiteral(" AND AccountNo IN (") +
+                       QStringList(qsizetype(count), QStringLiteral("?")).join(QStringLiteral(", ")) +
+                       QLatin1Char(')');
+        for (std::size_t i = first; i < first + count; ++i)
+            accounts.values << accountNos[i];
+        addFigures(connection, figuresStatement(sessionId, from, to, accounts), figures);
     }
     return figures;
 }

@@ -5,6 +5,7 @@
 
 #include <map>
 #include <optional>
+#include <vector>
 
 namespace orvex::db {
 class Connection;
@@ -26,6 +27,12 @@ struct AccountFigure {
 // direct detail children count. The accounts need not be in the chart.
 std::map<qint64, AccountFigure> accountFigures(db::Connection& connection, qint64 sessionId, const QDate& from,
                                                const QDate& to, std::optional<qint64> group = std::nullopt);
+
+// The same figures for the listed accounts only, whatever their place in the
+// chart: each account is found by the index on its lines, so a few accounts
+// cost little however large the book.
+std::map<qint64, AccountFigure> accountFiguresOf(db::Connection& connection, qint64 sessionId, const QDate& from,
+                                                 const QDate& to, const std::vector<qint64>& accountNos);
 
 // The statement accountFigures runs, and its bound values in order (the
 // benchmark runs it bare).

@@ -61,6 +61,7 @@ const std::vector<ColumnLength>& columnLengths()
         {"VoucherDetails", "DrOrCr", 2},
         {"VoucherDetails", "Remarks", 255},
         {"VoucherDetails", "BatchNo", 20},
+        {"VoucherDetails", "VoucherKind", 3},
         {"Orders", "OrderNo", 20},
         {"Orders", "Remarks", 100},
         {"Groups", "GroupName", 25},

@@ -7,6 +7,7 @@
 
 #include <map>
 #include <set>
+#include <vector>
 
 namespace orvex::reports {
 
@@ -39,22 +40,34 @@ std::map<qint64, double> recoveries(db::Connection& connection, const FilterValu
     return found;
 }
 
-// True when an account under the parent is one of the parties: the figures
-// of a whole parent are read only for a party filed under it.
-bool holdsAnyOf(db::Connection& connection, qint64 parent, const std::set<qint64>& parties)
+// The parties filed as detail accounts under the customers' or the
+// suppliers' parent.
+std::vector<qint64> partiesUnderTheParents(db::Connection& connection, const settings::AppSettings& s,
+                                           const std::map<qint64, PartyFigures>& parties)
 {
-    const db::RecordSet children =
-        connection.query(QStringLiteral("SELECT AccountNo FROM Accounts WHERE ParentAccount = ?"), {parent});
-    for (int r = 0; r < children.recordCount(); ++r) {
-        if (parties.count(children.value(r, 0).toLongLong()) > 0)
-            return true;
+    std::vector<qint64> found;
+    QVariantList parents;
+    for (qint64 parent : {s.gCustomerParentAccount, s.gSupplierParentAccount}) {
+        if (parent != 0)
+            parents << parent;
     }
-    return false;
+    if (parents.isEmpty())
+        return found;
+    const db::RecordSet children = connection.query(
+        QStringLiteral("SELECT AccountNo FROM Accounts WHERE ParentAccount IN (?, ?) AND AccountNature = 'Detail'"),
+        {parents.first(), parents.last()});
+    for (int r = 0; r < children.recordCount(); ++r) {
+        const qint64 account = children.value(r, 0).toLongLong();
+        if (parties.count(account) > 0)
+            found.push_back(account);
+    }
+    return found;
 }
 
 // Each party's balance at the start of From (its session opening plus its
 // lines before From) and its current balance, from the account figures of
-// the current session.
+// the current session: those of the parties only, however many accounts the
+// parents hold.
 void addBalances(db::Connection& connection, const FilterValues& values, const settings::AppSettings& s,
                  std::map<qint64, PartyFigures>& parties)
 {
@@ -66,17 +79,12 @@ void addBalances(db::Connection& connection, const FilterValues& values, const s
     std::set<qint64> missing;
     for (const auto& entry : parties)
         missing.insert(entry.first);
-    for (qint64 parent : {s.gCustomerParentAccount, s.gSupplierParentAccount}) {
-        if (parent == 0 || missing.empty() || !holdsAnyOf(connection, parent, missing))
-            continue;
-        for (const auto& [account, figure] : accounts::accountFigures(connection, s.gSessionID, values.from, end, parent)) {
-            const auto party = parties.find(account);
-            if (party == parties.end())
-                continue;
-            party->second.previous = figure.opening;
-            party->second.current = figure.closing();
-            missing.erase(account);
-        }
+    const std::vector<qint64> filed = partiesUnderTheParents(connection, s, parties);
+    for (const auto& [account, figure] : accounts::accountFiguresOf(connection, s.gSessionID, values.from, end, filed)) {
+        PartyFigures& party = parties[account];
+        party.previous = figure.opening;
+        party.current = figure.closing();
+        missing.erase(account);
     }
     // A party filed under neither parent.
     for (qint64 party : missing) {

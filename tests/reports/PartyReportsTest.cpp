@@ -6,6 +6,7 @@
 
 #include "accounts/AccountFigures.h"
 #include "accounts/Balances.h"
+#include "platform/db/Transaction.h"
 #include "platform/report/Report.h"
 #include "platform/report/ReportDesign.h"
 #include "platform/report/ReportOutput.h"
@@ -113,6 +114,54 @@ TEST_P(PartyReportsTest, TheFiltersNarrowByAreaAccountAndTypedText)
             numbers.push_back(r.accountNo);
         EXPECT_EQ(numbers, c.expected);
     }
+}
+
+// The figures of listed accounts equal those of the whole chart for them,
+// over more accounts than one statement binds, with an account of the list
+// that has nothing in the session and one left off the list.
+TEST_P(PartyReportsTest, TheListedAccountsHaveTheChartsFiguresForThem)
+{
+    const qint64 jv = addVoucher(QStringLiteral("JV-9"), {2024, 7, 20}, session());
+    std::vector<qint64> listed;
+    {
+        db::Transaction transaction(db());
+        for (qint64 n = 0; n < 1001; ++n) {
+            const qint64 account = 139000 + n;
+            addAccount(account, 130000);
+            setOpening(account, session(), double(n));
+            if (n % 250 == 0) {
+                addLine(jv, account, 10, QStringLiteral("Dr"));
+                addLine(jv, 110001, 10, QStringLiteral("Cr"));
+            }
+            listed.push_back(account);
+        }
+        transaction.commit();
+    }
+    listed.push_back(138999);   // no such account
+    for (qint64 party : {130002, 130003})
+        listed.push_back(party);
+
+    const QDate from(2024, 7, 1);
+    const QDate to(2024, 12, 31);
+    const auto whole = accounts::accountFigures(db(), session(), from, to);
+    const auto some = accounts::accountFiguresOf(db(), session(), from, to, listed);
+    std::size_t inTheChartsFigures = 0;
+    for (qint64 account : listed)
+        inTheChartsFigures += whole.count(account);
+    EXPECT_GE(inTheChartsFigures, 1002u);
+    EXPECT_EQ(some.size(), inTheChartsFigures);
+    ASSERT_EQ(whole.count(110001), 1u);
+    EXPECT_EQ(some.count(110001), 0u) << "an account off the list";
+    for (const auto& [account, figure] : some) {
+        SCOPED_TRACE(account);
+        ASSERT_EQ(whole.count(account), 1u);
+        EXPECT_DOUBLE_EQ(figure.opening, whole.at(account).opening);
+        EXPECT_DOUBLE_EQ(figure.debit, whole.at(account).debit);
+        EXPECT_DOUBLE_EQ(figure.credit, whole.at(account).credit);
+    }
+    EXPECT_DOUBLE_EQ(some.at(139500).closing(), 510.0);
+    EXPECT_DOUBLE_EQ(some.at(139999).closing(), 999.0);
+    EXPECT_DOUBLE_EQ(some.at(140000).closing(), 1010.0);
 }
 
 // vw_Accounts: one row per account of the chart, the current session's
