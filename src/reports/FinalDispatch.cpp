@@ -24,15 +24,16 @@ struct PartyFigures {
 std::map<qint64, double> recoveries(db::Connection& connection, const FilterValues& values,
                                     const settings::AppSettings& s)
 {
+    // The cash receipts' lines by the kind and date they carry.
     Statement st;
-    st.add(QStringLiteral("SELECT AccountNo, SUM(ActualAmount) AS Recovery FROM VW_Vouchers"
-                          " WHERE SUBSTR(VoucherNo, 1, 3) = ?"),
+    st.add(QStringLiteral("SELECT d.AccountNo, SUM(d.Amount) AS Recovery FROM VoucherDetails d"
+                          " INNER JOIN Accounts a ON a.AccountNo = d.AccountNo WHERE d.VoucherKind = ?"),
            QStringLiteral("CR-"));
-    addConditions(st, {Condition::Dates}, values);
-    st.andWhere(QStringLiteral("ParentAccount IN (?, ?)"), {s.gCustomerParentAccount, s.gSupplierParentAccount});
+    addConditions(st, {Condition::Dates}, values, QStringLiteral("d."));
+    st.andWhere(QStringLiteral("a.ParentAccount IN (?, ?)"), {s.gCustomerParentAccount, s.gSupplierParentAccount});
     if (values.account)
-        st.andWhere(QStringLiteral("AccountNo = ?"), {*values.account});
-    st.add(QStringLiteral(" GROUP BY AccountNo"));
+        st.andWhere(QStringLiteral("d.AccountNo = ?"), {*values.account});
+    st.add(QStringLiteral(" GROUP BY d.AccountNo"));
     const db::RecordSet rows = connection.query(st.sql, st.values);
     std::map<qint64, double> found;
     for (int r = 0; r < rows.recordCount(); ++r)
