@@ -18,11 +18,9 @@ void addContains(Statement& s, const QString& column, const QString& typed)
         s.andWhere(likeCondition(column), {likePattern(typed)});
 }
 
-} // namespace
-
-void addKinds(Statement& s, const QStringList& kinds, const QString& prefix)
+// The condition on a kind column: "= ?" for one kind, "IN (?, ...)" for several.
+void addKindsOf(Statement& s, const QString& kind, const QStringList& kinds)
 {
-    const QString kind = QStringLiteral("SUBSTR(%1VoucherNo, 1, 3)").arg(prefix);
     if (kinds.size() == 1) {
         s.andWhere(kind + QStringLiteral(" = ?"), {kinds.first()});
         return;
@@ -34,6 +32,18 @@ void addKinds(Statement& s, const QStringList& kinds, const QString& prefix)
         values << k;
     }
     s.andWhere(kind + QStringLiteral(" IN (") + marks.join(QStringLiteral(", ")) + QLatin1Char(')'), values);
+}
+
+} // namespace
+
+void addKinds(Statement& s, const QStringList& kinds, const QString& prefix)
+{
+    addKindsOf(s, QStringLiteral("SUBSTR(%1VoucherNo, 1, 3)").arg(prefix), kinds);
+}
+
+void addLineKinds(Statement& s, const QStringList& kinds, const QString& prefix)
+{
+    addKindsOf(s, prefix + QStringLiteral("VoucherKind"), kinds);
 }
 
 void addItemLines(Statement& s, const QString& prefix)

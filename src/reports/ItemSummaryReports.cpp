@@ -1,5 +1,6 @@
 #include "ItemSummaryReports.h"
 
+#include "DocumentConditions.h"
 #include "QueryParts.h"
 
 #include "platform/db/Connection.h"
@@ -43,6 +44,10 @@ Statement itemSummaryStatement(const ItemSummaryQuery& query, const FilterValues
     const bool withItems = asked(Condition::Group, bool(values.group));
     const bool withParty = byArea || asked(Condition::Region, bool(values.region)) || asked(Condition::Area, bool(values.area));
     const bool allFigures = query.shape == SummaryShape::ItemFigures;
+    // Without a filter or grouping on the documents' own columns, the lines
+    // alone, by the kind, session and date they carry.
+    const bool linesAlone = !withParty && !filtersDocumentColumns(query.conditions, values);
+    const QString kind = linesAlone ? QStringLiteral("VoucherKind") : QStringLiteral("SUBSTR(VoucherNo, 1, 3)");
 
     // Summed per item (and area) by their keys alone, then named:
     // the lines are read from the tables with the document-list column names,
@@ -75,24 +80,33 @@ Statement itemSummaryStatement(const ItemSummaryQuery& query, const FilterValues
             s.values << kind;
             marks << QStringLiteral("?");
         }
-        s.add(QStringLiteral(", SUM(CASE WHEN SUBSTR(VoucherNo, 1, 3) IN (%2) THEN -%1 ELSE %1 END) AS %1")
-                  .arg(name, marks.join(QStringLiteral(", "))));
+        s.add(QStringLiteral(", SUM(CASE WHEN %3 IN (%2) THEN -%1 ELSE %1 END) AS %1")
+                  .arg(name, marks.join(QStringLiteral(", ")), kind));
     }
-    s.add(QStringLiteral(" FROM (SELECT v.VoucherNo, v.VoucherDate, v.SessionID, v.BillNo, v.BankAccountID,"
-                         " v.BookedByID, v.DeliveredByID, v.TransID, d.ItemID, d.BatchNo, d.Qty, d.Bonus,"
-                         " d.Amount AS ActualAmount, d.STaxAmount, d.DiscAmount, d.NetAmount"));
+    if (linesAlone)
+        s.add(QStringLiteral(" FROM (SELECT d.VoucherKind, d.VoucherDate, d.SessionID,"));
+    else
+        s.add(QStringLiteral(" FROM (SELECT v.VoucherNo, v.VoucherDate, v.SessionID, v.BillNo, v.BankAccountID,"
+                             " v.BookedByID, v.DeliveredByID, v.TransID,"));
+    s.add(QStringLiteral(" d.ItemID, d.BatchNo, d.Qty, d.Bonus, d.Amount AS ActualAmount, d.STaxAmount,"
+                         " d.DiscAmount, d.NetAmount"));
     if (withItems)
         s.add(QStringLiteral(", li.GroupID"));
     if (withParty)
         s.add(QStringLiteral(", p.AreaID, pa.RegionID"));
-    s.add(QStringLiteral(" FROM VoucherDetails d INNER JOIN Voucher v ON v.VoucherID = d.VoucherID"));
+    s.add(QStringLiteral(" FROM VoucherDetails d"));
+    if (!linesAlone)
+        s.add(QStringLiteral(" INNER JOIN Voucher v ON v.VoucherID = d.VoucherID"));
     if (withItems)
         s.add(QStringLiteral(" LEFT OUTER JOIN Items li ON li.ItemID = d.ItemID"));
     if (withParty)
         s.add(QStringLiteral(" LEFT OUTER JOIN Accounts p ON p.AccountNo = v.BankAccountID"
                              " LEFT OUTER JOIN Area pa ON pa.AreaID = p.AreaID"));
     s.add(QStringLiteral(") l WHERE 1 = 1"));
-    addKinds(s, kinds);
+    if (linesAlone)
+        addLineKinds(s, kinds);
+    else
+        addKinds(s, kinds);
     addItemLines(s);
     addConditions(s, query.conditions, values);
     s.add(QStringLiteral(" GROUP BY ") + key + QStringLiteral("ItemID) t"

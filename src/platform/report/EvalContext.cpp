@@ -18,7 +18,7 @@ QVariant EvalContext::field(int position) const
     if (position < 0 || m_row < 0 || m_row >= data.recordCount() || position >= data.fieldCount())
         return {};
     const ValueKind kind = position < int(columns.size()) ? columns[std::size_t(position)].kind : ValueKind::Text;
-    return fieldValue(data.value(m_row, position), kind);
+    return fieldValue(data.row(m_row).at(position), kind);
 }
 
 QVariant EvalContext::field(const QString& designColumn) const
