@@ -332,15 +332,21 @@ std::vector<NamedRow> batchSummary(db::Connection& connection, const FilterValue
 
 // The document lines under the column names of VW_Vouchers that the gross
 // profit reads, joining the item and the party only when a filter needs them.
-QString documentLines(bool withGroup, bool withParty)
+// Alone, the lines give the kind, date and session they carry and no
+// document is read.
+QString documentLines(bool withGroup, bool withParty, bool alone)
 {
-    QString sql = QStringLiteral("(SELECT v.VoucherNo, v.VoucherDate, v.BankAccountID, v.BookedByID, d.ItemID, d.Qty,"
-                                 " d.Rate, d.Amount AS ActualAmount, d.DiscAmount");
+    QString sql = alone ? QStringLiteral("(SELECT d.VoucherKind, d.VoucherDate,")
+                        : QStringLiteral("(SELECT SUBSTR(v.VoucherNo, 1, 3) AS VoucherKind, v.VoucherNo, v.VoucherDate,"
+                                         " v.BankAccountID, v.BookedByID,");
+    sql += QStringLiteral(" d.ItemID, d.Qty, d.Rate, d.Amount AS ActualAmount, d.DiscAmount");
     if (withGroup)
         sql += QStringLiteral(", li.GroupID");
     if (withParty)
         sql += QStringLiteral(", p.AreaID, pa.RegionID");
-    sql += QStringLiteral(" FROM VoucherDetails d INNER JOIN Voucher v ON v.VoucherID = d.VoucherID");
+    sql += QStringLiteral(" FROM VoucherDetails d");
+    if (!alone)
+        sql += QStringLiteral(" INNER JOIN Voucher v ON v.VoucherID = d.VoucherID");
     if (withGroup)
         sql += QStringLiteral(" LEFT OUTER JOIN Items li ON li.ItemID = d.ItemID");
     if (withParty)
@@ -353,7 +359,11 @@ std::vector<NamedRow> grossProfit(db::Connection& connection, bool averageRate, 
 {
     const bool withGroup = bool(v.group);
     const bool withParty = v.region || v.area;
-    const QString returned = QStringLiteral("SUBSTR(VoucherNo, 1, 3) = 'SR-'");
+    const std::optional<std::pair<qint64, qint64>> bounds = wholeBounds(v.numberFrom, v.numberTo);
+    const std::vector<Condition> conditions{Condition::Group, Condition::Item,     Condition::Region, Condition::Area,
+                                            Condition::Party, Condition::BookedBy, Condition::Dates};
+    const bool alone = !bounds && !filtersDocumentColumns(conditions, v);
+    const QString returned = QStringLiteral("VoucherKind = 'SR-'");
     auto net = [&](const char* column, const char* as) {
         return QStringLiteral("SUM(CASE WHEN %1 THEN -%2 ELSE %2 END) AS %3")
             .arg(returned, QString::fromLatin1(column), QString::fromLatin1(as));
@@ -363,21 +373,19 @@ std::vector<NamedRow> grossProfit(db::Connection& connection, bool averageRate, 
                           " r.AvgRate FROM (SELECT ItemID, ") +
            net("COALESCE(Qty, 0)", "SaleQty") + QStringLiteral(", ") + net("COALESCE(ActualAmount, 0)", "SaleAmount") +
            QStringLiteral(", ") + net("COALESCE(DiscAmount, 0)", "DiscAmount") + QStringLiteral(" FROM ") +
-           documentLines(withGroup, withParty) + QStringLiteral(" WHERE 1 = 1"));
-    addKinds(st, {QStringLiteral("SI-"), QStringLiteral("SR-")});
+           documentLines(withGroup, withParty, alone) + QStringLiteral(" WHERE 1 = 1"));
+    addLineKinds(st, {QStringLiteral("SI-"), QStringLiteral("SR-")});
     addItemLines(st);
-    addConditions(st, {Condition::Group, Condition::Item, Condition::Region, Condition::Area, Condition::Party,
-                       Condition::BookedBy, Condition::Dates},
-                  v);
+    addConditions(st, conditions, v);
     // The number range limits the invoices; the period's returns count whatever their numbers.
-    if (const auto bounds = wholeBounds(v.numberFrom, v.numberTo))
+    if (bounds)
         st.andWhere(QStringLiteral("(") + returned +
                         QStringLiteral(" OR CAST(SUBSTR(VoucherNo, 4) AS INTEGER) BETWEEN ? AND ?)"),
                     {bounds->first, bounds->second});
     st.add(QStringLiteral(" GROUP BY ItemID) s INNER JOIN vw_Items i ON i.ItemID = s.ItemID"
                           " LEFT OUTER JOIN (SELECT ItemID, AVG(Rate) AS AvgRate FROM ") +
-           documentLines(withGroup, false) + QStringLiteral(" WHERE 1 = 1"));
-    addKinds(st, {QStringLiteral("PI-")});
+           documentLines(withGroup, false, true) + QStringLiteral(" WHERE 1 = 1"));
+    addLineKinds(st, {QStringLiteral("PI-")});
     addItemLines(st);
     addConditions(st, {Condition::Group, Condition::Item}, v);
     st.add(QStringLiteral(" GROUP BY ItemID) r ON r.ItemID = s.ItemID ORDER BY UPPER(COALESCE(i.ItemName, '')), s.ItemID"));
