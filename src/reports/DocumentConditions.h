@@ -35,7 +35,8 @@ enum class Condition {
 // "SUBSTR(VoucherNo, 1, 3) = ?" for one kind ("SI-"), "IN (?, ...)" for
 // several.
 void addKinds(Statement& s, const QStringList& kinds, const QString& prefix = {});
-// The same on the kind each line carries: "VoucherKind = ?" or "IN (...)".
+// The same on a statement's VoucherKind column: the kind each line carries,
+// or its document's number's first three letters under that name.
 void addLineKinds(Statement& s, const QStringList& kinds, const QString& prefix = {});
 // The item lines of documents: ItemID IS NOT NULL.
 void addItemLines(Statement& s, const QString& prefix = {});

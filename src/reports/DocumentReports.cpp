@@ -16,7 +16,8 @@ namespace {
 // when a condition names it; the lines are grouped by document first and the
 // headers joined after.
 const QString kLines = QStringLiteral(
-    "(SELECT d.VoucherID, d.ItemID, d.Amount AS ActualAmount, d.BatchNo, h.VoucherNo, h.VoucherDate, h.SessionID,"
+    "(SELECT d.VoucherID, d.ItemID, d.Amount AS ActualAmount, d.BatchNo, h.VoucherNo,"
+    " SUBSTR(h.VoucherNo, 1, 3) AS VoucherKind, h.VoucherDate, h.SessionID,"
     " h.BankAccountID, h.BookedByID, h.DeliveredByID, h.TransID, h.BillNo,"
     " (SELECT i.GroupID FROM Items i WHERE i.ItemID = d.ItemID) AS GroupID,"
     " (SELECT pa.AreaID FROM Accounts pa WHERE pa.AccountNo = h.BankAccountID) AS AreaID,"
@@ -113,12 +114,8 @@ Statement documentStatement(const QString& kind, const std::vector<Condition>& c
                          " p.AccountTitle AS BankAccountTitle, p.Remarks AS BankAccountAddress, a.AreaName, v.BillNo,"
                          " v.FatherName, c.ComboName, v.Expense, v.AddLess, v.Discount, v.InvDiscount, v.Cash,"
                          " g.Goods FROM (SELECT VoucherID, SUM(ActualAmount) AS Goods FROM "));
-    if (filtersDocumentColumns(conditions, values)) {
-        s.add(kLines + QStringLiteral(" WHERE 1 = 1"));
-        addKinds(s, {kind});
-    } else {
-        s.add(kLinesAlone + QStringLiteral(" WHERE VoucherKind = ?"), kind);
-    }
+    s.add((filtersDocumentColumns(conditions, values) ? kLines : kLinesAlone) + QStringLiteral(" WHERE 1 = 1"));
+    addLineKinds(s, {kind});
     addItemLines(s);
     addConditions(s, conditions, values);
     s.add(QStringLiteral(" GROUP BY VoucherID) g"

@@ -47,7 +47,6 @@ Statement itemSummaryStatement(const ItemSummaryQuery& query, const FilterValues
     // Without a filter or grouping on the documents' own columns, the lines
     // alone, by the kind, session and date they carry.
     const bool linesAlone = !withParty && !filtersDocumentColumns(query.conditions, values);
-    const QString kind = linesAlone ? QStringLiteral("VoucherKind") : QStringLiteral("SUBSTR(VoucherNo, 1, 3)");
 
     // Summed per item (and area) by their keys alone, then named:
     // the lines are read from the tables with the document-list column names,
@@ -80,14 +79,14 @@ Statement itemSummaryStatement(const ItemSummaryQuery& query, const FilterValues
             s.values << kind;
             marks << QStringLiteral("?");
         }
-        s.add(QStringLiteral(", SUM(CASE WHEN %3 IN (%2) THEN -%1 ELSE %1 END) AS %1")
-                  .arg(name, marks.join(QStringLiteral(", ")), kind));
+        s.add(QStringLiteral(", SUM(CASE WHEN VoucherKind IN (%2) THEN -%1 ELSE %1 END) AS %1")
+                  .arg(name, marks.join(QStringLiteral(", "))));
     }
     if (linesAlone)
         s.add(QStringLiteral(" FROM (SELECT d.VoucherKind, d.VoucherDate, d.SessionID,"));
     else
-        s.add(QStringLiteral(" FROM (SELECT v.VoucherNo, v.VoucherDate, v.SessionID, v.BillNo, v.BankAccountID,"
-                             " v.BookedByID, v.DeliveredByID, v.TransID,"));
+        s.add(QStringLiteral(" FROM (SELECT v.VoucherNo, SUBSTR(v.VoucherNo, 1, 3) AS VoucherKind, v.VoucherDate,"
+                             " v.SessionID, v.BillNo, v.BankAccountID, v.BookedByID, v.DeliveredByID, v.TransID,"));
     s.add(QStringLiteral(" d.ItemID, d.BatchNo, d.Qty, d.Bonus, d.Amount AS ActualAmount, d.STaxAmount,"
                          " d.DiscAmount, d.NetAmount"));
     if (withItems)
@@ -103,10 +102,7 @@ Statement itemSummaryStatement(const ItemSummaryQuery& query, const FilterValues
         s.add(QStringLiteral(" LEFT OUTER JOIN Accounts p ON p.AccountNo = v.BankAccountID"
                              " LEFT OUTER JOIN Area pa ON pa.AreaID = p.AreaID"));
     s.add(QStringLiteral(") l WHERE 1 = 1"));
-    if (linesAlone)
-        addLineKinds(s, kinds);
-    else
-        addKinds(s, kinds);
+    addLineKinds(s, kinds);
     addItemLines(s);
     addConditions(s, query.conditions, values);
     s.add(QStringLiteral(" GROUP BY ") + key + QStringLiteral("ItemID) t"
