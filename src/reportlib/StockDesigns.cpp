@@ -4,6 +4,8 @@
 
 #include "platform/report/EvalContext.h"
 
+#include <QHash>
+
 #include <cmath>
 
 namespace orvex::reportlib {
@@ -44,6 +46,21 @@ Formula balanceOf(Formula opening, Formula in, Formula out)
 {
     return [opening, in, out](const EvalContext& c) {
         return QVariant(numberOf(opening(c)) + numberOf(in(c)) - numberOf(out(c)));
+    };
+}
+
+// The heading of a summary's text column from the name the caller gives its
+// data: the item code and name of the stock summary, the item name and batch
+// of the batch summary. A name the design does not know keeps `fallback`.
+Formula headingBySource(int position, const QString& fallback)
+{
+    return [position, fallback](const EvalContext& c) {
+        static const QHash<QString, QString> headings = {
+            {QStringLiteral("ItemCode"), QStringLiteral("Code")},
+            {QStringLiteral("ItemName"), QStringLiteral("Item")},
+            {QStringLiteral("BatchNo"), QStringLiteral("Batch")},
+        };
+        return QVariant(headings.value(c.sourceColumnName(position), fallback));
     };
 }
 
@@ -147,7 +164,8 @@ std::shared_ptr<const ReportDesign> buildProductLedger()
 std::shared_ptr<const ReportDesign> buildProductSummary()
 {
     DesignBuilder b(QStringLiteral("rpt_ProductSummary"));
-    // The first column holds an item code or, in the batch summary, a name.
+    // The first two columns hold the item code and name or, in the batch
+    // summary, the item name and batch; the caller's names head them.
     b.columns({{QStringLiteral("ProductCode"), ValueKind::Text},
                {QStringLiteral("ProductTitle"), ValueKind::Text},
                {QStringLiteral("UnitTitle"), ValueKind::Text},
@@ -163,9 +181,13 @@ std::shared_ptr<const ReportDesign> buildProductSummary()
     const Formula balance = balanceOf(opening, in, out);
     ValueFormat quantity;
     quantity.blankWhenZero = true;
+    const QString code = QStringLiteral("Code");
+    const QString item = QStringLiteral("Item");
     std::vector<ListColumn> columns = {
-        {QStringLiteral("Code"), 80, b.field(QStringLiteral("ProductCode")), Align::Left, {}, {}, {}, true},
-        {QStringLiteral("Item"), 175, b.field(QStringLiteral("ProductTitle")), Align::Left, {}, {}, {}, true},
+        {code, 80, b.field(QStringLiteral("ProductCode")), Align::Left, {}, {}, {}, true,
+         headingBySource(b.columnPosition(QStringLiteral("ProductCode")), code)},
+        {item, 175, b.field(QStringLiteral("ProductTitle")), Align::Left, {}, {}, {}, true,
+         headingBySource(b.columnPosition(QStringLiteral("ProductTitle")), item)},
         {QStringLiteral("Opening"), 65, opening, Align::Right, quantity, opening},
         {QStringLiteral("In"), 65, in, Align::Right, quantity, in},
         {QStringLiteral("Out"), 65, out, Align::Right, quantity, out},

@@ -119,7 +119,7 @@ FamilyRows familyRows(db::Connection& connection, const StyleSpec& style, const 
     case Family::RateList:
     case Family::RateListPlain: {
         StockRun run = stockRows(connection, style.family, values, s);
-        return {std::move(run.rows), {}, run.opening};
+        return {std::move(run.rows), {}, run.opening, std::move(run.sourceNames)};
     }
     }
     return {};

@@ -469,7 +469,11 @@ StockRun stockRows(db::Connection& connection, Family family, const FilterValues
     case Family::StockLedger:
         return stockLedger(connection, values, s);
     case Family::BatchSummary:
-        return {batchSummary(connection, values, s)};
+        // The batch summary's first two columns hold the item's name and the
+        // batch, and are headed so.
+        return {batchSummary(connection, values, s), 0,
+                {{QStringLiteral("ProductCode"), QStringLiteral("ItemName")},
+                 {QStringLiteral("ProductTitle"), QStringLiteral("BatchNo")}}};
     case Family::GrossProfitAverage:
     case Family::GrossProfitLast:
         return {grossProfit(connection, family == Family::GrossProfitAverage, values)};

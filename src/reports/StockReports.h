@@ -4,6 +4,8 @@
 #include "ReportScreenConfig.h"
 #include "RowShapes.h"
 
+#include <QHash>
+
 #include <vector>
 
 namespace orvex::db {
@@ -15,11 +17,13 @@ struct AppSettings;
 
 namespace orvex::reports {
 
-// The rows of a stock or item style and, for the stock ledger, the item's
-// quantity before the period.
+// The rows of a stock or item style, for the stock ledger the item's
+// quantity before the period, and the names of the columns that hold
+// something other than their design names say (design column -> name).
 struct StockRun {
     std::vector<NamedRow> rows;
     double opening = 0;
+    QHash<QString, QString> sourceNames;
 };
 
 // Stock is the item lines on the purchase and sale accounts: quantity and

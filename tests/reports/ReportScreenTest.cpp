@@ -21,6 +21,7 @@
 #include "platform/ui/ScreenRegistry.h"
 #include "reports/ReportScreen.h"
 #include "common/MenuTable.h"
+#include "VisibleFocus.h"
 #include "reports/ReportScreens.h"
 #include "settings/RightsCheck.h"
 
@@ -372,21 +373,10 @@ TEST_P(ReportScreenTest, TheViewerPrintsAndExportsByItsKeysAndEveryFocusShows)
     // Round the whole ring once with Tab: each stop looks different while it
     // has the focus.
     tabTo(QStringLiteral("dbc_Session"));
-    QWidget* first = QApplication::focusWidget();
-    QStringList stops;
-    for (int i = 0; i < 60; ++i) {
-        QWidget* here = QApplication::focusWidget();
-        const QImage focusedLook = here->grab().toImage();
-        for (int step = 0; step < 5 && QApplication::focusWidget() == here; ++step)
-            key(Qt::Key_Tab);
-        ASSERT_NE(QApplication::focusWidget(), here) << "Tab stays on " << here->objectName().toStdString();
-        QApplication::processEvents();
-        stops << (here->objectName().isEmpty() ? QString::fromLatin1(here->metaObject()->className())
-                                               : here->objectName());
-        EXPECT_NE(here->grab().toImage(), focusedLook) << "no focus shown on " << stops.last().toStdString();
-        if (QApplication::focusWidget() == first)
-            break;
-    }
+    const std::vector<FocusStop> round = tabRound();
+    const QStringList stops = stopNames(round);
+    EXPECT_EQ(unseenStops(round), QStringList()) << stops.join(QLatin1Char(' ')).toStdString();
+    EXPECT_TRUE(stops.contains(QStringLiteral("ReportPreview"))) << stops.join(QLatin1Char(' ')).toStdString();
     EXPECT_TRUE(stops.contains(QStringLiteral("cmd_Print")) && stops.contains(QStringLiteral("cmd_Export")))
         << stops.join(QLatin1Char(' ')).toStdString();
     key(Qt::Key_Escape);

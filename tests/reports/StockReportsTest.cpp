@@ -12,6 +12,7 @@
 #include "reports/ReportScreens.h"
 #include "reports/StockReports.h"
 
+#include <cmath>
 #include <functional>
 
 namespace orvex::test {
@@ -484,8 +485,8 @@ TEST_P(StockReportsTest, TheBatchSummaryGivesOneRowPerItemAndBatch)
     EXPECT_EQ(all.caption, QString());
     const auto every = rows(u"frm_rpt_ProductA", v);
     // An empty batch and "." are one batch.
-    EXPECT_EQ(column(every, QStringLiteral("ProductCode")), (QStringList{"Soap", "Soap", "Tea"}));
-    EXPECT_EQ(column(every, QStringLiteral("ProductTitle")), (QStringList{"Soap - .", "Soap - A_1", "Tea - ."}));
+    EXPECT_EQ(column(every, QStringLiteral("ItemName")), (QStringList{"Soap", "Soap", "Tea"}));
+    EXPECT_EQ(column(every, QStringLiteral("BatchNo")), (QStringList{"Soap - .", "Soap - A_1", "Tea - ."}));
     EXPECT_EQ(column(every, QStringLiteral("Purchase")), (QStringList{"26", "0", "5"}));
     EXPECT_EQ(column(every, QStringLiteral("Sales")), (QStringList{"6", "12", "3"}));
     EXPECT_EQ(column(every, QStringLiteral("Opening")), (QStringList{"0", "0", "0"}));
@@ -494,10 +495,69 @@ TEST_P(StockReportsTest, TheBatchSummaryGivesOneRowPerItemAndBatch)
     v.itemCode = QStringLiteral("7");
     v.group = choose(toiletries(), QStringLiteral("Toiletries"));
     const auto one = rows(u"frm_rpt_ProductA", v);
-    EXPECT_EQ(column(one, QStringLiteral("ProductTitle")), (QStringList{".", "A_1"}));
+    EXPECT_EQ(column(one, QStringLiteral("BatchNo")), (QStringList{".", "A_1"}));
     EXPECT_EQ(job(u"frm_rpt_ProductA", v).caption, QStringLiteral("Group: Toiletries, Item: 7 - Soap"));
     v.group = choose(grocery(), QStringLiteral("Grocery"));
     EXPECT_TRUE(rows(u"frm_rpt_ProductA", v).empty());
+}
+
+// The printed page heads every text column by what stands under it: the
+// batch summary (one design with the stock summary) its item names and
+// batches, the stock summary its item codes and names.
+TEST_P(StockReportsTest, TheSummariesHeadEachColumnByWhatItHolds)
+{
+    setBatch(QStringLiteral("SI-1"), soap(), QStringLiteral("A_1"));
+    struct Case {
+        const char16_t* screen;
+        int style;
+        bool itemChosen;
+        std::vector<std::pair<QString, QString>> headingOf;   // printed value -> its column's heading
+    };
+    const Case cases[] = {
+        {u"frm_rpt_ProductA", 1, true, {{"Soap", "Item"}, {"A_1", "Batch"}}},
+        {u"frm_rpt_ProductA", 1, false, {{"Soap", "Item"}, {"Soap - A_1", "Batch"}, {"Tea - .", "Batch"}}},
+        {u"frm_rpt_ProductB", 0, true, {{"7", "Code"}, {"Soap - (7)", "Item"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QString::fromUtf16(c.screen).toStdString() + " style " + std::to_string(c.style) +
+                     (c.itemChosen ? " one item" : " every item"));
+        FilterValues v = july(c.style);
+        if (c.itemChosen) {
+            v.item = choose(soap(), QStringLiteral("Soap"));
+            v.itemCode = QStringLiteral("7");
+        }
+        const std::unique_ptr<report::Report> report = reports::makeReport(job(c.screen, v));
+        const std::vector<report::LaidOutPage> pages = report::layoutReport(*report);
+        ASSERT_FALSE(pages.empty());
+        const report::LaidOutPage& page = pages.front();
+        const QString all = page.lines().join('\n');
+        // The headings are the texts on the line of the "Opening" heading.
+        const report::PlacedItem* opening = page.find(QStringLiteral("Opening"));
+        ASSERT_NE(opening, nullptr) << all.toStdString();
+        std::vector<const report::PlacedItem*> headings;
+        for (const report::PlacedItem& item : page.items) {
+            if (item.kind == report::ItemKind::Text && std::abs(item.rect.top() - opening->rect.top()) < 1)
+                headings.push_back(&item);
+        }
+        for (const auto& [value, expected] : c.headingOf) {
+            const report::PlacedItem* cell = page.find(value);
+            ASSERT_NE(cell, nullptr) << value.toStdString() << " not printed:\n" << all.toStdString();
+            EXPECT_GT(cell->rect.top(), opening->rect.bottom()) << value.toStdString();
+            // The heading whose cell shares the most width with the value's.
+            const report::PlacedItem* above = nullptr;
+            double shared = 0;
+            for (const report::PlacedItem* heading : headings) {
+                const double overlap = std::min(heading->rect.right(), cell->rect.right()) -
+                                       std::max(heading->rect.left(), cell->rect.left());
+                if (overlap > shared) {
+                    shared = overlap;
+                    above = heading;
+                }
+            }
+            ASSERT_NE(above, nullptr) << value.toStdString() << " under no heading:\n" << all.toStdString();
+            EXPECT_EQ(above->text, expected) << value.toStdString() << "\n" << all.toStdString();
+        }
+    }
 }
 
 TEST_P(StockReportsTest, GrossProfitNetsReturnsAndCostsAnItemNeverBoughtAtNothing)

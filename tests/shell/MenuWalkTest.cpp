@@ -1,6 +1,8 @@
 #include "DbTest.h"
 #include "MenuHost.h"
+#include "ButtonClickWait.h"
 #include "ScriptedMessages.h"
+#include "VisibleFocus.h"
 
 #include "common/MenuTable.h"
 #include "platform/appshell/AppShell.h"
@@ -14,7 +16,10 @@
 #include "shell/Startup.h"
 #include "shell/frmSplash.h"
 #include "shell/frm_Main.h"
+#include "platform/report/ReportViewerControl.h"
+#include "shell/frm_ReportViewer.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
@@ -24,6 +29,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QStyleOption>
 #include <QTest>
 
 namespace orvex::test {
@@ -280,6 +286,81 @@ TEST_P(MenuWalkTest, TheGatewaysMenuWorksByKeysWhenMaximised)
     m_main->mdiArea()->setActiveSubWindow(ui::subWindowOf(gateway));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_O, Qt::ControlModifier);
     EXPECT_NE(m_main->openedScreen(QStringLiteral("frm_PortsInfo")), nullptr);
+}
+
+// A screen that opens with the focus on a button shows it there at once, as
+// the style draws it after a Tab: the clerk sees where Enter or Space lands
+// before touching a key.
+TEST_P(MenuWalkTest, AScreenThatOpensOnAButtonShowsItsFocusAtOnce)
+{
+    ScriptedMessages boxes;
+    addMasterData();
+    startAsAdministrator();
+    for (const char* key : {"mnuRegionInfo", "mnuGeneralCOA", "mnuSalesmanInfo"}) {
+        SCOPED_TRACE(key);
+        // Each as the first screen of the day: no key has moved the focus yet.
+        m_main->setAttribute(Qt::WA_KeyboardFocusChange, false);
+        QWidget* screen = open(QString::fromLatin1(key));
+        ASSERT_NE(screen, nullptr);
+        auto* button = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
+        ASSERT_NE(button, nullptr) << "opened on " << controlName(QApplication::focusWidget()).toStdString();
+        ASSERT_TRUE(screen->isAncestorOf(button));
+        QStyleOption option;
+        option.initFrom(button);
+        EXPECT_TRUE(option.state.testFlag(QStyle::State_HasFocus));
+        EXPECT_TRUE(option.state.testFlag(QStyle::State_KeyboardFocusChange))
+            << "the style leaves out the focus frame of " << controlName(button).toStdString();
+        // What the clerk sees: the button looks different once the focus leaves it.
+        QApplication::processEvents();
+        const QImage focused = button->grab().toImage();
+        keyToWindow(Qt::Key_Tab);
+        ASSERT_NE(QApplication::focusWidget(), button);
+        EXPECT_NE(button->grab().toImage(), focused) << controlName(button).toStdString() << " showed no focus";
+        keyToWindow(Qt::Key_F4, Qt::ControlModifier);
+        EXPECT_FALSE(isOpen(QString::fromLatin1(key)));
+    }
+    EXPECT_TRUE(boxes.boxes().isEmpty()) << boxes.lastText().toStdString();
+}
+
+// A report printed from a screen opens in the viewer, where every control
+// Tab stops at shows that it has the focus: the buttons, the zoom list and
+// the page. So also in a main window too small for the viewer, where it
+// opens in a scroll area.
+TEST_P(MenuWalkTest, TheReportViewerShowsTheFocusAtEveryTabStop)
+{
+    ScriptedMessages boxes;
+    addMasterData();
+    startAsAdministrator();
+    ASSERT_NE(open(QStringLiteral("mnuGeneralCOA")), nullptr);
+    for (const QSize mainSize : {kMaximisedMainWindow, QSize(420, 320)}) {
+        SCOPED_TRACE(std::to_string(mainSize.width()) + "x" + std::to_string(mainSize.height()));
+        m_main->resize(mainSize);
+        keyToWindow(Qt::Key_P, Qt::AltModifier);
+        waitForButtonClick();
+        QMdiSubWindow* sub = m_main->mdiArea()->activeSubWindow();
+        ASSERT_NE(sub, nullptr);
+        auto* viewer = qobject_cast<shell::frm_ReportViewer*>(ui::screenOf(sub));
+        ASSERT_NE(viewer, nullptr) << boxes.lastText().toStdString();
+        ASSERT_GT(viewer->CRViewer()->pageCount(), 0);
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_TRUE(focus && viewer->isAncestorOf(focus)) << "focus on " << controlName(focus).toStdString();
+
+        const std::vector<FocusStop> stops = tabRound();
+        const QStringList names = stopNames(stops);
+        EXPECT_EQ(unseenStops(stops), QStringList()) << names.join(QLatin1Char(' ')).toStdString();
+        for (const char* name : {"cmd_Print", "cmd_Export", "cbo_Zoom", "ReportPreview"}) {
+            EXPECT_TRUE(names.contains(QString::fromLatin1(name)))
+                << name << ": " << names.join(QLatin1Char(' ')).toStdString();
+        }
+
+        // Esc goes back to the chart, whose Print opens the next preview.
+        keyToWindow(Qt::Key_Escape);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_FALSE(m_main->mdiArea()->subWindowList().contains(sub));
+        ASSERT_TRUE(isOpen(QStringLiteral("mnuGeneralCOA")));
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+    }
+    EXPECT_TRUE(boxes.boxes().isEmpty()) << boxes.lastText().toStdString();
 }
 
 ORVEX_DB_TEST(MenuWalkTest);

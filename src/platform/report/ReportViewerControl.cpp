@@ -104,6 +104,9 @@ ReportViewerControl::ReportViewerControl(QWidget* parent)
     m_preview->installEventFilter(this);
     m_preview->setFrameStyle(QFrame::Box | QFrame::Plain);
     m_preview->setLineWidth(kFocusFrame);
+    // A plain frame is drawn in the foreground role, which the page's dark
+    // background would turn to Light: the focus colour goes to WindowText.
+    m_preview->setForegroundRole(QPalette::WindowText);
     showPreviewFocus(false);
     updatePageState();
 }

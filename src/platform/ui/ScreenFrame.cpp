@@ -31,6 +31,8 @@ public:
         setWindowTitle(screen->windowTitle());
         setWindowIcon(screen->windowIcon());
         setWidget(screen);
+        // Only a holder: Tab passes through it to the screen's controls.
+        setFocusPolicy(Qt::NoFocus);
         connect(screen, &QWidget::windowTitleChanged, this, &QWidget::setWindowTitle);
         // A control reached by Tab, Enter or the screen's own moves shows.
         connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
@@ -107,6 +109,10 @@ QMdiSubWindow* addScreenWindow(QMdiArea* area, QWidget* screen)
         sub->resize(room);
     }
     area->addSubWindow(sub);
+    // The work area is driven by the keyboard: a control shows its focus
+    // from the first screen on, as the style draws it once a Tab has moved
+    // the focus, also a button a screen opens on.
+    area->window()->setAttribute(Qt::WA_KeyboardFocusChange);
     if (QMenu* menu = sub->systemMenu()) {
         for (QAction* action : menu->actions())
             action->setShortcuts({});
