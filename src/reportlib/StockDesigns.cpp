@@ -50,13 +50,12 @@ Formula balanceOf(Formula opening, Formula in, Formula out)
 }
 
 // The heading of a summary's text column from the name the caller gives its
-// data: the item code and name of the stock summary, the item name and batch
-// of the batch summary. A name the design does not know keeps `fallback`.
+// data: the batch summary's item name and batch. Under any other name (the
+// stock summary's item code and name) the column keeps `fallback`.
 Formula headingBySource(int position, const QString& fallback)
 {
     return [position, fallback](const EvalContext& c) {
         static const QHash<QString, QString> headings = {
-            {QStringLiteral("ItemCode"), QStringLiteral("Code")},
             {QStringLiteral("ItemName"), QStringLiteral("Item")},
             {QStringLiteral("BatchNo"), QStringLiteral("Batch")},
         };
