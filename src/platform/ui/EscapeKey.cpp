@@ -14,8 +14,8 @@ namespace {
 // override) and an unclaimed key fires the shortcut. A drop-down closes
 // itself on that question without claiming Esc, so the screen's Esc would
 // then run as well and close the screen under the list. Esc is claimed here
-// for whatever pop-up is open; it then reaches the pop-up as a plain key and
-// closes it alone.
+// for the open pop-up that has the keyboard; it then reaches the pop-up as a
+// plain key and closes it alone.
 class OpenPopupKeepsEscape final : public QObject {
 public:
     using QObject::QObject;
@@ -23,10 +23,23 @@ public:
 protected:
     bool eventFilter(QObject*, QEvent* event) override
     {
-        if (event->type() == QEvent::ShortcutOverride && QApplication::activePopupWidget() &&
-            static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape)
-            event->accept();
+        if (event->type() == QEvent::ShortcutOverride && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+            if (QWidget* popup = QApplication::activePopupWidget(); popup && hasTheKeyboard(popup))
+                event->accept();
+        }
         return false;
+    }
+
+private:
+    // The pop-up holds the focus (a drop-down's list, a calendar), or stands
+    // in for the focused box (a completion list).
+    static bool hasTheKeyboard(const QWidget* popup)
+    {
+        const QWidget* focus = QApplication::focusWidget();
+        if (!focus || popup == focus || popup->isAncestorOf(focus))
+            return true;
+        const QWidget* owner = popup->focusProxy() ? popup->focusProxy() : popup->parentWidget();
+        return owner && (owner == focus || owner->isAncestorOf(focus) || focus->isAncestorOf(owner));
     }
 };
 
