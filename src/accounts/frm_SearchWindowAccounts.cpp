@@ -10,6 +10,7 @@
 #include "platform/ui/DesktopPictures.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/FocusMovement.h"
+#include "platform/ui/EscapeKey.h"
 #include "platform/ui/FormHelpers.h"
 #include "platform/ui/NumberText.h"
 #include "platform/ui/ScreenParts.h"
@@ -22,7 +23,6 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
-#include <QShortcut>
 #include <QStatusBar>
 #include <QVBoxLayout>
 
@@ -143,9 +143,7 @@ void frm_SearchWindowAccounts::build()
     connect(m_to, &QDateEdit::dateChanged, this, &frm_SearchWindowAccounts::clearResults);
     connect(m_grid, &QTableWidget::cellClicked, this, [this](int row, int) { chooseRow(row + 1); });
 
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    escape->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(escape, &QShortcut::activated, m_cancel, &QPushButton::click);
+    ui::onEscape(this, [this] { m_cancel->click(); });
     m_enter = ui::EnterMovesFocus::install(this);
     ui::defaultUntilFocused(m_enter, m_show, m_grid);
     m_enter->setHandler(m_grid, [this] {

@@ -9,6 +9,7 @@
 #include "platform/ui/DataCombo.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/FocusMovement.h"
+#include "platform/ui/EscapeKey.h"
 #include "platform/ui/FormHelpers.h"
 #include "platform/ui/ScreenParts.h"
 #include "platform/db/TextOrder.h"
@@ -21,7 +22,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QShortcut>
 #include <QStatusBar>
 #include <QVBoxLayout>
 
@@ -157,9 +157,7 @@ frm_SearchWindowSystem::frm_SearchWindowSystem(db::Connection& connection, QWidg
     connect(m_cancel, &QPushButton::clicked, this, &frm_SearchWindowSystem::closeWindow);
     connect(m_grid, &QTableWidget::cellClicked, this, [this](int row, int) { chooseItem(row + 1); });
 
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    escape->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(escape, &QShortcut::activated, m_cancel, &QPushButton::click);
+    ui::onEscape(this, [this] { m_cancel->click(); });
     m_enter = ui::EnterMovesFocus::install(this);
     ui::defaultUntilFocused(m_enter, m_show, m_grid);
     m_enter->setHandler(m_code, [this] {

@@ -13,6 +13,7 @@
 #include "platform/report/ShowInViewer.h"
 #include "platform/ui/AccessKeyClick.h"
 #include "platform/ui/DesktopPictures.h"
+#include "platform/ui/EscapeKey.h"
 #include "platform/ui/FocusMovement.h"
 #include "platform/ui/FormHelpers.h"
 #include "platform/ui/MainStatus.h"
@@ -22,9 +23,7 @@
 #include "settings/AppSettings.h"
 #include "settings/RightsCheck.h"
 
-#include <QApplication>
 #include <QCloseEvent>
-#include <QAbstractItemView>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFrame>
@@ -32,7 +31,6 @@
 #include <QLocale>
 #include <QMdiSubWindow>
 #include <QPushButton>
-#include <QShortcut>
 #include <QTimer>
 
 #include <algorithm>
@@ -135,40 +133,12 @@ void ReportScreen::build()
 
     connect(m_show, &QPushButton::clicked, this, [this] { showReport(); });
     connect(m_close, &QPushButton::clicked, this, [this] { ui::closeScreen(this); });
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    escape->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(escape, &QShortcut::activated, this, [this] {
-        // An open drop-down or completion list of the focused list takes
-        // Esc: it closes, the screen stays.
-        if (closeOpenList())
-            return;
+    ui::onEscape(this, [this] {
         if (m_close->isEnabled())
             m_close->click();
     });
     ui::EnterMovesFocus* enter = ui::EnterMovesFocus::install(this);
     m_panel->connectEnter(enter, m_show);
-}
-
-bool ReportScreen::closeOpenList()
-{
-    QWidget* popup = QApplication::activePopupWidget();
-    QWidget* focus = QApplication::focusWidget();
-    if (!popup || !focus)
-        return false;
-    // A completion list stands in for its box; a drop-down belongs to its list.
-    QWidget* owner = popup->focusProxy() ? popup->focusProxy() : popup->parentWidget();
-    if (!owner || !isAncestorOf(owner))
-        return false;
-    const bool overFocus = popup == focus || popup->isAncestorOf(focus) || owner == focus ||
-                           owner->isAncestorOf(focus) || focus->isAncestorOf(owner);
-    if (!overFocus)
-        return false;
-    auto* list = qobject_cast<QComboBox*>(popup->parentWidget());
-    if (list && list->view()->window() == popup)
-        list->hidePopup();
-    else
-        popup->hide();
-    return true;
 }
 
 void ReportScreen::resizeEvent(QResizeEvent* event)

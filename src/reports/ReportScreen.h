@@ -58,9 +58,6 @@ private:
     void refuse(Refusal refusal);
     bool answerWhileRunning(const QString& status);
     report::LayoutProgress layoutProgress();
-    // Closes the drop-down or completion list open over the focused list;
-    // false when none is open.
-    bool closeOpenList();
 
     db::Connection& m_connection;
     const ReportScreenConfig& m_config;

@@ -9,6 +9,7 @@
 #include "platform/ui/DesktopPictures.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/FocusMovement.h"
+#include "platform/ui/EscapeKey.h"
 #include "platform/ui/FormHelpers.h"
 #include "platform/ui/GridRowKeys.h"
 #include "platform/ui/Messages.h"
@@ -31,7 +32,6 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QShortcut>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -186,9 +186,7 @@ void frm_RegionPrint::build()
     m_rowKeys->setEnabled(true);
 
     // Esc is Close; during a run it stops the run.
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    escape->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(escape, &QShortcut::activated, this, [this] {
+    ui::onEscape(this, [this] {
         QPushButton* target = m_printing ? m_stop : m_close;
         if (target->isEnabled())
             target->click();

@@ -30,6 +30,7 @@
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
 
 namespace orvex::test {
 namespace {
@@ -89,12 +90,12 @@ protected:
         EXPECT_TRUE(m_screen.isNull() || !m_screen->isVisible());
     }
     const report::Report* shown() const { return m_screen->shownReport(); }
-    // A key while a drop-down or completion list is open goes to it, as the
-    // keyboard sends it there.
+    // A key while a drop-down or completion list is open goes to its window,
+    // which holds the keyboard, through the shortcuts as the keyboard sends it.
     void popupKey(int k)
     {
         ASSERT_NE(QApplication::activePopupWidget(), nullptr);
-        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key(k));
+        QTest::keyClick(QApplication::activePopupWidget()->windowHandle(), Qt::Key(k));
     }
     // Esc to the open list; headless, no window manager hands the activation
     // back to the screen and its control when the list closes.

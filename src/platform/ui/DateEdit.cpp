@@ -1,7 +1,12 @@
 #include "DateEdit.h"
 
+#include <QCalendarWidget>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QScreen>
+#include <QSignalBlocker>
+
+#include <algorithm>
 
 namespace orvex::ui {
 
@@ -52,8 +57,40 @@ void DateEdit::setValue(const QVariant& value)
     setDate(d);
 }
 
+void DateEdit::showCalendar()
+{
+    QCalendarWidget* calendar = calendarWidget();
+    if (!calendar || isReadOnly())
+        return;
+    {
+        // Showing the box's date picks nothing: an empty box stays empty.
+        const QSignalBlocker quiet(calendar);
+        calendar->setDateRange(minimumDate(), maximumDate());
+        calendar->setSelectedDate(isNull() ? QDate::currentDate() : date());
+    }
+    QWidget* popup = calendar->window();
+    popup->adjustSize();
+    // Below the box, or above it where the screen ends.
+    QPoint at = mapToGlobal(QPoint(0, height()));
+    const QRect room = screen() ? screen()->availableGeometry() : QRect();
+    if (room.isValid()) {
+        if (at.y() + popup->height() > room.bottom())
+            at.setY(mapToGlobal(QPoint(0, 0)).y() - popup->height());
+        at.setX(std::clamp(at.x(), room.left(), std::max(room.left(), room.right() - popup->width())));
+    }
+    popup->move(at);
+    popup->show();
+}
+
 void DateEdit::keyPressEvent(QKeyEvent* event)
 {
+    const bool opensCalendar = (event->key() == Qt::Key_F4 && event->modifiers() == Qt::NoModifier) ||
+                               (event->key() == Qt::Key_Down && event->modifiers() == Qt::AltModifier);
+    if (opensCalendar) {
+        showCalendar();
+        event->accept();
+        return;
+    }
     if (m_nullable) {
         const bool wholeTextSelected = lineEdit()->selectedText() == lineEdit()->text();
         if ((event->key() == Qt::Key_Delete || event->key() == Qt::Key_Backspace) && (wholeTextSelected || isNull())) {

@@ -8,7 +8,8 @@ namespace orvex::ui {
 // A date box shown as dd-MMM-yyyy with a calendar pop-up. Where a screen
 // allows it (an expiry date, a licence date) the box can also be empty:
 // Delete or Backspace over the whole text empties it, and typing a digit into
-// an empty box starts from today.
+// an empty box starts from today. F4 or Alt+Down opens the calendar, as they
+// open a list's drop-down.
 class DateEdit : public QDateEdit {
     Q_OBJECT
 public:
@@ -24,6 +25,9 @@ public:
     // A null or invalid value empties a nullable box; a box that cannot be
     // empty keeps its date then.
     void setValue(const QVariant& value);
+    // Opens the calendar under the box, on the box's date (today for an
+    // empty box, which stays empty until a day is chosen).
+    void showCalendar();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -1,5 +1,6 @@
 #include "RecordEntryScreen.h"
 
+#include "EscapeKey.h"
 #include "FlexGrid.h"
 #include "FocusMovement.h"
 #include "FormHelpers.h"
@@ -11,7 +12,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QShortcut>
 #include <QStatusBar>
 #include <QTimer>
 
@@ -80,9 +80,7 @@ RecordEntryScreen::RecordEntryScreen(const RecordEntryTexts& texts, const Record
         connect(m_print, &QPushButton::clicked, this, &RecordEntryScreen::onPrint);
 
     // Esc is the Cancel/Close button.
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    escape->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(escape, &QShortcut::activated, this, [this] {
+    onEscape(this, [this] {
         if (!m_close->isEnabled())
             return;
         m_cancelledByEsc = focusWidget() != m_close;

@@ -1,5 +1,6 @@
 #include "ScreenFrame.h"
 
+#include "EscapeKey.h"
 #include "FormHelpers.h"
 
 #include <QAbstractButton>
@@ -11,7 +12,6 @@
 #include <QMenu>
 #include <QPointer>
 #include <QScrollArea>
-#include <QShortcut>
 #include <QStyle>
 #include <QStyleOptionTitleBar>
 
@@ -143,11 +143,9 @@ void focusFirstControl(QWidget* screen)
 
 void escapeCloses(QWidget* screen, QAbstractButton* button)
 {
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), screen);
-    escape->setContext(Qt::WidgetWithChildrenShortcut);
     QPointer<QAbstractButton> target = button;
     const bool hasButton = button != nullptr;
-    QObject::connect(escape, &QShortcut::activated, screen, [screen, target, hasButton] {
+    onEscape(screen, [screen, target, hasButton] {
         if (!hasButton)
             closeScreen(screen);
         else if (target && target->isEnabled())
