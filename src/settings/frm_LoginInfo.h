@@ -31,6 +31,7 @@ protected:
     void clearFields() override;
     void fillFields() override;
     void fillGrid() override;
+    bool newRefused() override;
     void prepareNewRecord() override;
     void beginEdit() override;
     QWidget* firstField() const override;
