@@ -165,12 +165,13 @@ void frm_LoginInfo::fillGrid()
 
 bool frm_LoginInfo::newRefused()
 {
-    return common::refuseNextCode(nextEmployeeCode(m_connection), employeeCodeCaption(), m_code->maxLength());
+    m_nextCode = nextEmployeeCode(m_connection);
+    return common::refuseNextCode(m_nextCode, employeeCodeCaption(), m_code->maxLength());
 }
 
 void frm_LoginInfo::prepareNewRecord()
 {
-    m_code->setText(QString::number(nextEmployeeCode(m_connection)));
+    m_code->setText(QString::number(m_nextCode));
     m_password->setPlaceholderText(QString());
 }
 

@@ -51,6 +51,7 @@ private:
     db::Connection& m_connection;
     ui::RecordNavigator m_navigator;
     QLineEdit* m_code = nullptr;
+    qint64 m_nextCode = 0;   // found by New before the fields are cleared
     QLineEdit* m_name = nullptr;
     QComboBox* m_type = nullptr;
     QLineEdit* m_loginName = nullptr;
