@@ -3,6 +3,7 @@
 #include "AccountsError.h"
 #include "AccountsReports.h"
 #include "ChartOfAccounts.h"
+#include "common/CodeBoxes.h"
 #include "platform/ui/DesktopPictures.h"
 #include "platform/ui/NumberText.h"
 #include "platform/db/Connection.h"
@@ -25,6 +26,8 @@
 #include <QStatusBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include <limits>
 
 namespace orvex::accounts {
 
@@ -241,7 +244,9 @@ bool frm_HirearichalChartofAccounts::newRefused()
         ui::messages().critical(kNoGeneralAccount, QString());
         return true;
     }
-    return false;
+    // Account numbers are 64-bit: only the box bounds the number offered.
+    return common::refuseNextCode(proposal->number, QStringLiteral("Account No"), m_accountNo->maxLength(),
+                                  std::numeric_limits<qint64>::max());
 }
 
 void frm_HirearichalChartofAccounts::prepareNewRecord()

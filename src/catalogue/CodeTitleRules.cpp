@@ -197,6 +197,19 @@ qint64 nextCode(db::Connection& connection, const CodeTitleTable& table)
     return highest.isNull() ? 1 : highest.toLongLong() + 1;
 }
 
+QString codeCaption(const CodeTitleTable& table)
+{
+    const QString caption = table.captions.value(table.code);
+    return caption.isEmpty() ? table.code : caption;
+}
+
+std::optional<common::TextRefusal> nextCodeRefusal(const CodeTitleTable& table, qint64 next)
+{
+    if (auto refusal = common::codeRefusal(next, codeCaption(table), table.codeLimit))
+        return common::TextRefusal{table.code, *refusal};
+    return std::nullopt;
+}
+
 std::optional<common::TextRefusal> checkRecordTexts(const CodeTitleTable& table, const CodeTitleRecord& record)
 {
     std::vector<common::TextField> fields;
@@ -217,7 +230,7 @@ std::optional<common::TextRefusal> checkRecordTexts(const CodeTitleTable& table,
     };
     // An update writes the code as entered; a new row takes the next one.
     if (record.id != 0 && !table.keyIsCode) {
-        if (auto refusal = common::codeRefusal(record.code, captionOf(table.code)))
+        if (auto refusal = common::codeRefusal(record.code, captionOf(table.code), table.codeLimit))
             return common::TextRefusal{table.code, *refusal};
     }
     // Figures go through the one rule for figures, whatever the database
@@ -265,6 +278,10 @@ CodeTitleSave insertRecord(db::Connection& connection, const CodeTitleTable& tab
         return result;
     }
     result.code = nextCode(connection, table);
+    if ((result.textRefusal = nextCodeRefusal(table, result.code))) {
+        result.problem = CodeTitleProblem::TextRefused;
+        return result;
+    }
     QString columns = table.code + QStringLiteral(", ") + table.name + QStringLiteral(", ") + table.urduName +
                       QStringLiteral(", ") + table.flag;
     QString marks = QStringLiteral("?, ?, ?, ?");
@@ -312,9 +329,11 @@ CodeTitleSave updateRecord(db::Connection& connection, const CodeTitleTable& tab
     db::Transaction transaction(connection);
     transaction.lock(lockName(table));
     result.code = table.keyIsCode ? record.id : record.code;
-    if (!table.keyIsCode && scopeChanged(connection, table, record.id))
+    if (!table.keyIsCode && scopeChanged(connection, table, record.id)) {
         result.code = nextCode(connection, table);
-    else if (table.checkCodeOnUpdate && codeTaken(connection, table, result.code, record.id))
+        if ((result.textRefusal = nextCodeRefusal(table, result.code)))
+            result.problem = CodeTitleProblem::TextRefused;
+    } else if (table.checkCodeOnUpdate && codeTaken(connection, table, result.code, record.id))
         result.problem = CodeTitleProblem::CodeTaken;
     if (result.problem == CodeTitleProblem::None && nameTaken(connection, table, record))
         result.problem = CodeTitleProblem::NameTaken;

@@ -52,8 +52,17 @@ QVariantList recordQueryParams(const CodeTitleTable& table);
 // Key, code and name of the rows worked on, in the grid's order.
 db::RecordSet gridRows(db::Connection& connection, const CodeTitleTable& table);
 
-// The highest code of the rows worked on plus one; 1 when there is none.
+// The highest code of the rows worked on plus one; 1 when there is none. It
+// may be one the column cannot hold: see nextCodeRefusal.
 qint64 nextCode(db::Connection& connection, const CodeTitleTable& table);
+
+// The caption the refusals give the code ("Code", "A/c No.").
+QString codeCaption(const CodeTitleTable& table);
+
+// The refusal of a next code that the table's code column (codeLimit) cannot
+// hold; none when it fits. A screen checks its code box as well
+// (common::refuseNextCode).
+std::optional<common::TextRefusal> nextCodeRefusal(const CodeTitleTable& table, qint64 next);
 
 // The checks a screen makes before it writes: a code above 0, a title, the
 // scope chosen when the table needs one, and the name (blanks at the ends and
@@ -76,7 +85,8 @@ struct CodeTitleSave {
 
 // Writes a new row in one transaction. The code is taken again inside it
 // (another workstation may have taken the one offered) and the name checked
-// again, so two workstations never store the same code or name.
+// again, so two workstations never store the same code or name; a code the
+// column cannot hold is refused (TextRefused), nothing written.
 CodeTitleSave insertRecord(db::Connection& connection, const CodeTitleTable& table, const CodeTitleRecord& record);
 
 // Rewrites the row in one transaction after checking again inside it. A row

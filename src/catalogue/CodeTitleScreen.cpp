@@ -15,6 +15,7 @@
 #include "platform/ui/ScreenParts.h"
 #include "platform/ui/UrduLineEdit.h"
 #include "common/CheckReferences.h"
+#include "common/CodeBoxes.h"
 #include "platform/ui/UrduKey.h"
 #include "platform/db/TextOrder.h"
 
@@ -294,10 +295,18 @@ void CodeTitleScreen::fillGrid()
     }
 }
 
+bool CodeTitleScreen::newRefused()
+{
+    applyScope();
+    m_nextCode = nextCode(m_connection, m_config.table);
+    return common::refuseNextCode(m_nextCode, codeCaption(m_config.table), m_code->maxLength(),
+                                  m_config.table.codeLimit);
+}
+
 void CodeTitleScreen::prepareNewRecord()
 {
     applyScope();
-    m_code->setText(QString::number(nextCode(m_connection, m_config.table)));
+    m_code->setText(QString::number(m_nextCode));
     m_flag->setChecked(m_config.newFlagTicked);
     for (int i = 0; i < m_extras.size(); ++i) {
         const ExtraBox& extra = m_config.extraBoxes[i];

@@ -140,6 +140,7 @@ protected:
     void clearFields() override;
     void fillFields() override;
     void fillGrid() override;
+    bool newRefused() override;
     void prepareNewRecord() override;
     QWidget* firstField() const override;
     bool insertRecord() override;
@@ -174,6 +175,7 @@ private:
     QCheckBox* m_flag = nullptr;
     ui::DataCombo* m_chooser = nullptr;
     ui::FlexGrid* m_grid = nullptr;
+    qint64 m_nextCode = 0;   // found by New before the fields are cleared
 };
 
 } // namespace orvex::catalogue

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/FigureRules.h"
+
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -59,6 +61,9 @@ struct CodeTitleTable {
     // How a new row's code is found; none: the highest code of the rows
     // worked on plus one.
     std::function<qint64(db::Connection&, const struct CodeTitleTable&)> nextCodeRule;
+    // The highest code the code column holds: a new row is never numbered
+    // beyond it (a 32-bit column unless told otherwise).
+    qint64 codeLimit = common::kCodeLimit;
     // Runs inside the insert's transaction with the new key (a party
     // account's zero opening row).
     std::function<void(db::Connection&, qint64 key)> afterInsert;

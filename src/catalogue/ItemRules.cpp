@@ -109,6 +109,8 @@ ItemProblem nameTaken() { return {ItemField::Name, QStringLiteral("Item Name or 
 
 ItemProblem codeTaken() { return {ItemField::Code, QStringLiteral("Item Code Already Exists"), kRepetition}; }
 
+QString itemCodeCaption() { return QStringLiteral("Item Code"); }
+
 qint64 nextItemCode(db::Connection& connection)
 {
     const QVariant highest = connection.scalar(QStringLiteral(
@@ -156,9 +158,9 @@ ItemProblem figureProblem(ItemField field, ItemForm form, double value)
     return {};
 }
 
-ItemProblem codeProblem(qint64 code)
+ItemProblem codeProblem(qint64 code, qint64 limit = common::kCodeLimit)
 {
-    if (auto refusal = common::codeRefusal(code, QStringLiteral("Item Code")))
+    if (auto refusal = common::codeRefusal(code, itemCodeCaption(), limit))
         return {ItemField::Code, *refusal, kSaveValidation};
     return {};
 }
@@ -282,8 +284,10 @@ ItemSave insertItem(db::Connection& connection, const ItemEntry& entry, ItemForm
     result.code = ui::positiveWholeNumber(entry.code);
     if (codeUsed(connection, result.code, 0)) {
         result.code = nextItemCode(connection);
-        // The next code after the highest may be one no column holds.
-        if (result.problem = codeProblem(result.code); result.problem.refused())
+        // The next code after the highest may be one the code box or the
+        // column cannot hold.
+        if (result.problem = codeProblem(result.code, common::codeCeiling(kItemCodeLength));
+            result.problem.refused())
             return result;
         if (codeUsed(connection, result.code, 0)) {
             result.problem = codeTaken();

@@ -46,9 +46,17 @@ struct ItemProblem {
     bool refused() const { return field != ItemField::None; }
 };
 
+// The characters of the item screens' code box: no item is numbered beyond
+// what it shows whole.
+constexpr int kItemCodeLength = 9;
+
 // The highest code of the items of item groups (Type 1, discontinued groups
-// included) plus one; 1 when there is none.
+// included) plus one; 1 when there is none. It may be one that the code box
+// or the column cannot hold: the caller checks (common::nextCodeRefusal).
 qint64 nextItemCode(db::Connection& connection);
+
+// "Item Code", as the refusals of codes name it.
+QString itemCodeCaption();
 
 struct LooseRates {
     QString pRate2;

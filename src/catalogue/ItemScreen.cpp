@@ -15,6 +15,7 @@
 #include "platform/ui/ScreenParts.h"
 #include "platform/ui/UrduLineEdit.h"
 #include "common/CheckReferences.h"
+#include "common/CodeBoxes.h"
 #include "common/LookupLists.h"
 #include "platform/ui/UrduKey.h"
 #include "platform/db/TextOrder.h"
@@ -86,7 +87,7 @@ ItemScreen::ItemScreen(db::Connection& connection, ItemForm form, QWidget* paren
     m_group->setObjectName(QStringLiteral("dbc_Group"));
     m_discontinue = new QCheckBox(QStringLiteral("Discontinue"), inputs);
     m_discontinue->setObjectName(QStringLiteral("chk_Discontinoue"));
-    m_code = numberBox(inputs, "txt_Code", 9);
+    m_code = numberBox(inputs, "txt_Code", kItemCodeLength);
     m_go = new QPushButton(QStringLiteral("C&ODE"), inputs);
     m_go->setObjectName(QStringLiteral("cmd_GO"));
     m_go->setAutoDefault(false);
@@ -278,7 +279,7 @@ void ItemScreen::setFieldsEditable(bool editable)
 
 void ItemScreen::clearFields()
 {
-    m_code->clear();
+    common::showCode(m_code, QString(), kItemCodeLength);
     m_title->clear();
     m_urdu->clear();
     QList<QLineEdit*> numbers{m_inUnit, m_pRate, m_sRate};
@@ -294,7 +295,7 @@ void ItemScreen::clearFields()
 void ItemScreen::fillFields()
 {
     const auto field = [this](const char* name) { return m_navigator.field(QString::fromLatin1(name)); };
-    m_code->setText(text(field("ItemCode")));
+    common::showCode(m_code, text(field("ItemCode")), kItemCodeLength);
     m_title->setText(text(field("ItemName")));
     m_urdu->setText(text(field("ItemNameUrdu")));
     m_inUnit->setText(numberText(field("InUnit")));
@@ -326,10 +327,16 @@ void ItemScreen::fillGrid()
         m_grid->addRow({text(rows.value(r, 0)), text(rows.value(r, 1)), text(rows.value(r, 2))});
 }
 
+bool ItemScreen::newRefused()
+{
+    m_nextCode = nextItemCode(m_connection);
+    return common::refuseNextCode(m_nextCode, itemCodeCaption(), kItemCodeLength);
+}
+
 void ItemScreen::prepareNewRecord()
 {
-    const QString next = QString::number(nextItemCode(m_connection));
-    m_code->setText(next);
+    const QString next = QString::number(m_nextCode);
+    common::showCode(m_code, next, kItemCodeLength);
     if (full())
         m_barCode->setText(next);
 }
@@ -337,7 +344,7 @@ void ItemScreen::prepareNewRecord()
 void ItemScreen::beginEdit()
 {
     // The code box may hold a code typed to look for: the item keeps its own.
-    m_code->setText(text(m_navigator.field(QStringLiteral("ItemCode"))));
+    common::showCode(m_code, text(m_navigator.field(QStringLiteral("ItemCode"))), kItemCodeLength);
 }
 
 QWidget* ItemScreen::firstField() const { return m_title; }

@@ -49,6 +49,7 @@ protected:
     void clearFields() override;
     void fillFields() override;
     void fillGrid() override;
+    bool newRefused() override;
     void prepareNewRecord() override;
     void beginEdit() override;
     QWidget* firstField() const override;
@@ -91,6 +92,7 @@ private:
     QPushButton* m_searchButton = nullptr;
     ui::FlexGrid* m_grid = nullptr;
     QPointer<frm_SearchWindowSystem> m_search;
+    qint64 m_nextCode = 0;   // found by New before the fields are cleared
 };
 
 } // namespace orvex::catalogue

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/db/Dialect.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -24,11 +26,22 @@ bool isStorableFigure(double value);
 std::optional<QString> figureRefusal(double value, const QString& caption);
 
 // Codes (an item's, a region's) are kept in whole-number columns of 32 bits.
-constexpr qint64 kCodeLimit = 2147483647;
+constexpr qint64 kCodeLimit = db::kIntegerMax;
 
-// The refusal of a code above kCodeLimit, naming its field by caption ("Item
-// Code"); none when the code may be stored.
-std::optional<QString> codeRefusal(qint64 code, const QString& caption);
+// The refusal of a code above the limit (kCodeLimit, or the highest code a
+// box or a column holds), naming its field by caption ("Item Code"); none
+// when the code may be stored.
+std::optional<QString> codeRefusal(qint64 code, const QString& caption, qint64 limit = kCodeLimit);
+
+// The highest code that a box of boxLength characters shows whole and a
+// column holding up to columnLimit keeps (boxLength 0: no box): a program that offers a next code
+// never offers one above it, since the box would cut it.
+qint64 codeCeiling(int boxLength, qint64 columnLimit = kCodeLimit);
+
+// The refusal of a next code offered in a box of boxLength characters for a
+// column holding up to columnLimit; none when the code fits both.
+std::optional<QString> nextCodeRefusal(qint64 next, const QString& caption, int boxLength,
+                                       qint64 columnLimit = kCodeLimit);
 
 // A figure refused by the rules; the message is for the user as it stands.
 class FigureRefusedError : public std::runtime_error {

@@ -4,6 +4,8 @@
 #include "accounts/AccountsError.h"
 #include "platform/db/Connection.h"
 #include "settings/AppSettings.h"
+
+#include <limits>
 #include "settings/NewDatabaseSeed.h"
 
 namespace orvex::parties {
@@ -112,6 +114,8 @@ catalogue::CodeTitleTable partyTable(PartyKind kind, qint64 parent, qint64 sessi
         {QStringLiteral("ReadOnly"), 1},
         {QStringLiteral("ThroughSystemOnly"), 1},
     };
+    // Account numbers are 64-bit; the parent's range bounds a new one.
+    table.codeLimit = std::numeric_limits<qint64>::max();
     table.nextCodeRule = [kind, parent](db::Connection& connection, const catalogue::CodeTitleTable&) {
         if (parent <= 0)
             throw accounts::AccountsError(

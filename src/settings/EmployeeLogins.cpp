@@ -2,6 +2,7 @@
 
 #include "NewDatabaseSeed.h"
 #include "Rights.h"
+#include "common/FigureRules.h"
 #include "platform/appshell/PasswordHash.h"
 #include "platform/appshell/TextScrambler.h"
 #include "platform/db/Connection.h"
@@ -99,6 +100,8 @@ qint64 nextEmployeeCode(db::Connection& connection)
     return highest.isNull() ? 1 : highest.toLongLong() + 1;
 }
 
+QString employeeCodeCaption() { return QStringLiteral("Emp. Code"); }
+
 bool isAdministratorName(const QString& employeeName)
 {
     return employeeName.toUpper() == QLatin1String("ADMINISTRATOR");
@@ -145,6 +148,8 @@ LoginProblem insertEmployeeLogin(db::Connection& connection, const EmployeeLogin
     if (loginNameTaken(connection, loginNameOf(record), 0))
         return LoginProblem::LoginNameTaken;
     const qint64 newCode = nextEmployeeCode(connection);
+    if (auto refusal = common::codeRefusal(newCode, employeeCodeCaption()))
+        throw common::TextRefusedError({QStringLiteral("EmployeeCode"), *refusal});
     connection.exec(QStringLiteral("INSERT INTO Employees (EmployeeCode, EmployeeName) VALUES (?, ?)"),
                     {newCode, cleanEmployeeText(record.name).left(50)});
     insertLogin(connection, newCode, record, passwordHash);

@@ -56,8 +56,11 @@ std::optional<ShownLogin> loginOfEmployee(db::Connection& connection, qint64 emp
 
 // The record query of the employees navigator (table Employees, key EmployeeID).
 QString employeeRecordQuery();
-// The highest employee code plus one; 1 when there is none.
+// The highest employee code plus one; 1 when there is none. It may be one
+// the column cannot hold: the writes refuse it (common::codeRefusal).
 qint64 nextEmployeeCode(db::Connection& connection);
+// "Emp. Code", as the screen and the refusals name the code.
+QString employeeCodeCaption();
 
 // The administrator employee (by name, any letter case) can be neither edited
 // nor deleted.

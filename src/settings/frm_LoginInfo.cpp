@@ -8,6 +8,8 @@
 #include "platform/ui/Messages.h"
 #include "platform/ui/ScreenParts.h"
 #include "common/CheckReferences.h"
+#include "common/CodeBoxes.h"
+#include "common/TextRules.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -64,7 +66,7 @@ frm_LoginInfo::frm_LoginInfo(db::Connection& connection, QWidget* parent)
     m_password = ui::namedLineEdit(inputs, "txt_Password", 150);
     m_password->setEchoMode(QLineEdit::Password);
     auto* fields = new QGridLayout(inputs);
-    fields->addWidget(ui::namedLabel(inputs, "Label1", QStringLiteral("Emp. Code :")), 0, 0);
+    fields->addWidget(ui::namedLabel(inputs, "Label1", employeeCodeCaption() + QStringLiteral(" :")), 0, 0);
     fields->addWidget(m_code, 0, 1);
     fields->addWidget(ui::namedLabel(inputs, "Label2", QStringLiteral("Emp. Name :")), 1, 0);
     fields->addWidget(m_name, 1, 1);
@@ -161,9 +163,15 @@ void frm_LoginInfo::fillGrid()
     }
 }
 
+bool frm_LoginInfo::newRefused()
+{
+    m_nextCode = nextEmployeeCode(m_connection);
+    return common::refuseNextCode(m_nextCode, employeeCodeCaption(), m_code->maxLength());
+}
+
 void frm_LoginInfo::prepareNewRecord()
 {
-    m_code->setText(QString::number(nextEmployeeCode(m_connection)));
+    m_code->setText(QString::number(m_nextCode));
     m_password->setPlaceholderText(QString());
 }
 
@@ -208,7 +216,8 @@ bool frm_LoginInfo::refuse(const std::optional<common::TextRefusal>& refusal)
     if (!refusal)
         return false;
     ui::messages().info(refusal->text, common::textRefusalTitle());
-    QWidget* box = refusal->column == u"EmployeeName" ? static_cast<QWidget*>(m_name)
+    QWidget* box = refusal->column == u"EmployeeCode" ? static_cast<QWidget*>(m_code)
+                   : refusal->column == u"EmployeeName" ? static_cast<QWidget*>(m_name)
                    : refusal->column == u"Password"   ? static_cast<QWidget*>(m_password)
                                                       : static_cast<QWidget*>(m_loginName);
     if (box->isEnabled())
@@ -220,7 +229,12 @@ bool frm_LoginInfo::insertRecord()
 {
     if (refuse(checkEmployeeLogin(recordFromFields())) || refuse(employeeTextRefusal(recordFromFields())))
         return false;
-    return !refuse(insertEmployeeLogin(m_connection, recordFromFields()));
+    try {
+        return !refuse(insertEmployeeLogin(m_connection, recordFromFields()));
+    } catch (const common::TextRefusedError& error) {
+        // Another workstation took the last code the column holds meanwhile.
+        return !refuse(std::optional(error.refusal()));
+    }
 }
 
 bool frm_LoginInfo::updateRecord()

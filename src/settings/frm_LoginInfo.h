@@ -31,6 +31,7 @@ protected:
     void clearFields() override;
     void fillFields() override;
     void fillGrid() override;
+    bool newRefused() override;
     void prepareNewRecord() override;
     void beginEdit() override;
     QWidget* firstField() const override;
@@ -50,6 +51,7 @@ private:
     db::Connection& m_connection;
     ui::RecordNavigator m_navigator;
     QLineEdit* m_code = nullptr;
+    qint64 m_nextCode = 0;   // found by New before the fields are cleared
     QLineEdit* m_name = nullptr;
     QComboBox* m_type = nullptr;
     QLineEdit* m_loginName = nullptr;

@@ -7,6 +7,8 @@
 #include "platform/ui/Messages.h"
 #include "platform/ui/ScreenParts.h"
 #include "common/CheckReferences.h"
+#include "common/CodeBoxes.h"
+#include "common/TextRules.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -21,6 +23,10 @@
 namespace orvex::settings {
 
 namespace {
+
+// The code box: the characters it shows, and its caption.
+constexpr int kCodeLength = 5;
+const QString kCodeLabel = QStringLiteral("Code :");
 
 ui::RecordEntryTexts sessionTexts()
 {
@@ -52,14 +58,14 @@ frm_SessionInfo::frm_SessionInfo(db::Connection& connection, QWidget* parent)
 
     auto* heading = ui::screenHeading(this, QStringLiteral("Sessions Information"));
     auto* inputs = ui::fieldsFrame(this);
-    m_code = ui::namedLineEdit(inputs, "txt_Code", 5);
+    m_code = ui::namedLineEdit(inputs, "txt_Code", kCodeLength);
     m_code->setEnabled(false);
     m_discontinue = new QCheckBox(QStringLiteral("Discontinue"), inputs);
     m_discontinue->setObjectName(QStringLiteral("chk_Discontinoue"));
     m_title = ui::namedLineEdit(inputs, "txt_Title", 50);
     m_remarks = ui::namedLineEdit(inputs, "txt_Remarks", 150);
     auto* fields = new QGridLayout(inputs);
-    fields->addWidget(ui::namedLabel(inputs, "Label2", QStringLiteral("Code :")), 0, 0);
+    fields->addWidget(ui::namedLabel(inputs, "Label2", kCodeLabel), 0, 0);
     fields->addWidget(m_code, 0, 1);
     fields->addWidget(m_discontinue, 0, 2);
     fields->addWidget(ui::namedLabel(inputs, "lbl_Title", QStringLiteral("Title :")), 1, 0);
@@ -100,7 +106,7 @@ void frm_SessionInfo::setFieldsEditable(bool editable)
 
 void frm_SessionInfo::clearFields()
 {
-    m_code->clear();
+    common::showCode(m_code, QString(), kCodeLength);
     m_title->clear();
     m_remarks->clear();
     m_discontinue->setChecked(false);
@@ -112,7 +118,7 @@ void frm_SessionInfo::fillFields()
         const QVariant value = m_navigator.field(QString::fromLatin1(field));
         return value.isNull() ? QString() : value.toString();
     };
-    m_code->setText(text("SessionCode"));
+    common::showCode(m_code, text("SessionCode"), kCodeLength);
     m_title->setText(text("SessionTitle"));
     m_remarks->setText(text("Remarks"));
     m_discontinue->setChecked(m_navigator.field(QStringLiteral("Discontinue")).toInt() != 0);
@@ -129,7 +135,13 @@ void frm_SessionInfo::fillGrid()
     }
 }
 
-void frm_SessionInfo::prepareNewRecord() { m_code->setText(QString::number(nextSessionCode(m_connection))); }
+bool frm_SessionInfo::newRefused()
+{
+    m_nextCode = nextSessionCode(m_connection);
+    return common::refuseNextCode(m_nextCode, common::captionOf(kCodeLabel), kCodeLength);
+}
+
+void frm_SessionInfo::prepareNewRecord() { common::showCode(m_code, QString::number(m_nextCode), kCodeLength); }
 
 QWidget* frm_SessionInfo::firstField() const { return m_title; }
 

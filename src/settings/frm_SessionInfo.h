@@ -31,6 +31,7 @@ protected:
     void clearFields() override;
     void fillFields() override;
     void fillGrid() override;
+    bool newRefused() override;
     void prepareNewRecord() override;
     QWidget* firstField() const override;
     bool insertRecord() override;
@@ -45,6 +46,7 @@ private:
     db::Connection& m_connection;
     ui::RecordNavigator m_navigator;
     QLineEdit* m_code = nullptr;
+    qint64 m_nextCode = 0;   // found by New before the fields are cleared
     QLineEdit* m_title = nullptr;
     QLineEdit* m_remarks = nullptr;
     QCheckBox* m_discontinue = nullptr;

@@ -268,12 +268,12 @@ TEST_P(ItemRulesTest, RefusesFiguresAndTextsTheColumnsCannotHold)
     }
 
     // The highest code taken: a new item whose code is taken meanwhile would
-    // get the next one, which no code column holds.
+    // get the next one, which neither the code box nor the column holds.
     const ItemSave next =
         insertItem(db(), entry(soaps, QStringLiteral("2147483647"), QStringLiteral("Last"), QStringLiteral("BL")),
                    ItemForm::Full);
     EXPECT_EQ(next.problem.field, ItemField::Code);
-    EXPECT_EQ(next.problem.text, QStringLiteral("Item Code is too large: a code must be below 2,147,483,648."));
+    EXPECT_EQ(next.problem.text, QStringLiteral("Item Code is too large: a code must be below 1,000,000,000."));
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM Items WHERE ItemName = 'Last'")).toLongLong(), 0);
 }
 

@@ -51,6 +51,37 @@ TEST(FigureRules, SumsRefuseRatherThanWrap)
     EXPECT_TRUE(addChecked(low, 1));
 }
 
+// A next code is offered only when the box shows it whole and the column
+// holds it; the refusal names the lower of the two bounds.
+TEST(FigureRules, NextCodeFitsTheBoxAndTheColumn)
+{
+    const qint64 bigint = std::numeric_limits<qint64>::max();
+    struct Case {
+        qint64 next;
+        int boxLength;
+        qint64 columnLimit;
+        const char* refusal;   // empty: offered
+    };
+    const Case cases[] = {
+        {2147483648, 9, kCodeLimit, "Item Code is too large: a code must be below 1,000,000,000."},
+        {1000000000, 9, kCodeLimit, "Item Code is too large: a code must be below 1,000,000,000."},
+        {999999999, 9, kCodeLimit, ""},
+        {2147483648, 10, kCodeLimit, "Item Code is too large: a code must be below 2,147,483,648."},
+        {2147483647, 10, kCodeLimit, ""},
+        {2147483648, 32767, kCodeLimit, "Item Code is too large: a code must be below 2,147,483,648."},
+        {2147483648, 0, kCodeLimit, "Item Code is too large: a code must be below 2,147,483,648."},
+        {100000, 5, kCodeLimit, "Item Code is too large: a code must be below 100,000."},
+        {99999, 5, kCodeLimit, ""},
+        {1000000, 6, bigint, "Item Code is too large: a code must be below 1,000,000."},
+        {2147483648, 32767, bigint, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.next << " in " << c.boxLength);
+        EXPECT_EQ(nextCodeRefusal(c.next, QStringLiteral("Item Code"), c.boxLength, c.columnLimit).value_or(QString()),
+                  QString::fromLatin1(c.refusal));
+    }
+}
+
 TEST(TextRules, OneRuleForLengthsAndCharacters)
 {
     const QString broken = QStringLiteral(" holds a character that cannot be stored (a NUL or a broken Unicode "

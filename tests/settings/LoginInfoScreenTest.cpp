@@ -1,3 +1,4 @@
+#include "ButtonClickWait.h"
 #include "MenuScreens.h"
 #include "DbTest.h"
 #include "ScreenDriver.h"
@@ -234,6 +235,31 @@ TEST_P(LoginInfoScreenTest, MenuOpensItOnlyForALoginWithRights)
     boxes.clear();
     QTest::mouseClick(add, Qt::LeftButton);
     EXPECT_EQ(boxes.lastText(), ui::rightsRefusalText(ui::RightsAction::AddNew));
+}
+
+// The employee code column holds 32 bits: with its last code taken, New says
+// so and nothing is numbered beyond it, on the screen or by a save.
+TEST_P(LoginInfoScreenTest, NewRefusesACodeTheColumnCannotHold)
+{
+    db().exec(QStringLiteral("INSERT INTO Employees (EmployeeCode, EmployeeName) VALUES (2147483647, 'Last')"));
+    ScriptedMessages boxes;
+    open();
+    EXPECT_EQ(box("txt_EmpCode")->text(), QStringLiteral("2147483647"));
+    QTest::keyClick(m_screen.get(), Qt::Key_N, Qt::AltModifier);
+    waitForButtonClick();
+    EXPECT_EQ(boxes.lastText(), QStringLiteral("Emp. Code is too large: a code must be below 2,147,483,648."));
+    EXPECT_EQ(m_screen->mode(), settings::frm_LoginInfo::Browse);
+    EXPECT_EQ(box("txt_EmpCode")->text(), QStringLiteral("2147483647"));
+
+    settings::EmployeeLogin r;
+    r.code = QStringLiteral("2147483647");
+    r.name = QStringLiteral("Late");
+    r.loginName = QStringLiteral("late");
+    r.loginTypeId = 15;
+    r.loginTypeName = QStringLiteral("Cashier");
+    r.password = QStringLiteral("secret");
+    EXPECT_THROW(settings::insertEmployeeLogin(db(), r), common::TextRefusedError);
+    EXPECT_EQ(employees(), 1);
 }
 
 ORVEX_DB_TEST(LoginInfoScreenTest);

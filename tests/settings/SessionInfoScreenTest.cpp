@@ -1,3 +1,4 @@
+#include "ButtonClickWait.h"
 #include "DbTest.h"
 #include "ScreenDriver.h"
 #include "ScriptedMessages.h"
@@ -324,6 +325,68 @@ TEST(SessionRulesTest, CleansTextAsStored)
 {
     EXPECT_EQ(settings::cleanSessionText(QStringLiteral("  a\r\nb \n c\r ")), QStringLiteral("ab  c"));
     EXPECT_EQ(settings::cleanSessionText(QStringLiteral("Ali's")), QStringLiteral("Ali's"));
+}
+
+// The code box holds 5 characters: New offers the next code only when the
+// box shows it whole, and a longer code kept from before is shown whole and
+// written back unchanged by an edit.
+TEST_P(SessionInfoScreenTest, NextCodeFitsTheBoxAndLongCodesAreNeverCut)
+{
+    const auto session = [this](qint64 code, const QString& title) {
+        db().exec(QStringLiteral("INSERT INTO SessionInfo (SessionCode, SessionTitle, Discontinue, Remarks)"
+                                 " VALUES (?, ?, 0, '')"),
+                  {code, title});
+    };
+    const auto key = [this](Qt::Key k) {
+        QTest::keyClick(m_screen.get(), k, Qt::AltModifier);
+        waitForButtonClick();
+    };
+    struct Case {
+        qint64 highest;
+        QString refusal;   // empty: the next code is offered and saved
+    };
+    const Case cases[] = {
+        {99999, QStringLiteral("Code is too large: a code must be below 100,000.")},
+        {99998, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.highest);
+        db().exec(QStringLiteral("DELETE FROM SessionInfo WHERE SessionCode > 1"));
+        session(c.highest, QStringLiteral("Highest"));
+        const qint64 before = sessions();
+        ScriptedMessages boxes;
+        open();
+        key(Qt::Key_N);
+        if (!c.refusal.isEmpty()) {
+            EXPECT_EQ(boxes.lastText(), c.refusal);
+            EXPECT_EQ(m_screen->mode(), frm_SessionInfo::Browse);
+            EXPECT_NE(code()->text(), QStringLiteral("10000")) << "never a cut code";
+            EXPECT_EQ(sessions(), before);
+        } else {
+            ASSERT_EQ(m_screen->mode(), frm_SessionInfo::Add) << boxes.lastText().toStdString();
+            EXPECT_EQ(code()->text(), QString::number(c.highest + 1));
+            type(title(), QStringLiteral("Next"));
+            key(Qt::Key_S);
+            EXPECT_EQ(db().scalar(QStringLiteral("SELECT SessionCode FROM SessionInfo WHERE SessionTitle = 'Next'"))
+                          .toLongLong(),
+                      c.highest + 1);
+        }
+        m_screen.reset();
+    }
+
+    db().exec(QStringLiteral("DELETE FROM SessionInfo WHERE SessionCode > 1"));
+    session(123456, QStringLiteral("Long"));
+    ScriptedMessages boxes;
+    boxes.answer(true);   // "Are you sure you want to Edit this Record..."
+    open();
+    EXPECT_EQ(code()->text(), QStringLiteral("123456"));
+    key(Qt::Key_E);
+    ASSERT_EQ(m_screen->mode(), frm_SessionInfo::Edit) << boxes.lastText().toStdString();
+    type(remarks(), QStringLiteral("kept"));
+    key(Qt::Key_U);
+    EXPECT_EQ(m_screen->mode(), frm_SessionInfo::Browse) << boxes.lastText().toStdString();
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT SessionCode FROM SessionInfo WHERE Remarks = 'kept'")).toLongLong(),
+              123456);
 }
 
 ORVEX_DB_TEST(SessionInfoScreenTest);

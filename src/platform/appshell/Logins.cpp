@@ -3,6 +3,8 @@
 #include "PasswordHash.h"
 #include "TextScrambler.h"
 #include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Dialect.h"
 #include "platform/db/Transaction.h"
 
 namespace orvex::appshell {
@@ -60,6 +62,10 @@ bool setAdministratorPassword(db::Connection& connection, const QString& loginNa
     } else {
         const qint64 code =
             connection.scalar(QStringLiteral("SELECT COALESCE(MAX(EmployeeCode), 0) + 1 FROM Employees")).toLongLong();
+        if (code > db::kIntegerMax)
+            throw db::DbError(QStringLiteral("No employee code is left for the administrator: the highest code is"
+                                             " already %1.")
+                                  .arg(db::kIntegerMax));
         connection.exec(QStringLiteral("INSERT INTO Employees (EmployeeCode, EmployeeName) VALUES (?, ?)"),
                         {code, kAdministrator});
         connection.exec(QStringLiteral("INSERT INTO LoginInfo (LoginId, LoginName, EmployeeCode, Password, LoginType,"

@@ -4,8 +4,13 @@
 
 #include <QString>
 #include <QStringList>
+#include <QtGlobal>
 
 namespace orvex::db {
+
+// The highest value an INTEGER column holds on both databases (PostgreSQL
+// keeps 32 bits there).
+constexpr qint64 kIntegerMax = 2147483647;
 
 // Fills the few type words that differ between the two databases in the
 // shared schema files: {{ID}}, {{BIGID}} (a 64-bit identity), {{MONEY}}, {{BLOB}}, {{DATE}}, {{DATETIME}}.
