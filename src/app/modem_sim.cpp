@@ -52,7 +52,7 @@ const char* kHelp =
     "delay <ms>                every reply after ms\n"
     "chunk <bytes> <ms>        replies cut into chunks (0 0: whole)\n"
     "fail <stage> <fault> [times]\n"
-    "    stage: command cmgs text cmgl cmgd setup\n"
+    "    stage: command cmgs text cmgl cmgr cmgd setup\n"
     "    fault: silent | error | cms N | garbage TEXT | drop | slow MS\n"
     "garbage <text>            writes the text to the line now\n"
     "drop                      closes the line (a pulled modem)\n"
@@ -67,6 +67,7 @@ std::optional<ModemSimulator::Stage> stageNamed(const QString& name)
         {QStringLiteral("command"), ModemSimulator::Stage::Command}, {QStringLiteral("cmgs"), ModemSimulator::Stage::Cmgs},
         {QStringLiteral("text"), ModemSimulator::Stage::Text},       {QStringLiteral("cmgl"), ModemSimulator::Stage::Cmgl},
         {QStringLiteral("cmgd"), ModemSimulator::Stage::Cmgd},       {QStringLiteral("setup"), ModemSimulator::Stage::SetUp},
+        {QStringLiteral("cmgr"), ModemSimulator::Stage::Cmgr},
     };
     const auto it = stages.find(name.toLower());
     if (it == stages.end())
@@ -164,7 +165,8 @@ bool runLine(PtyModem& modem, const QString& input)
     return true;
 }
 
-// Preloaded messages, one a line: sender|yy/MM/dd,hh:mm:ss+zz|text.
+// Preloaded messages, one a line: sender|yy/MM/dd,hh:mm:ss+zz|text, where a
+// backslash and "n" is a line break (so a text may hold any line).
 bool loadStore(ModemSimulator& sim, const QString& path)
 {
     QFile file(path);
@@ -180,6 +182,7 @@ bool loadStore(ModemSimulator& sim, const QString& path)
         s.number = line.section(QLatin1Char('|'), 0, 0);
         s.stamp = line.section(QLatin1Char('|'), 1, 1);
         s.text = line.section(QLatin1Char('|'), 2);
+        s.text.replace(QStringLiteral("\\n"), QStringLiteral("\r\n"));
         sim.store(s);
     }
     return true;
@@ -203,7 +206,8 @@ int main(int argc, char** argv)
     const QCommandLineOption chunk(QStringLiteral("chunk"), QStringLiteral("Replies in chunks of BYTES, MS apart."),
                                    QStringLiteral("BYTES:MS"));
     const QCommandLineOption store(QStringLiteral("store"),
-                                   QStringLiteral("Preloaded messages, one a line: sender|yy/MM/dd,hh:mm:ss+zz|text."),
+                                   QStringLiteral("Preloaded messages, one a line: sender|yy/MM/dd,hh:mm:ss+zz|text "
+                                                  "(\\n in the text: a line break)."),
                                    QStringLiteral("FILE"));
     const QCommandLineOption script(QStringLiteral("script"), QStringLiteral("Console commands run at start."),
                                     QStringLiteral("FILE"));

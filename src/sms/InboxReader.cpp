@@ -5,12 +5,21 @@
 #include "platform/db/DbError.h"
 #include "platform/modem/AtJobs.h"
 #include "platform/modem/SerialLink.h"
-#include "platform/modem/SmsListing.h"
 
 #include <algorithm>
-#include <memory>
 
 namespace orvex::sms {
+
+// One read of the inbox: what the listing claims, the messages the modem
+// confirmed, and the exchanges still to end before `done`.
+struct InboxReader::Run {
+    std::shared_ptr<const modem::ListingClaims> claims;
+    qsizetype next = 0;
+    QList<modem::ListedMessage> messages;
+    std::function<void()> done;
+    int pending = 1;   // held by the reads until their deletes are queued
+    int generation = 0;
+};
 
 InboxReader::InboxReader(db::Connection& connection, modem::AtChannel& channel, QObject* parent)
     : QObject(parent), m_connection(connection), m_channel(channel)
@@ -32,62 +41,100 @@ void InboxReader::read(std::function<void()> done)
     }));
 }
 
+void InboxReader::finishOne(const std::shared_ptr<Run>& run)
+{
+    if (--run->pending == 0 && run->done && run->generation == m_generation)
+        run->done();
+}
+
 void InboxReader::listed(const modem::ListResult& result, const std::function<void()>& done)
 {
-    // Every job below is queued at once; the last one's end calls `done`.
-    auto pending = std::make_shared<int>(0);
-    const int generation = m_generation;
-    auto finishOne = [this, pending, done, generation] {
-        if (--*pending == 0 && done && generation == m_generation)
-            done();
-    };
-    ++*pending;   // held until every job is queued
+    auto run = std::make_shared<Run>();
+    run->done = done;
+    run->generation = m_generation;
     if (m_channel.ringSeen()) {
         m_channel.clearRing();
-        ++*pending;
+        ++run->pending;
         m_channel.submit(std::make_unique<modem::CommandJob>(QStringLiteral("ATH"),
-                                                             [finishOne](const auto&) { finishOne(); }));
+                                                             [this, run](const auto&) { finishOne(run); }));
     }
-    if (result.outcome == modem::CommandResult::Ok) {
-        const modem::Listing listing = modem::parseListing(result.lines);
-        std::optional<ReceivedStore> store;
-        try {
-            store = storeReceived(m_connection, m_simNo, listing.records, m_undeleted);
-        } catch (const db::DbError& e) {
-            emit failure(e.message());
-        }
-        if (store) {
-            // What is stored and not deleted is known by its SIM index on
-            // the next read, and not stored again.
-            m_undeleted.clear();
-            for (const int index : store->deletable) {
-                const auto listed = std::find_if(listing.records.begin(), listing.records.end(),
-                                                 [index](const modem::ListedMessage& m) { return m.index == index; });
-                const modem::ListedMessage message = *listed;
-                ++*pending;
-                m_channel.submit(std::make_unique<modem::CommandJob>(
-                    modem::CommandJob::deleteCommand(index),
-                    [this, message, finishOne](const modem::CommandResult& result) {
-                        if (result.outcome != modem::CommandResult::Ok && !message.text.isEmpty())
-                            m_undeleted << message;
-                        finishOne();
-                    }));
+    if (result.outcome != modem::CommandResult::Ok) {
+        finishOne(run);
+        return;
+    }
+    run->claims = std::make_shared<const modem::ListingClaims>(result.lines);
+    readNext(run);
+}
+
+void InboxReader::readNext(const std::shared_ptr<Run>& run)
+{
+    const QList<int>& indexes = run->claims->indexes();
+    if (run->next >= indexes.size()) {
+        storeAndDelete(run);
+        finishOne(run);
+        return;
+    }
+    const int index = indexes.at(run->next++);
+    const std::shared_ptr<const modem::ListingClaims> claims = run->claims;
+    m_channel.submit(std::make_unique<modem::ReadJob>(
+        index, [claims, index](const QStringList& text) { return claims->wholeText(index, text); },
+        [this, run, index](const modem::ListResult& result) {
+            if (run->generation != m_generation)
+                return;
+            switch (result.outcome) {
+            case modem::CommandResult::Ok:
+                if (const std::optional<modem::ListedMessage> message = modem::parseReadMessage(index, result.lines))
+                    run->messages << *message;
+                break;
+            case modem::CommandResult::Timeout:
+            case modem::CommandResult::Cut:
+                // Its answer may still come: no further index is read.
+                run->next = run->claims->indexes().size();
+                break;
+            default:
+                break;   // an empty index (+CMS ERROR: 321), or one the modem cannot read: it stays
             }
-        }
-        for (const modem::ListedMessage& m : listing.records) {
-            emit logLine(QStringLiteral("Index : %1\r\nR/U : %2\r\nMob # : %3\r\nCNT. : %4\r\nDate : %5\r\nTime : %6\r\n"
-                                        "Body : %7\r\n")
-                             .arg(m.index)
-                             .arg(m.status, m.sender, m.alpha, m.stamp.toString(QStringLiteral("yy/MM/dd")),
-                                  m.stamp.toString(QStringLiteral("hh:mm:ss")), m.text));
-        }
-        if (store) {
-            for (const ReceivedStore::Kept& kept : store->kept)
-                emit logLine(
-                    QStringLiteral(">>>SMS AT INDEX %1 KEPT ON THE SIM: %2<<<\r\n").arg(kept.index).arg(kept.reason));
+            readNext(run);
+        }));
+}
+
+void InboxReader::storeAndDelete(const std::shared_ptr<Run>& run)
+{
+    const QList<modem::ListedMessage>& messages = run->messages;
+    std::optional<ReceivedStore> store;
+    try {
+        store = storeReceived(m_connection, m_simNo, messages, m_undeleted);
+    } catch (const db::DbError& e) {
+        emit failure(e.message());
+    }
+    if (store) {
+        // What is stored and not deleted is known by its SIM index on the
+        // next read, and not stored again.
+        m_undeleted.clear();
+        for (const int index : store->deletable) {
+            const auto stored = std::find_if(messages.begin(), messages.end(),
+                                             [index](const modem::ListedMessage& m) { return m.index == index; });
+            const modem::ListedMessage message = *stored;
+            ++run->pending;
+            m_channel.submit(std::make_unique<modem::CommandJob>(
+                modem::CommandJob::deleteCommand(index), [this, run, message](const modem::CommandResult& result) {
+                    if (result.outcome != modem::CommandResult::Ok && !message.text.isEmpty())
+                        m_undeleted << message;
+                    finishOne(run);
+                }));
         }
     }
-    finishOne();
+    for (const modem::ListedMessage& m : messages) {
+        emit logLine(QStringLiteral("Index : %1\r\nR/U : %2\r\nMob # : %3\r\nCNT. : %4\r\nDate : %5\r\nTime : %6\r\n"
+                                    "Body : %7\r\n")
+                         .arg(m.index)
+                         .arg(m.status, m.sender, m.alpha, m.stamp.toString(QStringLiteral("yy/MM/dd")),
+                              m.stamp.toString(QStringLiteral("hh:mm:ss")), m.text));
+    }
+    if (store) {
+        for (const ReceivedStore::Kept& kept : store->kept)
+            emit logLine(QStringLiteral(">>>SMS AT INDEX %1 KEPT ON THE SIM: %2<<<\r\n").arg(kept.index).arg(kept.reason));
+    }
 }
 
 } // namespace orvex::sms

@@ -5,6 +5,7 @@
 #include <QObject>
 
 #include <functional>
+#include <memory>
 
 namespace orvex::db {
 class Connection;
@@ -18,11 +19,15 @@ struct ListResult;
 namespace orvex::sms {
 
 // Reads the SIM's messages into "In Box": lists them, hangs up a call that
-// rang meanwhile, stores every message not stored already in one
-// transaction, and only after the commit deletes from the SIM what is stored
-// (or was empty). A listing that fails stores and deletes nothing; a record
-// that does not read, or that cannot be stored, stays on the SIM (the log
-// says why) and the others are stored.
+// rang meanwhile, reads each listed index again by itself (a text may hold a
+// line that reads as a listed record: only what the modem gives for an index
+// is a message, and an index it holds nothing at is no message), stores every
+// message not stored already in one transaction, and only after the commit
+// deletes from the SIM what is stored (or was empty). A listing that fails
+// stores and deletes nothing; a read that times out ends the reads (its late
+// answer must not be taken for the next index's); a message that does not
+// read, or that cannot be stored, stays on the SIM (the log says why) and the
+// others are stored.
 class InboxReader final : public QObject {
     Q_OBJECT
 public:
@@ -43,7 +48,12 @@ signals:
     void failure(const QString& text);
 
 private:
+    struct Run;
     void listed(const modem::ListResult& result, const std::function<void()>& done);
+    void readNext(const std::shared_ptr<Run>& run);
+    void storeAndDelete(const std::shared_ptr<Run>& run);
+    // One exchange of the run has ended; the last one calls its `done`.
+    void finishOne(const std::shared_ptr<Run>& run);
 
     db::Connection& m_connection;
     modem::AtChannel& m_channel;

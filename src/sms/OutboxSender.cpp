@@ -116,6 +116,7 @@ void OutboxSender::rowDone(const QueuedMessage& message, const modem::SendResult
             }
             break;
         case SendResult::Failed:
+        case SendResult::Cancelled:
             emit logLine(QStringLiteral(">>>ERROR SENDING SMS<<<"));
             markFailed(m_connection, message, now);
             break;

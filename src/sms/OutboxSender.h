@@ -20,8 +20,9 @@ namespace orvex::sms {
 
 // The outbox: on each tick, today's queued messages of the From number go
 // out one exchange at a time, in order, with a pause between two. A message
-// is marked sent only on the modem's OK after its text; a definite error is
-// tried again up to three times and then marked failed; a message whose text
+// is marked sent only on the modem's +CMGS and OK after its text; a definite
+// error is tried again up to three times and then marked failed; a text the
+// modem cancelled (OK without +CMGS) is marked failed; a message whose text
 // went out without a result is marked failed (a retry could send it twice)
 // and ends the batch; a modem that gives no prompt, or a link lost before
 // the text, leaves the message queued and ends the batch. The next tick follows the batch's end.

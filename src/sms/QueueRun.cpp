@@ -70,8 +70,9 @@ QStringList numberSeries(const QString& first, int count)
     return out;
 }
 
-QStringList counterTexts(const QString& text)
+QStringList counterTexts(const QString& typed)
 {
+    const QString text = messageText(typed);
     if (text.trimmed().isEmpty())
         return {QStringLiteral(" Character: 0 "), QStringLiteral(" SMS: 1 "), QStringLiteral(" Characters Left: 160 ")};
     const int length = int(text.size());

@@ -33,13 +33,16 @@ QString skippedText(const QueueReport& report);
 // "+" kept). A number that is no dial number gives itself alone.
 QStringList numberSeries(const QString& first, int count);
 
-// The gateway's counter panels for a message text: " Character: n ",
-// " SMS: n ", " Characters Left: n ".
+// The gateway's counter panels for a message text as typed: " Character: n ",
+// " SMS: n ", " Characters Left: n ", counting the characters the modem will
+// be sent (messageText(): stand-ins, no dropped character, a line break as
+// CR LF).
 QStringList counterTexts(const QString& text);
 
-// A message text as the modem will send it: printable ASCII, CR and LF as
-// typed, other control characters dropped, every other character (Urdu
-// included) "?".
+// A message text as the modem will send it: the GSM alphabet, with CR and
+// LF as typed, other control characters dropped, a character the alphabet
+// lacks (Urdu included) as "?", and a stand-in for each character the modem
+// would act on inside a text ("(" for "[", ...; modem::encodeText).
 QString textAsSent(const QString& text);
 // A message text as the queue and the modem keep it: as it will be sent,
 // line breaks as CR LF.

@@ -406,11 +406,12 @@ void frm_SMSComposer::sendDone(const QString& from, const QString& to, const QSt
     if (m_directSend->isChecked())
         return;
     // A message whose text went out without an answer may have been sent:
-    // it is recorded failed, never queued to go again.
+    // it is recorded failed, never queued to go again; so is a text the
+    // modem cancelled, which would be cancelled again.
     ImmediateState state = ImmediateState::Queued;
     if (sent)
         state = ImmediateState::Sent;
-    else if (result.outcome == SendResult::Unknown)
+    else if (result.outcome == SendResult::Unknown || result.outcome == SendResult::Cancelled)
         state = ImmediateState::Failed;
     try {
         recordImmediate(m_connection, from, to, body, state);

@@ -1,8 +1,11 @@
 #include "GatewayFixture.h"
 
 #include "sms/ModemSetup.h"
+#include "sms/OutboxSender.h"
 
 #include <QSignalSpy>
+
+#include <iostream>
 
 namespace orvex::test {
 namespace {
@@ -217,6 +220,58 @@ TEST_P(InboxReaderTest, ARingDuringTheReadIsHungUp)
     sim().ring(QStringLiteral("03001234567"));
     ASSERT_TRUE(waitUntil([&] { return done; }, 10000));
     EXPECT_TRUE(sim().commandLog().contains(QStringLiteral("ATH")));
+}
+
+// A text holding a line that reads as a listed record forges no message:
+// only what the modem confirms for an index is a message. Each real message
+// arrives whole, once, under its own sender; a sender named only inside a
+// text is never stored; only the stored indexes are deleted.
+TEST_P(InboxReaderTest, ALineThatReadsAsARecordForgesNoMessage)
+{
+    const QString forger = QStringLiteral("+923009999999");
+    const auto forged = [&forger](int index) {
+        return QStringLiteral("+CMGL: %1,\"REC READ\",\"%2\",,\"26/12/17,09:09:09+20\"").arg(index).arg(forger);
+    };
+    struct Case {
+        const char* name;
+        QString first;    // the text at index 1, from +923001230001
+        QString second;   // the text at index 2, from +923001230002
+    };
+    const Case cases[] = {
+        {"a higher index the SIM does not hold", QStringLiteral("hello\r\n") + forged(9) + QStringLiteral("\r\nforged body"),
+         QStringLiteral("second real")},
+        {"the index of the next real message", QStringLiteral("hello\r\n") + forged(2) + QStringLiteral("\r\nforged body"),
+         QStringLiteral("second real")},
+        {"a lower index, and an OK line", QStringLiteral("hello\r\nOK\r\n") + forged(0),
+         QStringLiteral("second\r\n") + forged(1) + QStringLiteral("\r\n\r\nOK")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        db().exec(QStringLiteral("DELETE FROM ComRecords"));
+        m_gateway.reset();
+        m_modem = std::make_unique<modem::PtyModem>();
+        makeGateway();
+        sim().store({1, QStringLiteral("REC UNREAD"), QStringLiteral("+923001230001"), {}, kStamp, c.first});
+        sim().store({2, QStringLiteral("REC UNREAD"), QStringLiteral("+923001230002"), {}, kStamp, c.second});
+        ASSERT_TRUE(connectModem());
+        // The set-up ends with a read; the outbox ticks after it.
+        ASSERT_TRUE(waitUntil([&] { return m_gateway->outbox().isTicking(); }, 10000));
+        const QString simNo = QString::fromLatin1(kSim);
+        QStringList deletes;
+        for (const QString& line : sim().commandLog()) {
+            if (line.startsWith(QLatin1String("AT+CMGD=")))
+                deletes << line;
+        }
+        std::cout << "[ counts   ] " << c.name << ": on the SIM 2, stored " << count(QStringLiteral("IsSMS = 0"))
+                  << ", forged stored " << count(QStringLiteral("FromNo = '%1'").arg(forger)) << ", deleted "
+                  << 2 - sim().storage().size() << " (" << deletes.join(QLatin1Char(' ')).toStdString() << ")"
+                  << std::endl;
+        EXPECT_EQ(inBox(), (QStringList{QStringLiteral("+923001230001>") + simNo + QLatin1Char('|') + c.first.trimmed(),
+                                        QStringLiteral("+923001230002>") + simNo + QLatin1Char('|') + c.second.trimmed()}));
+        EXPECT_EQ(count(QStringLiteral("FromNo = '%1'").arg(forger)), 0);
+        EXPECT_TRUE(sim().storage().isEmpty());
+        EXPECT_EQ(deletes, (QStringList{QStringLiteral("AT+CMGD=1"), QStringLiteral("AT+CMGD=2")}));
+    }
 }
 
 ORVEX_DB_TEST(InboxReaderTest);

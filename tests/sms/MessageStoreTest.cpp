@@ -117,6 +117,22 @@ TEST(GatewayRulesTest, SeriesAndCounter)
     EXPECT_EQ(sms::counterTexts(QStringLiteral("   ")),
               (QStringList{QStringLiteral(" Character: 0 "), QStringLiteral(" SMS: 1 "), QStringLiteral(" Characters Left: 160 ")}));
     EXPECT_EQ(sms::messageText(QStringLiteral("a\nb\r\nc")), QStringLiteral("a\r\nb\r\nc"));
+
+    // The counter counts what the modem will be sent: a stand-in for a
+    // character it would act on, "?" for one outside the alphabet (however
+    // many 16-bit units it takes), nothing for a dropped control character,
+    // CR LF for a line break.
+    struct Typed {
+        QString text;
+        int sent;
+    };
+    for (const Typed& t : {Typed{QString::fromUtf8("[x] {y} € ò ^"), 13}, Typed{QString::fromUtf8("\U0001F600ok"), 3},
+                           Typed{QStringLiteral("a\tb"), 2}, Typed{QStringLiteral("a\nb"), 4},
+                           Typed{QString(158, QLatin1Char('a')) + QStringLiteral("\n"), 160},
+                           Typed{QString(159, QLatin1Char('a')) + QStringLiteral("\n"), 161}}) {
+        SCOPED_TRACE(t.text.toStdString());
+        EXPECT_EQ(sms::counterTexts(t.text).at(0), QStringLiteral(" Character: %1 ").arg(t.sent));
+    }
 }
 
 ORVEX_DB_TEST(MessageStoreTest);

@@ -269,6 +269,50 @@ TEST_P(OutboxSenderTest, ASendAndAReadDuringABatchNeverInterleave)
     EXPECT_EQ(count(QStringLiteral("IsSMS = 0 AND Body = 'incoming'")), 1);
 }
 
+// A message goes without any byte the modem acts on while it takes a text
+// (ESC, backspace, Ctrl-Z): the characters of the extension table and "ò"
+// go as stand-ins, and the modem takes the message as the composer shows it.
+// A message counts as sent only when the modem gave its +CMGS: one answered
+// with a bare OK (a cancelled text) is failed, by the outbox and by the
+// immediate send alike.
+TEST_P(OutboxSenderTest, AMessageIsMarkedSentOnlyWhenTheModemTookIt)
+{
+    makeGateway();
+    const QString typed = QString::fromUtf8("Price [5] {x} ~ ^ | \\ \u20AC9 per\u00F2!");
+    const QString asSent = QStringLiteral("Price (5) (x) - ? ? / E9 pero!");
+    const qint64 cancelled = queue(QStringLiteral("03001230001"), QStringLiteral("cancel me"));
+    const qint64 special = queue(QStringLiteral("03001230002"), typed);
+    // The first text is answered as a modem answers a text it cancelled.
+    sim().failNext(Stage::Text, Fault::garbage(QByteArray("\r\nOK\r\n")));
+    ASSERT_TRUE(connectModem());
+    ASSERT_TRUE(waitUntil([&] { return queuedCount() == 0; }, 10000)) << "still queued: " << queuedCount();
+    QTest::qWait(300);
+    const qint64 markedSent = count(QStringLiteral("IsSMS = 1 AND IsProcessed = 1"));
+    const qint64 failed = count(QStringLiteral("IsSMS = 1 AND IsFailed = 1"));
+    std::cout << "[ counts   ] outbox: queued 2, taken by the modem " << sim().sent().size() << ", marked sent "
+              << markedSent << ", failed " << failed << std::endl;
+    EXPECT_EQ(state(cancelled), QStringLiteral("failed"));
+    EXPECT_EQ(state(special), QStringLiteral("sent"));
+    ASSERT_EQ(sim().sent().size(), 1);
+    EXPECT_EQ(sim().sent()[0].number, QStringLiteral("03001230002"));
+    EXPECT_EQ(sim().sent()[0].text, asSent);
+    EXPECT_EQ(sim().sent()[0].bytes, asSent.toLatin1());
+
+    // The immediate send, through the same gateway.
+    const auto sendNow = [this](const QString& text) {
+        std::optional<modem::SendResult> result;
+        m_gateway->sendNow(QStringLiteral("03001230003"), text, [&result](const modem::SendResult& r) { result = r; });
+        EXPECT_TRUE(waitUntil([&] { return result.has_value(); }, 10000));
+        return result.value_or(modem::SendResult{});
+    };
+    EXPECT_EQ(sendNow(typed).outcome, modem::SendResult::Sent);
+    ASSERT_EQ(sim().sent().size(), 2);
+    EXPECT_EQ(sim().sent()[1].text, asSent);
+    sim().failNext(Stage::Text, Fault::garbage(QByteArray("\r\nOK\r\n")));
+    EXPECT_NE(sendNow(QStringLiteral("cancel me too")).outcome, modem::SendResult::Sent);
+    EXPECT_EQ(sim().sent().size(), 2);
+}
+
 ORVEX_DB_TEST(OutboxSenderTest);
 ORVEX_DB_TEST(OutboxFaultTest);
 

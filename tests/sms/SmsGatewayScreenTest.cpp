@@ -259,26 +259,33 @@ TEST_P(SmsGatewayScreenTest, RightsOpenTheGatewayAndDeleteAll)
 }
 
 // A message with characters the modem cannot send is shown as it will go
-// ("?" for each) before it is queued, and queued and sent exactly so.
+// ("?" for each, a stand-in for each the modem would act on inside a text)
+// before it is queued, counted as it will go, and queued and sent exactly so.
 TEST_P(SmsGatewayScreenTest, AMessageIsShownAsItWillBeSentBeforeItIsQueued)
 {
     ScriptedMessages boxes;
     ASSERT_TRUE(open());
     ASSERT_TRUE(connected());
-    typeMessage(QStringLiteral("03001230098"), QStringLiteral("Salam "));
-    // Urdu letters typed as a keyboard layout gives them: key events carrying their text.
-    for (const QChar letter : QStringLiteral("\u0634\u06A9\u0631\u06CC\u06C1")) {
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(letter));
+    typeMessage(QStringLiteral("03001230098"), QStringLiteral("Salam [1] "));
+    // Letters typed as a keyboard layout gives them: key events carrying their
+    // text (Urdu letters, "ò", and a character outside the 16-bit range).
+    for (const QString& letter : {QStringLiteral("\u0634"), QStringLiteral("\u06A9"), QStringLiteral("\u0631"),
+                                  QStringLiteral("\u06CC"), QStringLiteral("\u06C1"), QStringLiteral("\u00F2"),
+                                  QString::fromUtf8("\U0001F600")}) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, letter);
         QCoreApplication::sendEvent(focused(), &press);
     }
     QTest::keyClicks(focused(), QStringLiteral(" ok"));
+    const QString asSent = QStringLiteral("Salam (1) ?????o? ok");
+    EXPECT_EQ(gw()->panelText(2), QStringLiteral(" Character: %1 ").arg(asSent.size()));
+    EXPECT_EQ(gw()->panelText(4), QStringLiteral(" Characters Left: %1 ").arg(160 - asSent.size()));
     QTest::keyClicks(m_ui.child<QLineEdit>("txt_Range"), QStringLiteral("1"));
     alt('i');
     EXPECT_EQ(boxes.lastText(), QStringLiteral("Your SMS data has been saved in databae..."));
-    EXPECT_EQ(m_ui.child<QPlainTextEdit>("txt_Body")->toPlainText(), QStringLiteral("Salam ????? ok"));
-    EXPECT_EQ(db().scalar(QStringLiteral("SELECT Body FROM ComRecords")).toString(), QStringLiteral("Salam ????? ok"));
+    EXPECT_EQ(m_ui.child<QPlainTextEdit>("txt_Body")->toPlainText(), asSent);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT Body FROM ComRecords")).toString(), asSent);
     ASSERT_TRUE(waitUntil([&] { return sim().sent().size() == 1; }, 10000));
-    EXPECT_EQ(sim().sent().front().bytes, QByteArray("Salam ????? ok"));
+    EXPECT_EQ(sim().sent().front().bytes, asSent.toLatin1());
 }
 
 // "&Insert SMS" queues the typed number and the next ones of its series;

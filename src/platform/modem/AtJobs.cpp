@@ -1,8 +1,11 @@
 #include "AtJobs.h"
 
 #include "GsmText.h"
+#include "SmsListing.h"
 
 #include <QRegularExpression>
+
+#include <algorithm>
 
 namespace orvex::modem {
 
@@ -105,7 +108,9 @@ void SendSmsJob::line(const AtLine& line)
 {
     if (line.isFinal()) {
         if (m_stage == Stage::Result && line.kind == AtLine::Ok)
-            end(SendResult::Sent);
+            // The modem took the text only when it gave the message its
+            // reference; an OK alone closes a text it cancelled.
+            end(m_result.messageReference >= 0 ? SendResult::Sent : SendResult::Cancelled);
         else
             tryFailed(line);   // an error, or any result instead of the prompt
         return;
@@ -158,30 +163,29 @@ void SendSmsJob::report()
         m_done(m_result);
 }
 
-// --- ListJob ---
+// --- TextReplyJob ---
 
-ListJob::ListJob(Done done, const QString& status) : m_done(std::move(done))
-{
-    static const QStringList known{QStringLiteral("ALL"), QStringLiteral("REC UNREAD"), QStringLiteral("REC READ"),
-                                   QStringLiteral("STO UNSENT"), QStringLiteral("STO SENT")};
-    m_status = known.contains(status) ? status : known.first();
-}
+TextReplyJob::TextReplyJob(QString command, Done done) : m_command(std::move(command)), m_done(std::move(done)) {}
 
-void ListJob::start()
+void TextReplyJob::start()
 {
-    writeCommand(QStringLiteral("AT+CMGL=\"%1\"").arg(m_status));
+    writeCommand(m_command);
     arm(timings().listingSilenceMs);
 }
 
-void ListJob::received()
+void TextReplyJob::received()
 {
     if (!m_end)
         arm(timings().listingSilenceMs);
 }
 
-void ListJob::line(const AtLine& line)
+void TextReplyJob::line(const AtLine& line)
 {
     if (line.isFinal() && !m_end) {
+        if (wholeReply(m_result.lines)) {
+            end(line);
+            return;
+        }
         m_end = line;
         m_afterEnd.clear();
         m_lineAwaited = false;
@@ -206,7 +210,7 @@ void ListJob::line(const AtLine& line)
     m_result.lines << line.text;
 }
 
-void ListJob::timeout()
+void TextReplyJob::timeout()
 {
     if (m_end && lineUnderWay() && !m_lineAwaited) {
         // A line after the result is on its way: it decides.
@@ -215,24 +219,62 @@ void ListJob::timeout()
         return;
     }
     if (m_end && !lineUnderWay()) {
-        m_result.outcome = outcomeOf(m_end->kind);
-        m_result.code = m_end->code;
-    } else {
-        m_result.outcome = CommandResult::Timeout;
+        end(*m_end);
+        return;
     }
+    m_result.outcome = CommandResult::Timeout;
     finish();
 }
 
-void ListJob::lost()
+void TextReplyJob::end(const AtLine& result)
+{
+    m_result.outcome = outcomeOf(result.kind);
+    m_result.code = result.code;
+    finish();
+}
+
+void TextReplyJob::lost()
 {
     m_result.outcome = CommandResult::Cut;
     finish();
 }
 
-void ListJob::report()
+void TextReplyJob::report()
 {
     if (m_done)
         m_done(m_result);
+}
+
+// --- ListJob ---
+
+namespace {
+
+QString listCommand(const QString& status)
+{
+    static const QStringList known{QStringLiteral("ALL"), QStringLiteral("REC UNREAD"), QStringLiteral("REC READ"),
+                                   QStringLiteral("STO UNSENT"), QStringLiteral("STO SENT")};
+    return QStringLiteral("AT+CMGL=\"%1\"").arg(known.contains(status) ? status : known.first());
+}
+
+} // namespace
+
+ListJob::ListJob(Done done, const QString& status) : TextReplyJob(listCommand(status), std::move(done)) {}
+
+// --- ReadJob ---
+
+ReadJob::ReadJob(int index, WholeText wholeText, Done done)
+    : TextReplyJob(QStringLiteral("AT+CMGR=") + QString::number(qMax(0, index)), std::move(done)),
+      m_wholeText(std::move(wholeText))
+{
+}
+
+bool ReadJob::wholeReply(const QStringList& lines) const
+{
+    // Before a header a result is the whole answer: an empty index, an error.
+    if (std::all_of(lines.begin(), lines.end(), [](const QString& l) { return l.isEmpty(); }))
+        return true;
+    const std::optional<QStringList> text = readMessageLines(lines);
+    return text && m_wholeText && m_wholeText(*text);
 }
 
 } // namespace orvex::modem

@@ -49,6 +49,7 @@ struct SendResult {
     enum Outcome {
         Sent,           // +CMGS and OK after the text
         Failed,         // ERROR / +CMS / +CME ERROR on every try
+        Cancelled,      // OK without +CMGS after the text: the modem dropped it (not tried again)
         NotAnswering,   // no prompt within the wait: ESC written, the text never was
         Unknown,        // the text went out and no result came (or the link went)
         CutBeforeText,  // the link went before the text was written
@@ -65,7 +66,10 @@ struct SendResult {
 // Sends one message: AT+CMGS with the cleaned number, the prompt, the text
 // and Ctrl-Z, the result. Only a definite error is tried again (up to
 // maxTries); silence before the prompt, a lost result and a lost link are
-// not, so a message is never sent twice by a retry.
+// not, so a message is never sent twice by a retry. A message is sent only
+// when the modem answers the text with its reference (+CMGS) and OK; an OK
+// alone ends a text the modem cancelled, which is not tried again either
+// (the same text would be cancelled again).
 class SendSmsJob final : public AtJob {
 public:
     using Done = std::function<void(const SendResult&)>;
@@ -97,7 +101,7 @@ private:
     SendResult m_result;
 };
 
-// How a listing ended, and its lines.
+// How a listing or a read ended, and its lines.
 struct ListResult {
     CommandResult::Outcome outcome = CommandResult::Timeout;
     int code = 0;
@@ -105,18 +109,22 @@ struct ListResult {
     QStringList lines;
 };
 
-// AT+CMGL="<status>" (one of the five statuses; anything else lists
-// "ALL"): the stored messages. A message's text may hold any line, "OK" and
-// "ERROR" among them, so a result line ends the listing only when it is the
-// last thing the modem says: nothing but empty lines and notices follows it
-// for the timings' listing end. A listing during which no byte came for the
-// timings' listing wait has timed out.
-class ListJob final : public AtJob {
+// A command whose reply holds message texts, which may hold any line, "OK"
+// and "ERROR" among them: a result line ends the reply only when it is the
+// last thing the modem says (nothing but empty lines and notices follows it
+// for the timings' listing end), or at once when the job knows the lines
+// before it are whole. A reply during which no byte came for the timings'
+// listing wait has timed out.
+class TextReplyJob : public AtJob {
 public:
     using Done = std::function<void(const ListResult&)>;
-    explicit ListJob(Done done, const QString& status = QStringLiteral("ALL"));
 
 protected:
+    TextReplyJob(QString command, Done done);
+    // True when the reply's lines so far, ended by a result line, are the
+    // whole reply for certain.
+    virtual bool wholeReply(const QStringList&) const { return false; }
+
     void start() override;
     void line(const AtLine& line) override;
     void received() override;
@@ -126,14 +134,39 @@ protected:
     bool takesEveryLine() const override { return true; }
 
 private:
-    QString m_status;
+    void end(const AtLine& result);
+
+    QString m_command;
     Done m_done;
-    // The result line that may end the listing, and the lines after it that
+    // The result line that may end the reply, and the lines after it that
     // say nothing yet (empty lines, notices).
     std::optional<AtLine> m_end;
     QStringList m_afterEnd;
     bool m_lineAwaited = false;
     ListResult m_result;
+};
+
+// AT+CMGL="<status>" (one of the five statuses; anything else lists
+// "ALL"): the stored messages.
+class ListJob final : public TextReplyJob {
+public:
+    explicit ListJob(Done done, const QString& status = QStringLiteral("ALL"));
+};
+
+// AT+CMGR=<index>: the one message at an index (a "+CMGR: " header and its
+// text), or none (a result alone). A reply whose text the listing shows
+// whole ends at its result, without the wait for what may follow it.
+class ReadJob final : public TextReplyJob {
+public:
+    // Whether a text (lines as read off the line) is the message's whole text.
+    using WholeText = std::function<bool(const QStringList& text)>;
+    ReadJob(int index, WholeText wholeText, Done done);
+
+protected:
+    bool wholeReply(const QStringList& lines) const override;
+
+private:
+    WholeText m_wholeText;
 };
 
 } // namespace orvex::modem

@@ -40,6 +40,23 @@ constexpr Extension kExtension[] = {
     {0x3C, u'['},  {0x3D, u'~'}, {0x3E, u']'}, {0x40, u'|'}, {0x65, u'\u20AC'},
 };
 
+// What goes in place of a character whose GSM bytes a modem would act on
+// inside a text; "?" for any other such character.
+struct StandIn {
+    char16_t character;
+    char replacement;
+};
+constexpr StandIn kStandIns[] = {
+    {u'[', '('}, {u'{', '('}, {u']', ')'}, {u'}', ')'}, {u'\\', '/'}, {u'~', '-'}, {u'\u20AC', 'E'}, {u'\u00F2', 'o'},
+};
+
+char standIn(char32_t c)
+{
+    const auto* s = std::find_if(std::begin(kStandIns), std::end(kStandIns),
+                                 [c](const StandIn& x) { return char32_t(x.character) == c; });
+    return s != std::end(kStandIns) ? s->replacement : '?';
+}
+
 } // namespace
 
 QString cleanDialNumber(const QString& number)
@@ -82,7 +99,13 @@ QByteArray encodeText(const QString& text)
         }
         if (c < 0x20 || c == 0x7F || (c >= 0x80 && c < 0xA0))
             continue;
-        bytes += gsmCode(c) == CtrlZ ? QByteArray(1, '?') : gsmBytes(c);
+        const int code = gsmCode(c);
+        if (code < 0)
+            bytes += '?';
+        else if (code > 0xFF || code == Backspace || code == CtrlZ)
+            bytes += standIn(c);
+        else
+            bytes += char(code);
     }
     return bytes;
 }

@@ -5,7 +5,9 @@
 
 namespace orvex::modem {
 
-// Characters that end or escape an AT command line or the text input.
+// Bytes a modem acts on while it takes a message text: Ctrl-Z sends it,
+// ESC cancels it, backspace deletes the character before it.
+inline constexpr char Backspace = 0x08;
 inline constexpr char CtrlZ = 0x1A;
 inline constexpr char Escape = 0x1B;
 
@@ -17,11 +19,14 @@ QString cleanDialNumber(const QString& number);
 bool isDialNumber(const QString& cleaned);
 
 // A message text as the modem is sent it in text mode with the character
-// set "GSM" (the GSM 7-bit default alphabet, one byte per character, the
-// characters of its extension table as ESC and their code): CR and LF as
-// they are; every other control character (Ctrl-Z and ESC among them)
-// dropped; a character the alphabet lacks written "?". "Ξ", whose code is
-// Ctrl-Z, cannot be written in text mode and is a "?" too.
+// set "GSM" (the GSM 7-bit default alphabet, one byte per character): CR and
+// LF as they are; every other control character (Ctrl-Z and ESC among them)
+// dropped; a character the alphabet lacks written "?". While it takes a
+// text the modem acts on ESC, backspace and Ctrl-Z, so no character goes
+// whose bytes would be one of them: the extension table's characters (ESC
+// and a code) and "ò" (backspace) and "Ξ" (Ctrl-Z) go as a stand-in of the
+// default alphabet, "(" for "[" and "{", ")" for "]" and "}", "/" for "\",
+// "-" for "~", "E" for "€", "o" for "ò", "?" for "^", "|" and "Ξ".
 QByteArray encodeText(const QString& text);
 // What the modem's bytes read as on the line (Latin-1): AT commands, result
 // lines and echoes, byte for byte.

@@ -23,13 +23,6 @@ ModemSimulator::ModemSimulator(QObject* parent) : QObject(parent)
     connect(&m_pumpTimer, &QTimer::timeout, this, &ModemSimulator::pump);
     m_ringTimer.setInterval(3000);
     connect(&m_ringTimer, &QTimer::timeout, this, &ModemSimulator::ringOnce);
-    // An ESC with nothing after it cancels the text.
-    m_escapeTimer.setSingleShot(true);
-    m_escapeTimer.setInterval(50);
-    connect(&m_escapeTimer, &QTimer::timeout, this, [this] {
-        if (m_escapePending)
-            textCancelled();
-    });
 }
 
 QByteArray ModemSimulator::toLine(const QString& text) const
@@ -104,22 +97,18 @@ void ModemSimulator::input(const QByteArray& bytes)
     };
     for (const char byte : bytes) {
         if (m_inText) {
-            m_escapeTimer.stop();
-            if (m_escapePending) {
-                m_escapePending = false;
-                static const QByteArray extensionCodes("\x0A\x14\x28\x29\x2F\x3C\x3D\x3E\x40\x65", 10);
-                if (extensionCodes.contains(byte)) {
-                    m_text += extensionBytes(byte);
-                    echoed += extensionBytes(byte);
-                    continue;
-                }
+            if (byte == CtrlZ || byte == Escape) {
                 flushEcho();
-                textCancelled();
-                // The byte after the cancel is the command line's.
+                m_inText = false;
+                // After a cancel, what follows is the command line's.
+                if (byte == CtrlZ)
+                    textEnded();
+                else
+                    textCancelled();
             } else {
                 textByte(byte, echoed);
-                continue;
             }
+            continue;
         }
         echoed += byte;
         if (byte == '\r') {
@@ -128,45 +117,36 @@ void ModemSimulator::input(const QByteArray& bytes)
             m_line.clear();
             if (!line.isEmpty())
                 commandLine(line);
-        } else if (byte == 0x1B) {
+        } else if (byte == Escape) {
             ++m_escapes;
             m_line.clear();
+        } else if (byte == Backspace) {
+            m_line.chop(1);
         } else if (byte != '\n') {
             m_line += byte;
         }
     }
     flushEcho();
-    if (m_escapePending)
-        m_escapeTimer.start();
 }
 
 void ModemSimulator::textByte(char byte, QByteArray& echoed)
 {
-    if (byte == 0x1A) {
-        if (m_echo && !echoed.isEmpty())
-            send(echoed);
-        echoed.clear();
-        m_inText = false;
-        textEnded();
-    } else if (byte == Escape && m_charset == QLatin1String("GSM")) {
-        // In the GSM set ESC leads a character of the extension table.
-        m_escapePending = true;
-    } else if (byte == Escape) {
-        if (m_echo && !echoed.isEmpty())
-            send(echoed);
-        echoed.clear();
-        textCancelled();
-    } else {
-        m_text += byte;
-        echoed += byte == '\r' ? QByteArray("\r\n> ") : QByteArray(1, byte);
+    // Text entry as TS 27.005 has it: backspace deletes the character
+    // before it, CR starts a new line of the text with a new prompt.
+    if (byte == Backspace) {
+        if (!m_text.isEmpty()) {
+            m_text.chop(1);
+            echoed += QByteArray("\b \b");
+        }
+        return;
     }
+    m_text += byte;
+    echoed += byte == '\r' ? QByteArray("\r\n> ") : QByteArray(1, byte);
 }
 
 void ModemSimulator::textCancelled()
 {
-    m_escapeTimer.stop();
-    m_escapePending = false;
-    m_inText = false;
+    ++m_cancelled;
     m_text.clear();
     send(kOk, m_replyDelayMs);
 }
@@ -192,6 +172,7 @@ void ModemSimulator::runCommand(const QString& line, const QString& upper)
     static const QRegularExpression cmgs(QStringLiteral("^AT\\+CMGS=\"(.*)\"\\z"));
     static const QRegularExpression cmgl(QStringLiteral("^AT\\+CMGL(=\"([A-Z ]+)\")?\\z"));
     static const QRegularExpression cmgd(QStringLiteral("^AT\\+CMGD=([0-9]{1,5})\\z"));
+    static const QRegularExpression cmgr(QStringLiteral("^AT\\+CMGR=([0-9]{1,5})\\z"));
     static const QRegularExpression dial(QStringLiteral("^\\+?[0-9]+\\z"));
 
     const int delay = m_replyDelayMs;
@@ -265,6 +246,16 @@ void ModemSimulator::runCommand(const QString& line, const QString& upper)
         listMessages(m.captured(2).isEmpty() ? QStringLiteral("REC UNREAD") : m.captured(2), faulty ? &fault : nullptr);
         return;
     }
+    if ((m = cmgr.match(upper)).hasMatch()) {
+        const bool faulty = takeFault(Stage::Cmgr, fault);
+        if (!m_textMode) {
+            // PDU mode reads a message as a PDU, which this modem does not write.
+            reply(framed(QStringLiteral("+CMS ERROR: 304")), faulty && fault.kind != Fault::Slow ? &fault : nullptr);
+            return;
+        }
+        readMessage(m.captured(1).toInt(), faulty ? &fault : nullptr);
+        return;
+    }
     if ((m = cmgd.match(upper)).hasMatch()) {
         const bool faulty = takeFault(Stage::Cmgd, fault);
         const int index = m.captured(1).toInt();
@@ -323,11 +314,7 @@ void ModemSimulator::listMessages(const QString& status, const Fault* fault)
     for (const Stored& s : listed) {
         if (status != QLatin1String("ALL") && s.status != status)
             continue;
-        const QString alpha = s.alpha.isEmpty() ? QString() : QLatin1Char('"') + s.alpha + QLatin1Char('"');
-        const QString stamp = s.status.startsWith(QLatin1String("STO")) ? QString()
-                                                                         : QLatin1Char('"') + s.stamp + QLatin1Char('"');
-        listing += QStringLiteral("+CMGL: %1,\"%2\",\"").arg(s.index).arg(s.status).toLatin1() + toLine(s.number) +
-                   "\"," + toLine(alpha) + ',' + stamp.toLatin1() + "\r\n";
+        listing += QStringLiteral("+CMGL: %1,").arg(s.index).toLatin1() + headerFields(s) + "\r\n";
         listing += toLine(s.text) + "\r\n";
     }
     listing += kOk;
@@ -344,6 +331,29 @@ void ModemSimulator::listMessages(const QString& status, const Fault* fault)
         }
     }
     reply(listing, fault);
+}
+
+QByteArray ModemSimulator::headerFields(const Stored& s) const
+{
+    const QString alpha = s.alpha.isEmpty() ? QString() : QLatin1Char('"') + s.alpha + QLatin1Char('"');
+    const QString stamp = s.status.startsWith(QLatin1String("STO")) ? QString() : QLatin1Char('"') + s.stamp + QLatin1Char('"');
+    return QStringLiteral("\"%1\",\"").arg(s.status).toLatin1() + toLine(s.number) + "\"," + toLine(alpha) + ',' +
+           stamp.toLatin1();
+}
+
+void ModemSimulator::readMessage(int index, const Fault* fault)
+{
+    // TS 27.005: a location that holds no message is an invalid memory
+    // index. A received unread message is read from now on.
+    const auto it = std::find_if(m_storage.begin(), m_storage.end(), [index](const Stored& s) { return s.index == index; });
+    if (it == m_storage.end()) {
+        reply(framed(QStringLiteral("+CMS ERROR: 321")), fault);
+        return;
+    }
+    const QByteArray answer = "\r\n+CMGR: " + headerFields(*it) + "\r\n" + toLine(it->text) + "\r\n" + kOk;
+    if (it->status == QLatin1String("REC UNREAD") && (!fault || fault->kind == Fault::Slow))
+        it->status = QStringLiteral("REC READ");
+    reply(answer, fault);
 }
 
 void ModemSimulator::reply(const QByteArray& bytes, const Fault* fault)
@@ -452,7 +462,6 @@ void ModemSimulator::pump()
         if (item.drop) {
             m_pending.clear();
             m_inText = false;
-            m_escapePending = false;
             m_line.clear();
             emit dropRequested();
             return;

@@ -16,11 +16,14 @@ namespace orvex::modem {
 // to the line come out of output(), replies on timers. Echo is on as a
 // modem's E1; result codes are verbose, each framed CR LF ... CR LF. As a
 // modem after power-on it is in PDU mode (+CMGF=0), where the text-mode
-// AT+CMGS and AT+CMGL are refused with +CMS ERROR: 304, and its character
-// set is "IRA"; texts go over the line in the set AT+CSCS chose ("GSM":
-// the GSM 7-bit default alphabet, one byte a character, ESC and a code for
-// the extension table; "IRA": ASCII; "8859-1": Latin-1), a character the set
-// lacks as "?".
+// AT+CMGS, AT+CMGL and AT+CMGR are refused with +CMS ERROR: 304, and its
+// character set is "IRA"; texts go over the line in the set AT+CSCS chose
+// ("GSM": the GSM 7-bit default alphabet, one byte a character, ESC and a
+// code for the extension table in what it lists; "IRA": ASCII; "8859-1":
+// Latin-1), a character the set lacks as "?". While it takes a text it acts
+// as TS 27.005 says, whatever the set: Ctrl-Z sends, ESC cancels (no
+// +CMGS, OK, and what follows is the command line's), backspace deletes the
+// character before it.
 class ModemSimulator final : public QObject {
     Q_OBJECT
 public:
@@ -30,6 +33,7 @@ public:
         Cmgs,      // the reply to AT+CMGS (instead of the prompt)
         Text,      // the reply after the text's Ctrl-Z
         Cmgl,      // the listing
+        Cmgr,      // the reply to AT+CMGR
         Cmgd,      // the reply to AT+CMGD
         SetUp,     // AT, AT+IPR, AT+CNMI, AT+CLIP, AT+CMGF, AT+CSCS, AT&W
     };
@@ -97,6 +101,8 @@ public:
     const QList<Stored>& storage() const { return m_storage; }
     // ESC bytes received outside a text (a sender giving up on a prompt).
     int escapesReceived() const { return m_escapes; }
+    // Texts cancelled by an ESC inside them.
+    int textsCancelled() const { return m_cancelled; }
     // A message arrives: stored unread and, when AT+CNMI asked for it,
     // announced as +CMTI. An invalid stamp is now. Returns its index.
     int deliver(const QString& sender, const QString& text, const QDateTime& stamp = {});
@@ -160,6 +166,9 @@ private:
     void textByte(char byte, QByteArray& echoed);
     void runCommand(const QString& line, const QString& upper);
     void listMessages(const QString& status, const Fault* fault);
+    void readMessage(int index, const Fault* fault);
+    // A message's header fields after "+CMGL: <index>," or "+CMGR: ".
+    QByteArray headerFields(const Stored& message) const;
     // The fault for a stage, taken from the queue; nullptr when none.
     bool takeFault(Stage stage, Fault& fault, bool orCommand = true);
     // Sends a normal reply, or what the fault puts in its place.
@@ -176,13 +185,13 @@ private:
     QByteArray m_text;
     bool m_echo = true;
     bool m_textMode = false;
-    bool m_escapePending = false;   // an ESC in a "GSM" text: an extension code or a cancel follows
     bool m_clip = false;
     int m_cnmiMt = 0;
     int m_rate = 9600;
     QString m_charset = QStringLiteral("IRA");
     int m_nextReference = 1;
     int m_escapes = 0;
+    int m_cancelled = 0;
     int m_replyDelayMs = 0;
     int m_chunkBytes = 0;
     int m_chunkGapMs = 0;
@@ -195,7 +204,6 @@ private:
     std::deque<Pending> m_pending;
     QTimer m_pumpTimer;
     QTimer m_ringTimer;
-    QTimer m_escapeTimer;
 };
 
 } // namespace orvex::modem

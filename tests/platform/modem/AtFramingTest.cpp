@@ -127,9 +127,9 @@ TEST(GsmTextTest, DialNumbersAreCleanedThenCheckedWhole)
 }
 
 // Text goes in the GSM 7-bit default alphabet: "@" is 0x00, "$" 0x02, "_"
-// 0x11; the extension table's characters are ESC and their code; a
-// character the alphabet lacks is "?"; control characters but CR and LF
-// are dropped.
+// 0x11; a character the alphabet lacks is "?"; control characters but CR
+// and LF are dropped. A character whose bytes the modem would act on inside
+// a text goes as its stand-in (the next test).
 TEST(GsmTextTest, TextGoesInTheGsmAlphabet)
 {
     struct Case {
@@ -139,14 +139,12 @@ TEST(GsmTextTest, TextGoesInTheGsmAlphabet)
     const Case cases[] = {
         {QStringLiteral("Say \"hi\"; ok 100%"), "Say \"hi\"; ok 100%"},
         {QStringLiteral("Two\r\nlines\rand\n"), "Two\r\nlines\rand\n"},
-        {QStringLiteral("End\x1A" "AT+CMGD=1\x1B" "x\t\x7F\f"), "EndAT+CMGD=1x"},
+        {QStringLiteral("End\x1A" "AT+CMGD=1\x1B" "x\t\x7F\f\b"), "EndAT+CMGD=1x"},
         {QStringLiteral("a@b.pk $5 _x_"), QByteArray("a\x00" "b.pk \x02" "5 \x11x\x11", 13)},
-        {QStringLiteral("\\ [ ] { } ~ ^ |"),
-         "\x1B\x2F \x1B\x3C \x1B\x3E \x1B\x28 \x1B\x29 \x1B\x3D \x1B\x14 \x1B\x40"},
-        {QString::fromUtf8("£¥èéÄÖÑÜ§¿äöñüà¡ΔΦΓΛΩΠΨΣΘ€"),
+        {QString::fromUtf8("£¥èéÄÖÑÜ§¿äöñüà¡ΔΦΓΛΩΠΨΣΘ"),
          "\x01\x03\x04\x05\x5B\x5C\x5D\x5E\x5F\x60\x7B\x7C\x7D\x7E\x7F\x40"
-         "\x10\x12\x13\x14\x15\x16\x17\x18\x19\x1B\x65"},
-        {QString::fromUtf8("`Ξ"), "??"},   // no backquote; Ξ's code ends the text
+         "\x10\x12\x13\x14\x15\x16\x17\x18\x19"},
+        {QString::fromUtf8("`"), "?"},   // no backquote
         {QString::fromUtf8("سلام 5"), "???? 5"},
         {QString::fromUtf8("😀"), "?"},
     };
@@ -156,13 +154,50 @@ TEST(GsmTextTest, TextGoesInTheGsmAlphabet)
     }
 }
 
-// What the modem gives in the GSM set reads back as the characters sent:
-// "@" from 0x00 is kept; an ESC before a code outside the extension table
-// reads as that code's character.
+// In text mode the modem acts on ESC (cancel), backspace (delete) and
+// Ctrl-Z (send) inside a text: the extension table's characters (ESC and a
+// code), "ò" (backspace) and "Ξ" (Ctrl-Z) go as stand-ins of the default
+// alphabet, and no character of any kind goes as one of those bytes.
+TEST(GsmTextTest, NoCharacterGoesAsAByteTheModemActsOn)
+{
+    struct Case {
+        const char* character;
+        const char* standIn;
+    };
+    const Case cases[] = {
+        {"[", "("}, {"{", "("}, {"]", ")"}, {"}", ")"}, {"\\", "/"}, {"~", "-"},
+        {"^", "?"}, {"|", "?"}, {"€", "E"}, {"ò", "o"}, {"Ξ", "?"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.character);
+        EXPECT_EQ(modem::encodeText(QString::fromUtf8(c.character)), QByteArray(c.standIn));
+    }
+    EXPECT_EQ(modem::encodeText(QString::fromUtf8("Price [5] {x} ~ ^ | \\ €9 però!")),
+              QByteArray("Price (5) (x) - ? ? / E9 pero!"));
+
+    for (char32_t c = 1; c < 0x10000; ++c) {
+        if (c >= 0xD800 && c < 0xE000)
+            continue;
+        const QByteArray bytes = modem::encodeText(QString::fromUcs4(&c, 1));
+        for (const char b : {modem::Backspace, modem::CtrlZ, modem::Escape}) {
+            if (bytes.contains(b)) {
+                ADD_FAILURE() << "U+" << std::hex << quint32(c) << " goes as byte " << int(b);
+                return;
+            }
+        }
+    }
+}
+
+// What the modem gives in the GSM set reads back as the characters it
+// holds, the extension table after ESC included: "@" from 0x00 is kept; an
+// ESC before a code outside the extension table reads as that code's
+// character.
 TEST(GsmTextTest, TheModemsTextReadsBack)
 {
-    const QString all = QString::fromUtf8("a@b $ _ \\ [ ] { } ~ ^ | € £ é Δ\r\nline");
-    EXPECT_EQ(modem::decodeGsm(modem::encodeText(all)), all);
+    const QString plain = QString::fromUtf8("a@b $ _ £ é Δ\r\nline");
+    EXPECT_EQ(modem::decodeGsm(modem::encodeText(plain)), plain);
+    EXPECT_EQ(modem::decodeGsm(QByteArray("\x1B\x2F \x1B\x3C \x1B\x3E \x1B\x28 \x1B\x29 \x1B\x3D \x1B\x14 \x1B\x40 \x1B\x65 \x08")),
+              QString::fromUtf8("\\ [ ] { } ~ ^ | € ò"));
     EXPECT_EQ(modem::decodeGsm(QByteArray("\x00", 1)), QStringLiteral("@"));
     EXPECT_EQ(modem::decodeGsm(QByteArray("\x24\x1B\x41\x1B")), QString::fromUtf8("¤A "));
     EXPECT_EQ(modem::decodeGsm(QByteArray("\xE9")), QStringLiteral("?")) << "no 7-bit code";

@@ -46,21 +46,20 @@ TEST_F(ModemSimulatorTest, StartsInPduModeAndRefusesTextUntilAskedFor)
     EXPECT_EQ(say("AT+CSCS=\"UTF9\"\r"), QByteArray("\r\nERROR\r\n")) << "a set it does not have";
 }
 
-// Texts go over the line in the chosen set: "GSM" takes "@" as 0x00 and the
-// extension table after ESC, "IRA" has no "é", "8859-1" has; a lone ESC in
-// a "GSM" text still cancels it.
+// Texts go over the line in the chosen set: "GSM" takes "@" as 0x00 and
+// lists the extension table after ESC, "IRA" has no "é", "8859-1" has; an
+// ESC in a "GSM" text cancels it, as in any set.
 TEST_F(ModemSimulatorTest, MapsTextsByTheCharacterSet)
 {
     m_sim.setEcho(false);
     say("AT+CMGF=1\r");
     say("AT+CSCS=\"GSM\"\r");
     say("AT+CMGS=\"0300\"\r");
-    say(QByteArray("a\x00\x02\x11\x1B\x3C\x1B\x65\x1A", 9));
+    say(QByteArray("a\x00\x02\x11\x05\x1A", 6));
     ASSERT_EQ(m_sim.sent().size(), 1);
-    EXPECT_EQ(m_sim.sent()[0].text, QString::fromUtf8("a@$_[€"));
+    EXPECT_EQ(m_sim.sent()[0].text, QString::fromUtf8("a@$_é"));
     say("AT+CMGS=\"0300\"\r");
-    EXPECT_EQ(say("never\x1B"), QByteArray());
-    EXPECT_TRUE(QTest::qWaitFor([this] { return m_out == "\r\nOK\r\n"; }, 1000)) << "cancelled";
+    EXPECT_EQ(say("never\x1B"), QByteArray("\r\nOK\r\n")) << "cancelled";
     EXPECT_EQ(m_sim.sent().size(), 1);
 
     ModemSimulator::Stored s;
@@ -109,6 +108,38 @@ TEST_F(ModemSimulatorTest, TakesATextUpToCtrlZAndDropsItOnEscape)
     EXPECT_EQ(m_sim.sent().size(), 1);
 }
 
+// While it takes a text the modem acts on two bytes besides Ctrl-Z, in
+// every character set: ESC cancels the text (nothing sent, no +CMGS, then
+// OK), and what follows the ESC is the command line's; backspace deletes the
+// character before it.
+TEST_F(ModemSimulatorTest, EscapeCancelsATextAndBackspaceDeletes)
+{
+    m_sim.setEcho(false);
+    say("AT+CMGF=1\r");
+    for (const char* set : {"GSM", "IRA"}) {
+        SCOPED_TRACE(set);
+        say(QByteArray("AT+CSCS=\"") + set + "\"\r");
+        say("AT+CMGS=\"0300\"\r");
+        EXPECT_EQ(say("\bPrix\x08\x08ice 5x\x08\x1A"), QByteArray("\r\n+CMGS: ") + (set[0] == 'G' ? "1" : "2") + "\r\n\r\nOK\r\n");
+        ASSERT_FALSE(m_sim.sent().isEmpty());
+        EXPECT_EQ(m_sim.sent().last().bytes, QByteArray("Price 5"));
+
+        const int sent = int(m_sim.sent().size());
+        say("AT+CMGS=\"0300\"\r");
+        EXPECT_EQ(say("Price \x1B<5\x1A"), QByteArray("\r\nOK\r\n")) << "cancelled at the ESC";
+        EXPECT_EQ(m_sim.sent().size(), sent);
+        EXPECT_EQ(m_sim.textsCancelled(), set[0] == 'G' ? 1 : 2);
+        // The bytes after the ESC wait on the command line.
+        EXPECT_EQ(say("AT\r"), QByteArray()) << "\"<5^ZAT\" is no command";
+        EXPECT_EQ(m_sim.commandLog().last(), QStringLiteral("<5\x1A" "AT"));
+    }
+
+    m_sim.setEcho(true);
+    say("AT+CMGS=\"0300\"\r");
+    EXPECT_EQ(say("ab\x08"), QByteArray("ab\x08 \x08")) << "a backspace is echoed as it erases";
+    say("\x1B");
+}
+
 TEST_F(ModemSimulatorTest, ListsStoresAndAnnounces)
 {
     m_sim.setEcho(false);
@@ -130,8 +161,26 @@ TEST_F(ModemSimulatorTest, ListsStoresAndAnnounces)
               QByteArray("\r\n+CMGL: 1,\"REC UNREAD\",\"03001234567\",,\"26/12/17,09:05:00+20\"\r\nHello\r\n"
                          "+CMGL: 2,\"STO SENT\",\"0321\",\"Ali\",\r\nout\r\n\r\nOK\r\n"));
     EXPECT_EQ(say("AT+CMGL=\"REC UNREAD\"\r"), QByteArray("\r\n\r\nOK\r\n")) << "listed messages were read";
+
+    // One message read by its index; an index that holds none is an invalid
+    // memory index; an unread message read so becomes read.
+    EXPECT_EQ(say("AT+CMGR=1\r"),
+              QByteArray("\r\n+CMGR: \"REC READ\",\"03001234567\",,\"26/12/17,09:05:00+20\"\r\nHello\r\n\r\nOK\r\n"));
+    EXPECT_EQ(say("AT+CMGR=2\r"), QByteArray("\r\n+CMGR: \"STO SENT\",\"0321\",\"Ali\",\r\nout\r\n\r\nOK\r\n"));
+    EXPECT_EQ(say("AT+CMGR=7\r"), QByteArray("\r\n+CMS ERROR: 321\r\n"));
+    const int third = m_sim.deliver(QStringLiteral("+923001234567"), QStringLiteral("line\r\n+CMGL: 9,\"x\",\"y\",,\r\nOK"),
+                                    QDateTime(QDate(2026, 12, 17), QTime(9, 6), QTimeZone(5 * 3600)));
+    m_out.clear();
+    EXPECT_EQ(say("AT+CMGR=3\r"), QByteArray("\r\n+CMGR: \"REC UNREAD\",\"+923001234567\",,\"26/12/17,09:06:00+20\"\r\n"
+                                              "line\r\n+CMGL: 9,\"x\",\"y\",,\r\nOK\r\n\r\nOK\r\n"));
+    EXPECT_EQ(m_sim.storage().at(third - 1).status, QStringLiteral("REC READ"));
+    m_sim.failNext(ModemSimulator::Stage::Cmgr, ModemSimulator::Fault::silent());
+    EXPECT_EQ(say("AT+CMGR=3\r"), QByteArray());
+    say("AT+CMGF=0\r");
+    EXPECT_EQ(say("AT+CMGR=3\r"), QByteArray("\r\n+CMS ERROR: 304\r\n")) << "PDU mode";
+    say("AT+CMGF=1\r");
     EXPECT_EQ(say("AT+CMGD=1\r"), QByteArray("\r\nOK\r\n"));
-    EXPECT_EQ(m_sim.storage().size(), 1);
+    EXPECT_EQ(m_sim.storage().size(), 2);
 }
 
 TEST_F(ModemSimulatorTest, FailsOnDemandAndRingsUntilHungUp)

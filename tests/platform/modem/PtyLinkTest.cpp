@@ -98,6 +98,11 @@ TEST_F(PtyLinkTest, TheSendExchangeFollowsTheModemsReplies)
          SendResult::NotAnswering, 1, 0, 1, true},
         {"silence after the text", [](ModemSimulator& s) { s.failNext(Stage::Text, Fault::silent()); }, hi,
          SendResult::Unknown, 1, 0, 1, false},
+        {"OK without +CMGS after the text: cancelled, not tried again",
+         [](ModemSimulator& s) { s.failNext(Stage::Text, Fault::garbage(QByteArray("\r\nOK\r\n"))); }, hi,
+         SendResult::Cancelled, 1, 0, 1, false},
+        {"characters the modem would act on go as stand-ins", [](ModemSimulator&) {},
+         QString::fromUtf8("[a] {b} ~ ^ | \\ € ò Ξ"), SendResult::Sent, 1, 1, 1, false},
         {"a slow result within the wait", [](ModemSimulator& s) { s.failNext(Stage::Text, Fault::slow(150)); }, hi,
          SendResult::Sent, 1, 1, 1, false},
         {"a result slower than the wait", [](ModemSimulator& s) { s.failNext(Stage::Text, Fault::slow(1500)); }, hi,
@@ -132,6 +137,7 @@ TEST_F(PtyLinkTest, TheSendExchangeFollowsTheModemsReplies)
         if (c.accepted > 0) {
             EXPECT_EQ(sim().sent().last().bytes, modem::encodeText(c.text));
         }
+        EXPECT_EQ(sim().textsCancelled(), 0);
     }
 }
 
@@ -298,16 +304,18 @@ TEST_F(PtyLinkTest, AListingIsReadWholeAcrossSlowChunks)
 }
 
 // A text may hold any line: an empty line and then "OK" or "ERROR", a line
-// that begins "> ", a result line at its very end. The listing ends only at
-// the modem's own result, the last thing it says, and every text reads
-// back whole, "@" included.
-TEST_F(PtyLinkTest, AListingEndsOnlyAtTheModemsLastResult)
+// that begins "> ", a line that reads as a listed record, a result line at
+// its very end. The listing, and the read of each listed index, end only at
+// the modem's own result, the last thing it says; every text reads back
+// whole, "@" included; an index that holds nothing is no message.
+TEST_F(PtyLinkTest, AListingAndAReadEndOnlyAtTheModemsLastResult)
 {
     const QString texts[] = {
         QStringLiteral("Hi\r\n\r\nOK\r\nthe rest"),
         QStringLiteral("Hi\r\n\r\nERROR\r\nthe rest"),
         QStringLiteral("> quoted\r\n\r\n+CMS ERROR: 500\r\n"),
         QStringLiteral("mail me@home.pk"),
+        QStringLiteral("line\r\n+CMGL: 9,\"REC READ\",\"+923009999999\",,\"26/12/17,09:09:09+20\"\r\n\r\nOK"),
         QStringLiteral("ends\r\n\r\nOK"),
     };
     for (const bool chunked : {false, true}) {
@@ -326,10 +334,26 @@ TEST_F(PtyLinkTest, AListingEndsOnlyAtTheModemsLastResult)
         m_channel->submit(std::make_unique<modem::ListJob>([&](const modem::ListResult& r) { listing = r; }));
         ASSERT_TRUE(waitUntil([&] { return listing.has_value(); }));
         EXPECT_EQ(listing->outcome, modem::CommandResult::Ok);
-        const modem::Listing read = modem::parseListing(listing->lines);
+        const modem::ListingClaims claims(listing->lines);
+        EXPECT_EQ(claims.indexes(), (QList<int>{1, 2, 3, 4, 5, 6, 9}));
         QStringList got;
-        for (const modem::ListedMessage& m : read.records)
-            got << m.text;
+        for (const int i : claims.indexes()) {
+            std::optional<modem::ListResult> read;
+            m_channel->submit(std::make_unique<modem::ReadJob>(
+                i, [&claims, i](const QStringList& text) { return claims.wholeText(i, text); },
+                [&](const modem::ListResult& r) { read = r; }));
+            ASSERT_TRUE(waitUntil([&] { return read.has_value(); }));
+            if (i == 9) {
+                EXPECT_EQ(read->outcome, modem::CommandResult::CmsError);
+                EXPECT_EQ(read->code, 321);
+                continue;
+            }
+            EXPECT_EQ(read->outcome, modem::CommandResult::Ok);
+            const std::optional<modem::ListedMessage> message = modem::parseReadMessage(i, read->lines);
+            ASSERT_TRUE(message.has_value());
+            EXPECT_EQ(message->sender, QStringLiteral("+923001234567"));
+            got << message->text;
+        }
         QStringList expected;
         for (const QString& text : texts)
             expected << text.trimmed();
