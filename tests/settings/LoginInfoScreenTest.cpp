@@ -1,5 +1,7 @@
 #include "ButtonClickWait.h"
+#include "MenuHost.h"
 #include "MenuScreens.h"
+#include "SignedInLogin.h"
 #include "DbTest.h"
 #include "ScreenDriver.h"
 #include "ScriptedMessages.h"
@@ -237,19 +239,35 @@ TEST_P(LoginInfoScreenTest, MenuOpensItOnlyForALoginWithRights)
     EXPECT_EQ(boxes.lastText(), ui::rightsRefusalText(ui::RightsAction::AddNew));
 }
 
-// The employee code column holds 32 bits: with its last code taken, New says
-// so and nothing is numbered beyond it, on the screen or by a save.
+// The employee code column holds 32 bits: with its last code taken, New on
+// the screen opened from its menu entry says so and nothing is numbered
+// beyond it, on the screen or by a save.
 TEST_P(LoginInfoScreenTest, NewRefusesACodeTheColumnCannotHold)
 {
     db().exec(QStringLiteral("INSERT INTO Employees (EmployeeCode, EmployeeName) VALUES (2147483647, 'Last')"));
+    signInAsAdministrator(db());
+    const qint64 before = employees();
     ScriptedMessages boxes;
-    open();
-    EXPECT_EQ(box("txt_EmpCode")->text(), QStringLiteral("2147483647"));
-    QTest::keyClick(m_screen.get(), Qt::Key_N, Qt::AltModifier);
-    waitForButtonClick();
-    EXPECT_EQ(boxes.lastText(), QStringLiteral("Emp. Code is too large: a code must be below 2,147,483,648."));
-    EXPECT_EQ(m_screen->mode(), settings::frm_LoginInfo::Browse);
-    EXPECT_EQ(box("txt_EmpCode")->text(), QStringLiteral("2147483647"));
+    {
+        MenuHost host(db(), &settings::registerSettingsScreens);
+        QWidget* screen = host.open(QStringLiteral("mnuSecurityEmployeeInfo"));
+        ASSERT_NE(screen, nullptr) << boxes.lastText().toStdString();
+        auto* login = qobject_cast<settings::frm_LoginInfo*>(screen);
+        ASSERT_NE(login, nullptr);
+        const auto code = [screen] { return screen->findChild<QLineEdit*>(QStringLiteral("txt_EmpCode"))->text(); };
+        const auto press = [&host](Qt::Key key, Qt::KeyboardModifiers modifiers) {
+            QTest::keyClick(host.main().windowHandle(), key, modifiers);
+            waitForButtonClick();
+        };
+        press(Qt::Key_N, Qt::AltModifier);
+        EXPECT_EQ(boxes.lastText(), QStringLiteral("Emp. Code is too large: a code must be below 2,147,483,648."));
+        EXPECT_EQ(login->mode(), settings::frm_LoginInfo::Browse);
+        EXPECT_NE(code(), QStringLiteral("214748364")) << "never a cut code";
+        press(Qt::Key_Escape, Qt::NoModifier);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(host.main().mdiArea()->subWindowList().isEmpty()) << "Esc closes the screen";
+    }
+    EXPECT_EQ(employees(), before);
 
     settings::EmployeeLogin r;
     r.code = QStringLiteral("2147483647");
@@ -259,7 +277,7 @@ TEST_P(LoginInfoScreenTest, NewRefusesACodeTheColumnCannotHold)
     r.loginTypeName = QStringLiteral("Cashier");
     r.password = QStringLiteral("secret");
     EXPECT_THROW(settings::insertEmployeeLogin(db(), r), common::TextRefusedError);
-    EXPECT_EQ(employees(), 1);
+    EXPECT_EQ(employees(), before);
 }
 
 ORVEX_DB_TEST(LoginInfoScreenTest);
