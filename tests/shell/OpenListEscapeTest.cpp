@@ -9,9 +9,13 @@
 
 #include "platform/ui/FocusMovement.h"
 #include "platform/ui/RecordEntryScreen.h"
+#include "platform/ui/ScreenFrame.h"
 #include "shell/AllScreens.h"
+#include "shell/frm_ReportViewer.h"
 
 #include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPointer>
 #include <QTest>
 #include <QWindow>
@@ -155,6 +159,34 @@ TEST_P(OpenListEscapeTest, EscClosesTheCompletionListAndOnlyTheNextEscTheScreen)
     EXPECT_EQ(focused(), QStringLiteral("dbc_AccountTitle"));
     key(Qt::Key_Escape);
     EXPECT_FALSE(isOpen(screen));
+    EXPECT_TRUE(boxes.boxes().isEmpty()) << boxes.lastText().toStdString();
+}
+
+// The report viewer's zoom list closes alone too, and the viewer goes back
+// to the screen that printed only on the next Esc.
+TEST_P(OpenListEscapeTest, EscClosesTheViewersZoomListAndOnlyTheNextEscTheViewer)
+{
+    ScriptedMessages boxes;
+    QPointer<QWidget> chart = m_host->open(QStringLiteral("mnuGeneralCOA"));
+    ASSERT_TRUE(chart) << boxes.lastText().toStdString();
+    key(Qt::Key_P, Qt::AltModifier);
+    waitForButtonClick();
+    QMdiSubWindow* sub = m_host->main().mdiArea()->activeSubWindow();
+    ASSERT_NE(sub, nullptr);
+    QPointer<QWidget> viewer = qobject_cast<shell::frm_ReportViewer*>(ui::screenOf(sub));
+    ASSERT_TRUE(viewer) << boxes.lastText().toStdString();
+    tabTo(QStringLiteral("cbo_Zoom"));
+
+    key(Qt::Key_F4);
+    ASSERT_NE(QApplication::activePopupWidget(), nullptr) << "the zoom list is open";
+    key(Qt::Key_Escape);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    ASSERT_TRUE(isOpen(viewer)) << "the viewer stays";
+    EXPECT_EQ(focused(), QStringLiteral("cbo_Zoom"));
+
+    key(Qt::Key_Escape);
+    EXPECT_FALSE(isOpen(viewer));
+    EXPECT_TRUE(isOpen(chart));
     EXPECT_TRUE(boxes.boxes().isEmpty()) << boxes.lastText().toStdString();
 }
 
