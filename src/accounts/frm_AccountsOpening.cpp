@@ -11,7 +11,7 @@
 #include "platform/ui/DataCombo.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/FocusMovement.h"
-#include "platform/ui/EscapeKey.h"
+#include "platform/ui/ScreenFrame.h"
 #include "platform/ui/FormHelpers.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/ScreenParts.h"
@@ -159,10 +159,7 @@ frm_AccountsOpening::frm_AccountsOpening(db::Connection& connection, QWidget* pa
         else
             ui::guarded([this] { cancelEdit(); });
     });
-    ui::onEscape(this, [this] {
-        if (m_close->isEnabled())
-            m_close->click();
-    });
+    ui::escapeCloses(this, m_close);
     ui::EnterMovesFocus::install(this);
 }
 

@@ -10,7 +10,7 @@
 #include "platform/ui/DesktopPictures.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/FocusMovement.h"
-#include "platform/ui/EscapeKey.h"
+#include "platform/ui/ScreenFrame.h"
 #include "platform/ui/FormHelpers.h"
 #include "platform/ui/NumberText.h"
 #include "platform/ui/ScreenParts.h"
@@ -143,7 +143,7 @@ void frm_SearchWindowAccounts::build()
     connect(m_to, &QDateEdit::dateChanged, this, &frm_SearchWindowAccounts::clearResults);
     connect(m_grid, &QTableWidget::cellClicked, this, [this](int row, int) { chooseRow(row + 1); });
 
-    ui::onEscape(this, [this] { m_cancel->click(); });
+    ui::escapeCloses(this, m_cancel);
     m_enter = ui::EnterMovesFocus::install(this);
     ui::defaultUntilFocused(m_enter, m_show, m_grid);
     m_enter->setHandler(m_grid, [this] {

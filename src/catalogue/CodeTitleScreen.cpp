@@ -305,7 +305,7 @@ bool CodeTitleScreen::newRefused()
 
 void CodeTitleScreen::prepareNewRecord()
 {
-    applyScope();
+    // New has applied the scope and found the code (newRefused).
     m_code->setText(QString::number(m_nextCode));
     m_flag->setChecked(m_config.newFlagTicked);
     for (int i = 0; i < m_extras.size(); ++i) {

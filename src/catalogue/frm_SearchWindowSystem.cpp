@@ -9,7 +9,7 @@
 #include "platform/ui/DataCombo.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/FocusMovement.h"
-#include "platform/ui/EscapeKey.h"
+#include "platform/ui/ScreenFrame.h"
 #include "platform/ui/FormHelpers.h"
 #include "platform/ui/ScreenParts.h"
 #include "platform/db/TextOrder.h"
@@ -157,7 +157,7 @@ frm_SearchWindowSystem::frm_SearchWindowSystem(db::Connection& connection, QWidg
     connect(m_cancel, &QPushButton::clicked, this, &frm_SearchWindowSystem::closeWindow);
     connect(m_grid, &QTableWidget::cellClicked, this, [this](int row, int) { chooseItem(row + 1); });
 
-    ui::onEscape(this, [this] { m_cancel->click(); });
+    ui::escapeCloses(this, m_cancel);
     m_enter = ui::EnterMovesFocus::install(this);
     ui::defaultUntilFocused(m_enter, m_show, m_grid);
     m_enter->setHandler(m_code, [this] {

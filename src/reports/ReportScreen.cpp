@@ -13,7 +13,6 @@
 #include "platform/report/ShowInViewer.h"
 #include "platform/ui/AccessKeyClick.h"
 #include "platform/ui/DesktopPictures.h"
-#include "platform/ui/EscapeKey.h"
 #include "platform/ui/FocusMovement.h"
 #include "platform/ui/FormHelpers.h"
 #include "platform/ui/MainStatus.h"
@@ -133,10 +132,7 @@ void ReportScreen::build()
 
     connect(m_show, &QPushButton::clicked, this, [this] { showReport(); });
     connect(m_close, &QPushButton::clicked, this, [this] { ui::closeScreen(this); });
-    ui::onEscape(this, [this] {
-        if (m_close->isEnabled())
-            m_close->click();
-    });
+    ui::escapeCloses(this, m_close);
     ui::EnterMovesFocus* enter = ui::EnterMovesFocus::install(this);
     m_panel->connectEnter(enter, m_show);
 }
