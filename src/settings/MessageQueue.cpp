@@ -36,6 +36,8 @@ void insertRow(db::Connection& connection, const QString& fromNo, const QString&
 
 } // namespace
 
+QString messageTooLongText() { return QStringLiteral("A message holds at most %1 characters.").arg(MessageBodyLength); }
+
 bool queueMessage(db::Connection& connection, const QString& fromNo, const QString& toNo, const QString& body,
                   const QDateTime& comTime, bool received, QString* error)
 {
@@ -46,7 +48,7 @@ bool queueMessage(db::Connection& connection, const QString& fromNo, const QStri
         return false;
     }
     if (body.size() > MessageBodyLength) {
-        fail(error, QStringLiteral("A message holds at most %1 characters.").arg(MessageBodyLength));
+        fail(error, messageTooLongText());
         return false;
     }
     if (!comTime.isValid()) {

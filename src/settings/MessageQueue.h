@@ -13,6 +13,8 @@ namespace orvex::settings {
 // ("+" and 20 digits), and a message.
 inline constexpr int MessageNumberLength = 21;
 inline constexpr int MessageBodyLength = 500;
+// "A message holds at most 500 characters."
+QString messageTooLongText();
 
 // Puts one text message into the queue (ComRecords): an outgoing message
 // (received false: queued, IsSMS 1) or one the modem received (IsSMS 0).

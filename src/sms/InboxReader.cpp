@@ -1,12 +1,11 @@
 #include "InboxReader.h"
 
+#include "LeftOnSim.h"
 #include "MessageStore.h"
 
 #include "platform/db/DbError.h"
 #include "platform/modem/AtJobs.h"
 #include "platform/modem/SerialLink.h"
-
-#include <algorithm>
 
 namespace orvex::sms {
 
@@ -103,23 +102,27 @@ void InboxReader::storeAndDelete(const std::shared_ptr<Run>& run)
     const QList<modem::ListedMessage>& messages = run->messages;
     std::optional<ReceivedStore> store;
     try {
-        store = storeReceived(m_connection, m_simNo, messages, m_undeleted);
+        store = storeReceived(m_connection, m_simNo, messages);
     } catch (const db::DbError& e) {
         emit failure(e.message());
     }
     if (store) {
-        // What is stored and not deleted is known by its SIM index on the
-        // next read, and not stored again.
-        m_undeleted.clear();
+        // Until the modem confirms a delete, the database knows the message
+        // as stored and on the SIM: the next read does not store it again,
+        // whatever ends this one (a lost link, the screen closed, the
+        // program ended).
+        const QString simNo = m_simNo;
         for (const int index : store->deletable) {
-            const auto stored = std::find_if(messages.begin(), messages.end(),
-                                             [index](const modem::ListedMessage& m) { return m.index == index; });
-            const modem::ListedMessage message = *stored;
             ++run->pending;
             m_channel.submit(std::make_unique<modem::CommandJob>(
-                modem::CommandJob::deleteCommand(index), [this, run, message](const modem::CommandResult& result) {
-                    if (result.outcome != modem::CommandResult::Ok && !message.text.isEmpty())
-                        m_undeleted << message;
+                modem::CommandJob::deleteCommand(index), [this, run, simNo, index](const modem::CommandResult& result) {
+                    if (result.outcome == modem::CommandResult::Ok) {
+                        try {
+                            forgetLeftOnSim(m_connection, simNo, index);
+                        } catch (const db::DbError& e) {
+                            emit failure(e.message());
+                        }
+                    }
                     finishOne(run);
                 }));
         }

@@ -23,7 +23,9 @@ namespace orvex::sms {
 // line that reads as a listed record: only what the modem gives for an index
 // is a message, and an index it holds nothing at is no message), stores every
 // message not stored already in one transaction, and only after the commit
-// deletes from the SIM what is stored (or was empty). A listing that fails
+// deletes from the SIM what is stored (or was empty). What is stored and not
+// confirmed deleted is kept in the database (LeftOnSim.h), so no message is
+// stored twice, across reads, gateways and runs of the program. A listing that fails
 // stores and deletes nothing; a read that times out ends the reads (its late
 // answer must not be taken for the next index's); a message that does not
 // read, or that cannot be stored, stays on the SIM (the log says why) and the
@@ -58,8 +60,6 @@ private:
     db::Connection& m_connection;
     modem::AtChannel& m_channel;
     QString m_simNo;
-    // Messages stored whose delete from the SIM failed.
-    QList<modem::ListedMessage> m_undeleted;
     int m_generation = 0;
 };
 

@@ -1,5 +1,8 @@
 #include "MessageStore.h"
 
+#include "LeftOnSim.h"
+#include "MessageText.h"
+
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Transaction.h"
@@ -97,12 +100,15 @@ bool markFailed(db::Connection& connection, const QueuedMessage& message, const 
 void recordImmediate(db::Connection& connection, const QString& fromNo, const QString& toNo, const QString& body,
                      ImmediateState state)
 {
+    // The row holds exactly the text that went: never cut, never trimmed.
+    if (!fitsMessage(body))
+        throw db::DbError(messageTooLongText());
     const QDateTime now = QDateTime::currentDateTime();
     connection.exec(QStringLiteral("INSERT INTO ComRecords (FromNo, ToNo, Body, ComTime, SentTime, HostName, IsSMS,"
                                    " IsProcessed, IsFailed) VALUES (?, ?, ?, ?, ?, ?, 1, ?, ?)"),
                     {withoutCrLf(fromNo.trimmed()).left(settings::MessageNumberLength),
                      withoutCrLf(toNo.trimmed()).left(settings::MessageNumberLength),
-                     body.trimmed().left(settings::MessageBodyLength), now, now,
+                     body, now, now,
                      QSysInfo::machineHostName().left(50), state == ImmediateState::Sent ? 1 : 0,
                      state == ImmediateState::Failed ? 1 : 0});
 }
@@ -190,28 +196,32 @@ void deleteAllMessages(db::Connection& connection)
 }
 
 ReceivedStore storeReceived(db::Connection& connection, const QString& simNo,
-                            const QList<modem::ListedMessage>& messages,
-                            const QList<modem::ListedMessage>& storedBefore)
+                            const QList<modem::ListedMessage>& messages)
 {
     ReceivedStore out;
     const QString toNo = withoutCrLf(simNo);
-    const auto sameMessage = [](const modem::ListedMessage& a, const modem::ListedMessage& b) {
-        return a.index == b.index && a.sender == b.sender && a.stamp == b.stamp && a.text == b.text;
-    };
     db::Transaction transaction(connection);
+    const QList<modem::ListedMessage> left = leftOnSim(connection, simNo);
     for (const modem::ListedMessage& m : messages) {
-        const bool stored = std::any_of(storedBefore.begin(), storedBefore.end(),
-                                        [&](const modem::ListedMessage& b) { return sameMessage(m, b); });
-        if (m.text.isEmpty() || stored) {
+        if (m.text.isEmpty() || isLeftOnSim(left, m)) {
             out.deletable << m.index;
             continue;
         }
         const QDateTime stamp = m.stamp.isValid() ? m.stamp : QDateTime::currentDateTime();
+        // The row and the note that it is on the SIM go together or not at all.
+        db::Savepoint savepoint(connection);
         QString error;
         if (!settings::queueMessage(connection, withoutCrLf(m.sender), toNo, m.text, stamp, true, &error)) {
             out.kept.append({m.index, error});
             continue;
         }
+        try {
+            noteLeftOnSim(connection, simNo, m);
+        } catch (const db::DbError& e) {
+            out.kept.append({m.index, e.message()});
+            continue;
+        }
+        savepoint.release();
         ++out.stored;
         out.deletable << m.index;
     }

@@ -37,7 +37,8 @@ bool markSent(db::Connection& connection, const QueuedMessage& message, const QD
 bool markFailed(db::Connection& connection, const QueuedMessage& message, const QDateTime& now);
 
 // The row of a message sent at once from the gateway, written after the
-// exchange: sent, left queued, or failed.
+// exchange: sent, left queued, or failed. The body is the text exactly as it
+// went (outgoingMessage()); one longer than a row holds throws DbError.
 enum class ImmediateState { Sent, Queued, Failed };
 void recordImmediate(db::Connection& connection, const QString& fromNo, const QString& toNo, const QString& body,
                      ImmediateState state);
@@ -82,14 +83,14 @@ struct ReceivedStore {
     int stored = 0;
     QList<Kept> kept;
 };
-// Stores the listed messages in one transaction, each listed message as a
-// message of its own whatever its text and time; what `storedBefore` holds
-// (a message stored by an earlier read whose delete failed: the same SIM
-// index, sender, time and text) is not stored again. A message that cannot
-// be written is kept out and the others are stored; a failure of the
-// transaction itself throws (and stores nothing).
+// Stores the messages read from the SIM of `simNo` in one transaction, each
+// read message as a message of its own whatever its text and time (two equal
+// texts at two indexes are two messages). A message stored before and not
+// yet confirmed deleted from the SIM (the same index, sender, time and text;
+// LeftOnSim.h) is not stored again; each message stored now is noted there
+// with its row. A message that cannot be written is kept out and the others
+// are stored; a failure of the transaction itself throws (and stores nothing).
 ReceivedStore storeReceived(db::Connection& connection, const QString& simNo,
-                            const QList<modem::ListedMessage>& messages,
-                            const QList<modem::ListedMessage>& storedBefore = {});
+                            const QList<modem::ListedMessage>& messages);
 
 } // namespace orvex::sms

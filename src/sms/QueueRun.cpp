@@ -81,17 +81,4 @@ QStringList counterTexts(const QString& typed)
             QStringLiteral(" Characters Left: %1 ").arg(parts * 160 - length)};
 }
 
-QString textAsSent(const QString& text)
-{
-    return modem::decodeGsm(modem::encodeText(text));
-}
-
-QString messageText(const QString& boxText)
-{
-    QString text = textAsSent(boxText);
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-    return text;
-}
-
 } // namespace orvex::sms

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "MessageText.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -38,14 +40,5 @@ QStringList numberSeries(const QString& first, int count);
 // be sent (messageText(): stand-ins, no dropped character, a line break as
 // CR LF).
 QStringList counterTexts(const QString& text);
-
-// A message text as the modem will send it: the GSM alphabet, with CR and
-// LF as typed, other control characters dropped, a character the alphabet
-// lacks (Urdu included) as "?", and a stand-in for each character the modem
-// would act on inside a text ("(" for "[", ...; modem::encodeText).
-QString textAsSent(const QString& text);
-// A message text as the queue and the modem keep it: as it will be sent,
-// line breaks as CR LF.
-QString messageText(const QString& boxText);
 
 } // namespace orvex::sms

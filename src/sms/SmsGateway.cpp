@@ -1,6 +1,7 @@
 #include "SmsGateway.h"
 
 #include "InboxReader.h"
+#include "MessageText.h"
 #include "ModemSetup.h"
 #include "OutboxSender.h"
 
@@ -65,6 +66,13 @@ bool SmsGateway::isOpen() const { return m_link->isOpen(); }
 void SmsGateway::sendNow(const QString& toNo, const QString& text, std::function<void(const modem::SendResult&)> done)
 {
     emit logCleared();
+    // A text the row could not hold whole is not sent: what is recorded is
+    // always what went.
+    if (!fitsMessage(text)) {
+        if (done)
+            done(modem::SendResult{});   // refused: nothing written to the modem
+        return;
+    }
     const int generation = m_generation;
     submitWhenReady(std::make_unique<modem::SendSmsJob>(
         toNo, text,

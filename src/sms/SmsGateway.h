@@ -53,6 +53,7 @@ public:
     QString portText() const { return m_portText; }
 
     // Sends one message now, between two outbox messages, never inside one.
+    // A text longer than a row holds (as sent) is refused, nothing written.
     void sendNow(const QString& toNo, const QString& text, std::function<void(const modem::SendResult&)> done);
     // Reads the inbox; `done` follows (at once when the port is closed or
     // the modem is not set up).

@@ -2,7 +2,10 @@
 
 #include "QueueRun.h"
 
+#include "platform/ui/Messages.h"
+#include "platform/ui/MultiLineEdit.h"
 #include "platform/ui/ScreenOpener.h"
+#include "settings/MessageQueue.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -74,6 +77,31 @@ void showCounter(const QList<QLabel*>& panels, const QString& text)
         panels.at(i + 1)->setText(counter.at(i));
     if (panels.size() >= 5)
         panels.at(4)->setText(QStringLiteral(" Creating SMS Body"));
+}
+
+void limitToMessage(ui::MultiLineEdit* box)
+{
+    box->setLengthMeasure(sentLength);
+    box->setMaxLength(settings::MessageBodyLength);
+}
+
+ui::MultiLineEdit* messageBox(QWidget* screen)
+{
+    auto* box = new ui::MultiLineEdit(screen);
+    box->setObjectName(QStringLiteral("txt_Body"));
+    box->setEnterBreaksLine(true);
+    limitToMessage(box);
+    return box;
+}
+
+std::optional<QString> checkedMessage(ui::MultiLineEdit* box, bool trimmed)
+{
+    std::optional<QString> text = outgoingMessage(box->toPlainText(), trimmed);
+    if (!text) {
+        ui::messages().info(messageTooLongText());
+        box->setFocus();
+    }
+    return text;
 }
 
 void showAsSent(QPlainTextEdit* body)

@@ -103,7 +103,7 @@ void frm_MobileSeries::build()
 
     m_body = new ui::MultiLineEdit(this);
     m_body->setObjectName(QStringLiteral("txt_Body"));
-    m_body->setMaxLength(settings::MessageBodyLength);
+    limitToMessage(m_body);
 
     const ui::ListPane pane = ui::listPane(this,
                                            {QStringLiteral("ID"), 0, 1, QStringLiteral("City"), 2375, 1,
@@ -241,6 +241,9 @@ void frm_MobileSeries::insertSmsData()
         m_body->setFocus();
         return;
     }
+    const std::optional<QString> body = checkedMessage(m_body);
+    if (!body)
+        return;
     showAsSent(m_body);
     QueueReport report;
     bool tooMany = false;
@@ -251,8 +254,7 @@ void frm_MobileSeries::insertSmsData()
             tooMany = true;
             return;
         }
-        report = queueMessages(m_connection, settings::appSettings().gSimNo, seriesNumbers(rows, count),
-                               messageText(m_body->text()));
+        report = queueMessages(m_connection, settings::appSettings().gSimNo, seriesNumbers(rows, count), *body);
     });
     setEnabled(true);
     if (!done)

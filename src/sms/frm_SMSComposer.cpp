@@ -14,6 +14,7 @@
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/FormHelpers.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/MultiLineEdit.h"
 #include "platform/ui/NumberFilter.h"
 #include "platform/ui/ScreenFrame.h"
 #include "platform/ui/ScreenOpener.h"
@@ -126,18 +127,8 @@ void frm_SMSComposer::build()
     m_to = chooser("dbc_To");
     connect(m_from, &QComboBox::currentTextChanged, m_gateway.get(), &SmsGateway::setFromNumber);
 
-    m_body = new QPlainTextEdit(this);
-    m_body->setObjectName(QStringLiteral("txt_Body"));
-    m_body->setTabChangesFocus(true);
-    connect(m_body, &QPlainTextEdit::textChanged, this, [this] {
-        const QString text = m_body->toPlainText();
-        if (text.size() > settings::MessageBodyLength) {
-            m_body->setPlainText(text.left(settings::MessageBodyLength));
-            m_body->moveCursor(QTextCursor::End);
-            return;
-        }
-        showCounter(m_panels, text);
-    });
+    m_body = messageBox(this);
+    connect(m_body, &QPlainTextEdit::textChanged, this, [this] { showCounter(m_panels, m_body->toPlainText()); });
 
     m_send = ui::namedButton(this, QStringLiteral("cmd_Send"), QStringLiteral("&Send SMS"));
     connect(m_send, &QPushButton::clicked, this, &frm_SMSComposer::sendNow);
@@ -383,14 +374,16 @@ void frm_SMSComposer::sendNow()
         m_to->setFocus();
         return;
     }
+    const std::optional<QString> body = checkedMessage(m_body, true);
+    if (!body)
+        return;
     showAsSent(m_body);
     setPanel(5, QStringLiteral(" please wait while sending sms..........."));
     m_send->setEnabled(false);
     const QString from = m_from->currentText();
     const QString to = m_to->currentText();
-    const QString body = messageText(m_body->toPlainText().trimmed());
-    m_gateway->sendNow(to, body, [this, from, to, body](const modem::SendResult& result) {
-        sendDone(from, to, body, result);
+    m_gateway->sendNow(to, *body, [this, from, to, text = *body](const modem::SendResult& result) {
+        sendDone(from, to, text, result);
     });
 }
 
@@ -432,11 +425,14 @@ void frm_SMSComposer::insertSms()
         m_range->setFocus();
         return;
     }
+    const std::optional<QString> body = checkedMessage(m_body);
+    if (!body)
+        return;
     showAsSent(m_body);
     QueueReport report;
     try {
         report = queueMessages(m_connection, settings::appSettings().gSimNo, numberSeries(m_to->currentText(), range),
-                               messageText(m_body->toPlainText()));
+                               *body);
     } catch (const db::DbError& e) {
         showError(e.message());
         return;
@@ -451,6 +447,9 @@ void frm_SMSComposer::sendToAllStudents()
 {
     if (!validateMessage())
         return;
+    const std::optional<QString> body = checkedMessage(m_body);
+    if (!body)
+        return;
     if (!ui::messages().question(QStringLiteral("Are you sure want to send this sms to all students"), QString(), ui::DefaultButton::Yes))
         return;
     showAsSent(m_body);
@@ -461,7 +460,7 @@ void frm_SMSComposer::sendToAllStudents()
         QStringList numbers;
         for (int r = 0; r < rows.recordCount(); ++r)
             numbers << rows.value(r, 0).toString();
-        report = queueMessages(m_connection, settings::appSettings().gSimNo, numbers, messageText(m_body->toPlainText()));
+        report = queueMessages(m_connection, settings::appSettings().gSimNo, numbers, *body);
     } catch (const db::DbError& e) {
         showError(e.message());
         return;

@@ -24,6 +24,7 @@ class Connection;
 
 namespace orvex::ui {
 class FlexGrid;
+class MultiLineEdit;
 }
 
 namespace orvex::modem {
@@ -89,7 +90,7 @@ private:
     QPlainTextEdit* m_log = nullptr;
     QComboBox* m_from = nullptr;
     QComboBox* m_to = nullptr;
-    QPlainTextEdit* m_body = nullptr;
+    ui::MultiLineEdit* m_body = nullptr;
     QPushButton* m_send = nullptr;
     QCheckBox* m_directSend = nullptr;
     QLineEdit* m_range = nullptr;

@@ -14,6 +14,7 @@
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/FormHelpers.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/MultiLineEdit.h"
 #include "platform/ui/ScreenFrame.h"
 #include "platform/ui/ScreenParts.h"
 #include "reportlib/Cls_Orvex.h"
@@ -90,18 +91,8 @@ void frm_SMSComposer1::build()
     auto* loadData = ui::namedButton(this, QStringLiteral("Cmd_Load"), QStringLiteral("L&oad Data"));
     connect(loadData, &QPushButton::clicked, this, &frm_SMSComposer1::loadStudents);
 
-    m_body = new QPlainTextEdit(this);
-    m_body->setObjectName(QStringLiteral("txt_Body"));
-    m_body->setTabChangesFocus(true);
-    connect(m_body, &QPlainTextEdit::textChanged, this, [this] {
-        const QString text = m_body->toPlainText();
-        if (text.size() > settings::MessageBodyLength) {
-            m_body->setPlainText(text.left(settings::MessageBodyLength));
-            m_body->moveCursor(QTextCursor::End);
-            return;
-        }
-        showCounter(m_panels, text);
-    });
+    m_body = messageBox(this);
+    connect(m_body, &QPlainTextEdit::textChanged, this, [this] { showCounter(m_panels, m_body->toPlainText()); });
 
     auto* insert = ui::namedButton(this, QStringLiteral("Cmd_InsertSMS"), QStringLiteral("&Insert SMS"));
     connect(insert, &QPushButton::clicked, this, &frm_SMSComposer1::insertSms);
@@ -296,12 +287,14 @@ void frm_SMSComposer1::insertSms()
     QStringList numbers;
     for (int r = 1; r < m_grid->rows(); ++r)
         numbers << m_grid->textMatrix(r, ColCell);
+    const std::optional<QString> body = checkedMessage(m_body);
+    if (!body)
+        return;
     showAsSent(m_body);
     QueueReport report;
     setEnabled(false);
     const bool done = ui::guarded([&] {
-        report = queueMessages(m_connection, settings::appSettings().gSimNo, numbers,
-                               messageText(m_body->toPlainText()));
+        report = queueMessages(m_connection, settings::appSettings().gSimNo, numbers, *body);
     });
     setEnabled(true);
     if (!done)

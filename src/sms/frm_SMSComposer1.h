@@ -14,6 +14,7 @@ class Connection;
 }
 
 namespace orvex::ui {
+class MultiLineEdit;
 class DataCombo;
 class FlexGrid;
 }
@@ -60,7 +61,7 @@ private:
     ui::DataCombo* m_college = nullptr;
     ui::DataCombo* m_course = nullptr;
     ui::DataCombo* m_section = nullptr;
-    QPlainTextEdit* m_body = nullptr;
+    ui::MultiLineEdit* m_body = nullptr;
     QList<QLabel*> m_panels;
 };
 

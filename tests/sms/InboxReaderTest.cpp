@@ -207,6 +207,100 @@ TEST_P(InboxReaderTest, AMessageThatCannotBeStoredBlocksNoOther)
     EXPECT_EQ(sim().storage().size(), 1);
 }
 
+// Twenty messages on the SIM, two pairs of them equal texts from one sender
+// in one second at two indexes. The first read stores some of them and
+// deletes none: the line drops during the fifth read of an index (the
+// deletes then fail on the dead link), or the modem answers every delete
+// ERROR. Then the screen is opened again, or the program starts again (new
+// objects over a new connection to the same database), with the same SIM:
+// each message is stored exactly once, and the SIM is emptied.
+TEST_P(InboxReaderTest, NoMessageIsStoredTwiceWhateverEndsItsDelete)
+{
+    using Fault = modem::ModemSimulator::Fault;
+    using Stage = modem::ModemSimulator::Stage;
+    enum class FirstRead { CutAtFifthIndex, DeletesAnsweredError };
+    enum class Then { ScreenReopened, ProgramRestarted };
+    struct Case {
+        const char* name;
+        FirstRead first;
+        Then then;
+        qint64 storedFirst;
+    };
+    const Case cases[] = {
+        {"cut at the fifth read, screen reopened", FirstRead::CutAtFifthIndex, Then::ScreenReopened, 4},
+        {"cut at the fifth read, program restarted", FirstRead::CutAtFifthIndex, Then::ProgramRestarted, 4},
+        {"every delete answered ERROR, program restarted", FirstRead::DeletesAnsweredError, Then::ProgramRestarted,
+         20},
+    };
+    QList<modem::ModemSimulator::Stored> simMessages;
+    QStringList expected;
+    const QString simNo = QString::fromLatin1(kSim);
+    for (int index = 1; index <= 20; ++index) {
+        const bool pair = index == 3 || index == 4 || index == 12 || index == 13;
+        const QString sender = pair ? QStringLiteral("03005550000") : QStringLiteral("0300123%1").arg(index, 4, 10, QLatin1Char('0'));
+        const QString text = pair ? QStringLiteral("Paid") : QStringLiteral("message %1").arg(index);
+        simMessages.append({index, QStringLiteral("REC UNREAD"), sender, {}, kStamp, text});
+        expected << sender + QLatin1Char('>') + simNo + QLatin1Char('|') + text;
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        db().exec(QStringLiteral("DELETE FROM ComRecords"));
+        db().exec(QStringLiteral("DELETE FROM ComLeftOnSim"));
+        m_gateway.reset();
+        m_modem = std::make_unique<modem::PtyModem>();
+        makeGateway();
+        for (const auto& m : simMessages)
+            sim().store(m);
+        int reads = 0;
+        if (c.first == FirstRead::CutAtFifthIndex) {
+            QObject::connect(&sim(), &modem::ModemSimulator::commandReceived, &sim(), [this, &reads](const QString& line) {
+                if (line.startsWith(QLatin1String("AT+CMGR=")) && ++reads == 5)
+                    sim().failNext(Stage::Cmgr, Fault::dropLine());
+            });
+        } else {
+            sim().failNext(Stage::Cmgd, Fault::error(), 20);
+        }
+        ASSERT_TRUE(connectModem());
+        ASSERT_TRUE(waitUntil([&] { return count(QStringLiteral("IsSMS = 0")) == c.storedFirst; }, 10000));
+        if (c.first == FirstRead::CutAtFifthIndex)
+            ASSERT_TRUE(waitUntil([&] { return !m_gateway->isOpen(); }, 5000));
+        else
+            ASSERT_TRUE(waitUntil([&] { return m_gateway->outbox().isTicking(); }, 10000));
+        QTest::qWait(200);
+        const qint64 deletedFirst = 20 - sim().storage().size();
+        EXPECT_EQ(deletedFirst, 0);
+
+        // The same SIM in a modem that answers again.
+        const QList<modem::ModemSimulator::Stored> onSim = sim().storage();
+        m_gateway.reset();
+        m_modem = std::make_unique<modem::PtyModem>();
+        for (const auto& m : onSim)
+            sim().store(m);
+        std::unique_ptr<db::Connection> restarted;
+        db::Connection* connection = &db();
+        if (c.then == Then::ProgramRestarted) {
+            restarted = openSecondConnection();
+            connection = restarted.get();
+        }
+        m_gateway = std::make_unique<sms::SmsGateway>(*connection, shortTimings());
+        m_gateway->setFromNumber(simNo);
+        m_gateway->setSimNumber(simNo);
+        ASSERT_TRUE(connectModem());
+        ASSERT_TRUE(waitUntil([&] { return m_gateway->outbox().isTicking(); }, 10000));
+        QTest::qWait(200);
+
+        const qint64 stored = count(QStringLiteral("IsSMS = 0"));
+        std::cout << "[ counts   ] " << c.name << ": on the SIM 20, first read stored " << c.storedFirst
+                  << " deleted " << deletedFirst << "; then stored " << stored << ", duplicated " << stored - 20
+                  << ", deleted " << 20 - sim().storage().size() << std::endl;
+        EXPECT_EQ(inBox(), expected);
+        EXPECT_EQ(count(QStringLiteral("IsSMS = 0 AND Body = 'Paid'")), 4);
+        EXPECT_TRUE(sim().storage().isEmpty()) << sim().storage().size() << " left on the SIM";
+        EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM ComLeftOnSim")).toLongLong(), 0);
+        m_gateway.reset();
+    }
+}
+
 // A call that rang during the listing is hung up after it.
 TEST_P(InboxReaderTest, ARingDuringTheReadIsHungUp)
 {

@@ -122,7 +122,9 @@ void AtChannel::settle()
 
 void AtChannel::onReceived(const QByteArray& bytes)
 {
-    emit logText(decodeText(bytes));
+    // A message text comes back in the modem's alphabet ("@" is its code 0):
+    // while its echo is awaited the display shows it as the modem took it.
+    emit logText(m_textEcho.isEmpty() ? decodeText(bytes) : decodeGsm(bytes));
     if (m_active) {
         m_active->received();
         settle();

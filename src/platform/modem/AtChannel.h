@@ -66,7 +66,8 @@ private:
 // The one queue of exchanges on a link: one job at a time, every wait a
 // timer. Lines outside an exchange, and the modem's notices (RING, +CLIP,
 // +CMTI) at any time, go out as unsolicited(); every byte read goes out as
-// logText() for the display, which no exchange reads.
+// logText() for the display, which no exchange reads (the echo of a message
+// text read in the GSM alphabet, as the modem took it).
 class AtChannel final : public QObject {
     Q_OBJECT
 public:

@@ -7,6 +7,8 @@
 #include <QMimeData>
 #include <QTextCursor>
 
+#include <functional>
+
 namespace orvex::ui {
 
 namespace {
@@ -14,6 +16,28 @@ namespace {
 bool isEnterKey(const QKeyEvent* event)
 {
     return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+}
+
+// The longest start of `text` that `fits` takes, never cutting a character
+// of two UTF-16 units in half. A longer start never fits where a shorter
+// one does not, so the search halves.
+QString fittingStart(const QString& text, const std::function<bool(const QString&)>& fits)
+{
+    QList<qsizetype> ends{0};   // where each character ends
+    for (qsizetype i = 0; i < text.size();) {
+        i += text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        ends << i;
+    }
+    qsizetype low = 0;
+    qsizetype high = ends.size() - 1;
+    while (low < high) {
+        const qsizetype mid = (low + high + 1) / 2;
+        if (fits(text.left(ends.at(mid))))
+            low = mid;
+        else
+            high = mid - 1;
+    }
+    return text.left(ends.at(low));
 }
 
 } // namespace
@@ -38,8 +62,8 @@ void MultiLineEdit::setText(const QString& text)
     plain.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     if (!m_acceptsLineBreaks)
         plain.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    if (m_maxLength > 0 && plain.size() > m_maxLength)
-        plain.truncate(m_maxLength);
+    if (overLimit(plain))
+        plain = fittingStart(plain, [this](const QString& t) { return !overLimit(t); });
     m_settingText = true;
     setPlainText(plain);
     m_settingText = false;
@@ -55,8 +79,35 @@ void MultiLineEdit::setVisibleLines(int lines)
 void MultiLineEdit::setMaxLength(int length)
 {
     m_maxLength = std::max(0, length);
-    if (m_maxLength > 0 && toPlainText().size() > m_maxLength)
+    if (overLimit(toPlainText()))
         setText(toPlainText());
+}
+
+void MultiLineEdit::setLengthMeasure(LengthMeasure measure)
+{
+    m_measure = std::move(measure);
+    if (overLimit(toPlainText()))
+        setText(toPlainText());
+}
+
+qsizetype MultiLineEdit::measuredLength(const QString& text) const { return m_measure ? m_measure(text) : text.size(); }
+
+bool MultiLineEdit::fits(const QString& insertion) const
+{
+    if (m_maxLength <= 0)
+        return true;
+    const QTextCursor cursor = textCursor();
+    QString text = toPlainText();
+    text.replace(cursor.selectionStart(), cursor.selectionEnd() - cursor.selectionStart(), insertion);
+    // A change that makes the text no longer is always allowed.
+    return !overLimit(text) || measuredLength(text) <= measuredLength(toPlainText());
+}
+
+QString MultiLineEdit::fittingPart(const QString& text) const
+{
+    if (fits(text))
+        return text;
+    return fittingStart(text, [this](const QString& part) { return fits(part); });
 }
 
 void MultiLineEdit::setUrdu(KeyMap keyMap)
@@ -73,8 +124,10 @@ void MultiLineEdit::setUrdu(KeyMap keyMap)
 void MultiLineEdit::keyPressEvent(QKeyEvent* event)
 {
     if (isEnterKey(event)) {
-        if (isLineBreakKey(event) && !isReadOnly() && m_acceptsLineBreaks) {
-            insertPlainText(QStringLiteral("\n"));
+        const bool breaks = isLineBreakKey(event) || (m_enterBreaksLine && !(event->modifiers() & Qt::AltModifier));
+        if (breaks && !isReadOnly() && m_acceptsLineBreaks) {
+            if (fits(QStringLiteral("\n")))
+                insertPlainText(QStringLiteral("\n"));
             event->accept();
         } else {
             // A plain Enter belongs to the screen.
@@ -92,11 +145,18 @@ void MultiLineEdit::keyPressEvent(QKeyEvent* event)
             return;
         }
         if (mapped != key) {
-            if (!isReadOnly())
-                insertPlainText(QString::fromUcs4(&mapped, 1));
+            const QString character = QString::fromUcs4(&mapped, 1);
+            if (!isReadOnly() && fits(character))
+                insertPlainText(character);
             event->accept();
             return;
         }
+    }
+    // A character that would pass the longest length is refused before it
+    // goes in: nothing typed before is lost, the cursor stays.
+    if (plainKey && !typed.isEmpty() && typed.at(0).isPrint() && !isReadOnly() && !fits(typed)) {
+        event->accept();
+        return;
     }
     QPlainTextEdit::keyPressEvent(event);
 }
@@ -110,26 +170,24 @@ void MultiLineEdit::insertFromMimeData(const QMimeData* source)
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     if (!m_acceptsLineBreaks)
         text.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    insertPlainText(text);
+    // What would run over the longest length is left out of the paste.
+    insertPlainText(fittingPart(text));
 }
 
 void MultiLineEdit::onTextChanged()
 {
     if (m_settingText)
         return;
-    const int excess = m_maxLength > 0 ? int(toPlainText().size()) - m_maxLength : 0;
-    if (excess > 0) {
-        // What was just typed or pasted over the limit is taken out again.
+    if (overLimit(toPlainText())) {
+        // A change that came by no key or paste (an input method): what it
+        // put in before the cursor is taken out again until the text fits.
         m_settingText = true;
         QTextCursor cursor = textCursor();
-        const int end = cursor.position();
-        cursor.setPosition(std::max(0, end - excess));
-        cursor.setPosition(end, QTextCursor::KeepAnchor);
-        cursor.removeSelectedText();
-        if (toPlainText().size() > m_maxLength) {
+        while (overLimit(toPlainText()) && cursor.position() > 0)
+            cursor.deletePreviousChar();
+        while (overLimit(toPlainText())) {
             cursor.movePosition(QTextCursor::End);
-            cursor.movePosition(QTextCursor::Left, QTextCursor::KeepAnchor, int(toPlainText().size()) - m_maxLength);
-            cursor.removeSelectedText();
+            cursor.deletePreviousChar();
         }
         setTextCursor(cursor);
         m_settingText = false;

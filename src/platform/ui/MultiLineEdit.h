@@ -19,6 +19,10 @@ public:
     // Answers the character to put in place of a typed one, 0 to drop it
     // (the Urdu keyboard).
     using KeyMap = std::function<char32_t(char32_t typed)>;
+    // The length of a text as the longest length counts it (a message
+    // counts a line break as two, for instance); the number of characters
+    // when none is set.
+    using LengthMeasure = std::function<qsizetype(const QString& text)>;
 
     explicit MultiLineEdit(QWidget* parent = nullptr);
 
@@ -29,9 +33,16 @@ public:
     // Makes the box as high as that many lines of its present font.
     void setVisibleLines(int lines);
 
-    // 0: no limit.
+    // 0: no limit. A key, or the part of a paste, that would pass it is
+    // refused: nothing in the box is lost and the cursor stays.
     int maxLength() const { return m_maxLength; }
     void setMaxLength(int length);
+    void setLengthMeasure(LengthMeasure measure);
+    qsizetype measuredLength(const QString& text) const;
+
+    // True: a plain Enter puts a line break in, as in a message box (the
+    // screen does not move the focus with it).
+    void setEnterBreaksLine(bool breaks) { m_enterBreaksLine = breaks; }
 
     // Typed in Urdu: right to left, an Urdu font, the key map.
     void setUrdu(KeyMap keyMap);
@@ -53,11 +64,18 @@ protected:
 
 private:
     void onTextChanged();
+    // True when `insertion` in place of the selection keeps to the longest length.
+    bool fits(const QString& insertion) const;
+    bool overLimit(const QString& text) const { return m_maxLength > 0 && measuredLength(text) > m_maxLength; }
+    // The longest start of `text`, whole characters only, that fits.
+    QString fittingPart(const QString& text) const;
 
     int m_maxLength = 0;
     bool m_settingText = false;
     bool m_acceptsLineBreaks = true;
+    bool m_enterBreaksLine = false;
     KeyMap m_keyMap;
+    LengthMeasure m_measure;
 };
 
 } // namespace orvex::ui
