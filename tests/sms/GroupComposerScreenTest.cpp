@@ -1,4 +1,5 @@
 #include "MenuScreens.h"
+#include "MessageBoxKeys.h"
 #include "GatewayFixture.h"
 #include "PaperPrinters.h"
 #include "PdfText.h"
@@ -204,6 +205,17 @@ TEST_P(GroupComposerScreenTest, ASavedListComesBackFromItsSourceAndPrints)
     press("Cmd_Load");
     EXPECT_EQ(column(3), (QStringList{QStringLiteral("Student2 - F"), QStringLiteral("Student4 - F")}));
     EXPECT_EQ(column(2), (QStringList{QStringLiteral("R2"), QStringLiteral("R4")}));
+}
+
+// A full message box refuses a key or the part of a paste that would pass
+// its limit; the screen is left by Esc.
+TEST_P(GroupComposerScreenTest, AFullMessageBoxRefusesWhatPassesItsLimit)
+{
+    ScriptedMessages boxes;
+    ASSERT_TRUE(open());
+    checkMessageBoxLimitByKeys(m_screen->windowHandle(), m_ui.child<QPlainTextEdit>("txt_Body"));
+    QTest::keyClick(m_screen->windowHandle(), Qt::Key_Escape);
+    EXPECT_TRUE(waitUntil([&] { return !m_screen->isVisible(); }, 2000));
 }
 
 // The composer opens only for a login with a right on its menu key.

@@ -28,6 +28,7 @@
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include "ButtonClickWait.h"
+#include "MessageBoxKeys.h"
 
 namespace orvex::test {
 namespace {
@@ -286,6 +287,73 @@ TEST_P(SmsGatewayScreenTest, AMessageIsShownAsItWillBeSentBeforeItIsQueued)
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT Body FROM ComRecords")).toString(), asSent);
     ASSERT_TRUE(waitUntil([&] { return sim().sent().size() == 1; }, 10000));
     EXPECT_EQ(sim().sent().front().bytes, asSent.toLatin1());
+}
+
+// 491 characters with 9 line breaks typed between them are 509 as sent: the
+// box takes them only while they fit in 500, a line break counting two; what
+// "&Send SMS" sends is exactly what its row holds.
+TEST_P(SmsGatewayScreenTest, TheRowHoldsExactlyWhatWentToTheModem)
+{
+    ScriptedMessages boxes;
+    ASSERT_TRUE(open());
+    ASSERT_TRUE(connected());
+    typeMessage(QStringLiteral("03001234567"), QString());
+    QWindow* window = m_screen->windowHandle();
+    QString expected;   // as sent: the keys that fit, line breaks as CR LF
+    for (int part = 0; part < 10; ++part) {
+        const QString letters(part < 9 ? 49 : 50, QLatin1Char(char('a' + part)));
+        typeOnWindow(window, letters);
+        for (const QChar c : letters) {
+            if (expected.size() + 1 <= 500)
+                expected += c;
+        }
+        if (part < 9) {
+            QTest::keyClick(window, Qt::Key_Return);
+            if (expected.size() + 2 <= 500)
+                expected += QStringLiteral("\r\n");
+        }
+    }
+    ASSERT_EQ(expected.size(), 500);
+    EXPECT_EQ(gw()->panelText(2), QStringLiteral(" Character: 500 "));
+    EXPECT_EQ(gw()->panelText(4), QStringLiteral(" Characters Left: 140 "));
+    QString shown = expected;
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    EXPECT_EQ(m_ui.child<QPlainTextEdit>("txt_Body")->toPlainText(), shown);
+
+    alt('s');
+    ASSERT_TRUE(waitUntil([&] { return gw()->panelText(5) == QStringLiteral(" sms has been sent successfully..........."); }));
+    ASSERT_EQ(sim().sent().size(), 1);
+    EXPECT_EQ(sim().sent().at(0).bytes, expected.toLatin1());
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT Body FROM ComRecords WHERE IsSMS = 1 AND IsProcessed = 1")).toString(),
+              expected);
+    EXPECT_TRUE(boxes.boxes().isEmpty());
+}
+
+// The modem pane shows a sent text as the modem took it: "@", "$" and "_"
+// (codes 0, 2 and 17 of its alphabet) read as themselves, a stand-in as sent.
+TEST_P(SmsGatewayScreenTest, TheModemPaneShowsASentTextAsTheModemTookIt)
+{
+    ScriptedMessages boxes;
+    ASSERT_TRUE(open());
+    ASSERT_TRUE(connected());
+    typeMessage(QStringLiteral("03001234567"), QStringLiteral("me@home $5 _x_ [1]"));
+    alt('s');
+    ASSERT_TRUE(waitUntil([&] { return gw()->panelText(5) == QStringLiteral(" sms has been sent successfully..........."); }));
+    const QString pane = m_ui.child<QPlainTextEdit>("txt_Buffer_1st")->toPlainText();
+    EXPECT_TRUE(pane.contains(QStringLiteral("me@home $5 _x_ (1)"))) << pane.toStdString();
+    EXPECT_FALSE(pane.contains(QChar(0)));
+    EXPECT_TRUE(pane.contains(QStringLiteral("+CMGS: "))) << "the modem's answers read as before";
+}
+
+// A full message box refuses a key or the part of a paste that would pass
+// its limit; the screen is left by Esc.
+TEST_P(SmsGatewayScreenTest, AFullMessageBoxRefusesWhatPassesItsLimit)
+{
+    ScriptedMessages boxes;
+    ASSERT_TRUE(open());
+    checkMessageBoxLimitByKeys(m_screen->windowHandle(), m_ui.child<QPlainTextEdit>("txt_Body"));
+    QTest::keyClick(m_screen->windowHandle(), Qt::Key_Escape);
+    EXPECT_TRUE(waitUntil([&] { return !m_screen->isVisible(); }, 2000));
 }
 
 // "&Insert SMS" queues the typed number and the next ones of its series;
