@@ -89,6 +89,37 @@ TEST_F(MultiLineEditTest, LongestLengthHoldsForTypingPastingAndSetting)
     EXPECT_EQ(box->text(), QStringLiteral("a\nb\nc"));
 }
 
+// A limit counted by the box's own measure (here a line break counts two):
+// a key or a paste that would pass it is refused, or the part of the paste
+// that fits goes in; nothing in the box is lost and the cursor stays.
+TEST_F(MultiLineEditTest, ALimitCountedByItsMeasureRefusesWhatPassesIt)
+{
+    MultiLineEdit* box = m_screen.lines;
+    box->setLengthMeasure([](const QString& text) { return text.size() + text.count(QLatin1Char('\n')); });
+    box->setMaxLength(6);
+    QTest::keyClicks(box, QStringLiteral("abc"));
+    QTest::keyClick(box, Qt::Key_Return, Qt::ControlModifier);
+    QTest::keyClicks(box, QStringLiteral("de"));
+    EXPECT_EQ(box->text(), QStringLiteral("abc\nd"));
+    QTest::keyClick(box, Qt::Key_Home, Qt::ControlModifier);
+    QTest::keyClicks(box, QStringLiteral("X"));
+    EXPECT_EQ(box->text(), QStringLiteral("abc\nd"));
+    EXPECT_EQ(box->textCursor().position(), 0);
+
+    QTest::keyClick(box, Qt::Key_Delete);
+    QTest::keyClick(box, Qt::Key_Delete);
+    QApplication::clipboard()->setText(QStringLiteral("\n12"));
+    box->paste();
+    EXPECT_EQ(box->text(), QStringLiteral("\nc\nd")) << "a line break fits where two letters went";
+    EXPECT_EQ(box->textCursor().position(), 1);
+    QTest::keyClick(box, Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_EQ(box->text(), QStringLiteral("\nc\nd"));
+    QTest::keyClick(box, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClick(box, Qt::Key_Backspace);
+    QTest::keyClicks(box, QStringLiteral("yz"));
+    EXPECT_EQ(box->text(), QStringLiteral("\nc\ny"));
+}
+
 TEST_F(MultiLineEditTest, TextEditedOnlyForTheUsersChanges)
 {
     MultiLineEdit* box = m_screen.lines;
