@@ -327,6 +327,8 @@ TEST_P(SmsGatewayScreenTest, TheRowHoldsExactlyWhatWentToTheModem)
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT Body FROM ComRecords WHERE IsSMS = 1 AND IsProcessed = 1")).toString(),
               expected);
     EXPECT_TRUE(boxes.boxes().isEmpty());
+    QTest::keyClick(window, Qt::Key_Escape);
+    EXPECT_TRUE(waitUntil([&] { return !m_screen->isVisible(); }, 2000));
 }
 
 // The modem pane shows a sent text as the modem took it: "@", "$" and "_"
@@ -343,6 +345,8 @@ TEST_P(SmsGatewayScreenTest, TheModemPaneShowsASentTextAsTheModemTookIt)
     EXPECT_TRUE(pane.contains(QStringLiteral("me@home $5 _x_ (1)"))) << pane.toStdString();
     EXPECT_FALSE(pane.contains(QChar(0)));
     EXPECT_TRUE(pane.contains(QStringLiteral("+CMGS: "))) << "the modem's answers read as before";
+    QTest::keyClick(m_screen->windowHandle(), Qt::Key_Escape);
+    EXPECT_TRUE(waitUntil([&] { return !m_screen->isVisible(); }, 2000));
 }
 
 // A full message box refuses a key or the part of a paste that would pass
