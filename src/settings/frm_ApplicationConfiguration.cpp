@@ -111,8 +111,11 @@ frm_ApplicationConfiguration::frm_ApplicationConfiguration(db::Connection& conne
     ui::escapeCloses(this, m_cancel);
 
     ui::EnterMovesFocus::install(this);
+    // The lists hold their entries before the screen is placed, so that its
+    // size takes in the longest of them.
+    fillCombo();
     m_apply->setEnabled(false);
-    resize(ui::twipsToPixels(11500), ui::twipsToPixels(8200));
+    resize(ui::twipsToPixels(14800), ui::twipsToPixels(8700));
 }
 
 QWidget* frm_ApplicationConfiguration::makeControl(const ConfigField& field, QWidget* parent)
@@ -121,6 +124,8 @@ QWidget* frm_ApplicationConfiguration::makeControl(const ConfigField& field, QWi
     QWidget* made = nullptr;
     if (isList(field.kind)) {
         auto* list = new QComboBox(parent);
+        // Never narrower than its longest entry.
+        list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
         if (field.kind != ConfigKind::ListIndex) {
             // The style lists change only by choosing an entry; a stored text
             // that names no entry is still shown.
@@ -199,6 +204,9 @@ QGridLayout* frm_ApplicationConfiguration::buildSystemTab(QWidget* page)
         } else {
             auto* label = new QLabel(field.caption, page);
             label->setBuddy(made);
+            // The message and warranty texts are read whole lines at a time.
+            if (field.multiLine)
+                made->setMinimumWidth(label->fontMetrics().averageCharWidth() * 22);
             boxes->addWidget(label, boxRow, 0);
             boxes->addWidget(made, boxRow++, 1);
         }
@@ -216,7 +224,7 @@ QGridLayout* frm_ApplicationConfiguration::buildSystemTab(QWidget* page)
     left->addStretch(1);
     auto* layout = new QHBoxLayout(page);
     layout->setContentsMargins(kPageMargin, kPageMargin, kPageMargin, kPageMargin);
-    layout->addLayout(left, 2);
+    layout->addLayout(left);
     layout->addSpacing(8);
     layout->addLayout(boxes, 1);
     return boxes;

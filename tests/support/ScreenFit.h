@@ -12,6 +12,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QStringList>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QWidget>
 
 namespace orvex::test {
@@ -50,9 +52,37 @@ inline QRect shownPart(const QWidget* w, const QWidget* top)
     return shown.translated(offset);
 }
 
+// The texts of a list that do not fit its box: any of its entries, or for a
+// chooser filled from the data (whose titles may be of any length) the one
+// it shows.
+inline QStringList cutListTexts(const QComboBox* list)
+{
+    QStyleOptionComboBox option;
+    option.initFrom(list);
+    option.editable = list->isEditable();
+    option.frame = list->hasFrame();
+    const QRect field = list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list);
+    QStringList texts;
+    if (list->inherits("orvex::ui::DataCombo")) {
+        texts << list->currentText();
+    } else {
+        for (int i = 0; i < list->count(); ++i)
+            texts << list->itemText(i);
+    }
+    // The text stands off the field's sides: a pixel each, an edit box's margins more.
+    const int sides = list->isEditable() ? 4 : 2;
+    QStringList cut;
+    for (const QString& text : std::as_const(texts)) {
+        if (list->fontMetrics().horizontalAdvance(text) + sides > field.width())
+            cut << text;
+    }
+    return cut;
+}
+
 // What keeps the screen from showing whole in the work area: a scroll holder
 // of its own, a control of its Tab ring outside the work area or cut by its
-// frame, a caption narrower than its text, a box narrower than it can be.
+// frame, a caption narrower than its text, a box narrower than it can be, a
+// list too narrow for its entries.
 // Empty when the screen shows whole.
 inline QStringList fitProblems(QMdiArea* area, QWidget* screen)
 {
@@ -92,6 +122,11 @@ inline QStringList fitProblems(QMdiArea* area, QWidget* screen)
             least = w->sizeHint();
         else if (qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w))
             least = w->minimumSizeHint();
+        if (auto* list = qobject_cast<QComboBox*>(w); list && !cutListTexts(list).isEmpty())
+            problems << QStringLiteral("%1 is %2 wide, cuts \"%3\"")
+                            .arg(controlName(w))
+                            .arg(w->width())
+                            .arg(cutListTexts(list).join(QStringLiteral("\", \"")));
         if (least.isValid() && (w->width() < least.width() || w->height() < least.height()))
             problems << QStringLiteral("%1 \"%2\" is %3x%4, needs %5x%6")
                             .arg(controlName(w), w->property("text").toString())
