@@ -28,7 +28,6 @@
 
 #include <cmath>
 #include <limits>
-#include <vector>
 
 namespace orvex::settings {
 
@@ -175,12 +174,10 @@ QWidget* frm_ApplicationConfiguration::makeControl(const ConfigField& field, QWi
 // them, the text and number boxes beside. Returns the boxes' column.
 QGridLayout* frm_ApplicationConfiguration::buildSystemTab(QWidget* page)
 {
-    std::vector<const ConfigField*> lists;
-    for (const ConfigField& field : configFields()) {
-        if (field.shown() && field.tab() == ConfigTab::System && isList(field.kind))
-            lists.push_back(&field);
-    }
-    const int listRows = int(lists.size() + 1) / 2;
+    int lists = 0;
+    for (const ConfigField& field : configFields())
+        lists += field.shown() && field.tab() == ConfigTab::System && isList(field.kind) ? 1 : 0;
+    const int listRows = (lists + 1) / 2;
     auto* listGrid = new QGridLayout;
     auto* checks = new QGridLayout;
     auto* boxes = new QGridLayout;
