@@ -139,17 +139,23 @@ void AccountVoucherScreen::build()
     m_searchButton = ui::namedButton(commandFrame(), QStringLiteral("cmd_Search"), QStringLiteral("Searc&h"));
     m_searchButton->setAutoDefault(false);
     commands->insertWidget(commands->indexOf(printButton()), m_searchButton);
+    // The print choices stand one above the other beside Print, so that the
+    // command row fits a maximised window on a 1024x768 display.
+    auto* printChoices = new QVBoxLayout;
+    printChoices->setSpacing(2);
     m_autoPrint = new QCheckBox(QStringLiteral("Auto Print"), commandFrame());
     m_autoPrint->setObjectName(QStringLiteral("chk_AutoPrint"));
-    int at = commands->indexOf(printButton()) + 1;
-    commands->insertWidget(at++, m_autoPrint);
+    printChoices->addWidget(m_autoPrint);
     if (!m_kind.printStyles.isEmpty()) {
         m_style = new QComboBox(commandFrame());
         m_style->setObjectName(QStringLiteral("cbo_PrintStyle"));
-        commands->insertWidget(at++, m_style);
+        printChoices->addWidget(m_style);
     }
+    commands->insertLayout(commands->indexOf(printButton()) + 1, printChoices);
 
     auto* bottom = new QHBoxLayout;
+    for (QWidget* frame : {navigationFrame(), commandFrame()})
+        frame->layout()->setContentsMargins(0, 0, 0, 0);
     bottom->addWidget(navigationFrame());
     bottom->addWidget(commandFrame(), 1);
     auto* layout = new QVBoxLayout(this);

@@ -38,6 +38,11 @@ bool isList(ConfigKind kind)
     return kind == ConfigKind::StyleText || kind == ConfigKind::LedgerIndex || kind == ConfigKind::ListIndex;
 }
 
+// The tabs' rows sit closer than a layout's default, so that the screen
+// shows whole in a maximised window on a 1024x768 display.
+constexpr int kRowSpacing = 4;
+constexpr int kPageMargin = 6;
+
 QString latin(const char* text) { return QString::fromLatin1(text); }
 
 QString titleBoxName(const ConfigField& field) { return latin(field.control) + QStringLiteral("Title"); }
@@ -72,9 +77,9 @@ frm_ApplicationConfiguration::frm_ApplicationConfiguration(db::Connection& conne
     accounts->setObjectName(QStringLiteral("Frame2"));
     m_tabs->addTab(system, QStringLiteral("System Configuration"));
     m_tabs->addTab(accounts, QStringLiteral("Accounts Configuration"));
-    buildSystemTab(system);
+    QGridLayout* systemBoxes = buildSystemTab(system);
     buildAccountsTab(accounts);
-    buildBackupPassword(system);
+    buildBackupPassword(system, systemBoxes);
 
     auto* commands = new QFrame(this);
     commands->setObjectName(QStringLiteral("fm_Control"));
@@ -105,8 +110,11 @@ frm_ApplicationConfiguration::frm_ApplicationConfiguration(db::Connection& conne
     ui::escapeCloses(this, m_cancel);
 
     ui::EnterMovesFocus::install(this);
+    // The lists hold their entries before the screen is placed, so that its
+    // size takes in the longest of them.
+    fillCombo();
     m_apply->setEnabled(false);
-    resize(ui::twipsToPixels(11500), ui::twipsToPixels(8200));
+    resize(ui::twipsToPixels(14800), ui::twipsToPixels(8700));
 }
 
 QWidget* frm_ApplicationConfiguration::makeControl(const ConfigField& field, QWidget* parent)
@@ -115,6 +123,8 @@ QWidget* frm_ApplicationConfiguration::makeControl(const ConfigField& field, QWi
     QWidget* made = nullptr;
     if (isList(field.kind)) {
         auto* list = new QComboBox(parent);
+        // Never narrower than its longest entry.
+        list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
         if (field.kind != ConfigKind::ListIndex) {
             // The style lists change only by choosing an entry; a stored text
             // that names no entry is still shown.
@@ -160,13 +170,20 @@ QWidget* frm_ApplicationConfiguration::makeControl(const ConfigField& field, QWi
     return made;
 }
 
-void frm_ApplicationConfiguration::buildSystemTab(QWidget* page)
+// The first tab in three columns: the lists in two with the check boxes under
+// them, the text and number boxes beside. Returns the boxes' column.
+QGridLayout* frm_ApplicationConfiguration::buildSystemTab(QWidget* page)
 {
-    auto* grid = new QGridLayout(page);
-    int listRow = 0;
-    int boxRow = 0;
-    int checkRow = 0;
+    int lists = 0;
+    for (const ConfigField& field : configFields())
+        lists += field.shown() && field.tab() == ConfigTab::System && isList(field.kind) ? 1 : 0;
+    const int listRows = (lists + 1) / 2;
+    auto* listGrid = new QGridLayout;
     auto* checks = new QGridLayout;
+    auto* boxes = new QGridLayout;
+    int listAt = 0;
+    int checkAt = 0;
+    int boxRow = 0;
     for (const ConfigField& field : configFields()) {
         if (!field.shown() || field.tab() != ConfigTab::System)
             continue;
@@ -174,27 +191,53 @@ void frm_ApplicationConfiguration::buildSystemTab(QWidget* page)
         if (isList(field.kind)) {
             auto* label = new QLabel(field.caption, page);
             label->setBuddy(made);
-            grid->addWidget(label, listRow, 0);
-            grid->addWidget(made, listRow++, 1);
+            const int column = 2 * (listAt / listRows);
+            listGrid->addWidget(label, listAt % listRows, column);
+            listGrid->addWidget(made, listAt % listRows, column + 1);
+            ++listAt;
         } else if (field.kind == ConfigKind::Flag) {
-            checks->addWidget(made, checkRow / 2, checkRow % 2);
-            ++checkRow;
+            checks->addWidget(made, checkAt / 2, checkAt % 2);
+            ++checkAt;
         } else {
             auto* label = new QLabel(field.caption, page);
             label->setBuddy(made);
-            grid->addWidget(label, boxRow, 2);
-            grid->addWidget(made, boxRow++, 3);
+            // The message and warranty texts are read whole lines at a time.
+            if (field.multiLine)
+                made->setMinimumWidth(label->fontMetrics().averageCharWidth() * 22);
+            boxes->addWidget(label, boxRow, 0);
+            boxes->addWidget(made, boxRow++, 1);
         }
     }
-    grid->addLayout(checks, std::max(listRow, boxRow), 0, 1, 4);
-    grid->setColumnStretch(1, 1);
-    grid->setColumnStretch(3, 1);
+    listGrid->setColumnStretch(1, 1);
+    listGrid->setColumnStretch(3, 1);
+    boxes->setColumnStretch(1, 1);
+    for (QGridLayout* part : {listGrid, checks, boxes})
+        part->setVerticalSpacing(kRowSpacing);
+
+    auto* left = new QVBoxLayout;
+    left->addLayout(listGrid);
+    left->addSpacing(8);
+    left->addLayout(checks);
+    left->addStretch(1);
+    auto* layout = new QHBoxLayout(page);
+    layout->setContentsMargins(kPageMargin, kPageMargin, kPageMargin, kPageMargin);
+    layout->addLayout(left);
+    layout->addSpacing(8);
+    layout->addLayout(boxes, 1);
+    return boxes;
 }
 
 void frm_ApplicationConfiguration::buildAccountsTab(QWidget* page)
 {
+    // Seventeen rows in two columns: each a label, the number, its title and the lookup.
+    int rows = 0;
+    for (const ConfigField& field : configFields())
+        rows += field.kind == ConfigKind::Account ? 1 : 0;
+    const int rowsPerColumn = (rows + 1) / 2;
     auto* grid = new QGridLayout(page);
-    int row = 0;
+    grid->setContentsMargins(kPageMargin, kPageMargin, kPageMargin, kPageMargin);
+    grid->setVerticalSpacing(kRowSpacing);
+    int at = 0;
     for (const ConfigField& field : configFields()) {
         if (field.kind != ConfigKind::Account)
             continue;
@@ -220,19 +263,24 @@ void frm_ApplicationConfiguration::buildAccountsTab(QWidget* page)
                     qobject_cast<QLineEdit*>(control(field))->setText(chosen.toString());
             });
         });
-        grid->addWidget(label, row, 0);
-        grid->addWidget(box, row, 1);
-        grid->addWidget(title, row, 2);
-        grid->addWidget(button, row++, 3);
+        const int row = at % rowsPerColumn;
+        // A gap column keeps the two halves apart.
+        const int column = at / rowsPerColumn * 5;
+        grid->addWidget(label, row, column);
+        grid->addWidget(box, row, column + 1);
+        grid->addWidget(title, row, column + 2);
+        grid->addWidget(button, row, column + 3);
+        ++at;
     }
+    grid->setColumnMinimumWidth(4, 12);
     grid->setColumnStretch(2, 1);
-    grid->setRowStretch(row, 1);
+    grid->setColumnStretch(7, 1);
+    grid->setRowStretch(rowsPerColumn, 1);
 }
 
-void frm_ApplicationConfiguration::buildBackupPassword(QWidget* page)
+void frm_ApplicationConfiguration::buildBackupPassword(QWidget* page, QGridLayout* boxes)
 {
     // The password itself is never shown nor stored: typing one sets it.
-    auto* grid = qobject_cast<QGridLayout*>(page->layout());
     m_backupPassword = new QLineEdit(page);
     m_backupPassword->setObjectName(QStringLiteral("txt_BackupPassword"));
     m_backupPassword->setEchoMode(QLineEdit::Password);
@@ -241,12 +289,13 @@ void frm_ApplicationConfiguration::buildBackupPassword(QWidget* page)
     m_confirmBackupPassword->setEchoMode(QLineEdit::Password);
     m_removeBackupPassword = new QCheckBox(QStringLiteral("Backups without password"), page);
     m_removeBackupPassword->setObjectName(QStringLiteral("Chk_RemoveBackupPassword"));
-    const int row = grid->rowCount();
-    grid->addWidget(new QLabel(QStringLiteral("New Backup Password"), page), row, 0);
-    grid->addWidget(m_backupPassword, row, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Confirm Backup Password"), page), row, 2);
-    grid->addWidget(m_confirmBackupPassword, row, 3);
-    grid->addWidget(m_removeBackupPassword, row + 1, 0, 1, 2);
+    const int row = boxes->rowCount();
+    boxes->addWidget(new QLabel(QStringLiteral("New Backup Password"), page), row, 0);
+    boxes->addWidget(m_backupPassword, row, 1);
+    boxes->addWidget(new QLabel(QStringLiteral("Confirm Backup Password"), page), row + 1, 0);
+    boxes->addWidget(m_confirmBackupPassword, row + 1, 1);
+    boxes->addWidget(m_removeBackupPassword, row + 2, 0, 1, 2);
+    boxes->setRowStretch(row + 3, 1);
     for (QLineEdit* box : {m_backupPassword, m_confirmBackupPassword})
         connect(box, &QLineEdit::textChanged, this, [this] { updateApply(); });
     connect(m_removeBackupPassword, &QCheckBox::toggled, this, [this](bool remove) {

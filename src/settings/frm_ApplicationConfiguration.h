@@ -6,6 +6,7 @@
 #include <QWidget>
 
 class QCheckBox;
+class QGridLayout;
 class QLineEdit;
 class QPushButton;
 class QTabWidget;
@@ -36,9 +37,9 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void buildSystemTab(QWidget* page);
+    QGridLayout* buildSystemTab(QWidget* page);
     void buildAccountsTab(QWidget* page);
-    void buildBackupPassword(QWidget* page);
+    void buildBackupPassword(QWidget* page, QGridLayout* boxes);
     bool backupPasswordPending() const;
     bool checkBackupPassword();
     void saveBackupPassword();
