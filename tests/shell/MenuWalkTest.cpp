@@ -162,8 +162,9 @@ protected:
             << sub->height() << " in " << workspace.width() << "x" << workspace.height();
         QApplication::processEvents();
         EXPECT_EQ(notShownWhole(m_main->mdiArea(), screen), QStringList()) << screen->objectName().toStdString();
-        if (qobject_cast<trade::TradeDocumentScreen*>(screen))
+        if (qobject_cast<trade::TradeDocumentScreen*>(screen)) {
             EXPECT_EQ(cutOrOverlapping(screen), QStringList()) << screen->objectName().toStdString();
+        }
         const QWidget* focus = QApplication::focusWidget();
         EXPECT_TRUE(focus && focus != screen && screen->isAncestorOf(focus))
             << "focus on " << (focus ? focus->objectName().toStdString() : std::string("nothing"));

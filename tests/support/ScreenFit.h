@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -32,8 +33,9 @@ inline QList<QWidget*> focusRing(QWidget* screen)
 {
     QList<QWidget*> ring;
     for (QWidget* w = screen->nextInFocusChain(); w && w != screen; w = w->nextInFocusChain()) {
+        // A chooser's or date box's inner line edit stands for its box.
         if (screen->isAncestorOf(w) && w->isVisibleTo(screen) && (w->focusPolicy() & Qt::TabFocus) &&
-            !ring.contains(w))
+            !w->focusProxy() && !qobject_cast<QAbstractSpinBox*>(w->parentWidget()) && !ring.contains(w))
             ring << w;
     }
     return ring;
@@ -109,8 +111,8 @@ inline int textRoom(const QLineEdit* box)
 
 // What a clerk could not read on the screen as laid out: a caption shorter
 // than its text, a box too narrow for a figure of its length (nine places
-// at most), a chooser or date box below its own least size, two controls
-// over each other.
+// at most), a button narrower than its caption, a chooser or date box below
+// its own least size, two controls over each other.
 inline QStringList cutOrOverlapping(QWidget* screen)
 {
     QStringList problems;
@@ -133,6 +135,14 @@ inline QStringList cutOrOverlapping(QWidget* screen)
                 problems << QStringLiteral("%1 room %2 < %3 for %4").arg(name).arg(textRoom(box)).arg(needed).arg(figure);
             if (box->height() < box->minimumSizeHint().height())
                 problems << QStringLiteral("%1 height %2").arg(name).arg(box->height());
+        } else if (auto* button = qobject_cast<QPushButton*>(w)) {
+            const int needed = button->fontMetrics().horizontalAdvance(QString(button->text()).remove(u'&')) + 8;
+            if (button->width() < needed || button->height() < button->minimumSizeHint().height())
+                problems << QStringLiteral("%1 %2x%3 for \"%4\"")
+                                .arg(name)
+                                .arg(button->width())
+                                .arg(button->height())
+                                .arg(button->text());
         } else if (!qobject_cast<QAbstractItemView*>(w)) {
             const QSize least = w->minimumSizeHint();
             if (w->width() < least.width() || w->height() < least.height())
