@@ -85,7 +85,9 @@ void EntryLinePanel::build(ui::EnterMovesFocus* enterKeys)
     };
 
     m_code = numberBox(QStringLiteral("txt_ItemCode"), barcode ? 30 : 6, barcode ? BoxFilter::None : BoxFilter::Strict);
-    place(QStringLiteral("Code"), m_code);
+    if (barcode)
+        fitFigure(m_code, true);   // a barcode is longer than a figure
+    place(QStringLiteral("Code"), m_code, barcode ? 1 : 0);
     m_item = new ui::DataCombo(this);
     m_item->setObjectName(QStringLiteral("dbc_Item"));
     m_item->setLookupEnabled(true);
@@ -101,10 +103,12 @@ void EntryLinePanel::build(ui::EnterMovesFocus* enterKeys)
         m_saleRateHint = ui::namedLabel(this, QStringLiteral("lbl_SaleRateHint"), QString());
         m_hints->addWidget(m_saleRateHint);
     }
+    m_lastRateHint->setVisible(m_config.entry.hintLabels && m_config.entry.lastRateHint);
+    m_costHint->setVisible(m_config.entry.hintLabels && m_config.entry.costHint);
     if (hasColumn(LineRole::Batch)) {
         m_batch = ui::namedLineEdit(this, QStringLiteral("txt_BatchNo"), 16);
         ui::selectAllOnFocus(m_batch);
-        fitFigure(m_batch);
+        fitFigure(m_batch, true);
         place(QStringLiteral("Batch #"), m_batch);
     }
     const bool pack = hasColumn(LineRole::PackRate);

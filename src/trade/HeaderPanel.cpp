@@ -118,7 +118,7 @@ void HeaderPanel::build(ui::EnterMovesFocus* enterKeys)
     // The party's access key leads to its number box, where a party is picked from the keyboard.
     QLabel* partyLabel = caption(h.partyCaption, m_accountNo);
     if (h.partyNumberCaption.isEmpty()) {
-        first.add(partyLabel, {m_accountNo, m_account}, 3);
+        first.add(partyLabel, {m_accountNo, m_account}, 3, m_account);
     } else {
         partyLabel->setBuddy(m_account);
         first.add(caption(h.partyNumberCaption, m_accountNo), {m_accountNo});
@@ -152,7 +152,7 @@ void HeaderPanel::build(ui::EnterMovesFocus* enterKeys)
     if (h.remarksBox) {
         m_remarks = ui::namedLineEdit(this, QStringLiteral("txt_Remarks"), 100);
         ui::selectAllOnFocus(m_remarks);
-        fitFigure(m_remarks);
+        fitFigure(m_remarks, true);
         placeBelow(QStringLiteral("Remarks"), m_remarks, 2);
         m_entryControls << m_remarks;
     }
@@ -226,7 +226,7 @@ QLineEdit* HeaderPanel::addTextBox(const QString& name, const TextField& field)
     QLineEdit* box = ui::namedLineEdit(this, name, field.maxLength);
     applyBoxFilter(box, field.filter);
     ui::selectAllOnFocus(box);
-    fitFigure(box);
+    fitFigure(box, true);
     m_entryControls << box;
     return box;
 }

@@ -20,7 +20,7 @@ CellRow::CellRow(QBoxLayout* rows) : m_grid(new QGridLayout)
     rows->addLayout(m_grid);
 }
 
-void CellRow::add(QLabel* caption, const QList<QWidget*>& controls, int stretch)
+void CellRow::add(QLabel* caption, const QList<QWidget*>& controls, int stretch, QWidget* grows)
 {
     if (caption)
         m_grid->addWidget(caption, 0, m_column);
@@ -29,15 +29,17 @@ void CellRow::add(QLabel* caption, const QList<QWidget*>& controls, int stretch)
     } else {
         auto* side = new QHBoxLayout;
         side->setSpacing(2);
+        if (!grows)
+            grows = controls.front();
         for (QWidget* control : controls)
-            side->addWidget(control, control == controls.front() ? 1 : 0);
+            side->addWidget(control, control == grows ? 1 : 0);
         m_grid->addLayout(side, 1, m_column);
     }
     m_grid->setColumnStretch(m_column, stretch);
     ++m_column;
 }
 
-void fitFigure(QLineEdit* box)
+void fitFigure(QLineEdit* box, bool grows)
 {
     const QString figure(std::clamp(box->maxLength(), 1, 9), QLatin1Char('8'));
     QStyleOptionFrame option;
@@ -45,8 +47,10 @@ void fitFigure(QLineEdit* box)
     const int frame = box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box) : 0;
     const QMargins margins = box->textMargins();
     // The line edit keeps two pixels each side of its text; two more spare.
-    box->setMinimumWidth(box->fontMetrics().horizontalAdvance(figure) + 2 * frame + margins.left() +
-                         margins.right() + 8);
+    const int width = box->fontMetrics().horizontalAdvance(figure) + 2 * frame + margins.left() + margins.right() + 8;
+    box->setMinimumWidth(width);
+    if (!grows)
+        box->setMaximumWidth(width);
 }
 
 void fitCaption(QAbstractButton* button)

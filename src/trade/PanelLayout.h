@@ -22,8 +22,9 @@ class CellRow {
 public:
     explicit CellRow(QBoxLayout* rows);
     // Adds a cell: the caption (none: nothing over the controls) over the
-    // controls side by side. A cell with stretch takes the row's spare room.
-    void add(QLabel* caption, const QList<QWidget*>& controls, int stretch = 0);
+    // controls side by side. A cell with stretch takes the row's spare room,
+    // and in it the control that grows (none: the first).
+    void add(QLabel* caption, const QList<QWidget*>& controls, int stretch = 0, QWidget* grows = nullptr);
     bool isEmpty() const { return m_column == 0; }
 
 private:
@@ -32,8 +33,9 @@ private:
 };
 
 // The box is at least as wide as a figure of its length (nine places at
-// most) in its font.
-void fitFigure(QLineEdit* box);
+// most) in its font; a box that does not grow is that wide and no wider,
+// leaving the row's spare room to the text boxes and choosers.
+void fitFigure(QLineEdit* box, bool grows = false);
 // The button is as wide as its caption needs, not the style's least width.
 void fitCaption(QAbstractButton* button);
 // The chooser asks for room for a short text, not for its longest row: a

@@ -109,6 +109,8 @@ TotalsPanel::TotalsPanel(const ScreenConfig& config, QWidget* parent) : QFrame(p
         m_change = ui::namedLabel(this, QStringLiteral("lbl_Currency"), QStringLiteral("0"));
         static_cast<QGridLayout*>(layout())->addWidget(m_change, layout()->count(), 1);
     }
+    // The boxes stay together at the top of a taller column.
+    grid->setRowStretch(grid->rowCount(), 1);
 }
 
 QLineEdit* TotalsPanel::addBox(const QString& name, const QString& caption, bool typed, int maxLength,
