@@ -7,7 +7,7 @@
 #include "platform/ui/NumberText.h"
 #include "platform/ui/ScreenParts.h"
 
-#include <QGridLayout>
+#include <QBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -38,15 +38,13 @@ void EntryLinePanel::buildPackBoxes(const std::function<void(const QString&, QWi
 
     if (!m_config.entry.packCostBoxes)
         return;
-    auto* grid = static_cast<QGridLayout*>(layout());
-    int column = 4;
     for (auto [box, name, caption] : {std::tuple{&m_packCost, "txt_PRate", "Pack P-Rate"},
                                       std::tuple{&m_looseCost, "txt_PRate2", "Lose P-Rate"}}) {
         *box = numberBox(QString::fromLatin1(name), 9, BoxFilter::Strict);
         (*box)->setReadOnly(true);
         (*box)->setFocusPolicy(Qt::NoFocus);
-        grid->addWidget(ui::namedLabel(this, QString(), QString::fromLatin1(caption)), 2, column++);
-        grid->addWidget(*box, 2, column++);
+        m_hints->addWidget(ui::namedLabel(this, QString(), QString::fromLatin1(caption)));
+        m_hints->addWidget(*box);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "EntryLinePanel.h"
 
 #include "BoxFilters.h"
+#include "PanelLayout.h"
 #include "TradeQueries.h"
 #include "catalogue/ItemQueries.h"
 #include "common/LookupLists.h"
@@ -15,7 +16,7 @@
 #include "settings/AppSettings.h"
 
 #include <QEvent>
-#include <QGridLayout>
+#include <QBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -56,6 +57,7 @@ QLineEdit* EntryLinePanel::numberBox(const QString& name, int maxLength, BoxFilt
     box->setAlignment(Qt::AlignCenter);
     applyBoxFilter(box, filter);
     ui::selectAllOnFocus(box);
+    fitFigure(box);
     box->setStyleSheet(QStringLiteral("background-color: %1;").arg(m_config.fieldColour.name()));
     return box;
 }
@@ -65,42 +67,55 @@ void EntryLinePanel::build(ui::EnterMovesFocus* enterKeys)
     const bool barcode = m_config.entry.code == CodeBox::Barcode;
     const GridSchema schema = gridSchema(m_config.entry.model);
     const auto hasColumn = [&schema](LineRole role) { return schema.columnOf(role) >= 0; };
-    auto* grid = new QGridLayout(this);
-    int column = 0;
-    auto place = [&](const QString& caption, QWidget* control, int span = 1) {
+    // The item and its packs in the first row, its stock and rates under
+    // them, the quantities, rates and amounts with Add and Clear last.
+    auto* rows = new QVBoxLayout(this);
+    rows->setContentsMargins(2, 2, 2, 2);
+    rows->setSpacing(2);
+    CellRow itemRow(rows);
+    m_hints = new QHBoxLayout;
+    m_hints->setSpacing(8);
+    rows->addLayout(m_hints);
+    CellRow figureRow(rows);
+    CellRow* row = &itemRow;
+    auto place = [&](const QString& caption, QWidget* control, int stretch = 0) {
         QLabel* label = ui::namedLabel(this, QString(), caption);
         label->setBuddy(control);
-        grid->addWidget(label, 0, column, 1, span);
-        grid->addWidget(control, 1, column, 1, span);
-        column += span;
+        row->add(label, {control}, stretch);
     };
 
     m_code = numberBox(QStringLiteral("txt_ItemCode"), barcode ? 30 : 6, barcode ? BoxFilter::None : BoxFilter::Strict);
-    place(QStringLiteral("Code"), m_code);
+    if (barcode)
+        fitFigure(m_code, true);   // a barcode is longer than a figure
+    place(QStringLiteral("Code"), m_code, barcode ? 1 : 0);
     m_item = new ui::DataCombo(this);
     m_item->setObjectName(QStringLiteral("dbc_Item"));
     m_item->setLookupEnabled(true);
+    fitChooser(m_item);
     place(QStringLiteral("Product &Title"), m_item, 3);
     m_stock = ui::namedLabel(this, QStringLiteral("lbl_StockQty"), QStringLiteral("Balance"));
     m_lastRateHint = ui::namedLabel(this, QStringLiteral("lbl_LastRateHint"), QString());
     m_costHint = ui::namedLabel(this, QStringLiteral("lbl_CostHint"), QString());
-    grid->addWidget(m_stock, 2, 1);
-    grid->addWidget(m_lastRateHint, 2, 2);
-    grid->addWidget(m_costHint, 2, 3);
+    m_hints->addWidget(m_stock);
+    m_hints->addWidget(m_lastRateHint);
+    m_hints->addWidget(m_costHint);
     if (!m_config.entry.saleRateHintPrefix.isEmpty()) {
         m_saleRateHint = ui::namedLabel(this, QStringLiteral("lbl_SaleRateHint"), QString());
-        grid->addWidget(m_saleRateHint, 2, 4);
+        m_hints->addWidget(m_saleRateHint);
     }
     m_lastRateHint->setVisible(m_config.entry.hintLabels && m_config.entry.lastRateHint);
     m_costHint->setVisible(m_config.entry.hintLabels && m_config.entry.costHint);
     if (hasColumn(LineRole::Batch)) {
         m_batch = ui::namedLineEdit(this, QStringLiteral("txt_BatchNo"), 16);
         ui::selectAllOnFocus(m_batch);
+        fitFigure(m_batch, true);
         place(QStringLiteral("Batch #"), m_batch);
     }
     const bool pack = hasColumn(LineRole::PackRate);
     if (pack)
         buildPackBoxes(place);
+    m_hints->addStretch(1);
+    row = &figureRow;
     m_qty = numberBox(QStringLiteral("txt_Qty"), 9, BoxFilter::PointTolerant);
     if (pack) {
         // The total quantity is derived from the packs and loose units.
@@ -164,10 +179,13 @@ void EntryLinePanel::build(ui::EnterMovesFocus* enterKeys)
         afterItem = configured;
     m_add = ui::namedButton(this, QStringLiteral("cmd_AddEntry"), QStringLiteral("&Add "));
     m_add->setAutoDefault(false);
-    grid->addWidget(m_add, 1, column++);
+    fitCaption(m_add);
     m_clear = ui::namedButton(this, QStringLiteral("cmd_ClearEntry"), QStringLiteral("Clea&r "));
     m_clear->setAutoDefault(false);
-    grid->addWidget(m_clear, 1, column++);
+    fitCaption(m_clear);
+    figureRow.add(nullptr, {m_add, m_clear});
+    // The item's cell takes the first row's spare room; the figures keep to the left.
+    figureRow.add(nullptr, {new QWidget(this)}, 1);
 
     connect(m_code, &QLineEdit::textChanged, this, [this](const QString& text) {
         if (m_code->hasFocus() && !m_filling)

@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -96,6 +97,8 @@ private:
     ui::DataCombo* m_item = nullptr;
     QVariantList m_itemsSignature;   // of the item list shown; empty: not filled yet
     QLabel* m_stock = nullptr;
+    // The row of the item's stock, rate hints and pack costs.
+    QHBoxLayout* m_hints = nullptr;
     QLabel* m_lastRateHint = nullptr;
     QLabel* m_costHint = nullptr;
     QLabel* m_saleRateHint = nullptr;

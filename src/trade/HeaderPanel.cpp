@@ -1,6 +1,7 @@
 #include "HeaderPanel.h"
 
 #include "BoxFilters.h"
+#include "PanelLayout.h"
 #include "TradeQueries.h"
 #include "accounts/AccountNumbers.h"
 #include "accounts/AccountPicker.h"
@@ -15,7 +16,7 @@
 #include "settings/AppSettings.h"
 
 #include <QEvent>
-#include <QGridLayout>
+#include <QBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -57,6 +58,7 @@ ui::DataCombo* HeaderPanel::addChooser(const QString& name, const QString& capti
     chooser->setObjectName(name);
     chooser->setProperty("caption", caption);
     chooser->setLookupEnabled(true);
+    fitChooser(chooser);
     connect(chooser, &ui::DataCombo::lookupRequested, this, [chooser, lookup] {
         ui::guarded([&] {
             const QVariant chosen = lookup();
@@ -73,53 +75,55 @@ ui::DataCombo* HeaderPanel::addChooser(const QString& name, const QString& capti
 void HeaderPanel::build(ui::EnterMovesFocus* enterKeys)
 {
     const HeaderConfig& h = m_config.header;
-    auto* grid = new QGridLayout(this);
-    int column = 0;
-    auto place = [&](const QString& caption, QWidget* control, int span = 1) {
-        QLabel* label = ui::namedLabel(this, QString(), caption);
-        label->setBuddy(control);
-        grid->addWidget(label, 0, column, 1, span);
-        grid->addWidget(control, 1, column, 1, span);
-        column += span;
+    // Two rows: the date, the number and the party first; the rest under them.
+    auto* rows = new QVBoxLayout(this);
+    rows->setContentsMargins(4, 2, 4, 2);
+    rows->setSpacing(2);
+    CellRow first(rows);
+    CellRow second(rows);
+    const auto caption = [this](const QString& text, QWidget* buddy) {
+        QLabel* label = ui::namedLabel(this, QString(), text);
+        label->setBuddy(buddy);
+        return label;
+    };
+    auto placeBelow = [&](const QString& text, QWidget* control, int stretch = 0) {
+        second.add(ui::namedLabel(this, QString(), text), {control}, stretch);
     };
 
     m_date = new ui::DateEdit(this);
     m_date->setObjectName(QStringLiteral("dtp_Date"));
     QLabel* dateLabel = ui::namedLabel(this, QStringLiteral("lbl_Date"), h.dateCaption);
     dateLabel->setBuddy(m_date);
-    grid->addWidget(dateLabel, 0, column);
-    grid->addWidget(m_date, 1, column++);
+    first.add(dateLabel, {m_date});
     m_entryControls << m_date;
 
     m_number = ui::namedLineEdit(this, QStringLiteral("txt_VNo"), 10);
     m_number->setAlignment(Qt::AlignCenter);
     applyBoxFilter(m_number, BoxFilter::Strict);
     ui::selectAllOnFocus(m_number);
-    place(h.numberCaption, m_number);
+    fitFigure(m_number);
     m_go = ui::namedButton(this, QStringLiteral("cmd_GO"), QStringLiteral("&?"));
     m_go->setAutoDefault(false);
-    grid->addWidget(m_go, 1, column++);
+    fitCaption(m_go);
+    first.add(caption(h.numberCaption, m_number), {m_number, m_go});
 
     m_accountNo = ui::namedLineEdit(this, QStringLiteral("txt_AccountNo"), 12);
     m_accountNo->setAlignment(Qt::AlignCenter);
     applyBoxFilter(m_accountNo, BoxFilter::Strict);
     ui::selectAllOnFocus(m_accountNo);
+    fitFigure(m_accountNo);
     m_account = new ui::DataCombo(this);
     m_account->setObjectName(QStringLiteral("dbc_Account"));
+    fitChooser(m_account);
     // The party's access key leads to its number box, where a party is picked from the keyboard.
-    QLabel* partyLabel = ui::namedLabel(this, QString(), h.partyCaption);
-    partyLabel->setBuddy(m_accountNo);
+    QLabel* partyLabel = caption(h.partyCaption, m_accountNo);
     if (h.partyNumberCaption.isEmpty()) {
-        grid->addWidget(partyLabel, 0, column, 1, 2);
+        first.add(partyLabel, {m_accountNo, m_account}, 3, m_account);
     } else {
-        QLabel* numberLabel = ui::namedLabel(this, QString(), h.partyNumberCaption);
-        numberLabel->setBuddy(m_accountNo);
         partyLabel->setBuddy(m_account);
-        grid->addWidget(numberLabel, 0, column);
-        grid->addWidget(partyLabel, 0, column + 1);
+        first.add(caption(h.partyNumberCaption, m_accountNo), {m_accountNo});
+        first.add(partyLabel, {m_account}, 3);
     }
-    grid->addWidget(m_accountNo, 1, column++);
-    grid->addWidget(m_account, 1, column++);
     m_entryControls << m_accountNo << m_account;
     m_picker = new accounts::AccountPicker(
         m_connection, m_accountNo, m_account,
@@ -138,23 +142,17 @@ void HeaderPanel::build(ui::EnterMovesFocus* enterKeys)
     connect(m_picker, &accounts::AccountPicker::numberLookedUp, this, afterPartyNumber);
 
     m_balance = ui::namedLabel(this, QStringLiteral("lbl_Balance"), QStringLiteral("Balance"));
-    grid->addWidget(m_balance, 2, 3, 1, 2);
+    first.add(nullptr, {m_balance}, 1);
     m_balance->setVisible(h.balanceLabel);
     if (h.licenceLabel) {
         m_licence = ui::namedLabel(this, QStringLiteral("lbl_Lisc"), QStringLiteral("License No."));
-        grid->addWidget(m_licence, 2, 5, 1, 2);
+        first.add(nullptr, {m_licence}, 1);
     }
 
-    int row = 3;
-    column = 0;
-    auto placeBelow = [&](const QString& caption, QWidget* control, int span = 1) {
-        grid->addWidget(ui::namedLabel(this, QString(), caption), row, column, 1, span);
-        grid->addWidget(control, row + 1, column, 1, span);
-        column += span;
-    };
     if (h.remarksBox) {
         m_remarks = ui::namedLineEdit(this, QStringLiteral("txt_Remarks"), 100);
         ui::selectAllOnFocus(m_remarks);
+        fitFigure(m_remarks, true);
         placeBelow(QStringLiteral("Remarks"), m_remarks, 2);
         m_entryControls << m_remarks;
     }
@@ -166,10 +164,11 @@ void HeaderPanel::build(ui::EnterMovesFocus* enterKeys)
         // "PI-" and the number must fit the 20 places of SVoucherNo.
         m_sourceNo = ui::namedLineEdit(this, QStringLiteral("txt_SVNo"), 17);
         m_sourceNo->setAlignment(Qt::AlignCenter);
-        placeBelow(h.source->caption, m_sourceNo);
+        fitFigure(m_sourceNo);
         m_load = ui::namedButton(this, QStringLiteral("Cmd_GoSV"), h.source->loadCaption);
         m_load->setAutoDefault(false);
-        grid->addWidget(m_load, row + 1, column++);
+        fitCaption(m_load);
+        second.add(ui::namedLabel(this, QString(), h.source->caption), {m_sourceNo, m_load}, 1);
         connect(m_load, &QPushButton::clicked, this, [this] { emit loadRequested(); });
         m_entryControls << m_sourceNo << m_load;
     }
@@ -179,11 +178,11 @@ void HeaderPanel::build(ui::EnterMovesFocus* enterKeys)
                                                 {settings::appSettings().gSalemanParentAccount});
         };
         m_bookedBy = addChooser(QStringLiteral("dbc_BookedBy"), QStringLiteral("Booked By Name"), salesmanLookup);
-        placeBelow(QStringLiteral("Booked By Name"), m_bookedBy);
+        placeBelow(QStringLiteral("Booked By Name"), m_bookedBy, 1);
         if (h.deliveredBy) {
             m_deliveredBy =
                 addChooser(QStringLiteral("dbc_DeliveredBy"), QStringLiteral("Delivered By Name"), salesmanLookup);
-            placeBelow(QStringLiteral("Delivered By Name"), m_deliveredBy);
+            placeBelow(QStringLiteral("Delivered By Name"), m_deliveredBy, 1);
         }
     }
     if (h.billNo) {
@@ -191,6 +190,7 @@ void HeaderPanel::build(ui::EnterMovesFocus* enterKeys)
         m_billNo->setAlignment(Qt::AlignCenter);
         applyBoxFilter(m_billNo, h.billNo->filter);
         ui::selectAllOnFocus(m_billNo);
+        fitFigure(m_billNo);
         placeBelow(h.billNo->caption, m_billNo);
         m_entryControls << m_billNo;
         if (m_config.fillFromRefNo)
@@ -226,6 +226,7 @@ QLineEdit* HeaderPanel::addTextBox(const QString& name, const TextField& field)
     QLineEdit* box = ui::namedLineEdit(this, name, field.maxLength);
     applyBoxFilter(box, field.filter);
     ui::selectAllOnFocus(box);
+    fitFigure(box, true);
     m_entryControls << box;
     return box;
 }

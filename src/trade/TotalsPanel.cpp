@@ -1,6 +1,7 @@
 #include "TotalsPanel.h"
 
 #include "BoxFilters.h"
+#include "PanelLayout.h"
 #include "platform/ui/FormHelpers.h"
 #include "platform/ui/NumberText.h"
 #include "platform/ui/ScreenParts.h"
@@ -39,7 +40,9 @@ TotalsPanel::TotalsPanel(const ScreenConfig& config, QWidget* parent) : QFrame(p
 {
     setObjectName(QStringLiteral("Frame4"));
     auto* grid = new QGridLayout(this);
-    Q_UNUSED(grid);
+    grid->setContentsMargins(4, 2, 2, 2);
+    grid->setHorizontalSpacing(4);
+    grid->setVerticalSpacing(2);
     const TotalsRules& rules = config.totals.rules;
     const bool coupled = rules.invDisc == InvDisc::Coupled;
     const SumBoxes& sums = config.totals.sums;
@@ -106,6 +109,8 @@ TotalsPanel::TotalsPanel(const ScreenConfig& config, QWidget* parent) : QFrame(p
         m_change = ui::namedLabel(this, QStringLiteral("lbl_Currency"), QStringLiteral("0"));
         static_cast<QGridLayout*>(layout())->addWidget(m_change, layout()->count(), 1);
     }
+    // The boxes stay together at the top of a taller column.
+    grid->setRowStretch(grid->rowCount(), 1);
 }
 
 QLineEdit* TotalsPanel::addBox(const QString& name, const QString& caption, bool typed, int maxLength,
@@ -116,10 +121,11 @@ QLineEdit* TotalsPanel::addBox(const QString& name, const QString& caption, bool
     QLabel* label = ui::namedLabel(this, QStringLiteral("lbl_") + name, caption);
     QLineEdit* box = ui::namedLineEdit(this, name, maxLength);
     QFont font = box->font();
-    font.setPointSizeF(13.5);
+    font.setPointSizeF(12);
     font.setBold(true);
     box->setFont(font);
     box->setAlignment(Qt::AlignCenter);
+    fitFigure(box);
     box->setText(QStringLiteral("0"));
     label->setBuddy(box);
     grid->addWidget(label, row, 0);

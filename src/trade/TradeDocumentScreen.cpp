@@ -65,6 +65,10 @@ TradeDocumentScreen::TradeDocumentScreen(db::Connection& connection, const Scree
 {
     setObjectName(config.objectName);
     setWindowTitle(config.caption);
+    // A document's many boxes fit a maximised main window in a smaller font.
+    QFont small = font();
+    small.setPointSizeF(8);
+    setFont(small);
     ui::setBackgroundPicture(this, config.backgroundPicture);
     m_navigator.state().baseParams = m_store.navigatorParams();
     // A kind holds tens of thousands of documents: counted on load and after writes only.
@@ -96,40 +100,43 @@ void TradeDocumentScreen::build()
     m_lines->setRowActions(std::move(rowActions), gridFrame);
     m_totalsPanel = new TotalsPanel(m_config, this);
 
-    // Print options beside the command buttons.
+    // The print options in a row of their own under the command buttons.
     auto* commands = static_cast<QHBoxLayout*>(commandFrame()->layout());
     m_search = ui::namedButton(commandFrame(), QStringLiteral("cmd_Search"), QStringLiteral("Searc&h"));
     m_search->setAutoDefault(false);
     m_search->setEnabled(false);
     commands->insertWidget(commands->indexOf(printButton()), m_search);
-    m_autoPrint = new QCheckBox(QStringLiteral("Auto Print"), commandFrame());
+    m_printOptions = new QFrame(this);
+    m_printOptions->setObjectName(QStringLiteral("FramePrintOptions"));
+    auto* options = new QHBoxLayout(m_printOptions);
+    m_autoPrint = new QCheckBox(QStringLiteral("Auto Print"), m_printOptions);
     m_autoPrint->setObjectName(QStringLiteral("chk_AutoPrint"));
-    m_style = new QComboBox(commandFrame());
+    m_style = new QComboBox(m_printOptions);
     m_style->setObjectName(QStringLiteral("cbo_PrintStyle"));
     m_style->addItems(m_config.print.styles);
-    int at = commands->indexOf(printButton()) + 1;
-    commands->insertWidget(at++, m_autoPrint);
-    commands->insertWidget(at++, m_style);
+    options->addWidget(m_autoPrint);
+    options->addWidget(m_style);
     if (m_config.print.hideCompany) {
-        m_hideCompany = new QCheckBox(m_config.print.hideCompanyCaption, commandFrame());
+        m_hideCompany = new QCheckBox(m_config.print.hideCompanyCaption, m_printOptions);
         m_hideCompany->setObjectName(m_config.print.hideCompanyName);
-        commands->insertWidget(at++, m_hideCompany);
+        options->addWidget(m_hideCompany);
     }
     if (m_config.print.hidePrvsBalance) {
-        m_hidePrvs = new QCheckBox(QStringLiteral("Hide Prvs"), commandFrame());
+        m_hidePrvs = new QCheckBox(QStringLiteral("Hide Prvs"), m_printOptions);
         m_hidePrvs->setObjectName(QStringLiteral("Chk_HidePrvsBalance"));
-        commands->insertWidget(at++, m_hidePrvs);
+        options->addWidget(m_hidePrvs);
     }
     if (m_config.print.hideRateOption) {
-        m_hideRate = new QCheckBox(QStringLiteral("Hide Rate"), commandFrame());
+        m_hideRate = new QCheckBox(QStringLiteral("Hide Rate"), m_printOptions);
         m_hideRate->setObjectName(QStringLiteral("Chk_HideRate"));
-        commands->insertWidget(at++, m_hideRate);
+        options->addWidget(m_hideRate);
     }
     if (m_config.print.withoutRateOption) {
-        m_withoutRate = new QCheckBox(QStringLiteral("Without Rate"), commandFrame());
+        m_withoutRate = new QCheckBox(QStringLiteral("Without Rate"), m_printOptions);
         m_withoutRate->setObjectName(QStringLiteral("Chk_Rate"));
-        commands->addWidget(m_withoutRate);
+        options->addWidget(m_withoutRate);
     }
+    options->addStretch(1);
 
     connect(m_entry, &EntryLinePanel::addRequested, this, [this] { ui::guarded([this] { addLine(); }); });
     connect(m_entry, &EntryLinePanel::takenBackReturned, this, [this] {
@@ -150,19 +157,34 @@ void TradeDocumentScreen::build()
 
 void TradeDocumentScreen::arrange()
 {
+    const auto tight = [](QLayout* layout, int margin, int spacing) {
+        layout->setContentsMargins(margin, margin, margin, margin);
+        layout->setSpacing(spacing);
+    };
     auto* items = new QVBoxLayout(named(QStringLiteral("Frame1")));
+    tight(items, 0, 2);
     items->addWidget(m_entry);
     items->addWidget(m_lines->grid(), 1);
     items->addWidget(m_lines->rowKeys()->hint());
     auto* body = new QHBoxLayout;
+    body->setSpacing(4);
     body->addWidget(named(QStringLiteral("Frame1")), 1);
     body->addWidget(m_totalsPanel);
     auto* bottom = new QFrame(this);
     bottom->setObjectName(QStringLiteral("Frame3"));
-    auto* bottomRow = new QHBoxLayout(bottom);
+    auto* bottomRows = new QVBoxLayout(bottom);
+    tight(bottomRows, 0, 0);
+    auto* bottomRow = new QHBoxLayout;
+    tight(bottomRow, 0, 0);
     bottomRow->addWidget(navigationFrame());
     bottomRow->addWidget(commandFrame(), 1);
+    bottomRows->addLayout(bottomRow);
+    bottomRows->addWidget(m_printOptions);
+    for (QFrame* frame : {navigationFrame(), commandFrame(), m_printOptions})
+        tight(frame->layout(), 2, 4);
     auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(6, 2, 6, 0);
+    layout->setSpacing(2);
     layout->addWidget(ui::screenHeading(this, m_config.heading));
     layout->addWidget(m_header);
     layout->addLayout(body, 1);

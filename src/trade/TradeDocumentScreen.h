@@ -11,6 +11,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QFrame;
 class QPushButton;
 
 namespace orvex::db {
@@ -97,6 +98,7 @@ private:
     LineGrid* m_lines = nullptr;
     TotalsPanel* m_totalsPanel = nullptr;
     QPushButton* m_search = nullptr;   // no action of its own; enabled while browsing a kind that has documents
+    QFrame* m_printOptions = nullptr;   // the print options under the commands
     QCheckBox* m_autoPrint = nullptr;
     QComboBox* m_style = nullptr;
     QCheckBox* m_hideCompany = nullptr;

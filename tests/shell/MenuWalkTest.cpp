@@ -1,6 +1,7 @@
 #include "DbTest.h"
 #include "MenuHost.h"
 #include "ButtonClickWait.h"
+#include "ScreenFit.h"
 #include "ScriptedMessages.h"
 #include "VisibleFocus.h"
 
@@ -18,6 +19,7 @@
 #include "shell/frm_Main.h"
 #include "platform/report/ReportViewerControl.h"
 #include "shell/frm_ReportViewer.h"
+#include "trade/TradeDocumentScreen.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -146,7 +148,10 @@ protected:
         return m_main->openedScreen(shell::screenKeyFor(key, settings::appSettings())) != nullptr;
     }
 
-    // The screen lies whole inside the work area and a control of it has the focus.
+    // The screen lies whole inside the work area, with no scroll area of its
+    // own and every control of its Tab ring in sight, and a control of it has
+    // the focus. A trade document also shows every caption, box and button
+    // uncut and apart.
     void expectFitsWithFocus(QWidget* screen)
     {
         QMdiSubWindow* sub = ui::subWindowOf(screen);
@@ -155,6 +160,11 @@ protected:
         EXPECT_TRUE(workspace.contains(sub->geometry()))
             << "window " << sub->geometry().x() << "," << sub->geometry().y() << " " << sub->width() << "x"
             << sub->height() << " in " << workspace.width() << "x" << workspace.height();
+        QApplication::processEvents();
+        EXPECT_EQ(notShownWhole(m_main->mdiArea(), screen), QStringList()) << screen->objectName().toStdString();
+        if (qobject_cast<trade::TradeDocumentScreen*>(screen)) {
+            EXPECT_EQ(cutOrOverlapping(screen), QStringList()) << screen->objectName().toStdString();
+        }
         const QWidget* focus = QApplication::focusWidget();
         EXPECT_TRUE(focus && focus != screen && screen->isAncestorOf(focus))
             << "focus on " << (focus ? focus->objectName().toStdString() : std::string("nothing"));
@@ -240,6 +250,64 @@ TEST_P(MenuWalkTest, WithMasterDataEveryEntryOpensFitsAndIsLeftByKeys)
     addMasterData();
     startAsAdministrator();
     walk(true);
+}
+
+// Every trade document screen, each variant the settings choose included,
+// shows whole in the work area of a maximised main window: while browsing
+// and with its entry line open for a new document.
+TEST_P(MenuWalkTest, EveryTradeScreenShowsWholeWhileBrowsingAndEntering)
+{
+    addMasterData();
+    startAsAdministrator();
+    using S = settings::AppSettings;
+    struct Case {
+        const char* menuKey;
+        std::function<void(S&)> set;
+        const char* screen;
+    };
+    const Case cases[] = {
+        {"mnuSaleInvoice", [](S& s) { s.gDefaultSaleVoucher = 0; }, "frm_SalesInvoice"},
+        {"mnuSaleInvoice", [](S& s) { s.gDefaultSaleVoucher = 1; }, "frm_SalesInvoice2"},
+        {"mnuSaleInvoice", [](S& s) { s.gDefaultSaleVoucher = 2; }, "frm_SalesInvoice3"},
+        {"mnuSaleInvoice", [](S& s) { s.gDefaultSaleVoucher = 3; }, "frm_SalesInvoice4"},
+        {"mnuSaleReturn", [](S& s) { s.gDefaultSaleVoucher = 0; }, "frm_SalesReturn"},
+        {"mnuSaleReturn", [](S& s) { s.gDefaultSaleVoucher = 1; }, "frm_SalesReturn2"},
+        {"mnuSaleReturn", [](S& s) { s.gDefaultSaleVoucher = 2; }, "frm_SalesReturn3"},
+        {"mnuSaleReturn", [](S& s) { s.gDefaultSaleVoucher = 3; }, "frm_SalesReturn4"},
+        {"mnuPurchaseInvoice", [](S& s) { s.gDefaultPurchaseVoucher = 0; }, "frm_PurchaseInvoice"},
+        {"mnuPurchaseInvoice", [](S& s) { s.gDefaultPurchaseVoucher = 1; }, "frm_PurchaseInvoice2"},
+        {"mnuPurchaseInvoice", [](S& s) { s.gDefaultPurchaseVoucher = 2; }, "frm_PurchaseInvoice3"},
+        {"mnuPurchaseReturn", [](S& s) { s.gDefaultPurchaseVoucher = 0; }, "frm_PurchaseReturn"},
+        {"mnuPurchaseReturn", [](S& s) { s.gDefaultPurchaseVoucher = 1; }, "frm_PurchaseReturn2"},
+        {"mnuSaleOrder", [](S&) {}, "frm_SalesOrder"},
+        {"mnuStockReceive", [](S&) {}, "frm_StockReceive"},
+        {"mnuStockIssue", [](S&) {}, "frm_StockIssue"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.screen);
+        ScriptedMessages boxes;
+        S s = settings::appSettings();
+        c.set(s);
+        settings::setAppSettings(s);
+        const QString key = QString::fromLatin1(c.menuKey);
+        QWidget* screen = open(key);
+        ASSERT_NE(screen, nullptr) << boxes.lastText().toStdString();
+        ASSERT_EQ(screen->objectName(), QLatin1String(c.screen));
+        expectFitsWithFocus(screen);
+
+        keyToWindow(Qt::Key_N, Qt::AltModifier);
+        waitForButtonClick();
+        ASSERT_TRUE(screen->findChild<QWidget*>(QStringLiteral("txt_ItemCode"))->isVisible())
+            << "no entry line: " << boxes.lastText().toStdString();
+        expectFitsWithFocus(screen);
+
+        // Cancel by the button's access key, then Esc closes.
+        boxes.answer(true);
+        keyToWindow(Qt::Key_C, Qt::AltModifier);
+        waitForButtonClick();
+        keyToWindow(Qt::Key_Escape);
+        EXPECT_FALSE(isOpen(key));
+    }
 }
 
 // Ctrl+W is Shut Down while a screen has the focus: the sub-window has no

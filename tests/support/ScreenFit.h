@@ -5,35 +5,34 @@
 #include "platform/ui/ScreenFrame.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPushButton>
+#include <QScrollArea>
 #include <QStringList>
 #include <QStyle>
 #include <QStyleOptionComboBox>
-#include <QWidget>
+#include <QStyleOptionFrame>
+
+#include <algorithm>
 
 namespace orvex::test {
+
+// The rectangle of a widget in another widget's coordinates.
+inline QRect rectIn(const QWidget* w, const QWidget* in)
+{
+    return QRect(w->mapTo(in, QPoint(0, 0)), w->size());
+}
 
 inline QString rectText(const QRect& r)
 {
     return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
-}
-
-// The controls Tab reaches on the screen as it shows now: visible, enabled
-// or not, taking the focus by Tab.
-inline QList<QWidget*> focusChainControls(QWidget* screen)
-{
-    QList<QWidget*> controls;
-    for (QWidget* w = screen->nextInFocusChain(); w && w != screen; w = w->nextInFocusChain()) {
-        if (screen->isAncestorOf(w) && w->isVisible() && (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy()
-            && !controls.contains(w))
-            controls << w;
-    }
-    return controls;
 }
 
 // Where the widget shows uncut: its rectangle clipped by every parent up to
@@ -79,63 +78,153 @@ inline QStringList cutListTexts(const QComboBox* list)
     return cut;
 }
 
-// What keeps the screen from showing whole in the work area: a scroll holder
-// of its own, a control of its Tab ring outside the work area or cut by its
-// frame, a caption narrower than its text, a box narrower than it can be, a
-// list too narrow for its entries.
-// Empty when the screen shows whole.
-inline QStringList fitProblems(QMdiArea* area, QWidget* screen)
+// The visible controls of a screen's Tab ring, disabled ones included.
+inline QList<QWidget*> focusRing(QWidget* screen)
+{
+    QList<QWidget*> ring;
+    for (QWidget* w = screen->nextInFocusChain(); w && w != screen; w = w->nextInFocusChain()) {
+        // A chooser's or date box's inner line edit stands for its box.
+        if (screen->isAncestorOf(w) && w->isVisibleTo(screen) && (w->focusPolicy() & Qt::TabFocus) &&
+            !w->focusProxy() && !qobject_cast<QAbstractSpinBox*>(w->parentWidget()) && !ring.contains(w))
+            ring << w;
+    }
+    return ring;
+}
+
+// What keeps a screen opened in the work area from showing whole: a scroll
+// area of its own, a layout that needs more than the sub-window gives, a
+// control of its Tab ring outside the work area's visible part.
+inline QStringList notShownWhole(QMdiArea* area, QWidget* screen)
 {
     QStringList problems;
     QMdiSubWindow* sub = ui::subWindowOf(screen);
     if (!sub)
-        return {QStringLiteral("not in a sub-window")};
-    QWidget* viewport = area->viewport();
+        return {QStringLiteral("no sub-window")};
     if (sub->widget() != screen)
-        problems << QStringLiteral("held in %1: needs %2x%3, the work area is %4x%5")
-                        .arg(controlName(sub->widget()))
-                        .arg(screen->minimumSizeHint().width())
-                        .arg(screen->minimumSizeHint().height())
-                        .arg(viewport->width())
-                        .arg(viewport->height());
+        problems << QStringLiteral("in a scroll area (%1)").arg(controlName(sub->widget()));
+    const QSize needed = screen->minimumSizeHint();
+    if (needed.width() > screen->width() || needed.height() > screen->height())
+        problems << QStringLiteral("needs %1x%2, has %3x%4")
+                        .arg(needed.width())
+                        .arg(needed.height())
+                        .arg(screen->width())
+                        .arg(screen->height());
+    QWidget* viewport = area->viewport();
     if (!viewport->rect().contains(sub->geometry()))
         problems << QStringLiteral("window %1 outside the work area %2")
                         .arg(rectText(sub->geometry()), rectText(viewport->rect()));
-
-    for (QWidget* w : focusChainControls(screen)) {
-        const QRect whole(w->mapTo(viewport, QPoint(0, 0)), w->size());
+    for (QWidget* w : focusRing(screen)) {
+        const QRect r = rectIn(w, viewport);
         const QRect shown = shownPart(w, viewport);
-        if (!viewport->rect().contains(whole) || shown != whole)
-            problems << QStringLiteral("%1 at %2 shows %3 of it in %4")
-                            .arg(controlName(w), rectText(whole), rectText(shown), rectText(viewport->rect()));
-    }
-
-    for (QWidget* w : screen->findChildren<QWidget*>()) {
-        // The parts of a list or date box are sized by the box itself.
-        if (!w->isVisible() || w->objectName().startsWith(QLatin1String("qt_"))
-            || qobject_cast<QComboBox*>(w->parentWidget()) || qobject_cast<QAbstractSpinBox*>(w->parentWidget()))
-            continue;
-        QSize least;
-        if (auto* label = qobject_cast<QLabel*>(w); label && !label->wordWrap() && !label->text().isEmpty())
-            least = label->sizeHint();
-        else if (qobject_cast<QAbstractButton*>(w) && !qobject_cast<QAbstractButton*>(w)->text().isEmpty())
-            least = w->sizeHint();
-        else if (qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w))
-            least = w->minimumSizeHint();
-        if (auto* list = qobject_cast<QComboBox*>(w); list && !cutListTexts(list).isEmpty())
-            problems << QStringLiteral("%1 is %2 wide, cuts \"%3\"")
-                            .arg(controlName(w))
-                            .arg(w->width())
-                            .arg(cutListTexts(list).join(QStringLiteral("\", \"")));
-        if (least.isValid() && (w->width() < least.width() || w->height() < least.height()))
-            problems << QStringLiteral("%1 \"%2\" is %3x%4, needs %5x%6")
-                            .arg(controlName(w), w->property("text").toString())
-                            .arg(w->width())
-                            .arg(w->height())
-                            .arg(least.width())
-                            .arg(least.height());
+        if (!viewport->rect().contains(r) || shown != r)
+            problems << QStringLiteral("%1 at %2 shows %3 of it in %4x%5")
+                            .arg(controlName(w), rectText(r), rectText(shown))
+                            .arg(viewport->width())
+                            .arg(viewport->height());
     }
     return problems;
+}
+
+// The controls a clerk reads or types in, without the parts they are made
+// of (a chooser's line edit, a date box's text).
+inline QList<QWidget*> leafControls(QWidget* screen)
+{
+    const auto isControl = [](const QWidget* w) {
+        return qobject_cast<const QLabel*>(w) || qobject_cast<const QLineEdit*>(w) ||
+               qobject_cast<const QComboBox*>(w) || qobject_cast<const QAbstractButton*>(w) ||
+               qobject_cast<const QAbstractSpinBox*>(w) || qobject_cast<const QAbstractItemView*>(w);
+    };
+    QList<QWidget*> leaves;
+    for (QWidget* w : screen->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(screen) || w->isWindow() || !isControl(w))
+            continue;
+        bool part = false;
+        for (QWidget* p = w->parentWidget(); p && p != screen; p = p->parentWidget())
+            part = part || isControl(p) || qobject_cast<QAbstractScrollArea*>(p);
+        if (!part)
+            leaves << w;
+    }
+    return leaves;
+}
+
+// A box's room for text: its contents less the margins the line edit keeps.
+inline int textRoom(const QLineEdit* box)
+{
+    QStyleOptionFrame option;
+    option.initFrom(box);
+    option.rect = box->rect();
+    option.lineWidth = box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box) : 0;
+    const QRect contents = box->style()->subElementRect(QStyle::SE_LineEditContents, &option, box);
+    const QMargins margins = box->textMargins();
+    return contents.width() - margins.left() - margins.right() - 4;
+}
+
+// What a clerk could not read on the screen as laid out: a caption shorter
+// than its text, a box too narrow for a figure of its length (nine places
+// at most), a button narrower than its caption, a chooser or date box below
+// its own least size, two controls over each other.
+inline QStringList cutOrOverlapping(QWidget* screen)
+{
+    QStringList problems;
+    const QList<QWidget*> leaves = leafControls(screen);
+    for (QWidget* w : leaves) {
+        const QString name = controlName(w);
+        if (auto* label = qobject_cast<QLabel*>(w); label && !label->text().isEmpty()) {
+            const QSize hint = label->sizeHint();
+            if (label->width() < hint.width() || label->height() < hint.height())
+                problems << QStringLiteral("caption \"%1\" %2x%3 < %4x%5")
+                                .arg(label->text())
+                                .arg(label->width())
+                                .arg(label->height())
+                                .arg(hint.width())
+                                .arg(hint.height());
+        } else if (auto* box = qobject_cast<QLineEdit*>(w)) {
+            const QString figure(std::min(box->maxLength(), 9), QLatin1Char('8'));
+            const int needed = box->fontMetrics().horizontalAdvance(figure);
+            if (textRoom(box) < needed)
+                problems << QStringLiteral("%1 room %2 < %3 for %4").arg(name).arg(textRoom(box)).arg(needed).arg(figure);
+            if (box->height() < box->minimumSizeHint().height())
+                problems << QStringLiteral("%1 height %2").arg(name).arg(box->height());
+        } else if (auto* button = qobject_cast<QPushButton*>(w)) {
+            const int needed = button->fontMetrics().horizontalAdvance(QString(button->text()).remove(u'&')) + 8;
+            if (button->width() < needed || button->height() < button->minimumSizeHint().height())
+                problems << QStringLiteral("%1 %2x%3 for \"%4\"")
+                                .arg(name)
+                                .arg(button->width())
+                                .arg(button->height())
+                                .arg(button->text());
+        } else if (!qobject_cast<QAbstractItemView*>(w)) {
+            if (auto* list = qobject_cast<QComboBox*>(w); list && !cutListTexts(list).isEmpty())
+                problems << QStringLiteral("%1 is %2 wide, cuts \"%3\"")
+                                .arg(name)
+                                .arg(w->width())
+                                .arg(cutListTexts(list).join(QStringLiteral("\", \"")));
+            const QSize least = w->minimumSizeHint();
+            if (w->width() < least.width() || w->height() < least.height())
+                problems << QStringLiteral("%1 %2x%3 < %4x%5")
+                                .arg(name)
+                                .arg(w->width())
+                                .arg(w->height())
+                                .arg(least.width())
+                                .arg(least.height());
+        }
+    }
+    for (qsizetype i = 0; i < leaves.size(); ++i) {
+        for (qsizetype j = i + 1; j < leaves.size(); ++j) {
+            const QRect a = rectIn(leaves[i], screen);
+            const QRect b = rectIn(leaves[j], screen);
+            if (a.intersects(b))
+                problems << QStringLiteral("%1 over %2").arg(controlName(leaves[i]), controlName(leaves[j]));
+        }
+    }
+    return problems;
+}
+
+// Everything that keeps a screen from showing whole and readable in the
+// work area. Empty when it does.
+inline QStringList fitProblems(QMdiArea* area, QWidget* screen)
+{
+    return notShownWhole(area, screen) + cutOrOverlapping(screen);
 }
 
 } // namespace orvex::test

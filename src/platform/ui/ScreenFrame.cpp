@@ -4,23 +4,66 @@
 #include "FormHelpers.h"
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPointer>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionTitleBar>
+#include <QTimer>
 
 namespace orvex::ui {
 
 namespace {
 
+// The box a focused widget belongs to: a chooser or date box for its inner
+// line edit, the owner of a completion or drop-down list.
+QWidget* focusedBox(QWidget* w)
+{
+    if (w && w->isWindow() && w->focusProxy())
+        w = w->focusProxy();
+    for (QWidget* p = w ? w->parentWidget() : nullptr; p && !p->isWindow(); p = p->parentWidget()) {
+        if (qobject_cast<QComboBox*>(p) || qobject_cast<QAbstractSpinBox*>(p))
+            w = p;
+    }
+    return w;
+}
+
+// The caption a box is the buddy of, when it is one.
+QLabel* captionOf(QWidget* box, QWidget* screen)
+{
+    for (QLabel* label : screen->findChildren<QLabel*>()) {
+        if (label->buddy() == box && label->isVisible())
+            return label;
+    }
+    return nullptr;
+}
+
+// The scroll bar value that shows [from, to] in a view of `length`, moving
+// the least from `value`; the start wins when the range is longer than the view.
+int scrolledTo(int value, int length, int from, int to)
+{
+    if (to - from + 1 > length)
+        return from;
+    if (to >= value + length)
+        return to - length + 1;
+    if (from < value)
+        return from;
+    return value;
+}
+
 // The scroll area of a screen larger than the work area. Closing it asks the
-// screen, so the screen's own refusal to close still holds.
+// screen, so the screen's own refusal to close still holds. The control that
+// takes the focus comes whole into view, with its caption where both fit;
+// also when the focus moves before the area is laid out, as on the first show.
 class ScreenScroller final : public QScrollArea {
 public:
     explicit ScreenScroller(QWidget* screen)
@@ -34,11 +77,16 @@ public:
         // Only a holder: Tab passes through it to the screen's controls.
         setFocusPolicy(Qt::NoFocus);
         connect(screen, &QWidget::windowTitleChanged, this, &QWidget::setWindowTitle);
-        // A control reached by Tab, Enter or the screen's own moves shows.
         connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-            if (now && widget() && widget()->isAncestorOf(now))
-                ensureWidgetVisible(now);
+            QWidget* box = focusedBox(now);
+            if (!box || !widget() || !widget()->isAncestorOf(box))
+                return;
+            m_shown = box;
+            bringShownIntoView();
+            // Once more when pending layouts have placed it.
+            QTimer::singleShot(0, this, [this] { bringShownIntoView(); });
         });
+        screen->installEventFilter(this);
     }
 
 protected:
@@ -49,6 +97,41 @@ protected:
         else
             event->accept();
     }
+
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QScrollArea::resizeEvent(event);
+        bringShownIntoView();
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == widget() && (event->type() == QEvent::Resize || event->type() == QEvent::Show))
+            QTimer::singleShot(0, this, [this] { bringShownIntoView(); });
+        return QScrollArea::eventFilter(watched, event);
+    }
+
+private:
+    void bringShownIntoView()
+    {
+        QWidget* screen = widget();
+        // Only while the control still has the focus.
+        if (!m_shown || !screen || !m_shown->isVisible() || focusedBox(QApplication::focusWidget()) != m_shown)
+            return;
+        const QRect box(m_shown->mapTo(screen, QPoint(0, 0)), m_shown->size());
+        QRect wanted = box;
+        if (QLabel* caption = captionOf(m_shown, screen)) {
+            const QRect both = box.united(QRect(caption->mapTo(screen, QPoint(0, 0)), caption->size()));
+            if (both.width() <= viewport()->width() && both.height() <= viewport()->height())
+                wanted = both;
+        }
+        horizontalScrollBar()->setValue(scrolledTo(horizontalScrollBar()->value(), viewport()->width(),
+                                                   wanted.left(), wanted.right()));
+        verticalScrollBar()->setValue(scrolledTo(verticalScrollBar()->value(), viewport()->height(),
+                                                 wanted.top(), wanted.bottom()));
+    }
+
+    QPointer<QWidget> m_shown;
 };
 
 bool isControl(const QWidget* w)

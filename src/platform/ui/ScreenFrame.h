@@ -21,7 +21,8 @@ QWidget* screenOf(const QMdiSubWindow* sub);
 // named "sub_" and the screen's name. The sub-window lies whole inside the
 // area: a screen larger than the area is made smaller down to what its layout
 // needs, and one that needs more opens at the area's size in a scroll area
-// that keeps the focused control in view (the scroll area itself is no Tab
+// that brings the whole focused control into view, the whole chooser or date
+// box for its inner line edit or list (the scroll area itself is no Tab
 // stop). The area's window shows the focus of every control from the start,
 // not only after the first Tab. The sub-window's own close keys
 // are taken off: Ctrl+W is the main menu's Shut Down, and the main window

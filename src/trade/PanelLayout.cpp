@@ -1,0 +1,70 @@
+#include "PanelLayout.h"
+
+#include <QAbstractButton>
+#include <QBoxLayout>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionFrame>
+
+#include <algorithm>
+
+namespace orvex::trade {
+
+CellRow::CellRow(QBoxLayout* rows) : m_grid(new QGridLayout)
+{
+    m_grid->setHorizontalSpacing(4);
+    m_grid->setVerticalSpacing(1);
+    rows->addLayout(m_grid);
+}
+
+void CellRow::add(QLabel* caption, const QList<QWidget*>& controls, int stretch, QWidget* grows)
+{
+    if (caption)
+        m_grid->addWidget(caption, 0, m_column);
+    if (controls.size() == 1) {
+        m_grid->addWidget(controls.front(), 1, m_column);
+    } else {
+        auto* side = new QHBoxLayout;
+        side->setSpacing(2);
+        if (!grows)
+            grows = controls.front();
+        for (QWidget* control : controls)
+            side->addWidget(control, control == grows ? 1 : 0);
+        m_grid->addLayout(side, 1, m_column);
+    }
+    m_grid->setColumnStretch(m_column, stretch);
+    ++m_column;
+}
+
+void fitFigure(QLineEdit* box, bool grows)
+{
+    const QString figure(std::clamp(box->maxLength(), 1, 9), QLatin1Char('8'));
+    QStyleOptionFrame option;
+    option.initFrom(box);
+    const int frame = box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box) : 0;
+    const QMargins margins = box->textMargins();
+    // The line edit keeps two pixels each side of its text; two more spare.
+    const int width = box->fontMetrics().horizontalAdvance(figure) + 2 * frame + margins.left() + margins.right() + 8;
+    box->setMinimumWidth(width);
+    if (!grows)
+        box->setMaximumWidth(width);
+}
+
+void fitCaption(QAbstractButton* button)
+{
+    const QString shown = QString(button->text()).remove(QLatin1Char('&'));
+    const int width = button->fontMetrics().horizontalAdvance(shown) + 16;
+    button->setMinimumWidth(width);
+    button->setMaximumWidth(std::max(width, button->fontMetrics().horizontalAdvance(QLatin1Char('M')) * 3));
+}
+
+void fitChooser(QComboBox* chooser)
+{
+    chooser->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    chooser->setMinimumContentsLength(12);
+}
+
+} // namespace orvex::trade
