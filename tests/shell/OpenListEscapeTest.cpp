@@ -250,12 +250,13 @@ TEST_P(OpenListEscapeTest, EscClosesTheOpenListAloneWhileAnAssistiveProgramListe
                              " RackID) VALUES (1, 'Soap', 'S1', 1, 1, 1, ?, ?, ?)"),
               {group, company, rack});
     for (const auto& [number, title, parent] :
-         {std::tuple{130004, "Bilal Traders", 130000}, std::tuple{240001, "Saleem", 240000}})
+         {std::tuple{130004, "Bilal Traders", 130000}, std::tuple{240001, "Saleem", 240000}}) {
         db().exec(QStringLiteral("INSERT INTO Accounts (AccountNo, AccountTitle, AccountType, AccountNature,"
                                  " ParentAccount, AccountLevel, Discontinue)"
                                  " SELECT ?, ?, AccountType, 'Detail', AccountNo, 3, 0 FROM Accounts"
                                  " WHERE AccountNo = ?"),
                   {number, QString::fromLatin1(title), parent});
+    }
     m_bus = std::make_unique<ListeningAccessibilityBus>();
 
     const ListCase listened[] = {
