@@ -142,7 +142,14 @@ frm_AccountsOpening::frm_AccountsOpening(db::Connection& connection, QWidget* pa
         if (m_mode == Browse)
             ui::guarded([this] { loadSession(); });
     });
-    connect(m_orderBy, &QCheckBox::toggled, this, [this] { ui::guarded([this] { fillGrid(); }); });
+    connect(m_orderBy, &QCheckBox::toggled, this, [this] {
+        ui::guarded([this] {
+            if (m_mode == Edit)
+                reorderGrid();
+            else
+                fillGrid();
+        });
+    });
     connect(m_edit, &QPushButton::clicked, this, [this] { ui::guarded([this] { startEdit(); }); });
     connect(m_new, &QPushButton::clicked, this, [this] {
         if (m_mode == Edit)
@@ -263,6 +270,22 @@ void frm_AccountsOpening::fillGrid()
     if (m_grid->rows() > kVisibleRows + 1)
         m_grid->setTopRow(m_grid->rows() - kVisibleRows);
     calcTotals();
+}
+
+// While editing, the grid holds figures not saved yet: the rows take the
+// new order with them rather than being read again.
+void frm_AccountsOpening::reorderGrid()
+{
+    m_cellEditor->hide();
+    const db::RecordSet rows = openingGridRows(m_connection, chosenSession(), m_orderBy->isChecked());
+    QStringList order;
+    for (int r = 0; r < rows.recordCount(); ++r)
+        order << rows.value(r, QStringLiteral("AccountNo")).toString();
+    m_grid->orderRows(kColKey, order);
+    if (m_grid->rows() > kVisibleRows + 1)
+        m_grid->setTopRow(m_grid->rows() - kVisibleRows);
+    if (QTableWidgetItem* current = m_grid->currentItem())
+        m_grid->scrollToItem(current);
 }
 
 void frm_AccountsOpening::calcTotals()

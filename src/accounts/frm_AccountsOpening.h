@@ -50,6 +50,7 @@ private:
     void loadSession();
     void showBalances();
     void fillGrid();
+    void reorderGrid();
     void calcTotals();
     void setButtons(Mode mode);
     void setControls(int state);

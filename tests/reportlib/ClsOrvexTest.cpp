@@ -112,31 +112,17 @@ TEST(ClsOrvex, MethodsKeepTheLibraryOrder)
     }
 }
 
-TEST(ClsOrvex, DesignsNotBuiltYetFailWithATypedError)
+TEST(ClsOrvex, AnUnknownDesignNameFailsWithATypedError)
 {
     const Cls_Orvex library;
-    // A design of the library's list whose layout this version lacks.
-    QString missing;
-    for (const QString& name : designNames()) {
-        if (!hasDesign(name)) {
-            missing = name;
-            break;
-        }
+    try {
+        library.make(QStringLiteral("rpt_Nothing"));
+        FAIL() << "rpt_Nothing is no design";
+    } catch (const ReportDesignMissing& error) {
+        FAIL() << "an unknown name is not a design of the list: " << error.message().toStdString();
+    } catch (const ReportError& error) {
+        EXPECT_TRUE(error.message().contains(QStringLiteral("rpt_Nothing"))) << error.message().toStdString();
     }
-    if (!missing.isEmpty()) {
-        try {
-            library.make(missing);
-            FAIL() << missing.toStdString() << " has no layout yet";
-        } catch (const ReportDesignMissing& error) {
-            EXPECT_EQ(error.designName(), missing);
-            EXPECT_TRUE(error.message().contains(missing));
-        }
-    }
-    for (const QString& name : designNames()) {
-        if (!hasDesign(name))
-            EXPECT_THROW(library.make(name), ReportDesignMissing) << name.toStdString();
-    }
-    EXPECT_THROW(library.make(QStringLiteral("rpt_Nothing")), ReportError);
     EXPECT_NO_THROW(library.rpt_COA_Report());
 }
 

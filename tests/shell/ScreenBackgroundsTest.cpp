@@ -96,7 +96,7 @@ TEST_P(ScreenBackgroundsTest, EveryScreenShowsItsPicture)
         {"frm_SMSComposer1", "reportGraphics"},
         {"frm_MobileSeries", "formGraphicsLarge"},
     };
-    // Screens described with no background picture.
+    // Screens that show no background picture.
     const QStringList plain{QStringLiteral("frmCreateRightsObjects")};
     ScriptedMessages boxes;
     int screens = 0;

@@ -363,9 +363,9 @@ TEST_P(StockVoucherScreenTest, AVoucherWithoutAnAccountShowsNoneAndAnUpdateWants
     }
 }
 
-// The described example: lines of 10.25 and 5.5 with expense 3 and discount
-// 1 show 2 items, 15.75, 18.75 and 17.75; the totals follow the typed boxes
-// at once, and taking a line back follows them too. A negative net is refused.
+// Lines of 10.25 and 5.5 with expense 3 and discount 1 show 2 items, 15.75,
+// 18.75 and 17.75; the totals follow the typed boxes at once, and taking a
+// line back follows them too. A negative net is refused.
 TEST_P(StockVoucherScreenTest, TypedExpenseAndDiscountRecomputeTheTotals)
 {
     ScriptedMessages boxes;

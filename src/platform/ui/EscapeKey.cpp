@@ -16,15 +16,25 @@ namespace {
 // then run as well and close the screen under the list. Esc is claimed here
 // for the open pop-up that has the keyboard; it then reaches the pop-up as a
 // plain key and closes it alone.
+//
+// With an assistive program on the accessibility bus, Qt's bridge to the bus
+// holds each key and posts a copy of it a moment later to the same receiver,
+// and Qt offers that copy to the shortcuts again. By then the drop-down has
+// closed on the question about the key itself, so no pop-up is open any
+// more; the copy, posted rather than sent by the window system, is still
+// addressed to a widget of the closed pop-up, and it is claimed for the
+// pop-up as well.
 class OpenPopupKeepsEscape final : public QObject {
 public:
     using QObject::QObject;
 
 protected:
-    bool eventFilter(QObject*, QEvent* event) override
+    bool eventFilter(QObject* receiver, QEvent* event) override
     {
         if (event->type() == QEvent::ShortcutOverride && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
             if (QWidget* popup = QApplication::activePopupWidget(); popup && hasTheKeyboard(popup))
+                event->accept();
+            else if (!event->spontaneous() && isInClosedPopup(receiver))
                 event->accept();
         }
         return false;
@@ -40,6 +50,12 @@ private:
             return true;
         const QWidget* owner = popup->focusProxy() ? popup->focusProxy() : popup->parentWidget();
         return owner && (owner == focus || owner->isAncestorOf(focus) || focus->isAncestorOf(owner));
+    }
+
+    static bool isInClosedPopup(const QObject* receiver)
+    {
+        const auto* widget = qobject_cast<const QWidget*>(receiver);
+        return widget && widget->window()->windowType() == Qt::Popup && !widget->window()->isVisible();
     }
 };
 

@@ -2,6 +2,7 @@
 
 #include "FormHelpers.h"
 
+#include <QHash>
 #include <QHeaderView>
 #include <QScrollBar>
 
@@ -167,6 +168,45 @@ int FlexGrid::findRow(int col, const QString& text) const
             return r;
     }
     return 0;
+}
+
+void FlexGrid::orderRows(int col, const QStringList& keys)
+{
+    const int count = rowCount();
+    QHash<QString, QList<int>> rowsOfKey;
+    for (int r = 0; r < count; ++r)
+        rowsOfKey[textMatrix(r + 1, col)].append(r);
+    QList<int> order;
+    QList<bool> placed(count, false);
+    for (const QString& key : keys) {
+        auto found = rowsOfKey.find(key);
+        if (found == rowsOfKey.end() || found->isEmpty())
+            continue;
+        const int r = found->takeFirst();
+        order.append(r);
+        placed[r] = true;
+    }
+    for (int r = 0; r < count; ++r) {
+        if (!placed.at(r))
+            order.append(r);
+    }
+
+    const int current = currentRow();
+    const int currentCol = currentColumn();
+    const QSignalBlocker block(this);
+    m_filling = true;
+    QList<QList<QTableWidgetItem*>> taken(count);
+    for (int r = 0; r < count; ++r) {
+        for (int c = 0; c < cols(); ++c)
+            taken[r].append(takeItem(r, c));
+    }
+    for (int to = 0; to < count; ++to) {
+        for (int c = 0; c < cols(); ++c)
+            setItem(to, c, taken.at(order.at(to)).at(c));
+    }
+    if (current >= 0)
+        setCurrentCell(int(order.indexOf(current)), currentCol);
+    m_filling = false;
 }
 
 void FlexGrid::setColWidth(int col, int twips)

@@ -33,6 +33,11 @@ public:
     void setTopRow(int row);
     // The first data row whose cell in the column equals the text; 0 when none.
     int findRow(int col, const QString& text) const;
+    // Puts the data rows in the order of their keys in the column: the rows
+    // whose key is listed first, in the list's order, then the others as
+    // they stood. Each row moves whole, with what was typed in it, and the
+    // current cell stays with its row.
+    void orderRows(int col, const QStringList& keys);
 
     void setColWidth(int col, int twips);
     int colWidth(int col) const;
