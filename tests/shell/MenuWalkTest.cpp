@@ -2,6 +2,7 @@
 #include "MenuHost.h"
 #include "ButtonClickWait.h"
 #include "ScreenFit.h"
+#include "ShopMasterData.h"
 #include "ScriptedMessages.h"
 #include "VisibleFocus.h"
 
@@ -111,26 +112,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(m_main.get()));
     }
 
-    // What a shop has before it sells: a region and its area, a group and an
-    // item, a customer, a supplier, a salesman and a transporter.
-    void addMasterData()
-    {
-        const qint64 region = db().insertReturningId(
-            QStringLiteral("INSERT INTO Region (RegionCode, RegionName) VALUES (1, 'North')"), {}, QStringLiteral("RegionID"));
-        db().exec(QStringLiteral("INSERT INTO Area (AreaCode, AreaName, RegionID) VALUES (1, 'Saddar', ?)"), {region});
-        const qint64 group = db().insertReturningId(
-            QStringLiteral("INSERT INTO Groups (GroupCode, GroupName, Type) VALUES (1, 'General', 1)"), {},
-            QStringLiteral("GroupID"));
-        db().exec(QStringLiteral("INSERT INTO Items (ItemCode, BarCode, ItemName, SRate2, PRate2, SRate, PRate, InUnit,"
-                                 " GroupID) VALUES (7, '7', 'Soap', 50, 40, 50, 40, 1, ?)"),
-                  {group});
-        for (const auto& [number, title, parent] :
-             {std::tuple{130002, "Ali Traders", 130000}, std::tuple{230002, "Khan Traders", 230000},
-              std::tuple{240001, "Saleem", 240000}, std::tuple{250001, "Fast Cargo", 250000}})
-            db().exec(QStringLiteral("INSERT INTO Accounts (AccountNo, AccountTitle, AccountNature, ParentAccount,"
-                                     " AccountLevel) VALUES (?, ?, 'Detail', ?, 3)"),
-                      {number, QString::fromLatin1(title), parent});
-    }
+    void addMasterData() { addShopMasterData(db()); }
 
     QWidget* open(const QString& key)
     {

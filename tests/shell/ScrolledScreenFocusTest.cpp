@@ -5,6 +5,7 @@
 #include "DbTest.h"
 #include "MenuHost.h"
 #include "ScreenFit.h"
+#include "ShopMasterData.h"
 #include "ScriptedMessages.h"
 #include "SignedInAdministrator.h"
 #include "VisibleFocus.h"
@@ -36,19 +37,9 @@ protected:
         DbTest::SetUp();
         settings::setAppSettings({});
         signInAdministrator(db());
-        const qint64 group = db().insertReturningId(
-            QStringLiteral("INSERT INTO Groups (GroupCode, GroupName, Type) VALUES (1, 'General', 1)"), {},
-            QStringLiteral("GroupID"));
-        db().exec(QStringLiteral("INSERT INTO Items (ItemCode, BarCode, ItemName, SRate2, PRate2, SRate, PRate, InUnit,"
-                                 " GroupID) VALUES (7, '7', 'Soap', 50, 40, 50, 40, 1, ?)"),
-                  {group});
-        for (const auto& [number, title, parent] :
-             {std::tuple{130002, "Ali Traders", 130000}, std::tuple{230002, "Khan Traders", 230000},
-              std::tuple{230003, "Khan Brothers", 230000}, std::tuple{240001, "Saleem", 240000},
-              std::tuple{250001, "Fast Cargo", 250000}})
-            db().exec(QStringLiteral("INSERT INTO Accounts (AccountNo, AccountTitle, AccountNature, ParentAccount,"
-                                     " AccountLevel) VALUES (?, ?, 'Detail', ?, 3)"),
-                      {number, QString::fromLatin1(title), parent});
+        addShopMasterData(db());
+        // A second supplier, so that a typed letter offers a list to choose from.
+        addDetailAccount(db(), 230003, QStringLiteral("Khan Brothers"), 230000);
         m_host = std::make_unique<MenuHost>(db(), [](ui::ScreenRegistry& r) { shell::registerAllScreens(r); });
         m_host->main().resize(640, 480);
         QApplication::processEvents();
