@@ -36,6 +36,8 @@ LineGrid::LineGrid(ui::FlexGrid* grid, LineModel model, GridSchema schema, const
         header << c.caption << c.widthTwips << alignmentCode(c.align);
     ui::setGridHeader(*m_grid, header);
     m_grid->setHeaderHeightFactor(m_schema.headerHeightFactor);
+    // The figures of a line stay in sight; the title gives up the room.
+    m_grid->setGivingColumn(m_schema.columnOf(LineRole::Title));
     m_grid->horizontalHeader()->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
     if (editing.cells.isEmpty())
         return;

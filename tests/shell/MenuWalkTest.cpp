@@ -246,21 +246,24 @@ TEST_P(MenuWalkTest, EveryTradeScreenShowsWholeWhileBrowsingAndEntering)
         const char* menuKey;
         std::function<void(S&)> set;
         const char* screen;
+        // A line of the pack-and-loose screens has 18 columns, wider than the
+        // window: their grid scrolls sideways inside itself.
+        bool wholeLines = true;
     };
     const Case cases[] = {
         {"mnuSaleInvoice", [](S& s) { s.gDefaultSaleVoucher = 0; }, "frm_SalesInvoice"},
-        {"mnuSaleInvoice", [](S& s) { s.gDefaultSaleVoucher = 1; }, "frm_SalesInvoice2"},
+        {"mnuSaleInvoice", [](S& s) { s.gDefaultSaleVoucher = 1; }, "frm_SalesInvoice2", false},
         {"mnuSaleInvoice", [](S& s) { s.gDefaultSaleVoucher = 2; }, "frm_SalesInvoice3"},
         {"mnuSaleInvoice", [](S& s) { s.gDefaultSaleVoucher = 3; }, "frm_SalesInvoice4"},
         {"mnuSaleReturn", [](S& s) { s.gDefaultSaleVoucher = 0; }, "frm_SalesReturn"},
-        {"mnuSaleReturn", [](S& s) { s.gDefaultSaleVoucher = 1; }, "frm_SalesReturn2"},
+        {"mnuSaleReturn", [](S& s) { s.gDefaultSaleVoucher = 1; }, "frm_SalesReturn2", false},
         {"mnuSaleReturn", [](S& s) { s.gDefaultSaleVoucher = 2; }, "frm_SalesReturn3"},
         {"mnuSaleReturn", [](S& s) { s.gDefaultSaleVoucher = 3; }, "frm_SalesReturn4"},
         {"mnuPurchaseInvoice", [](S& s) { s.gDefaultPurchaseVoucher = 0; }, "frm_PurchaseInvoice"},
-        {"mnuPurchaseInvoice", [](S& s) { s.gDefaultPurchaseVoucher = 1; }, "frm_PurchaseInvoice2"},
+        {"mnuPurchaseInvoice", [](S& s) { s.gDefaultPurchaseVoucher = 1; }, "frm_PurchaseInvoice2", false},
         {"mnuPurchaseInvoice", [](S& s) { s.gDefaultPurchaseVoucher = 2; }, "frm_PurchaseInvoice3"},
         {"mnuPurchaseReturn", [](S& s) { s.gDefaultPurchaseVoucher = 0; }, "frm_PurchaseReturn"},
-        {"mnuPurchaseReturn", [](S& s) { s.gDefaultPurchaseVoucher = 1; }, "frm_PurchaseReturn2"},
+        {"mnuPurchaseReturn", [](S& s) { s.gDefaultPurchaseVoucher = 1; }, "frm_PurchaseReturn2", false},
         {"mnuSaleOrder", [](S&) {}, "frm_SalesOrder"},
         {"mnuStockReceive", [](S&) {}, "frm_StockReceive"},
         {"mnuStockIssue", [](S&) {}, "frm_StockIssue"},
@@ -282,6 +285,9 @@ TEST_P(MenuWalkTest, EveryTradeScreenShowsWholeWhileBrowsingAndEntering)
         ASSERT_TRUE(screen->findChild<QWidget*>(QStringLiteral("txt_ItemCode"))->isVisible())
             << "no entry line: " << boxes.lastText().toStdString();
         expectFitsWithFocus(screen);
+        if (c.wholeLines) {
+            EXPECT_EQ(gridsPastTheirView(screen), QStringList());
+        }
 
         // Cancel by the button's access key, then Esc closes.
         boxes.answer(true);

@@ -19,6 +19,7 @@
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
+#include <QTableView>
 
 #include <algorithm>
 
@@ -216,6 +217,26 @@ inline QStringList cutOrOverlapping(QWidget* screen)
             if (a.intersects(b))
                 problems << QStringLiteral("%1 over %2").arg(controlName(leaves[i]), controlName(leaves[j]));
         }
+    }
+    return problems;
+}
+
+// The grids of a screen whose columns run past their view, so that a clerk
+// must scroll sideways to read a line.
+inline QStringList gridsPastTheirView(QWidget* screen)
+{
+    QStringList problems;
+    for (QTableView* table : screen->findChildren<QTableView*>()) {
+        if (!table->isVisibleTo(screen))
+            continue;
+        int columns = 0;
+        for (int c = 0; c < table->model()->columnCount(); ++c)
+            columns += table->isColumnHidden(c) ? 0 : table->columnWidth(c);
+        if (columns > table->viewport()->width())
+            problems << QStringLiteral("%1 columns %2 wide in a view of %3")
+                            .arg(controlName(table))
+                            .arg(columns)
+                            .arg(table->viewport()->width());
     }
     return problems;
 }

@@ -2,9 +2,12 @@
 
 #include "FormHelpers.h"
 
+#include <QEvent>
 #include <QHash>
 #include <QHeaderView>
 #include <QScrollBar>
+
+#include <algorithm>
 
 namespace orvex::ui {
 
@@ -222,14 +225,47 @@ void FlexGrid::setColWidth(int col, int twips)
         if (pixels < horizontalHeader()->minimumSectionSize())
             horizontalHeader()->setMinimumSectionSize(pixels);
         setColumnWidth(col, pixels);
+        if (col == m_givingColumn)
+            m_givingWidth = pixels;
     }
+    fitGivingColumn();
+}
+
+void FlexGrid::setGivingColumn(int col)
+{
+    m_givingColumn = col;
+    m_givingWidth = col >= 0 && col < cols() ? columnWidth(col) : 0;
+    fitGivingColumn();
+}
+
+void FlexGrid::fitGivingColumn()
+{
+    if (m_givingColumn < 0 || m_givingColumn >= cols() || isColumnHidden(m_givingColumn))
+        return;
+    int others = 0;
+    for (int c = 0; c < cols(); ++c) {
+        if (c != m_givingColumn && !isColumnHidden(c))
+            others += columnWidth(c);
+    }
+    const int room = viewport()->width() - others;
+    setColumnWidth(m_givingColumn, std::clamp(room, m_givingWidth / 2, m_givingWidth));
+}
+
+bool FlexGrid::viewportEvent(QEvent* event)
+{
+    // The view narrows when its vertical scroll bar comes, and changes with
+    // the window: the giving column follows.
+    if (event->type() == QEvent::Resize)
+        fitGivingColumn();
+    return QTableWidget::viewportEvent(event);
 }
 
 int FlexGrid::colWidth(int col) const
 {
     if (col < 0 || col >= cols() || isColumnHidden(col))
         return 0;
-    return pixelsToTwips(columnWidth(col));
+    // The giving column's width is the one it was given, whatever it shows.
+    return pixelsToTwips(col == m_givingColumn ? m_givingWidth : columnWidth(col));
 }
 
 void FlexGrid::setColAlignment(int col, int code)

@@ -41,6 +41,11 @@ public:
 
     void setColWidth(int col, int twips);
     int colWidth(int col) const;
+    // The column gives up width, down to half of what it was set to, so that
+    // the other columns show whole across the grid's view (a long title
+    // column next to the figures a clerk checks). Its colWidth stays the
+    // width it was set to.
+    void setGivingColumn(int col);
     void setColAlignment(int col, int code);
     int colAlignment(int col) const;
     // The header row's height as a multiple of the standard row height.
@@ -56,14 +61,20 @@ signals:
     void rowSelected(int row);
     void cellEdited(int row, int col, const QString& text);
 
+protected:
+    bool viewportEvent(QEvent* event) override;
+
 private:
     QTableWidgetItem* cell(int row, int col);
+    void fitGivingColumn();
     void applyAlignment(int col);
 
     QList<int> m_alignment;
     QList<bool> m_editable;
     bool m_filling = false;
     int m_reportedRow = -1;
+    int m_givingColumn = -1;
+    int m_givingWidth = 0;
 };
 
 // Lays out a grid's columns from a flat list of (caption, width in twips,

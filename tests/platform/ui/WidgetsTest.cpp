@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -106,6 +107,41 @@ TEST(FlexGridTest, ReportsTheUsersRowAndEditsOnlyEditableColumns)
     ASSERT_EQ(edited.count(), 1);
     EXPECT_EQ(edited.at(0).at(0).toInt(), 1);
     EXPECT_EQ(edited.at(0).at(2).toString(), QStringLiteral("4"));
+}
+
+// The giving column narrows, down to half its set width, so that the other
+// columns show whole; when the view narrows further (a vertical scroll bar,
+// a smaller window) the grid scrolls sideways instead.
+TEST(FlexGridTest, TheGivingColumnMakesRoomForTheOthers)
+{
+    ui::FlexGrid grid;
+    // 60 + 300 + 90 + 90 pixels at 96 dpi.
+    ui::setGridHeader(grid, {QStringLiteral("ID"), 0, 1, QStringLiteral("Code"), 900, 4, QStringLiteral("Title"),
+                             4500, 1, QStringLiteral("Qty"), 1350, 4, QStringLiteral("Net"), 1350, 7});
+    grid.setGivingColumn(2);
+    const auto others = [&grid] { return grid.columnWidth(1) + grid.columnWidth(3) + grid.columnWidth(4); };
+    grid.show();
+
+    const struct {
+        int viewWidth;
+        int title;
+    } cases[] = {{600, 300}, {500, 500 - 240}, {390, 150}, {300, 150}};
+    for (const auto& c : cases) {
+        grid.resize(c.viewWidth + 2 * grid.frameWidth(), 200);
+        QApplication::processEvents();
+        SCOPED_TRACE(c.viewWidth);
+        EXPECT_EQ(grid.columnWidth(2), c.title);
+    }
+
+    // Rows enough for a vertical scroll bar: the view narrows and the title
+    // gives the room up, the other columns still whole.
+    grid.resize(500 + 2 * grid.frameWidth(), 120);
+    for (int i = 1; i <= 30; ++i)
+        grid.addItem(QStringLiteral("%1\t%1\tItem %1\t1\t10").arg(i));
+    QApplication::processEvents();
+    ASSERT_TRUE(grid.verticalScrollBar()->isVisible());
+    EXPECT_EQ(grid.columnWidth(2) + others(), grid.viewport()->width());
+    EXPECT_EQ(grid.columnWidth(1), 60) << "the other columns keep their widths";
 }
 
 // --- DataCombo ---
