@@ -247,8 +247,10 @@ void FlexGrid::fitGivingColumn()
         if (c != m_givingColumn && !isColumnHidden(c))
             others += columnWidth(c);
     }
+    // Where even half would not do, the grid scrolls sideways and the column
+    // keeps its whole width.
     const int room = viewport()->width() - others;
-    setColumnWidth(m_givingColumn, std::clamp(room, m_givingWidth / 2, m_givingWidth));
+    setColumnWidth(m_givingColumn, room >= m_givingWidth / 2 ? std::min(room, m_givingWidth) : m_givingWidth);
 }
 
 bool FlexGrid::viewportEvent(QEvent* event)

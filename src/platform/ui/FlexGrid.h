@@ -43,8 +43,9 @@ public:
     int colWidth(int col) const;
     // The column gives up width, down to half of what it was set to, so that
     // the other columns show whole across the grid's view (a long title
-    // column next to the figures a clerk checks). Its colWidth stays the
-    // width it was set to.
+    // column next to the figures a clerk checks); where half would not do,
+    // it keeps its width and the grid scrolls sideways. Its colWidth stays
+    // the width it was set to.
     void setGivingColumn(int col);
     void setColAlignment(int col, int code);
     int colAlignment(int col) const;

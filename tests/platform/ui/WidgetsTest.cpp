@@ -110,8 +110,8 @@ TEST(FlexGridTest, ReportsTheUsersRowAndEditsOnlyEditableColumns)
 }
 
 // The giving column narrows, down to half its set width, so that the other
-// columns show whole; when the view narrows further (a vertical scroll bar,
-// a smaller window) the grid scrolls sideways instead.
+// columns show whole, also when a vertical scroll bar narrows the view; where
+// half would not do, it keeps its width and the grid scrolls sideways.
 TEST(FlexGridTest, TheGivingColumnMakesRoomForTheOthers)
 {
     ui::FlexGrid grid;
@@ -125,7 +125,7 @@ TEST(FlexGridTest, TheGivingColumnMakesRoomForTheOthers)
     const struct {
         int viewWidth;
         int title;
-    } cases[] = {{600, 300}, {500, 500 - 240}, {390, 150}, {300, 150}};
+    } cases[] = {{600, 300}, {500, 500 - 240}, {390, 150}, {389, 300}, {300, 300}};
     for (const auto& c : cases) {
         grid.resize(c.viewWidth + 2 * grid.frameWidth(), 200);
         QApplication::processEvents();
