@@ -147,6 +147,13 @@ bool scopeChanged(db::Connection& connection, const CodeTitleTable& table, qint6
     return false;
 }
 
+// The caption a refusal gives a column: the screen's, else the column's name.
+QString columnCaption(const CodeTitleTable& table, const QString& column)
+{
+    const QString caption = table.captions.value(column);
+    return caption.isEmpty() ? column : caption;
+}
+
 } // namespace
 
 QString recordQuery(const CodeTitleTable& table)
@@ -197,11 +204,7 @@ qint64 nextCode(db::Connection& connection, const CodeTitleTable& table)
     return highest.isNull() ? 1 : highest.toLongLong() + 1;
 }
 
-QString codeCaption(const CodeTitleTable& table)
-{
-    const QString caption = table.captions.value(table.code);
-    return caption.isEmpty() ? table.code : caption;
-}
+QString codeCaption(const CodeTitleTable& table) { return columnCaption(table, table.code); }
 
 std::optional<common::TextRefusal> nextCodeRefusal(const CodeTitleTable& table, qint64 next)
 {
@@ -224,13 +227,9 @@ std::optional<common::TextRefusal> checkRecordTexts(const CodeTitleTable& table,
     }
     if (auto refusal = common::checkTexts(fields))
         return refusal;
-    const auto captionOf = [&](const QString& column) {
-        const QString caption = table.captions.value(column);
-        return caption.isEmpty() ? column : caption;
-    };
     // An update writes the code as entered; a new row takes the next one.
     if (record.id != 0 && !table.keyIsCode) {
-        if (auto refusal = common::codeRefusal(record.code, captionOf(table.code), table.codeLimit))
+        if (auto refusal = common::codeRefusal(record.code, codeCaption(table), table.codeLimit))
             return common::TextRefusal{table.code, *refusal};
     }
     // Figures go through the one rule for figures, whatever the database
@@ -239,7 +238,7 @@ std::optional<common::TextRefusal> checkRecordTexts(const CodeTitleTable& table,
         const QVariant value = record.extras.value(column);
         if (value.typeId() != QMetaType::Double && value.typeId() != QMetaType::Float)
             continue;
-        if (auto refusal = common::figureRefusal(value.toDouble(), captionOf(column)))
+        if (auto refusal = common::figureRefusal(value.toDouble(), columnCaption(table, column)))
             return common::TextRefusal{column, *refusal};
     }
     return std::nullopt;

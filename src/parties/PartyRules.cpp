@@ -4,9 +4,9 @@
 #include "accounts/AccountsError.h"
 #include "platform/db/Connection.h"
 #include "settings/AppSettings.h"
+#include "settings/NewDatabaseSeed.h"
 
 #include <limits>
-#include "settings/NewDatabaseSeed.h"
 
 namespace orvex::parties {
 

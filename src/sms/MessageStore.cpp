@@ -102,7 +102,7 @@ void recordImmediate(db::Connection& connection, const QString& fromNo, const QS
 {
     // The row holds exactly the text that went: never cut, never trimmed.
     if (!fitsMessage(body))
-        throw db::DbError(messageTooLongText());
+        throw db::DbError(settings::messageTooLongText());
     const QDateTime now = QDateTime::currentDateTime();
     connection.exec(QStringLiteral("INSERT INTO ComRecords (FromNo, ToNo, Body, ComTime, SentTime, HostName, IsSMS,"
                                    " IsProcessed, IsFailed) VALUES (?, ?, ?, ?, ?, ?, 1, ?, ?)"),

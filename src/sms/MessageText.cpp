@@ -27,8 +27,6 @@ std::optional<QString> outgoingMessage(const QString& boxText, bool trimmed)
     return text;
 }
 
-bool fitsMessage(const QString& text) { return sentLength(text) <= settings::MessageBodyLength; }
-
-QString messageTooLongText() { return settings::messageTooLongText(); }
+bool fitsMessage(const QString& text) { return outgoingMessage(text).has_value(); }
 
 } // namespace orvex::sms

@@ -20,11 +20,9 @@ qsizetype sentLength(const QString& boxText);
 // The one rule of every route that sends or queues a message: the text that
 // goes to the modem and into the row, exactly (messageText(), trimmed at both
 // ends when asked); none when it is longer than the queue holds, and then
-// nothing may be sent or stored (messageTooLongText() says why).
+// nothing may be sent or stored (settings::messageTooLongText() says why).
 std::optional<QString> outgoingMessage(const QString& boxText, bool trimmed = false);
 // True when a text, as it is sent, fits in a row.
 bool fitsMessage(const QString& text);
-// "A message holds at most 500 characters."
-QString messageTooLongText();
 
 } // namespace orvex::sms

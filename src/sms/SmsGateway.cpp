@@ -69,8 +69,11 @@ void SmsGateway::sendNow(const QString& toNo, const QString& text, std::function
     // A text the row could not hold whole is not sent: what is recorded is
     // always what went.
     if (!fitsMessage(text)) {
-        if (done)
-            done(modem::SendResult{});   // refused: nothing written to the modem
+        if (done) {
+            modem::SendResult refused;
+            refused.outcome = modem::SendResult::Refused;   // nothing written to the modem
+            done(refused);
+        }
         return;
     }
     const int generation = m_generation;

@@ -98,7 +98,7 @@ std::optional<QString> checkedMessage(ui::MultiLineEdit* box, bool trimmed)
 {
     std::optional<QString> text = outgoingMessage(box->toPlainText(), trimmed);
     if (!text) {
-        ui::messages().info(messageTooLongText());
+        ui::messages().info(settings::messageTooLongText());
         box->setFocus();
     }
     return text;

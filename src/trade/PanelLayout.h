@@ -25,7 +25,6 @@ public:
     // controls side by side. A cell with stretch takes the row's spare room,
     // and in it the control that grows (none: the first).
     void add(QLabel* caption, const QList<QWidget*>& controls, int stretch = 0, QWidget* grows = nullptr);
-    bool isEmpty() const { return m_column == 0; }
 
 private:
     QGridLayout* m_grid;
