@@ -7,6 +7,7 @@
 #include "ScreenDriver.h"
 #include "ScriptedMessages.h"
 #include "SignedInAdministrator.h"
+#include "VisibleFocus.h"
 
 #include "accounts/AccountsScreens.h"
 #include "accounts/OpeningBalances.h"
@@ -67,16 +68,7 @@ protected:
     {
         QTest::keyClick(m_host->main().windowHandle(), key, modifiers);
     }
-    void typeKeys(const QString& text)
-    {
-        for (const QChar c : text)
-            QTest::keyClick(m_host->main().windowHandle(), c.toLatin1());
-    }
-    static QString focused()
-    {
-        QWidget* w = QApplication::focusWidget();
-        return w ? ui::controlOf(w)->objectName() : QString();
-    }
+    void typeKeys(const QString& text) { typeOnWindow(m_host->main().windowHandle(), text); }
     void tabTo(const QString& name)
     {
         for (int i = 0; i < 20 && focused() != name; ++i)

@@ -5,6 +5,7 @@
 #include "DbTest.h"
 #include "MenuHost.h"
 #include "SignedInAdministrator.h"
+#include "VisibleFocus.h"
 
 #include "platform/ui/FocusMovement.h"
 #include "platform/ui/RecordEntryScreen.h"
@@ -63,11 +64,6 @@ protected:
     {
         key(k, Qt::AltModifier);
         waitForButtonClick();
-    }
-    static QString focused()
-    {
-        QWidget* w = QApplication::focusWidget();
-        return w ? ui::controlOf(w)->objectName() : QString();
     }
 
     std::unique_ptr<MenuHost> m_host;

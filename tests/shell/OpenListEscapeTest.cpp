@@ -7,6 +7,7 @@
 #include "MenuHost.h"
 #include "ScriptedMessages.h"
 #include "SignedInAdministrator.h"
+#include "VisibleFocus.h"
 
 #include "platform/ui/FocusMovement.h"
 #include "platform/ui/RecordEntryScreen.h"
@@ -55,11 +56,6 @@ protected:
         QTest::keyClick(window, k, mods);
         if (m_bus)
             m_bus->answerHeldKeys();
-    }
-    static QString focused()
-    {
-        QWidget* w = QApplication::focusWidget();
-        return w ? ui::controlOf(w)->objectName() : QString();
     }
     void tabTo(const QString& name)
     {

@@ -68,11 +68,6 @@ protected:
         return m_scroll ? screen : nullptr;
     }
 
-    static QString focused()
-    {
-        QWidget* w = QApplication::focusWidget();
-        return w ? ui::controlOf(w)->objectName() : QString();
-    }
 
     // Where `rect` (in the viewport's coordinates) is not in sight; empty when
     // it is whole in the viewport. A control longer than the view shows from

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "VisibleFocus.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QPlainTextEdit>
@@ -9,13 +11,6 @@
 #include <gtest/gtest.h>
 
 namespace orvex::test {
-
-// Types text as a keyboard does, each key to the window.
-inline void typeOnWindow(QWindow* window, const QString& text)
-{
-    for (const QChar c : text)
-        QTest::keyClick(window, c.toLatin1());
-}
 
 // A composer's message box at its limit of 500 characters as sent, worked by
 // keys sent to the window as a keyboard sends them: a key or the part of a

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ui/FocusMovement.h"
+
 #include <QApplication>
 #include <QImage>
 #include <QString>
@@ -28,6 +30,21 @@ inline void keyToWindow(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifie
         QTest::keyClick(window, Qt::Key(key), modifiers);
     else if (focus)
         QTest::keyClick(focus, Qt::Key(key), modifiers);
+}
+
+// Text typed as a keyboard types it, each key to the window.
+inline void typeOnWindow(QWindow* window, const QString& text)
+{
+    for (const QChar c : text)
+        QTest::keyClick(window, c.toLatin1());
+}
+
+// The name of the control that has the focus (a chooser for its line edit);
+// empty when none has it.
+inline QString focused()
+{
+    QWidget* w = QApplication::focusWidget();
+    return w ? ui::controlOf(w)->objectName() : QString();
 }
 
 // How the control draws itself, without the controls inside it: a focus
