@@ -6,6 +6,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFile>
+#include <QRegularExpression>
 #include <QSocketNotifier>
 #include <QTextStream>
 
@@ -52,8 +53,9 @@ const char* kHelp =
     "delay <ms>                every reply after ms\n"
     "chunk <bytes> <ms>        replies cut into chunks (0 0: whole)\n"
     "fail <stage> <fault> [times]\n"
-    "    stage: command cmgs text cmgl cmgr cmgd setup\n"
+    "    stage: command cmgs text cmgl cmgr cmgd cimi setup\n"
     "    fault: silent | error | cms N | garbage TEXT | drop | slow MS\n"
+    "imsi <digits>|none        the SIM's identity AT+CIMI gives (none: ERROR)\n"
     "garbage <text>            writes the text to the line now\n"
     "drop                      closes the line (a pulled modem)\n"
     "list                      the messages on the SIM\n"
@@ -67,7 +69,7 @@ std::optional<ModemSimulator::Stage> stageNamed(const QString& name)
         {QStringLiteral("command"), ModemSimulator::Stage::Command}, {QStringLiteral("cmgs"), ModemSimulator::Stage::Cmgs},
         {QStringLiteral("text"), ModemSimulator::Stage::Text},       {QStringLiteral("cmgl"), ModemSimulator::Stage::Cmgl},
         {QStringLiteral("cmgd"), ModemSimulator::Stage::Cmgd},       {QStringLiteral("setup"), ModemSimulator::Stage::SetUp},
-        {QStringLiteral("cmgr"), ModemSimulator::Stage::Cmgr},
+        {QStringLiteral("cmgr"), ModemSimulator::Stage::Cmgr},       {QStringLiteral("cimi"), ModemSimulator::Stage::Cimi},
     };
     const auto it = stages.find(name.toLower());
     if (it == stages.end())
@@ -143,6 +145,11 @@ bool runLine(PtyModem& modem, const QString& input)
         ok = ok && ok2;
     } else if (verb == QLatin1String("fail")) {
         ok = failCommand(sim, words);
+    } else if (verb == QLatin1String("imsi") && words.size() == 1) {
+        const QString imsi = words.first().toLower() == QLatin1String("none") ? QString() : words.first();
+        ok = imsi.isEmpty() || QRegularExpression(QStringLiteral("^[0-9]{1,15}\\z")).match(imsi).hasMatch();
+        if (ok)
+            sim.setImsi(imsi);
     } else if (verb == QLatin1String("garbage") && !rest.isEmpty()) {
         sim.inject(rest.toLatin1() + "\r\n");
     } else if (verb == QLatin1String("drop")) {

@@ -69,6 +69,18 @@ void CommandJob::report()
         m_done(m_result);
 }
 
+QString imsiOf(const CommandResult& result)
+{
+    static const QRegularExpression imsi(QStringLiteral("^(?:\\+CIMI: ?)?([0-9]{6,15})\\z"));
+    if (result.outcome != CommandResult::Ok)
+        return {};
+    for (const QString& line : result.information) {
+        if (const QRegularExpressionMatch m = imsi.match(line.trimmed()); m.hasMatch())
+            return m.captured(1);
+    }
+    return {};
+}
+
 // --- SendSmsJob ---
 
 SendSmsJob::SendSmsJob(const QString& number, const QString& text, Done done, TryFailed tryFailed, int maxTries)

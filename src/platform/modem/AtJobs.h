@@ -29,6 +29,8 @@ public:
     // The delete command for a stored message; the index is a number, so
     // nothing else can be written with it.
     static QString deleteCommand(int index) { return QStringLiteral("AT+CMGD=") + QString::number(index); }
+    // Asks for the SIM's own identity, its IMSI (3GPP TS 27.007 +CIMI).
+    static QString imsiCommand() { return QStringLiteral("AT+CIMI"); }
 
 protected:
     void start() override;
@@ -43,6 +45,11 @@ private:
     int m_waitMs;
     CommandResult m_result;
 };
+
+// The IMSI in a reply to AT+CIMI: 6 to 15 digits on a line of their own (a
+// few modems put "+CIMI: " before them), then OK. Empty when the modem gives
+// none: an error, no such line, or no result at all.
+QString imsiOf(const CommandResult& result);
 
 // How a message send ended (one outcome for all its tries).
 struct SendResult {

@@ -270,6 +270,16 @@ void ModemSimulator::runCommand(const QString& line, const QString& upper)
         reply(answer, faulty ? &fault : nullptr);
         return;
     }
+    if (upper.startsWith(QLatin1String("AT+CIMI"))) {
+        const bool faulty = takeFault(Stage::Cimi, fault);
+        QByteArray answer = kError;
+        if (upper == QLatin1String("AT+CIMI=?"))
+            answer = kOk;
+        else if (upper == QLatin1String("AT+CIMI") && !m_imsi.isEmpty())
+            answer = framed(m_imsi) + kOk;
+        reply(answer, faulty ? &fault : nullptr);
+        return;
+    }
     const bool faulty = takeFault(Stage::Command, fault);
     QByteArray answer = kError;
     if (upper == QLatin1String("ATH")) {

@@ -35,6 +35,7 @@ public:
         Cmgl,      // the listing
         Cmgr,      // the reply to AT+CMGR
         Cmgd,      // the reply to AT+CMGD
+        Cimi,      // the reply to AT+CIMI
         SetUp,     // AT, AT+IPR, AT+CNMI, AT+CLIP, AT+CMGF, AT+CSCS, AT&W
     };
     struct Fault {
@@ -132,6 +133,11 @@ public:
     void setTextMode(bool on) { m_textMode = on; }
     void setCharset(const QString& set) { m_charset = set; }
     const QString& charset() const { return m_charset; }
+    // The SIM's identity (IMSI) that AT+CIMI gives, as 3GPP TS 27.007 has
+    // it: the digits on a line of their own, then OK. Empty: a SIM that gives
+    // none (not ready, or no SIM), answered ERROR.
+    void setImsi(const QString& imsi) { m_imsi = imsi; }
+    const QString& imsi() const { return m_imsi; }
     // A text as the line carries it in the current character set, and back.
     QByteArray toLine(const QString& text) const;
     QString fromLine(const QByteArray& bytes) const;
@@ -189,6 +195,7 @@ private:
     int m_cnmiMt = 0;
     int m_rate = 9600;
     QString m_charset = QStringLiteral("IRA");
+    QString m_imsi = QStringLiteral("410011234567890");
     int m_nextReference = 1;
     int m_escapes = 0;
     int m_cancelled = 0;

@@ -95,6 +95,25 @@ TEST_F(ModemSimulatorTest, AnswersTheCommandsOfTheLink)
     EXPECT_EQ(m_sim.commandLog().size(), 12);
 }
 
+// AT+CIMI as 3GPP TS 27.007 has it: the SIM's IMSI on a line of its own,
+// then OK; the test form answers OK; a SIM that gives no identity, and any
+// other form, are refused with ERROR.
+TEST_F(ModemSimulatorTest, GivesTheSimsIdentityOrRefusesIt)
+{
+    EXPECT_EQ(say("AT+CIMI\r"), QByteArray("AT+CIMI\r\r\n410011234567890\r\n\r\nOK\r\n")) << "echo on, as E1";
+    m_sim.setEcho(false);
+    EXPECT_EQ(say("AT+CIMI=?\r"), QByteArray("\r\nOK\r\n"));
+    EXPECT_EQ(say("AT+CIMI?\r"), QByteArray("\r\nERROR\r\n"));
+    m_sim.setImsi(QStringLiteral("410079876543210"));
+    EXPECT_EQ(say("at+cimi\r"), QByteArray("\r\n410079876543210\r\n\r\nOK\r\n"));
+    m_sim.setImsi({});
+    EXPECT_EQ(say("AT+CIMI\r"), QByteArray("\r\nERROR\r\n"));
+    m_sim.setImsi(QStringLiteral("410011234567890"));
+    m_sim.failNext(ModemSimulator::Stage::Cimi, ModemSimulator::Fault::silent());
+    EXPECT_EQ(say("AT+CIMI\r"), QByteArray()) << "a fault on demand";
+    EXPECT_EQ(say("AT+CIMI\r"), QByteArray("\r\n410011234567890\r\n\r\nOK\r\n"));
+}
+
 TEST_F(ModemSimulatorTest, TakesATextUpToCtrlZAndDropsItOnEscape)
 {
     m_sim.setTextMode(true);

@@ -263,6 +263,39 @@ TEST_F(PtyLinkTest, CommandsEndOnTheirOwnResult)
     EXPECT_EQ(command(QStringLiteral("AT")).outcome, modem::CommandResult::Ok) << "the next command is answered";
 }
 
+// The SIM's identity as modems give it, read through the link: an IMSI only
+// from digits on a line of their own before OK; nothing from an error, an OK
+// alone, a line that is no IMSI, or silence.
+TEST_F(PtyLinkTest, TheSimsIdentityIsTakenOnlyFromItsOwnLine)
+{
+    struct Case {
+        const char* name;
+        QByteArray reply;   // in place of the simulator's own answer; empty: its own
+        QString imsi;       // set on the simulator when `reply` is empty
+        QString expected;
+    };
+    const Case cases[] = {
+        {"the digits, then OK", {}, QStringLiteral("410011234567890"), QStringLiteral("410011234567890")},
+        {"a SIM that gives none: ERROR", {}, {}, {}},
+        {"after +CIMI:", "\r\n+CIMI: 410017654321098\r\n\r\nOK\r\n", {}, QStringLiteral("410017654321098")},
+        {"OK alone", "\r\nOK\r\n", {}, {}},
+        {"+CME ERROR", "\r\n+CME ERROR: 10\r\n", {}, {}},
+        {"the digits, then ERROR", "\r\n410011234567890\r\n\r\nERROR\r\n", {}, {}},
+        {"sixteen digits", "\r\n4100112345678901\r\n\r\nOK\r\n", {}, {}},
+        {"a line that is no IMSI", "\r\n+CSQ: 20,99\r\n\r\nOK\r\n", {}, {}},
+        {"silence", "-", {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sim().setImsi(c.imsi);
+        if (c.reply == "-")
+            sim().failNext(Stage::Cimi, Fault::silent());
+        else if (!c.reply.isEmpty())
+            sim().failNext(Stage::Cimi, Fault::garbage(c.reply));
+        EXPECT_EQ(modem::imsiOf(command(modem::CommandJob::imsiCommand())), c.expected);
+    }
+}
+
 // A listing of texts with "OK" lines, commas and line breaks, read in small
 // slow chunks, longer than the 300 characters a display keeps.
 TEST_F(PtyLinkTest, AListingIsReadWholeAcrossSlowChunks)
