@@ -87,6 +87,7 @@ const std::vector<ColumnLength>& columnLengths()
         {"ComLeftOnSim", "FromNo", 21},
         {"ComLeftOnSim", "ModemTime", 19},
         {"ComLeftOnSim", "Body", 500},
+        {"ComLeftOnSim", "Imsi", 15},
         {"AppConfig", "BackupPasswordHash", 255},
         {"SchemaVersion", "Name", 200},
         {"Ports", "PortName", 50},

@@ -12,6 +12,7 @@ namespace orvex::sms {
 // One read of the inbox: what the listing claims, the messages the modem
 // confirmed, and the exchanges still to end before `done`.
 struct InboxReader::Run {
+    SimIdentity sim;
     std::shared_ptr<const modem::ListingClaims> claims;
     qsizetype next = 0;
     QList<modem::ListedMessage> messages;
@@ -33,11 +34,27 @@ void InboxReader::read(std::function<void()> done)
             done();
         return;
     }
+    // The SIM's own identity first: what is noted as left on it is noted
+    // under it, whatever number is typed for the port.
     const int generation = m_generation;
-    m_channel.submit(std::make_unique<modem::ListJob>([this, generation, done](const modem::ListResult& result) {
-        if (generation == m_generation)
-            listed(result, done);
-    }));
+    m_channel.submit(std::make_unique<modem::CommandJob>(
+        modem::CommandJob::imsiCommand(), [this, generation, done](const modem::CommandResult& result) {
+            if (generation != m_generation)
+                return;
+            if (result.outcome == modem::CommandResult::Timeout || result.outcome == modem::CommandResult::Cut) {
+                // A modem that does not answer is not read: its late answer
+                // must not be taken for the listing's.
+                if (done)
+                    done();
+                return;
+            }
+            const SimIdentity sim{modem::imsiOf(result), m_simNo};
+            m_channel.submit(
+                std::make_unique<modem::ListJob>([this, generation, sim, done](const modem::ListResult& listing) {
+                    if (generation == m_generation)
+                        listed(listing, sim, done);
+                }));
+        }));
 }
 
 void InboxReader::finishOne(const std::shared_ptr<Run>& run)
@@ -46,9 +63,10 @@ void InboxReader::finishOne(const std::shared_ptr<Run>& run)
         run->done();
 }
 
-void InboxReader::listed(const modem::ListResult& result, const std::function<void()>& done)
+void InboxReader::listed(const modem::ListResult& result, const SimIdentity& sim, const std::function<void()>& done)
 {
     auto run = std::make_shared<Run>();
+    run->sim = sim;
     run->done = done;
     run->generation = m_generation;
     if (m_channel.ringSeen()) {
@@ -102,7 +120,7 @@ void InboxReader::storeAndDelete(const std::shared_ptr<Run>& run)
     const QList<modem::ListedMessage>& messages = run->messages;
     std::optional<ReceivedStore> store;
     try {
-        store = storeReceived(m_connection, m_simNo, messages);
+        store = storeReceived(m_connection, run->sim, messages);
     } catch (const db::DbError& e) {
         emit failure(e.message());
     }
@@ -111,14 +129,13 @@ void InboxReader::storeAndDelete(const std::shared_ptr<Run>& run)
         // as stored and on the SIM: the next read does not store it again,
         // whatever ends this one (a lost link, the screen closed, the
         // program ended).
-        const QString simNo = m_simNo;
         for (const int index : store->deletable) {
             ++run->pending;
             m_channel.submit(std::make_unique<modem::CommandJob>(
-                modem::CommandJob::deleteCommand(index), [this, run, simNo, index](const modem::CommandResult& result) {
+                modem::CommandJob::deleteCommand(index), [this, run, index](const modem::CommandResult& result) {
                     if (result.outcome == modem::CommandResult::Ok) {
                         try {
-                            forgetLeftOnSim(m_connection, simNo, index);
+                            forgetLeftOnSim(m_connection, run->sim, index);
                         } catch (const db::DbError& e) {
                             emit failure(e.message());
                         }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "LeftOnSim.h"
+
 #include "platform/modem/SmsListing.h"
 
 #include <QObject>
@@ -18,23 +20,28 @@ struct ListResult;
 
 namespace orvex::sms {
 
-// Reads the SIM's messages into "In Box": lists them, hangs up a call that
-// rang meanwhile, reads each listed index again by itself (a text may hold a
-// line that reads as a listed record: only what the modem gives for an index
-// is a message, and an index it holds nothing at is no message), stores every
-// message not stored already in one transaction, and only after the commit
-// deletes from the SIM what is stored (or was empty). What is stored and not
-// confirmed deleted is kept in the database (LeftOnSim.h), so no message is
-// stored twice, across reads, gateways and runs of the program. A listing that fails
-// stores and deletes nothing; a read that times out ends the reads (its late
-// answer must not be taken for the next index's); a message that does not
-// read, or that cannot be stored, stays on the SIM (the log says why) and the
-// others are stored.
+// Reads the SIM's messages into "In Box": asks the SIM for its identity (its
+// IMSI), lists the messages, hangs up a call that rang meanwhile, reads each
+// listed index again by itself (a text may hold a line that reads as a listed
+// record: only what the modem gives for an index is a message, and an index it
+// holds nothing at is no message), stores every message not stored already in
+// one transaction, and only after the commit deletes from the SIM what is
+// stored (or was empty). What is stored and not confirmed deleted is kept in
+// the database under the SIM's identity, or under the typed Sim No when the
+// modem gives none (LeftOnSim.h), so no message is stored twice, across reads,
+// gateways, runs of the program and corrections of the Sim No. A modem that
+// does not answer the identity query, and a listing that fails, store and
+// delete nothing; a read that times out ends the reads (its late answer must
+// not be taken for the next index's); a message that does not read, or that
+// cannot be stored, stays on the SIM (the log says why) and the others are
+// stored.
 class InboxReader final : public QObject {
     Q_OBJECT
 public:
     InboxReader(db::Connection& connection, modem::AtChannel& channel, QObject* parent = nullptr);
 
+    // The number typed for the modem's port: received messages are stored to
+    // it.
     void setSimNumber(const QString& simNo) { m_simNo = simNo; }
 
     // Runs one read on the channel's queue; `done` follows its last exchange
@@ -51,7 +58,7 @@ signals:
 
 private:
     struct Run;
-    void listed(const modem::ListResult& result, const std::function<void()>& done);
+    void listed(const modem::ListResult& result, const SimIdentity& sim, const std::function<void()>& done);
     void readNext(const std::shared_ptr<Run>& run);
     void storeAndDelete(const std::shared_ptr<Run>& run);
     // One exchange of the run has ended; the last one calls its `done`.

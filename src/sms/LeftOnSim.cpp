@@ -21,11 +21,14 @@ QString withoutCrLf(QString text)
 
 } // namespace
 
-QList<modem::ListedMessage> leftOnSim(db::Connection& connection, const QString& simNo)
+QList<modem::ListedMessage> leftOnSim(db::Connection& connection, const SimIdentity& sim)
 {
-    const db::RecordSet rows = connection.query(
-        QStringLiteral("SELECT SimIndex, FromNo, ModemTime, Body FROM ComLeftOnSim WHERE SimNo = ?"),
-        {withoutCrLf(simNo)});
+    const QString select = QStringLiteral("SELECT SimIndex, FromNo, ModemTime, Body FROM ComLeftOnSim WHERE ");
+    const db::RecordSet rows =
+        sim.imsi.isEmpty()
+            ? connection.query(select + QStringLiteral("SimNo = ?"), {withoutCrLf(sim.typedNo)})
+            : connection.query(select + QStringLiteral("Imsi = ? OR (Imsi = '' AND SimNo = ?)"),
+                               {sim.imsi, withoutCrLf(sim.typedNo)});
     QList<modem::ListedMessage> out;
     for (int r = 0; r < rows.recordCount(); ++r) {
         modem::ListedMessage m;
@@ -48,18 +51,34 @@ bool isLeftOnSim(const QList<modem::ListedMessage>& left, const modem::ListedMes
     });
 }
 
-void noteLeftOnSim(db::Connection& connection, const QString& simNo, const modem::ListedMessage& message)
+void noteLeftOnSim(db::Connection& connection, const SimIdentity& sim, const modem::ListedMessage& message)
 {
-    connection.exec(QStringLiteral("INSERT INTO ComLeftOnSim (SimNo, SimIndex, FromNo, ModemTime, Body)"
-                                   " VALUES (?, ?, ?, ?, ?)"),
-                    {withoutCrLf(simNo), message.index, withoutCrLf(message.sender),
+    // No IMSI is an empty text, never NULL (a null QString binds as NULL).
+    const QString imsi = sim.imsi.isEmpty() ? QStringLiteral("") : sim.imsi;
+    connection.exec(QStringLiteral("INSERT INTO ComLeftOnSim (SimNo, Imsi, SimIndex, FromNo, ModemTime, Body)"
+                                   " VALUES (?, ?, ?, ?, ?, ?)"),
+                    {withoutCrLf(sim.typedNo), imsi, message.index, withoutCrLf(message.sender),
                      message.stamp.toString(kTimeFormat), message.text});
 }
 
-void forgetLeftOnSim(db::Connection& connection, const QString& simNo, int index)
+void keepWithSim(db::Connection& connection, const SimIdentity& sim, const modem::ListedMessage& message)
 {
-    connection.exec(QStringLiteral("DELETE FROM ComLeftOnSim WHERE SimNo = ? AND SimIndex = ?"),
-                    {withoutCrLf(simNo), index});
+    if (sim.imsi.isEmpty())
+        return;
+    connection.exec(QStringLiteral("UPDATE ComLeftOnSim SET Imsi = ? WHERE Imsi = '' AND SimNo = ? AND SimIndex = ?"
+                                   " AND FromNo = ? AND ModemTime = ? AND Body = ?"),
+                    {sim.imsi, withoutCrLf(sim.typedNo), message.index, withoutCrLf(message.sender),
+                     message.stamp.toString(kTimeFormat), message.text});
+}
+
+void forgetLeftOnSim(db::Connection& connection, const SimIdentity& sim, int index)
+{
+    if (sim.imsi.isEmpty())
+        connection.exec(QStringLiteral("DELETE FROM ComLeftOnSim WHERE SimNo = ? AND SimIndex = ?"),
+                        {withoutCrLf(sim.typedNo), index});
+    else
+        connection.exec(QStringLiteral("DELETE FROM ComLeftOnSim WHERE Imsi = ? AND SimIndex = ?"),
+                        {sim.imsi, index});
 }
 
 } // namespace orvex::sms

@@ -195,15 +195,20 @@ void deleteAllMessages(db::Connection& connection)
     transaction.commit();
 }
 
-ReceivedStore storeReceived(db::Connection& connection, const QString& simNo,
+ReceivedStore storeReceived(db::Connection& connection, const SimIdentity& sim,
                             const QList<modem::ListedMessage>& messages)
 {
     ReceivedStore out;
-    const QString toNo = withoutCrLf(simNo);
+    const QString toNo = withoutCrLf(sim.typedNo);
     db::Transaction transaction(connection);
-    const QList<modem::ListedMessage> left = leftOnSim(connection, simNo);
+    const QList<modem::ListedMessage> left = leftOnSim(connection, sim);
     for (const modem::ListedMessage& m : messages) {
-        if (m.text.isEmpty() || isLeftOnSim(left, m)) {
+        if (m.text.isEmpty()) {
+            out.deletable << m.index;
+            continue;
+        }
+        if (isLeftOnSim(left, m)) {
+            keepWithSim(connection, sim, m);
             out.deletable << m.index;
             continue;
         }
@@ -216,7 +221,7 @@ ReceivedStore storeReceived(db::Connection& connection, const QString& simNo,
             continue;
         }
         try {
-            noteLeftOnSim(connection, simNo, m);
+            noteLeftOnSim(connection, sim, m);
         } catch (const db::DbError& e) {
             out.kept.append({m.index, e.message()});
             continue;

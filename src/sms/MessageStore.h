@@ -1,5 +1,7 @@
 #pragma once
 
+#include "LeftOnSim.h"
+
 #include "platform/modem/SmsListing.h"
 
 #include <QDate>
@@ -83,14 +85,15 @@ struct ReceivedStore {
     int stored = 0;
     QList<Kept> kept;
 };
-// Stores the messages read from the SIM of `simNo` in one transaction, each
-// read message as a message of its own whatever its text and time (two equal
-// texts at two indexes are two messages). A message stored before and not
-// yet confirmed deleted from the SIM (the same index, sender, time and text;
-// LeftOnSim.h) is not stored again; each message stored now is noted there
-// with its row. A message that cannot be written is kept out and the others
-// are stored; a failure of the transaction itself throws (and stores nothing).
-ReceivedStore storeReceived(db::Connection& connection, const QString& simNo,
+// Stores the messages read from a SIM in one transaction, to its typed
+// number, each read message as a message of its own whatever its text and
+// time (two equal texts at two indexes are two messages). A message stored
+// before and not yet confirmed deleted from that SIM (the same index, sender,
+// time and text; LeftOnSim.h) is not stored again; each message stored now is
+// noted there with its row. A message that cannot be written is kept out and
+// the others are stored; a failure of the transaction itself throws (and
+// stores nothing).
+ReceivedStore storeReceived(db::Connection& connection, const SimIdentity& sim,
                             const QList<modem::ListedMessage>& messages);
 
 } // namespace orvex::sms

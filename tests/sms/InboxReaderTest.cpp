@@ -100,16 +100,25 @@ TEST_P(InboxReaderTest, TheSimLetsGoOnlyOfStoredMessages)
 }
 
 // A listing that fails stores nothing and deletes nothing; the next read
-// takes the message. A set-up step that fails does not stop the set-up.
+// takes the message. So does a modem that does not answer when asked for its
+// SIM's identity: it is not listed (its late answer would be taken for the
+// listing's). A set-up step that fails does not stop the set-up.
 TEST_P(InboxReaderTest, AFailedListingLeavesTheSimAsItIs)
 {
     using Fault = modem::ModemSimulator::Fault;
     using Stage = modem::ModemSimulator::Stage;
-    const std::pair<const char*, Fault> faults[] = {{"silent", Fault::silent()},
-                                                    {"error", Fault::error()},
-                                                    {"garbage", Fault::garbage()},
-                                                    {"line dropped mid-listing", Fault::dropLine()}};
-    for (const auto& [name, fault] : faults) {
+    struct Case {
+        const char* name;
+        Stage stage;
+        Fault fault;
+    };
+    const Case cases[] = {{"silent", Stage::Cmgl, Fault::silent()},
+                          {"error", Stage::Cmgl, Fault::error()},
+                          {"garbage", Stage::Cmgl, Fault::garbage()},
+                          {"line dropped mid-listing", Stage::Cmgl, Fault::dropLine()},
+                          {"no answer to the identity query", Stage::Cimi, Fault::silent()}};
+    const QString listing = QStringLiteral("AT+CMGL=\"ALL\"");
+    for (const auto& [name, stage, fault] : cases) {
         SCOPED_TRACE(name);
         db().exec(QStringLiteral("DELETE FROM ComRecords"));
         m_gateway.reset();
@@ -117,13 +126,17 @@ TEST_P(InboxReaderTest, AFailedListingLeavesTheSimAsItIs)
         makeGateway();
         sim().store({3, QStringLiteral("REC UNREAD"), QStringLiteral("03001234567"), {}, kStamp, QStringLiteral("hello")});
         sim().failNext(Stage::SetUp, Fault::silent());
-        sim().failNext(Stage::Cmgl, fault);
+        sim().failNext(stage, fault);
+        const QString failing = stage == Stage::Cimi ? QStringLiteral("AT+CIMI") : listing;
         ASSERT_TRUE(connectModem());
-        ASSERT_TRUE(waitUntil([&] { return sim().commandLog().contains(QStringLiteral("AT+CMGL=\"ALL\"")); }, 10000));
+        ASSERT_TRUE(waitUntil([&] { return sim().commandLog().contains(failing); }, 10000));
         QTest::qWait(700);
         EXPECT_EQ(sim().commandLog().mid(0, 7), sms::ModemSetup::commands());
         EXPECT_EQ(count(QStringLiteral("IsSMS = 0")), 0);
         EXPECT_EQ(sim().storage().size(), 1);
+        if (stage == Stage::Cimi) {
+            EXPECT_FALSE(sim().commandLog().contains(listing));
+        }
         if (fault.kind == Fault::DropLine)
             continue;
         readInbox();
@@ -299,6 +312,150 @@ TEST_P(InboxReaderTest, NoMessageIsStoredTwiceWhateverEndsItsDelete)
         EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM ComLeftOnSim")).toLongLong(), 0);
         m_gateway.reset();
     }
+}
+
+// Six messages on a SIM, from six senders, all in one second.
+QList<modem::ModemSimulator::Stored> sixMessages()
+{
+    QList<modem::ModemSimulator::Stored> out;
+    for (int index = 1; index <= 6; ++index)
+        out.append({index, QStringLiteral("REC UNREAD"),
+                    QStringLiteral("0300456%1").arg(index, 4, 10, QLatin1Char('0')), {}, kStamp,
+                    QStringLiteral("note %1").arg(index)});
+    return out;
+}
+
+const QString kImsi = QStringLiteral("410011234567890");
+const QString kCorrectedSimNo = QStringLiteral("03002220000");
+
+// The notes of messages stored and not yet deleted from the SIM follow the
+// SIM itself, its IMSI, whatever number is typed for its port: a read cut by
+// a lost link after three messages, the Sim No corrected, the same SIM back:
+// each message is stored once and no note is left. A modem that gives no
+// identity (ERROR to AT+CIMI) is known by the typed number, also when it gave
+// one before the cut.
+TEST_P(InboxReaderTest, TheNotesOfMessagesLeftOnTheSimFollowTheSim)
+{
+    using Fault = modem::ModemSimulator::Fault;
+    using Stage = modem::ModemSimulator::Stage;
+    const QString simNo = QString::fromLatin1(kSim);
+    struct Case {
+        const char* name;
+        QString imsiBefore;   // what AT+CIMI gives before the cut; empty: ERROR
+        QString imsiAfter;    // and once the SIM is back
+        QString simNoAfter;   // the Sim No typed then
+    };
+    const Case cases[] = {
+        {"the SIM gives its IMSI, the Sim No corrected", kImsi, kImsi, kCorrectedSimNo},
+        {"the modem answers ERROR, the Sim No kept", {}, {}, simNo},
+        {"the SIM gives its IMSI, then ERROR when it is back, the Sim No kept", kImsi, {}, simNo},
+    };
+    const QList<modem::ModemSimulator::Stored> messages = sixMessages();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        db().exec(QStringLiteral("DELETE FROM ComRecords"));
+        db().exec(QStringLiteral("DELETE FROM ComLeftOnSim"));
+        m_gateway.reset();
+        m_modem = std::make_unique<modem::PtyModem>();
+        makeGateway();
+        sim().setImsi(c.imsiBefore);
+        for (const auto& m : messages)
+            sim().store(m);
+        int reads = 0;
+        QObject::connect(&sim(), &modem::ModemSimulator::commandReceived, &sim(), [this, &reads](const QString& line) {
+            if (line.startsWith(QLatin1String("AT+CMGR=")) && ++reads == 4)
+                sim().failNext(Stage::Cmgr, Fault::dropLine());
+        });
+        ASSERT_TRUE(connectModem());
+        ASSERT_TRUE(waitUntil([&] { return count(QStringLiteral("IsSMS = 0")) == 3; }, 10000))
+            << sim().commandLog().join(QLatin1Char(',')).toStdString();
+        ASSERT_TRUE(waitUntil([&] { return !m_gateway->isOpen(); }, 5000));
+        QTest::qWait(200);
+        ASSERT_EQ(sim().storage().size(), 6) << "nothing deleted before the cut";
+
+        // The same SIM in a modem that answers again, under the Sim No typed now.
+        const QList<modem::ModemSimulator::Stored> onSim = sim().storage();
+        m_gateway.reset();
+        m_modem = std::make_unique<modem::PtyModem>();
+        sim().setImsi(c.imsiAfter);
+        for (const auto& m : onSim)
+            sim().store(m);
+        m_gateway = std::make_unique<sms::SmsGateway>(db(), shortTimings());
+        m_gateway->setFromNumber(c.simNoAfter);
+        m_gateway->setSimNumber(c.simNoAfter);
+        ASSERT_TRUE(connectModem());
+        ASSERT_TRUE(waitUntil([&] { return m_gateway->outbox().isTicking(); }, 10000));
+        QTest::qWait(200);
+
+        QStringList expected;
+        for (const auto& m : messages)
+            expected << m.number + QLatin1Char('>') + (m.index <= 3 ? simNo : c.simNoAfter) + QLatin1Char('|') + m.text;
+        const qint64 stored = count(QStringLiteral("IsSMS = 0"));
+        const qint64 notes = db().scalar(QStringLiteral("SELECT COUNT(*) FROM ComLeftOnSim")).toLongLong();
+        std::cout << "[ counts   ] " << c.name << ": on the SIM 6, stored 3 before the cut; then stored " << stored
+                  << ", duplicated " << stored - 6 << ", left on the SIM " << sim().storage().size() << ", notes left "
+                  << notes << std::endl;
+        EXPECT_EQ(inBox(), expected);
+        EXPECT_TRUE(sim().storage().isEmpty()) << sim().storage().size() << " left on the SIM";
+        EXPECT_EQ(notes, 0);
+        m_gateway.reset();
+    }
+}
+
+// Notes written while they were kept under the typed Sim No alone (by an
+// earlier version, with no IMSI) still keep their messages from being stored
+// twice, and once read from a SIM that gives its IMSI they follow it: every
+// delete refused, the Sim No corrected, the same SIM read again: each
+// message is stored once and no note is left.
+TEST_P(InboxReaderTest, NotesKeptUnderTheTypedNumberAreHonoured)
+{
+    using Fault = modem::ModemSimulator::Fault;
+    using Stage = modem::ModemSimulator::Stage;
+    const QString simNo = QString::fromLatin1(kSim);
+    const QList<modem::ModemSimulator::Stored> messages = sixMessages();
+    for (const auto& m : messages)
+        sim().store(m);
+    // The first two were stored before, and their deletes never confirmed.
+    const QDateTime stamp(QDate(2026, 12, 17), QTime(9, 5, 0));
+    for (const auto& m : messages.mid(0, 2)) {
+        ASSERT_TRUE(settings::queueMessage(db(), m.number, simNo, m.text, stamp, true));
+        db().exec(QStringLiteral("INSERT INTO ComLeftOnSim (SimNo, SimIndex, FromNo, ModemTime, Body)"
+                                 " VALUES (?, ?, ?, ?, ?)"),
+                  {simNo, m.index, m.number, QStringLiteral("2026-12-17 09:05:00"), m.text});
+    }
+
+    makeGateway();
+    sim().setImsi(kImsi);
+    sim().failNext(Stage::Cmgd, Fault::error(), 6);
+    ASSERT_TRUE(connectModem());
+    ASSERT_TRUE(waitUntil([&] { return m_gateway->outbox().isTicking(); }, 10000));
+    QTest::qWait(200);
+    EXPECT_EQ(count(QStringLiteral("IsSMS = 0")), 6);
+    ASSERT_EQ(sim().storage().size(), 6) << "every delete refused";
+
+    const QList<modem::ModemSimulator::Stored> onSim = sim().storage();
+    m_gateway.reset();
+    m_modem = std::make_unique<modem::PtyModem>();
+    sim().setImsi(kImsi);
+    for (const auto& m : onSim)
+        sim().store(m);
+    m_gateway = std::make_unique<sms::SmsGateway>(db(), shortTimings());
+    m_gateway->setFromNumber(kCorrectedSimNo);
+    m_gateway->setSimNumber(kCorrectedSimNo);
+    ASSERT_TRUE(connectModem());
+    ASSERT_TRUE(waitUntil([&] { return m_gateway->outbox().isTicking(); }, 10000));
+    QTest::qWait(200);
+
+    QStringList expected;
+    for (const auto& m : messages)
+        expected << m.number + QLatin1Char('>') + simNo + QLatin1Char('|') + m.text;
+    const qint64 notes = db().scalar(QStringLiteral("SELECT COUNT(*) FROM ComLeftOnSim")).toLongLong();
+    std::cout << "[ counts   ] 2 noted under the typed number, 6 on the SIM, deletes refused, Sim No corrected: stored "
+              << count(QStringLiteral("IsSMS = 0")) << ", left on the SIM " << sim().storage().size() << ", notes left "
+              << notes << std::endl;
+    EXPECT_EQ(inBox(), expected);
+    EXPECT_TRUE(sim().storage().isEmpty()) << sim().storage().size() << " left on the SIM";
+    EXPECT_EQ(notes, 0);
 }
 
 // A call that rang during the listing is hung up after it.
