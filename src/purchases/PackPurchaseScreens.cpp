@@ -23,7 +23,9 @@ ScreenConfig withPackLines(ScreenConfig c, const QString& objectName, const QStr
     e.looseRate = {QStringLiteral("txt_Rate"), QStringLiteral("Lose Rate"), true};
     e.packCostBoxes = false;
     c.totals.cashCaption = QStringLiteral("Cash Paid");
-    c.totals.cashTabStop = true;
+    // Only the typed boxes are tab stops.
+    c.totals.noTabStops = {TotalsBox::Count, TotalsBox::Amount, TotalsBox::Tax,    TotalsBox::Gross,
+                           TotalsBox::ItemDiscount, TotalsBox::Net, TotalsBox::Balance};
     c.store.entryModel = EntryModel::PurchasePack;
     return c;
 }

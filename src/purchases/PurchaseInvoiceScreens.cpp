@@ -14,9 +14,11 @@ ScreenConfig purchaseInvoice()
 {
     ScreenConfig c = purchaseScreen(QStringLiteral("frm_PurchaseInvoice"), QStringLiteral(" Purchase Invoice"),
                                     QStringLiteral("Purchase Invoice"), DocKindId::PurchaseInvoice);
-    // Out of the tab order, the cash box is reached by its access key.
+    // Out of the tab order, the cash box is reached by its access key; the
+    // tax and item discount sums are visited after Close.
     c.totals.cashCaption = QStringLiteral("Cash &Paid :");
-    c.totals.cashTabStop = false;
+    c.totals.noTabStops = {TotalsBox::Count, TotalsBox::Amount, TotalsBox::Gross, TotalsBox::Net, TotalsBox::Cash};
+    c.totals.afterCommands = {TotalsBox::Tax, TotalsBox::ItemDiscount};
     c.store.entryModel = EntryModel::PurchaseStd;
     c.store.rates = RatePolicy::UnitRate;
     return c;
@@ -35,6 +37,7 @@ ScreenConfig fatPurchaseInvoice()
                            ui::LeftMove::ForwardThenUp};
     c.totals.sums.count = QStringLiteral("txt_TotalItems");
     c.totals.cashCaption = QStringLiteral("Cash Paid :");
+    c.totals.afterCommands = {TotalsBox::Tax, TotalsBox::ItemDiscount};
     c.store.entryModel = EntryModel::PurchaseFat;
     c.store.rates = RatePolicy::UnitRate;
     return c;

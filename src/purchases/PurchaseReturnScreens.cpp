@@ -16,6 +16,7 @@ ScreenConfig purchaseReturn()
     c.texts.editValidation = QStringLiteral("Please Select The Proper Record.");
     HeaderConfig& h = c.header;
     h.focusOrder << QStringLiteral("txt_SVNo") << QStringLiteral("Cmd_GoSV");
+    h.rows.back() << QStringLiteral("txt_SVNo");
     h.newFocus = QStringLiteral("txt_SVNo");
     h.newFocusPreset = h.newFocus;
     SourceConfig source;

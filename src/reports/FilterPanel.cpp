@@ -42,6 +42,28 @@ FilterPanel::FilterPanel(db::Connection& connection, const ReportScreenConfig& c
         build(entry);
 }
 
+void FilterPanel::widenCodeBoxes()
+{
+    for (QLineEdit* box : {m_accountNo, m_billNo, m_itemCode, m_batch}) {
+        if (!box)
+            continue;
+        const int more = ui::widthForPlaces(box, ui::codePlaces(box)) - box->width();
+        if (more <= 0)
+            continue;
+        // Every control standing right of the box, captions and buttons
+        // included, moves over by as much as the box grows: the columns
+        // keep their order and stay apart.
+        for (QWidget* w : m_frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (w != box && w->x() > box->geometry().right())
+                w->move(w->x() + more, w->y());
+        }
+        box->resize(box->width() + more, box->height());
+        for (QLabel* label : m_frame->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+            if (label->buddy() == box)
+                label->resize(box->width(), label->height());
+    }
+}
+
 QWidget* FilterPanel::place(QWidget* control, const Placement& at)
 {
     control->setParent(m_frame);

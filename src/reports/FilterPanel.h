@@ -44,6 +44,10 @@ public:
 
     // The filter controls in the configuration's order.
     const QList<QWidget*>& focusOrder() const { return m_order; }
+    // Once every control of the frame is placed: a box that takes a code
+    // grows to show the code it takes whole, up to thirteen places, and
+    // what stands right of it moves over.
+    void widenCodeBoxes();
     // Enter in the account box goes to the list or to this control.
     void connectEnter(ui::EnterMovesFocus* enter, QWidget* show);
 

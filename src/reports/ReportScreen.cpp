@@ -115,6 +115,7 @@ void ReportScreen::build()
     m_close->setGeometry(px(10665), px(765), px(885), px(375));
     for (QPushButton* b : {m_show, m_close})
         b->setAutoDefault(false);
+    m_panel->widenCodeBoxes();
     ui::clickAtOnceOnAccessKey(m_show);
 
     m_viewer = new report::ReportViewerControl(this);

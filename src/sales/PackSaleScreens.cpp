@@ -52,11 +52,16 @@ ScreenConfig saleInvoice2()
     c.entry.columnWidths = {{LineRole::Code, 1635}, {LineRole::Title, 4110}, {LineRole::Batch, 1260},
                             {LineRole::Expiry, 0}};
     c.totals.rules.cash = CashBox::CappedAtNet;
+    c.totals.noTabStops = {TotalsBox::Count, TotalsBox::Amount, TotalsBox::Tax,    TotalsBox::Gross,
+                           TotalsBox::ItemDiscount, TotalsBox::Net, TotalsBox::Balance};
     c.print.wideZoom = 150;
     c.print.fixedZoom = true;
     c.print.hideCompanyName = QStringLiteral("Chk_AutoHideCompanyName");
     c.print.hideCompanyCaption = QStringLiteral("Hide CO");
     c.print.hideRateOption = true;
+    c.print.optionOrder = {QStringLiteral("chk_AutoPrint"), QStringLiteral("Chk_HidePrvsBalance"),
+                           QStringLiteral("Chk_AutoHideCompanyName"), QStringLiteral("Chk_HideRate"),
+                           QStringLiteral("cbo_PrintStyle"), QStringLiteral("cmd_Close")};
     c.print.slipPackRate = true;
     c.stock = StockTest::OnOutgoing;
     return c;
@@ -70,6 +75,7 @@ ScreenConfig saleReturn2()
                                 QStringLiteral("Sale Return Invoice"), DocKindId::SaleReturn);
     HeaderConfig& h = c.header;
     h.focusOrder << QStringLiteral("txt_SVNo") << QStringLiteral("Cmd_GoSV");
+    h.rows.back() << QStringLiteral("txt_SVNo");
     h.newFocusPreset = QStringLiteral("txt_ItemCode");
     h.newFocus = QStringLiteral("txt_SVNo");
     SourceConfig source;

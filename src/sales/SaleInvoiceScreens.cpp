@@ -34,6 +34,8 @@ ScreenConfig saleInvoice4()
     c.entry.costHintPrefix = QStringLiteral("Net Total : ");
     c.totals.rules.policy = TotalsPolicy::SaleNetSum;
     c.totals.rules.cash = CashBox::Hidden;
+    // Shown under the sums, visited after Close.
+    c.totals.afterCommands = {TotalsBox::NetSum};
     SumBoxes& sums = c.totals.sums;
     sums.count = QStringLiteral("txt_SUMQty");
     sums.countCaption = QStringLiteral("Total Items");
@@ -71,6 +73,10 @@ trade::ScreenConfig saleInvoice()
                     QStringLiteral("txt_AccountNo"), QStringLiteral("dbc_Account"),   QStringLiteral("txt_Remarks"),
                     QStringLiteral("dbc_BookedBy"),  QStringLiteral("dbc_DeliveredBy"), QStringLiteral("txt_BillNo"),
                     QStringLiteral("dbc_Trans")};
+    h.rows = {{QStringLiteral("dtp_Date"), QStringLiteral("txt_VNo"), QStringLiteral("txt_AccountNo"),
+               QStringLiteral("lbl_Balance"), QStringLiteral("lbl_Lisc")},
+              {QStringLiteral("txt_Remarks"), QStringLiteral("dbc_BookedBy"), QStringLiteral("dbc_DeliveredBy"),
+               QStringLiteral("txt_BillNo"), QStringLiteral("dbc_Trans")}};
     h.focusAfterPartyLookup = QStringLiteral("dbc_BookedBy");
     h.newFocusPreset = QStringLiteral("txt_ItemCode");
     h.newFocus = QStringLiteral("txt_AccountNo");
@@ -133,6 +139,10 @@ trade::ScreenConfig walkInInvoice(const QString& objectName, const QString& head
                     QStringLiteral("dtp_Date"),         QStringLiteral("txt_BillNo"),
                     QStringLiteral("txt_CustomerName"), QStringLiteral("txt_FatherName"),
                     QStringLiteral("dbc_Cat")};
+    h.rows = {{QStringLiteral("txt_VNo"), QStringLiteral("txt_AccountNo"), QStringLiteral("dbc_Account"),
+               QStringLiteral("lbl_Balance"), QStringLiteral("dbc_BookedBy"), QStringLiteral("dbc_DeliveredBy")},
+              {QStringLiteral("dtp_Date"), QStringLiteral("txt_BillNo"), QStringLiteral("txt_CustomerName"),
+               QStringLiteral("lbl_Lisc"), QStringLiteral("txt_FatherName"), QStringLiteral("dbc_Cat")}};
     h.focusAfterPartyLookup = QStringLiteral("dtp_Date");
     h.newFocusPreset = QStringLiteral("dtp_Date");
     h.newFocus = QStringLiteral("txt_AccountNo");
@@ -149,6 +159,11 @@ trade::ScreenConfig walkInInvoice(const QString& objectName, const QString& head
     c.totals.addLessVisible = false;
     c.totals.banknote = true;
     c.totals.invDiscFilter = BoxFilter::PointTolerant;
+    // The item discount stands above the invoice discount it is taken before.
+    c.totals.order = {TotalsBox::Count, TotalsBox::Amount,       TotalsBox::NetSum,     TotalsBox::Expense,
+                      TotalsBox::Tax,   TotalsBox::Gross,        TotalsBox::AddLess,    TotalsBox::ItemDiscount,
+                      TotalsBox::InvPercent, TotalsBox::InvAmount, TotalsBox::Net,      TotalsBox::Cash,
+                      TotalsBox::Currency};
 
     PrintConfig& p = c.print;
     p.family = PrintFamily::Sales7;

@@ -35,6 +35,9 @@ ScreenConfig saleOrder()
     h.focusOrder = {QStringLiteral("txt_VNo"),       QStringLiteral("cmd_GO"),      QStringLiteral("dtp_Date"),
                     QStringLiteral("txt_AccountNo"), QStringLiteral("dbc_Account"), QStringLiteral("dbc_BookedBy"),
                     QStringLiteral("txt_Remarks")};
+    h.rows = {{QStringLiteral("txt_VNo"), QStringLiteral("dtp_Date"), QStringLiteral("txt_AccountNo"),
+               QStringLiteral("lbl_Balance"), QStringLiteral("lbl_Lisc")},
+              {QStringLiteral("dbc_BookedBy"), QStringLiteral("txt_Remarks")}};
     h.focusAfterPartyLookup = QStringLiteral("dbc_BookedBy");
     h.newFocusPreset = QStringLiteral("txt_ItemCode");
     h.newFocus = QStringLiteral("txt_AccountNo");

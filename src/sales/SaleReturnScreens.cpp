@@ -28,6 +28,11 @@ ScreenConfig saleReturn()
     h.requireDeliveredBy = true;
     h.licenceLabel = false;
     h.focusOrder << QStringLiteral("txt_SVNo") << QStringLiteral("Cmd_GoSV");
+    // The source invoice's number ends the first row, Load under it the second.
+    h.rows = {{QStringLiteral("dtp_Date"), QStringLiteral("txt_VNo"), QStringLiteral("txt_AccountNo"),
+               QStringLiteral("lbl_Balance"), QStringLiteral("txt_Remarks"), QStringLiteral("txt_SVNo")},
+              {QStringLiteral("dbc_BookedBy"), QStringLiteral("dbc_DeliveredBy"), QStringLiteral("txt_BillNo"),
+               QStringLiteral("dbc_Trans"), QStringLiteral("Cmd_GoSV")}};
     h.newFocus = QStringLiteral("txt_SVNo");
     SourceConfig source;
     source.caption = QStringLiteral("SV.No :");
@@ -102,6 +107,7 @@ ScreenConfig saleReturn4()
     c.entry.lineTotalName = QStringLiteral("txt_NetTotal");
     c.entry.lineTotalCaption = QStringLiteral("Net Total");
     c.totals.rules.policy = TotalsPolicy::SaleNetSum;
+    c.totals.afterCommands = {TotalsBox::NetSum};
     SumBoxes& sums = c.totals.sums;
     sums.count = QStringLiteral("txt_SUMQty");
     sums.countCaption = QStringLiteral("Total Items");

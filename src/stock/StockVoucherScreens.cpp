@@ -32,6 +32,7 @@ ScreenConfig stockVoucher(const QString& objectName, const QString& caption, con
     h.refNo = TextField{QStringLiteral("Refrence #"), 30, BoxFilter::None};
     h.balanceLabel = false;
     h.focusOrder << QStringLiteral("txt_RefNo");
+    h.rows.back() << QStringLiteral("txt_RefNo");
     h.newFocus = QStringLiteral("dtp_Date");
     h.newFocusPreset = h.newFocus;
     // New starts without an account: each voucher names its own.
@@ -49,6 +50,9 @@ ScreenConfig stockVoucher(const QString& objectName, const QString& caption, con
     t.invDiscName = QStringLiteral("txt_Discount");
     t.invDiscFilter = BoxFilter::Strict;
     t.addLessVisible = false;
+    // Tab passes the whole column: Esc leads to the expense, Alt+I to the discount.
+    t.noTabStops = {TotalsBox::Count, TotalsBox::Amount, TotalsBox::Expense,
+                    TotalsBox::Gross, TotalsBox::InvAmount, TotalsBox::Net};
 
     PrintConfig& p = c.print;
     p.family = PrintFamily::Purchase4;

@@ -85,8 +85,7 @@ void EntryLinePanel::build(ui::EnterMovesFocus* enterKeys)
     };
 
     m_code = numberBox(QStringLiteral("txt_ItemCode"), barcode ? 30 : 6, barcode ? BoxFilter::None : BoxFilter::Strict);
-    if (barcode)
-        fitFigure(m_code, true);   // a barcode is longer than a figure
+    fitCode(m_code, barcode);
     place(QStringLiteral("Code"), m_code, barcode ? 1 : 0);
     m_item = new ui::DataCombo(this);
     m_item->setObjectName(QStringLiteral("dbc_Item"));
@@ -108,7 +107,7 @@ void EntryLinePanel::build(ui::EnterMovesFocus* enterKeys)
     if (hasColumn(LineRole::Batch)) {
         m_batch = ui::namedLineEdit(this, QStringLiteral("txt_BatchNo"), 16);
         ui::selectAllOnFocus(m_batch);
-        fitFigure(m_batch, true);
+        fitCode(m_batch, true);
         place(QStringLiteral("Batch #"), m_batch);
     }
     const bool pack = hasColumn(LineRole::PackRate);

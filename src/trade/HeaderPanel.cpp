@@ -21,6 +21,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <algorithm>
+#include <vector>
+
 namespace orvex::trade {
 
 namespace {
@@ -75,54 +78,53 @@ ui::DataCombo* HeaderPanel::addChooser(const QString& name, const QString& capti
 void HeaderPanel::build(ui::EnterMovesFocus* enterKeys)
 {
     const HeaderConfig& h = m_config.header;
-    // Two rows: the date, the number and the party first; the rest under them.
-    auto* rows = new QVBoxLayout(this);
-    rows->setContentsMargins(4, 2, 4, 2);
-    rows->setSpacing(2);
-    CellRow first(rows);
-    CellRow second(rows);
+    // Each control's cell, laid in the configured rows at the end.
+    std::vector<Cell> cells;
     const auto caption = [this](const QString& text, QWidget* buddy) {
         QLabel* label = ui::namedLabel(this, QString(), text);
         label->setBuddy(buddy);
         return label;
     };
+    const auto cell = [&](QLabel* label, const QList<QWidget*>& controls, int stretch = 0, QWidget* grows = nullptr) {
+        cells.push_back(Cell{label, controls, stretch, grows});
+    };
     auto placeBelow = [&](const QString& text, QWidget* control, int stretch = 0) {
-        second.add(ui::namedLabel(this, QString(), text), {control}, stretch);
+        cell(ui::namedLabel(this, QString(), text), {control}, stretch);
     };
 
     m_date = new ui::DateEdit(this);
     m_date->setObjectName(QStringLiteral("dtp_Date"));
     QLabel* dateLabel = ui::namedLabel(this, QStringLiteral("lbl_Date"), h.dateCaption);
     dateLabel->setBuddy(m_date);
-    first.add(dateLabel, {m_date});
+    cell(dateLabel, {m_date});
     m_entryControls << m_date;
 
     m_number = ui::namedLineEdit(this, QStringLiteral("txt_VNo"), 10);
     m_number->setAlignment(Qt::AlignCenter);
     applyBoxFilter(m_number, BoxFilter::Strict);
     ui::selectAllOnFocus(m_number);
-    fitFigure(m_number);
+    fitCode(m_number);
     m_go = ui::namedButton(this, QStringLiteral("cmd_GO"), QStringLiteral("&?"));
     m_go->setAutoDefault(false);
     fitCaption(m_go);
-    first.add(caption(h.numberCaption, m_number), {m_number, m_go});
+    cell(caption(h.numberCaption, m_number), {m_number, m_go});
 
     m_accountNo = ui::namedLineEdit(this, QStringLiteral("txt_AccountNo"), 12);
     m_accountNo->setAlignment(Qt::AlignCenter);
     applyBoxFilter(m_accountNo, BoxFilter::Strict);
     ui::selectAllOnFocus(m_accountNo);
-    fitFigure(m_accountNo);
+    fitCode(m_accountNo);
     m_account = new ui::DataCombo(this);
     m_account->setObjectName(QStringLiteral("dbc_Account"));
     fitChooser(m_account);
     // The party's access key leads to its number box, where a party is picked from the keyboard.
     QLabel* partyLabel = caption(h.partyCaption, m_accountNo);
     if (h.partyNumberCaption.isEmpty()) {
-        first.add(partyLabel, {m_accountNo, m_account}, 3, m_account);
+        cell(partyLabel, {m_accountNo, m_account}, 3, m_account);
     } else {
         partyLabel->setBuddy(m_account);
-        first.add(caption(h.partyNumberCaption, m_accountNo), {m_accountNo});
-        first.add(partyLabel, {m_account}, 3);
+        cell(caption(h.partyNumberCaption, m_accountNo), {m_accountNo});
+        cell(partyLabel, {m_account}, 3);
     }
     m_entryControls << m_accountNo << m_account;
     m_picker = new accounts::AccountPicker(
@@ -142,11 +144,11 @@ void HeaderPanel::build(ui::EnterMovesFocus* enterKeys)
     connect(m_picker, &accounts::AccountPicker::numberLookedUp, this, afterPartyNumber);
 
     m_balance = ui::namedLabel(this, QStringLiteral("lbl_Balance"), QStringLiteral("Balance"));
-    first.add(nullptr, {m_balance}, 1);
+    cell(nullptr, {m_balance}, 1);
     m_balance->setVisible(h.balanceLabel);
     if (h.licenceLabel) {
         m_licence = ui::namedLabel(this, QStringLiteral("lbl_Lisc"), QStringLiteral("License No."));
-        first.add(nullptr, {m_licence}, 1);
+        cell(nullptr, {m_licence}, 1);
     }
 
     if (h.remarksBox) {
@@ -158,17 +160,18 @@ void HeaderPanel::build(ui::EnterMovesFocus* enterKeys)
     }
     if (h.refNo) {
         m_refNo = addTextBox(QStringLiteral("txt_RefNo"), *h.refNo);
+        fitCode(m_refNo, true);
         placeBelow(h.refNo->caption, m_refNo, 2);
     }
     if (h.source) {
         // "PI-" and the number must fit the 20 places of SVoucherNo.
         m_sourceNo = ui::namedLineEdit(this, QStringLiteral("txt_SVNo"), 17);
         m_sourceNo->setAlignment(Qt::AlignCenter);
-        fitFigure(m_sourceNo);
+        fitCode(m_sourceNo);
         m_load = ui::namedButton(this, QStringLiteral("Cmd_GoSV"), h.source->loadCaption);
         m_load->setAutoDefault(false);
         fitCaption(m_load);
-        second.add(ui::namedLabel(this, QString(), h.source->caption), {m_sourceNo, m_load}, 1);
+        cell(ui::namedLabel(this, QString(), h.source->caption), {m_sourceNo, m_load}, 1);
         connect(m_load, &QPushButton::clicked, this, [this] { emit loadRequested(); });
         m_entryControls << m_sourceNo << m_load;
     }
@@ -190,7 +193,7 @@ void HeaderPanel::build(ui::EnterMovesFocus* enterKeys)
         m_billNo->setAlignment(Qt::AlignCenter);
         applyBoxFilter(m_billNo, h.billNo->filter);
         ui::selectAllOnFocus(m_billNo);
-        fitFigure(m_billNo);
+        fitCode(m_billNo);
         placeBelow(h.billNo->caption, m_billNo);
         m_entryControls << m_billNo;
         if (m_config.fillFromRefNo)
@@ -219,6 +222,45 @@ void HeaderPanel::build(ui::EnterMovesFocus* enterKeys)
         if (w->objectName().startsWith(QLatin1String("txt_")) || w->objectName().startsWith(QLatin1String("dbc_")))
             w->setStyleSheet(QStringLiteral("background-color: %1;").arg(m_config.fieldColour.name()));
     }
+    arrange(std::move(cells));
+}
+
+void HeaderPanel::arrange(std::vector<Cell> cells)
+{
+    const HeaderConfig& h = m_config.header;
+    const auto named = [&cells](const QString& name) {
+        return std::find_if(cells.begin(), cells.end(),
+                            [&name](const Cell& c) { return c.controls.front()->objectName() == name; });
+    };
+    // Load named as a cell of its own stands apart from its number box.
+    if (const auto source = named(QStringLiteral("txt_SVNo"));
+        source != cells.end() && std::any_of(h.rows.begin(), h.rows.end(), [](const QStringList& row) {
+            return row.contains(QStringLiteral("Cmd_GoSV"));
+        })) {
+        source->controls.removeAll(m_load);
+        // As wide as the box it stands under.
+        m_load->setMinimumWidth(m_sourceNo->minimumWidth());
+        cells.push_back(Cell{nullptr, {m_load}, 0, nullptr});
+    }
+    auto* rows = new QVBoxLayout(this);
+    rows->setContentsMargins(4, 2, 4, 2);
+    rows->setSpacing(2);
+    std::vector<CellRow> laid;
+    const auto place = [&](CellRow& row, std::vector<Cell>::iterator it) {
+        row.add(it->caption, it->controls, it->stretch, it->grows);
+        cells.erase(it);
+    };
+    for (const QStringList& names : h.rows) {
+        laid.emplace_back(rows);
+        for (const QString& name : names)
+            if (const auto it = named(name); it != cells.end())
+                place(laid.back(), it);
+    }
+    // A cell no row names ends the last row.
+    if (laid.empty())
+        laid.emplace_back(rows);
+    while (!cells.empty())
+        place(laid.back(), cells.begin());
 }
 
 QLineEdit* HeaderPanel::addTextBox(const QString& name, const TextField& field)

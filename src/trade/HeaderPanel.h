@@ -7,6 +7,7 @@
 #include <QFrame>
 
 #include <functional>
+#include <vector>
 #include <optional>
 
 class QLabel;
@@ -80,7 +81,16 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // A caption over controls side by side, laid in one of the header's rows.
+    struct Cell {
+        QLabel* caption = nullptr;
+        QList<QWidget*> controls;
+        int stretch = 0;
+        QWidget* grows = nullptr;
+    };
     void build(ui::EnterMovesFocus* enterKeys);
+    // Lays the cells in the configured rows; a cell no row names ends the last row.
+    void arrange(std::vector<Cell> cells);
     void partyEdited();
     // Enter in the reference number: the empty walk-in boxes from an earlier document.
     bool refNoEntered();

@@ -20,6 +20,9 @@ void usePackLines(ScreenConfig& c)
     t.addLessVisible = false;
     t.balanceBox = true;
     t.invDiscFilter = BoxFilter::PointTolerant;
+    t.order = {TotalsBox::Count,        TotalsBox::Amount,     TotalsBox::Tax,       TotalsBox::Expense,
+               TotalsBox::Gross,        TotalsBox::ItemDiscount, TotalsBox::InvPercent, TotalsBox::InvAmount,
+               TotalsBox::Net,          TotalsBox::Cash,       TotalsBox::Balance};
 
     c.store.columns.invDiscPercent = true;
 }

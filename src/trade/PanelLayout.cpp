@@ -1,13 +1,13 @@
 #include "PanelLayout.h"
 
+#include "platform/ui/FormHelpers.h"
+
 #include <QAbstractButton>
 #include <QBoxLayout>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QStyle>
-#include <QStyleOptionFrame>
 
 #include <algorithm>
 
@@ -39,19 +39,21 @@ void CellRow::add(QLabel* caption, const QList<QWidget*>& controls, int stretch,
     ++m_column;
 }
 
-void fitFigure(QLineEdit* box, bool grows)
+namespace {
+
+// The box is at least as wide as `places` digits in its font.
+void fitPlaces(QLineEdit* box, int places, bool grows)
 {
-    const QString figure(std::clamp(box->maxLength(), 1, 9), QLatin1Char('8'));
-    QStyleOptionFrame option;
-    option.initFrom(box);
-    const int frame = box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box) : 0;
-    const QMargins margins = box->textMargins();
-    // The line edit keeps two pixels each side of its text; two more spare.
-    const int width = box->fontMetrics().horizontalAdvance(figure) + 2 * frame + margins.left() + margins.right() + 8;
+    const int width = ui::widthForPlaces(box, places);
     box->setMinimumWidth(width);
-    if (!grows)
-        box->setMaximumWidth(width);
+    box->setMaximumWidth(grows ? QWIDGETSIZE_MAX : width);
 }
+
+} // namespace
+
+void fitFigure(QLineEdit* box, bool grows) { fitPlaces(box, std::clamp(box->maxLength(), 1, 9), grows); }
+
+void fitCode(QLineEdit* box, bool grows) { fitPlaces(box, ui::codePlaces(box), grows); }
 
 void fitCaption(QAbstractButton* button)
 {

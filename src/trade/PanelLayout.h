@@ -35,6 +35,10 @@ private:
 // most) in its font; a box that does not grow is that wide and no wider,
 // leaving the row's spare room to the text boxes and choosers.
 void fitFigure(QLineEdit* box, bool grows = false);
+// The code box (an item code or barcode, a party or document number) is at
+// least as wide as a code of its length, thirteen places at most: a
+// thirteen-digit barcode reads whole, a longer code scrolls inside the box.
+void fitCode(QLineEdit* box, bool grows = false);
 // The button is as wide as its caption needs, not the style's least width.
 void fitCaption(QAbstractButton* button);
 // The chooser asks for room for a short text, not for its longest row: a

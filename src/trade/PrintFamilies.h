@@ -140,6 +140,11 @@ struct PrintConfig {
     bool hideCompanyParametersOnly = false;
     bool hideRateOption = false;        // Chk_HideRate "Hide Rate": slips print no rate, amount or discount
     bool slipPackRate = false;          // the slip's rate is the pack rate, in PackRate
+    // The print options and the Close button by name, in the order they stand
+    // under the commands and Tab visits them after Print; empty: Auto Print,
+    // the style list, Hide Company, Hide Prvs, Hide Rate, Close, Without
+    // Rate. Options the screen lacks are passed over.
+    QStringList optionOrder;
 };
 
 // The style printed: the chosen one when the list has it, else the

@@ -48,6 +48,9 @@ HeaderConfig plainHeader(const QString& partyCaption)
     h.partyCaption = partyCaption;
     h.focusOrder = {QStringLiteral("dtp_Date"),      QStringLiteral("txt_VNo"),     QStringLiteral("cmd_GO"),
                     QStringLiteral("txt_AccountNo"), QStringLiteral("dbc_Account"), QStringLiteral("txt_Remarks")};
+    h.rows = {{QStringLiteral("dtp_Date"), QStringLiteral("txt_VNo"), QStringLiteral("txt_AccountNo"),
+               QStringLiteral("lbl_Balance")},
+              {QStringLiteral("txt_Remarks")}};
     h.focusAfterPartyLookup = QStringLiteral("txt_Remarks");
     h.newFocus = QStringLiteral("txt_AccountNo");
     h.escTarget = QStringLiteral("txt_Expense");

@@ -78,6 +78,14 @@ struct HeaderConfig {
     std::optional<TextField> customerName;
     std::optional<TextField> fatherName;
     QStringList focusOrder;             // the header's controls in tab order
+    // The header's rows, top to bottom, each its cells left to right, named
+    // by their first control: "txt_VNo" is the number with its jump button,
+    // "txt_AccountNo" the party's number with its chooser (alone when the
+    // number has a caption of its own, then "dbc_Account" is a cell too),
+    // "txt_SVNo" the source number with Load unless "Cmd_GoSV" is a cell of
+    // its own; "lbl_Balance" and "lbl_Lisc" are the party's labels. Laid so
+    // that the focus order reads on: left to right, row by row.
+    QList<QStringList> rows;
     // Focus: after F1 or Enter in the party number with a party chosen; on
     // New with and without the cash-party preset; the Esc target of Cancel.
     QString focusAfterPartyLookup;
@@ -162,6 +170,12 @@ struct EntryConfig {
     QString editFocus = QStringLiteral("txt_ItemCode");   // where Edit starts
 };
 
+// The boxes of the totals column.
+enum class TotalsBox {
+    Count, Amount, NetSum, Expense, Tax, Gross, AddLess, InvPercent, InvAmount, ItemDiscount, Net, Cash, Balance,
+    Currency
+};
+
 // The names and captions of the item count and the line sums.
 struct SumBoxes {
     QString count = QStringLiteral("txt_NetQty");
@@ -189,8 +203,19 @@ struct TotalsConfig {
     // The keys the typed boxes take (expense and cash always the strict test).
     BoxFilter invDiscFilter = BoxFilter::Strict;
     BoxFilter addLessFilter = BoxFilter::PointTolerant;
-    // false: the cash box is no tab stop; an access key on its caption reaches it.
-    bool cashTabStop = true;
+    // The boxes top to bottom, which is the order Tab visits them in; empty:
+    // the sums, expense, tax, gross, Add/Less, invoice discount, item
+    // discount, net, cash, balance and banknote. A box the screen has and the
+    // list leaves out follows in that order.
+    std::vector<TotalsBox> order;
+    // Boxes Tab passes over: a click, or an access key on a caption, still
+    // reaches them. Every other box takes the focus, a read-only one too (it
+    // lets its figure be selected and refuses typing); a disabled or hidden
+    // one takes none.
+    std::vector<TotalsBox> noTabStops;
+    // Boxes Tab visits after the commands and print options instead of in
+    // their place in the column.
+    std::vector<TotalsBox> afterCommands;
 };
 
 enum class StockTest { None, OnOutgoing };

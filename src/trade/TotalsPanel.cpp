@@ -12,6 +12,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include <algorithm>
+
 namespace orvex::trade {
 
 namespace {
@@ -48,53 +50,54 @@ TotalsPanel::TotalsPanel(const ScreenConfig& config, QWidget* parent) : QFrame(p
     const SumBoxes& sums = config.totals.sums;
     // A stock voucher's lines carry no tax and no discount of their own.
     const bool lineTaxes = rules.policy != TotalsPolicy::Stock;
-    m_count = addBox(sums.count, sums.countCaption, false);
-    m_amount = addBox(sums.amount, sums.amountCaption, false);
+    m_count = addBox(TotalsBox::Count, sums.count, sums.countCaption, false);
+    m_amount = addBox(TotalsBox::Amount, sums.amount, sums.amountCaption, false);
     if (rules.policy == TotalsPolicy::SaleNetSum)
-        m_netSum = addBox(QStringLiteral("txt_SUMNetTotal"), QStringLiteral("Net Total"), false);
+        m_netSum = addBox(TotalsBox::NetSum, QStringLiteral("txt_SUMNetTotal"), QStringLiteral("Net Total"), false);
     // An order counts its lines and their amount, and nothing more.
     const bool money = rules.policy != TotalsPolicy::Order;
     if (money) {
-        m_expense = addBox(QStringLiteral("txt_Expense"), QStringLiteral("Expense :"), true);
+        m_expense = addBox(TotalsBox::Expense, QStringLiteral("txt_Expense"), QStringLiteral("Expense :"), true);
         if (lineTaxes)
-            m_tax = addBox(sums.tax, sums.taxCaption, false);
-        m_gross = addBox(QStringLiteral("txt_GrossAmount"), QStringLiteral("Gross Amount :"), false);
+            m_tax = addBox(TotalsBox::Tax, sums.tax, sums.taxCaption, false);
+        m_gross = addBox(TotalsBox::Gross, QStringLiteral("txt_GrossAmount"), QStringLiteral("Gross Amount :"), false);
     }
     if (rules.addLess) {
-        m_addLess = addBox(QStringLiteral("txt_AddLess"), QStringLiteral("Add :"), true, 7, config.totals.addLessFilter);
+        m_addLess = addBox(TotalsBox::AddLess, QStringLiteral("txt_AddLess"), QStringLiteral("Add :"), true, 7,
+                           config.totals.addLessFilter);
         if (!config.totals.addLessVisible) {
             m_addLess->hide();
             findChild<QLabel*>(QStringLiteral("lbl_txt_AddLess"))->hide();
         }
     }
     if (coupled) {
-        m_invPercent =
-            addBox(QStringLiteral("txt_InvDiscPercent"), QStringLiteral("Disc.%"), true, 9, BoxFilter::PointTolerant);
+        m_invPercent = addBox(TotalsBox::InvPercent, QStringLiteral("txt_InvDiscPercent"), QStringLiteral("Disc.%"),
+                              true, 9, BoxFilter::PointTolerant);
     }
     if (rules.invDisc != InvDisc::None) {
-        m_invAmount = addBox(config.totals.invDiscName,
+        m_invAmount = addBox(TotalsBox::InvAmount, config.totals.invDiscName,
                              coupled ? QStringLiteral("Invoice D&iscount :") : QStringLiteral("D&iscount :"), true, 9,
                              config.totals.invDiscFilter);
     }
     if (money) {
         if (lineTaxes)
-            m_itemDisc = addBox(sums.itemDiscount, sums.itemDiscountCaption, false);
-        m_net = addBox(QStringLiteral("txt_NetAmount"), QStringLiteral("Net Amount :"), false);
+            m_itemDisc = addBox(TotalsBox::ItemDiscount, sums.itemDiscount, sums.itemDiscountCaption, false);
+        m_net = addBox(TotalsBox::Net, QStringLiteral("txt_NetAmount"), QStringLiteral("Net Amount :"), false);
     }
     if (rules.cash != CashBox::None) {
-        m_cash = addBox(QStringLiteral("txt_CashPaid"), withoutAccessKey(config.totals.cashCaption), true);
+        m_cash = addBox(TotalsBox::Cash, QStringLiteral("txt_CashPaid"), withoutAccessKey(config.totals.cashCaption),
+                        true);
         if (rules.cash == CashBox::Hidden) {
             m_cash->hide();
             findChild<QLabel*>(QStringLiteral("lbl_txt_CashPaid"))->hide();
         }
     }
     if (config.totals.balanceBox)
-        m_balance = addBox(QStringLiteral("txt_Balance"), QStringLiteral("Balance :"), false);
+        m_balance = addBox(TotalsBox::Balance, QStringLiteral("txt_Balance"), QStringLiteral("Balance :"), false);
     if (config.totals.banknote) {
-        m_currency = addBox(QStringLiteral("txt_Currency"), QStringLiteral("Currency Note Received :"), false);
+        m_currency =
+            addBox(TotalsBox::Currency, QStringLiteral("txt_Currency"), QStringLiteral("Currency Note Received :"), false);
         m_currency->setReadOnly(false);
-        m_currency->setFocusPolicy(Qt::StrongFocus);
-        ui::selectAllOnFocus(m_currency);
         m_currency->setStyleSheet(QStringLiteral("background-color: white;"));
         applyBoxFilter(m_currency, BoxFilter::PointTolerant);
         // The change works in every mode: browsing, for the document shown.
@@ -107,17 +110,13 @@ TotalsPanel::TotalsPanel(const ScreenConfig& config, QWidget* parent) : QFrame(p
             m_change->setText(plainNumber(banknote > 0 ? banknote - leadingNumber(m_net->text()) : 0));
         });
         m_change = ui::namedLabel(this, QStringLiteral("lbl_Currency"), QStringLiteral("0"));
-        static_cast<QGridLayout*>(layout())->addWidget(m_change, layout()->count(), 1);
     }
-    // The boxes stay together at the top of a taller column.
-    grid->setRowStretch(grid->rowCount(), 1);
+    arrange();
 }
 
-QLineEdit* TotalsPanel::addBox(const QString& name, const QString& caption, bool typed, int maxLength,
+QLineEdit* TotalsPanel::addBox(TotalsBox kind, const QString& name, const QString& caption, bool typed, int maxLength,
                                 BoxFilter filter)
 {
-    auto* grid = static_cast<QGridLayout*>(layout());
-    const int row = grid->rowCount();
     QLabel* label = ui::namedLabel(this, QStringLiteral("lbl_") + name, caption);
     QLineEdit* box = ui::namedLineEdit(this, name, maxLength);
     QFont font = box->font();
@@ -128,11 +127,10 @@ QLineEdit* TotalsPanel::addBox(const QString& name, const QString& caption, bool
     fitFigure(box);
     box->setText(QStringLiteral("0"));
     label->setBuddy(box);
-    grid->addWidget(label, row, 0);
-    grid->addWidget(box, row, 1);
+    ui::selectAllOnFocus(box);
+    m_boxes.push_back({kind, label, box});
     if (typed) {
         applyBoxFilter(box, filter);
-        ui::selectAllOnFocus(box);
         box->setStyleSheet(QStringLiteral("background-color: %1;").arg(m_config.fieldColour.name()));
         connect(box, &QLineEdit::textEdited, this, [this, box] {
             // Of a coupled pair, the box typed in last leads; known before the totals follow.
@@ -145,22 +143,73 @@ QLineEdit* TotalsPanel::addBox(const QString& name, const QString& caption, bool
         box->installEventFilter(this);
         m_typedBoxes << box;
     } else {
+        // Never typed in, yet read: the figure can be reached and selected.
         box->setReadOnly(true);
-        box->setFocusPolicy(Qt::NoFocus);
     }
+    box->setFocusPolicy(tabStop(kind) ? Qt::StrongFocus : Qt::ClickFocus);
     return box;
+}
+
+bool TotalsPanel::tabStop(TotalsBox kind) const
+{
+    const std::vector<TotalsBox>& passed = m_config.totals.noTabStops;
+    return std::find(passed.begin(), passed.end(), kind) == passed.end();
+}
+
+void TotalsPanel::arrange()
+{
+    // The configured order first, then whatever it leaves out, as built.
+    std::vector<Box> placed;
+    for (const TotalsBox kind : m_config.totals.order) {
+        const auto it = std::find_if(m_boxes.begin(), m_boxes.end(), [kind](const Box& b) { return b.kind == kind; });
+        if (it != m_boxes.end())
+            placed.push_back(*it);
+    }
+    for (const Box& b : m_boxes) {
+        if (std::none_of(placed.begin(), placed.end(), [&b](const Box& p) { return p.kind == b.kind; }))
+            placed.push_back(b);
+    }
+    m_boxes = std::move(placed);
+    auto* grid = static_cast<QGridLayout*>(layout());
+    int row = 0;
+    for (const Box& b : m_boxes) {
+        grid->addWidget(b.label, row, 0);
+        grid->addWidget(b.box, row, 1);
+        ++row;
+        if (b.kind == TotalsBox::Currency && m_change)
+            grid->addWidget(m_change, row++, 1);
+    }
+    // The boxes stay together at the top of a taller column.
+    grid->setRowStretch(row, 1);
+}
+
+QList<QWidget*> TotalsPanel::focusOrder(bool afterCommands) const
+{
+    const std::vector<TotalsBox>& later = m_config.totals.afterCommands;
+    const auto find = [this](TotalsBox kind) {
+        return std::find_if(m_boxes.begin(), m_boxes.end(), [kind](const Box& b) { return b.kind == kind; });
+    };
+    QList<QWidget*> order;
+    if (afterCommands) {
+        // In the order the configuration names them.
+        for (const TotalsBox kind : later)
+            if (const auto it = find(kind); it != m_boxes.end())
+                order << it->box;
+        return order;
+    }
+    for (const Box& b : m_boxes)
+        if (std::find(later.begin(), later.end(), b.kind) == later.end())
+            order << b.box;
+    return order;
 }
 
 void TotalsPanel::setEntryState(bool entering)
 {
     m_entering = entering;
-    for (QLineEdit* box : std::as_const(m_typedBoxes)) {
-        const bool cashLocked = box == m_cash && m_cashParty;
-        const Qt::FocusPolicy open =
-            box == m_cash && !m_config.totals.cashTabStop ? Qt::ClickFocus : Qt::StrongFocus;
-        box->setReadOnly(!entering || cashLocked);
-        box->setFocusPolicy(!entering || cashLocked ? Qt::NoFocus : open);
-    }
+    // Read-only while browsing (and the cash party's cash always): still
+    // reached and selected, never typed in.
+    for (QLineEdit* box : std::as_const(m_typedBoxes))
+        box->setReadOnly(!entering || (box == m_cash && m_cashParty));
     if (m_cash) {
         // The cash caption's access key works only while the box takes typing,
         // so that the letter stays free for the buttons of the other modes.
@@ -310,10 +359,30 @@ void TotalsPanel::show(const Totals& t)
         leadingNumber(m_invAmount->text()) != t.invDiscount)
         write(m_invAmount, t.invDiscount);
     // Cash typed above a capped net becomes the net in the box itself.
-    if (typingIn(m_cash) && m_config.totals.rules.cash == CashBox::CappedAtNet && leadingNumber(m_cash->text()) > t.cash)
+    const bool cashCapped = m_config.totals.rules.cash == CashBox::CappedAtNet;
+    if (typingIn(m_cash) && cashCapped && leadingNumber(m_cash->text()) > t.cash)
         write(m_cash, t.cash);
+    // A key typed after a cap wrote its figure keeps the box a number: "0"
+    // then "0" reads "0", not "00".
+    if (m_invPercent) {
+        keepNumberForm(m_invPercent);
+        keepNumberForm(m_invAmount);
+    }
+    if (cashCapped)
+        keepNumberForm(m_cash);
     if (m_change)
         m_change->setText(plainNumber(t.change));
+}
+
+void TotalsPanel::keepNumberForm(QLineEdit* box)
+{
+    if (!typingIn(box))
+        return;
+    QString text = box->text();
+    while (text.size() > 1 && text.at(0) == QLatin1Char('0') && text.at(1).isDigit())
+        text.remove(0, 1);
+    if (text != box->text())
+        box->setText(text);
 }
 
 QLineEdit* TotalsPanel::box(const QString& name) const { return findChild<QLineEdit*>(name); }

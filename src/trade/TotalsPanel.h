@@ -5,6 +5,8 @@
 
 #include <QFrame>
 
+#include <vector>
+
 class QLabel;
 class QLineEdit;
 
@@ -34,22 +36,37 @@ public:
     void setCashParty(bool cashParty);
 
     QLineEdit* box(const QString& name) const;
+    // The boxes in the order Tab visits them in the column; with
+    // `afterCommands`, those it visits after the commands instead.
+    QList<QWidget*> focusOrder(bool afterCommands = false) const;
 
 signals:
     void typedChanged();
 
 private:
-    QLineEdit* addBox(const QString& name, const QString& caption, bool typed, int maxLength = 9,
+    struct Box {
+        TotalsBox kind;
+        QLabel* label;
+        QLineEdit* box;
+    };
+    QLineEdit* addBox(TotalsBox kind, const QString& name, const QString& caption, bool typed, int maxLength = 9,
                       BoxFilter filter = BoxFilter::Strict);
+    bool tabStop(TotalsBox kind) const;
+    // Lays the boxes down the column in the configured order.
+    void arrange();
     bool eventFilter(QObject* watched, QEvent* event) override;
     void write(QLineEdit* box, double value, bool emptyWhenZero = false);
     bool typingIn(const QLineEdit* box) const;
     // Writes a computed figure unless the user is typing in the box.
     void follow(QLineEdit* box, double value, bool emptyWhenZero = false);
+    // A capped box being typed in drops the zeros its figure does not start
+    // with, so that it shows a number.
+    void keepNumberForm(QLineEdit* box);
     // Writes the figure used when the box reads otherwise.
     void showUsed(QLineEdit* box, double used, bool emptyWhenZero = false);
 
     const ScreenConfig& m_config;
+    std::vector<Box> m_boxes;     // in the column's order once arranged
     QList<QLineEdit*> m_typedBoxes;
     QLineEdit* m_count = nullptr;
     QLineEdit* m_amount = nullptr;

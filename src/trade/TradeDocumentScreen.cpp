@@ -108,34 +108,30 @@ void TradeDocumentScreen::build()
     commands->insertWidget(commands->indexOf(printButton()), m_search);
     m_printOptions = new QFrame(this);
     m_printOptions->setObjectName(QStringLiteral("FramePrintOptions"));
-    auto* options = new QHBoxLayout(m_printOptions);
     m_autoPrint = new QCheckBox(QStringLiteral("Auto Print"), m_printOptions);
     m_autoPrint->setObjectName(QStringLiteral("chk_AutoPrint"));
     m_style = new QComboBox(m_printOptions);
     m_style->setObjectName(QStringLiteral("cbo_PrintStyle"));
     m_style->addItems(m_config.print.styles);
-    options->addWidget(m_autoPrint);
-    options->addWidget(m_style);
-    if (m_config.print.hideCompany) {
-        m_hideCompany = new QCheckBox(m_config.print.hideCompanyCaption, m_printOptions);
-        m_hideCompany->setObjectName(m_config.print.hideCompanyName);
-        options->addWidget(m_hideCompany);
-    }
-    if (m_config.print.hidePrvsBalance) {
-        m_hidePrvs = new QCheckBox(QStringLiteral("Hide Prvs"), m_printOptions);
-        m_hidePrvs->setObjectName(QStringLiteral("Chk_HidePrvsBalance"));
-        options->addWidget(m_hidePrvs);
-    }
-    if (m_config.print.hideRateOption) {
-        m_hideRate = new QCheckBox(QStringLiteral("Hide Rate"), m_printOptions);
-        m_hideRate->setObjectName(QStringLiteral("Chk_HideRate"));
-        options->addWidget(m_hideRate);
-    }
-    if (m_config.print.withoutRateOption) {
-        m_withoutRate = new QCheckBox(QStringLiteral("Without Rate"), m_printOptions);
-        m_withoutRate->setObjectName(QStringLiteral("Chk_Rate"));
-        options->addWidget(m_withoutRate);
-    }
+    const auto option = [this](const QString& name, const QString& caption) {
+        auto* box = new QCheckBox(caption, m_printOptions);
+        box->setObjectName(name);
+        return box;
+    };
+    if (m_config.print.hideCompany)
+        m_hideCompany = option(m_config.print.hideCompanyName, m_config.print.hideCompanyCaption);
+    if (m_config.print.hidePrvsBalance)
+        m_hidePrvs = option(QStringLiteral("Chk_HidePrvsBalance"), QStringLiteral("Hide Prvs"));
+    if (m_config.print.hideRateOption)
+        m_hideRate = option(QStringLiteral("Chk_HideRate"), QStringLiteral("Hide Rate"));
+    if (m_config.print.withoutRateOption)
+        m_withoutRate = option(QStringLiteral("Chk_Rate"), QStringLiteral("Without Rate"));
+    // The options and Close in a row of their own under the commands, in
+    // the order Tab visits them after Print.
+    auto* options = new QHBoxLayout(m_printOptions);
+    commandFrame()->layout()->removeWidget(closeButton());
+    for (QWidget* w : printOptionOrder())
+        options->addWidget(w);
     options->addStretch(1);
 
     connect(m_entry, &EntryLinePanel::addRequested, this, [this] { ui::guarded([this] { addLine(); }); });
@@ -208,15 +204,33 @@ void TradeDocumentScreen::setTabChain()
             chain << w;
     take(m_entry);
     chain << m_lines->grid();
-    take(m_totalsPanel);
+    for (QWidget* w : m_totalsPanel->focusOrder())
+        chain << w;
     for (const char* name : {"cmd_First", "cmd_Previous", "cmd_Next", "cmd_Last", "cmd_New", "cmd_Edit", "cmd_Delete",
-                             "cmd_Search", "cmd_Print", "chk_AutoPrint", "cbo_PrintStyle", "Chk_HideCompany",
-                             "Chk_AutoHideCompanyName", "Chk_HidePrvsBalance", "Chk_HideRate", "cmd_Close",
-                             "Chk_Rate"})
+                             "cmd_Search", "cmd_Print"})
         if (QWidget* w = named(QString::fromLatin1(name)))
             chain << w;
+    chain << printOptionOrder() << m_totalsPanel->focusOrder(true);
     for (int i = 1; i < chain.size(); ++i)
         QWidget::setTabOrder(chain[i - 1], chain[i]);
+}
+
+QList<QWidget*> TradeDocumentScreen::printOptionOrder() const
+{
+    QList<QWidget*> order;
+    const auto take = [&](QWidget* w) {
+        if (w && !order.contains(w))
+            order << w;
+    };
+    QList<QWidget*> own{m_autoPrint, m_style, m_hideCompany, m_hidePrvs, m_hideRate, closeButton(), m_withoutRate};
+    for (const QString& name : m_config.print.optionOrder) {
+        for (QWidget* w : std::as_const(own))
+            if (w && w->objectName() == name)
+                take(w);
+    }
+    for (QWidget* w : std::as_const(own))
+        take(w);
+    return order;
 }
 
 QWidget* TradeDocumentScreen::named(const QString& name) const

@@ -65,6 +65,8 @@ private:
     void build();
     void arrange();
     void setTabChain();
+    // The print options and Close in the configured order.
+    QList<QWidget*> printOptionOrder() const;
     void addLine();
     void takeBackRow(int row);
     // Removes a grid row after the clerk says yes.

@@ -81,8 +81,11 @@ TEST_P(PurchaseReturnScreenTest, AReturnLoadedFromItsInvoiceIsSavedEditedAndDele
 
     // Some cash comes back.
     alt('i');
-    key(Qt::Key_Tab);
-    ASSERT_EQ(focusedName(), QStringLiteral("txt_CashPaid"));
+    // On past the item discount and the net amount, read-only stops.
+    for (const char* stop : {"txt_ItemDiscount", "txt_NetAmount", "txt_CashPaid"}) {
+        key(Qt::Key_Tab);
+        ASSERT_EQ(focusedName(), QLatin1String(stop));
+    }
     typeHere(QStringLiteral("65"));
     alt('s');
     EXPECT_TRUE(boxes.boxes().isEmpty()) << boxes.lastText().toStdString();

@@ -123,6 +123,11 @@ protected:
         alt('i');
         EXPECT_EQ(focusedName(), QStringLiteral("txt_InvDiscAmount"));
         typeHere(QStringLiteral("15"));
+        // Past the item discount and the net amount, read-only stops.
+        key(Qt::Key_Tab);
+        EXPECT_EQ(focusedName(), QStringLiteral("txt_ItemDiscount"));
+        key(Qt::Key_Tab);
+        EXPECT_EQ(focusedName(), QStringLiteral("txt_NetAmount"));
         key(Qt::Key_Tab);
         EXPECT_EQ(focusedName(), QStringLiteral("txt_CashPaid"));
         typeHere(QStringLiteral("100"));

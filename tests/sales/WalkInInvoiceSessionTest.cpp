@@ -103,6 +103,8 @@ protected:
         keyInvoiceDiscountPercent(c.invDiscount);
         key(Qt::Key_Tab);
         key(Qt::Key_Tab);
+        EXPECT_EQ(focusedName(), QStringLiteral("txt_NetAmount")) << "a read-only stop";
+        key(Qt::Key_Tab);
         if (c.cashBox) {
             EXPECT_EQ(focusedName(), QStringLiteral("txt_CashPaid"));
             typeHere(QStringLiteral("100"));

@@ -109,6 +109,8 @@ protected:
         keyInvoiceDiscountPercent(c.invDiscount);
         key(Qt::Key_Tab);
         key(Qt::Key_Tab);
+        EXPECT_EQ(focusedName(), QStringLiteral("txt_NetAmount")) << "a read-only stop";
+        key(Qt::Key_Tab);
         EXPECT_EQ(focusedName(), QStringLiteral("txt_Currency"));
         typeHere(QStringLiteral("2000"));
         EXPECT_EQ(label("lbl_Currency"), QString::fromLatin1(c.change));

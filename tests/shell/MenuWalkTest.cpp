@@ -147,6 +147,8 @@ protected:
         if (qobject_cast<trade::TradeDocumentScreen*>(screen)) {
             EXPECT_EQ(cutOrOverlapping(screen), QStringList()) << screen->objectName().toStdString();
         }
+        // Every code box reads back a code as long as it takes, up to thirteen places.
+        EXPECT_EQ(narrowCodeBoxes(screen), QStringList()) << screen->objectName().toStdString();
         const QWidget* focus = QApplication::focusWidget();
         EXPECT_TRUE(focus && focus != screen && screen->isAncestorOf(focus))
             << "focus on " << (focus ? focus->objectName().toStdString() : std::string("nothing"));

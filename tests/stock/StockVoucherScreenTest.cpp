@@ -105,7 +105,10 @@ TEST_P(StockVoucherScreenTest, AStorekeeperKeysAVoucherAndItPostsTwoBalancedLine
         typeHere(QStringLiteral("10"));
         EXPECT_EQ(text("txt_GrossAmount"), QStringLiteral("137.5"));
         EXPECT_EQ(text("txt_NetAmount"), QStringLiteral("137.5"));
+        // No box of the totals is a tab stop: the discount by its access key.
         key(Qt::Key_Tab);
+        EXPECT_EQ(focusedName(), QStringLiteral("cmd_New"));
+        alt('i');
         ASSERT_EQ(focusedName(), QStringLiteral("txt_Discount"));
         typeHere(QStringLiteral("7.5"));
         EXPECT_EQ(text("txt_GrossAmount"), QStringLiteral("137.5"));

@@ -241,6 +241,32 @@ inline QStringList gridsPastTheirView(QWidget* screen)
     return problems;
 }
 
+// A box that takes a code: an item code or barcode, a party, document,
+// batch or reference number (named "...Code" or "...No").
+inline bool isCodeBox(const QLineEdit* box)
+{
+    const QString name = box->objectName();
+    return name.startsWith(QLatin1String("txt_")) &&
+           (name.endsWith(QLatin1String("Code")) || name.endsWith(QLatin1String("No")));
+}
+
+// The code boxes of a screen in sight that cannot show whole a code as long
+// as they take: its length, thirteen places at most (a thirteen-digit
+// barcode reads whole; a longer code may scroll inside its box).
+inline QStringList narrowCodeBoxes(QWidget* screen)
+{
+    QStringList problems;
+    for (QLineEdit* box : screen->findChildren<QLineEdit*>()) {
+        if (!isCodeBox(box) || !box->isVisibleTo(screen) || box->maxLength() <= 0)
+            continue;
+        const QString code(std::min(box->maxLength(), 13), QLatin1Char('8'));
+        const int needed = box->fontMetrics().horizontalAdvance(code);
+        if (textRoom(box) < needed)
+            problems << QStringLiteral("%1 room %2 < %3 for %4").arg(controlName(box)).arg(textRoom(box)).arg(needed).arg(code);
+    }
+    return problems;
+}
+
 // Everything that keeps a screen from showing whole and readable in the
 // work area. Empty when it does.
 inline QStringList fitProblems(QMdiArea* area, QWidget* screen)

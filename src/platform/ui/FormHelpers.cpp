@@ -14,8 +14,12 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTextEdit>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace orvex::ui {
 
@@ -114,6 +118,19 @@ void selectAllText(QWidget* widget)
     else if (auto* rich = qobject_cast<QTextEdit*>(widget))
         rich->selectAll();
 }
+
+int widthForPlaces(const QLineEdit* box, int places)
+{
+    const QString figure(places, QLatin1Char('8'));
+    QStyleOptionFrame option;
+    option.initFrom(box);
+    const int frame = box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box) : 0;
+    const QMargins margins = box->textMargins();
+    // The line edit keeps two pixels each side of its text; two more spare.
+    return box->fontMetrics().horizontalAdvance(figure) + 2 * frame + margins.left() + margins.right() + 8;
+}
+
+int codePlaces(const QLineEdit* box) { return std::clamp(box->maxLength(), 1, 13); }
 
 void closeScreen(QWidget* screen)
 {

@@ -5,6 +5,7 @@
 #include <exception>
 #include <functional>
 
+class QLineEdit;
 class QWidget;
 
 namespace orvex::ui {
@@ -43,5 +44,11 @@ void closeScreen(QWidget* screen);
 // Selects the whole text when the widget is a text box; any other control is
 // left alone.
 void selectAllText(QWidget* widget);
+
+// The width a line edit needs to show `places` digits whole in its font.
+int widthForPlaces(const QLineEdit* box, int places);
+// The places of a code the box shows whole: as many as it takes, thirteen at
+// most (a thirteen-digit barcode; a longer code scrolls inside the box).
+int codePlaces(const QLineEdit* box);
 
 } // namespace orvex::ui
