@@ -1,0 +1,14 @@
+#pragma once
+
+class QTabWidget;
+class QWidget;
+
+namespace orvex::ui {
+
+// Ctrl+PageDown and Ctrl+PageUp turn the tabs to the next and the previous
+// enabled tab (from the last round to the first), wherever the focus is in
+// the screen, and the focus goes to the first control of the tab turned to.
+// Ctrl+Tab is left to the work area, where it goes to the next screen.
+void turnTabsByKeys(QWidget* screen, QTabWidget* tabs);
+
+} // namespace orvex::ui
