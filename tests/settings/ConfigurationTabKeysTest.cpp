@@ -34,13 +34,26 @@ protected:
         DbTest::TearDown();
     }
 
+    // Ctrl and the page key; the controls the focus went to on the way, by name.
+    static QStringList turn(Qt::Key key)
+    {
+        QStringList visited;
+        QObject watch;
+        QObject::connect(qApp, &QApplication::focusChanged, &watch,
+                         [&visited](QWidget*, QWidget* now) { visited << controlName(now ? ui::controlOf(now) : now); });
+        keyToWindow(key, Qt::ControlModifier);
+        return visited;
+    }
+
     std::unique_ptr<MenuHost> m_menu;
 };
 
-// From a number box, a list and a text box on the first tab: Ctrl+PageDown shows the
-// second tab with the focus on its first control, Ctrl+PageUp goes back to
-// the control the clerk left. From the second tab Ctrl+PageDown comes round
-// to the first. Nothing is changed, nothing asked, and Esc leaves.
+// From a number box, a list and a text box on the first tab: Ctrl+PageDown
+// shows the second tab with the focus going straight to its first control,
+// Ctrl+PageUp goes back to the control the clerk left. From a button under
+// the tabs the focus goes into the tab too, and from the second tab
+// Ctrl+PageDown comes round to the first. Nothing is changed, nothing
+// asked, and Esc leaves.
 TEST_P(ConfigurationTabKeysTest, CtrlPageDownAndUpTurnTheTabsFromAnyControl)
 {
     ScriptedMessages boxes;
@@ -64,24 +77,19 @@ TEST_P(ConfigurationTabKeysTest, CtrlPageDownAndUpTurnTheTabsFromAnyControl)
             keyToWindow(Qt::Key_Tab);
         ASSERT_EQ(focused(), QLatin1String(start));
 
-        keyToWindow(Qt::Key_PageDown, Qt::ControlModifier);
+        EXPECT_EQ(turn(Qt::Key_PageDown), QStringList{firstAccountsControl}) << "straight into the tab";
         EXPECT_EQ(tabs->currentIndex(), 1);
-        EXPECT_EQ(focused(), firstAccountsControl);
 
-        keyToWindow(Qt::Key_PageUp, Qt::ControlModifier);
+        EXPECT_EQ(turn(Qt::Key_PageUp), QStringList{QLatin1String(start)}) << "back where the clerk left the tab";
         EXPECT_EQ(tabs->currentIndex(), 0);
-        EXPECT_EQ(focused(), QLatin1String(start)) << "back where the clerk left the first tab";
     }
 
-    // From a button under the tabs the focus goes into the tab as well.
     for (int i = 0; i < 80 && focused() != QLatin1String("cmd_Ok"); ++i)
         keyToWindow(Qt::Key_Tab);
     ASSERT_EQ(focused(), QLatin1String("cmd_Ok"));
-    keyToWindow(Qt::Key_PageDown, Qt::ControlModifier);
+    EXPECT_EQ(turn(Qt::Key_PageDown), QStringList{firstAccountsControl});
     ASSERT_EQ(tabs->currentIndex(), 1);
-    EXPECT_EQ(focused(), firstAccountsControl);
 
-    // From the second tab, round to the first.
     keyToWindow(Qt::Key_PageDown, Qt::ControlModifier);
     EXPECT_EQ(tabs->currentIndex(), 0);
     EXPECT_TRUE(tabs->widget(0)->isAncestorOf(QApplication::focusWidget())) << focused().toStdString();
