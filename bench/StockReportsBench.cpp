@@ -1,7 +1,6 @@
 #include "StockReportsBench.h"
 
 #include "platform/db/Connection.h"
-#include "reportlib/DesignCatalogue.h"
 #include "reports/ReportScreens.h"
 #include "settings/AppSettings.h"
 
@@ -46,8 +45,6 @@ std::vector<StockReportCase> stockReportCases(db::Connection& connection, const 
         first.from = screen.firstFrom;
         first.to = s.gWorkDate;
         for (int style = 0; style < int(config.styles.size()); ++style) {
-            if (!reportlib::hasDesign(config.styles[std::size_t(style)].design))
-                continue;
             const QString text = config.styles[std::size_t(style)].text;
             reports::FilterValues a = first;
             a.style = style;

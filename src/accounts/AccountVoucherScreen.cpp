@@ -59,6 +59,7 @@ ui::RecordEntryOptions voucherOptions()
     o.printButton = true;
     o.cancelShowsLatest = false;
     o.confirmEdit = true;
+    o.focusNewOnActivationInBrowseOnly = true;
     return o;
 }
 

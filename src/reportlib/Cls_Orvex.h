@@ -9,8 +9,7 @@
 namespace orvex::reportlib {
 
 // The report library: one method per design, in the library's order, each
-// making a new report object that the caller owns. Keeps no state. A method
-// whose design this version lacks throws report::ReportDesignMissing.
+// making a new report object that the caller owns. Keeps no state.
 class Cls_Orvex {
 public:
 #define ORVEX_DECLARE_DESIGN(name) std::unique_ptr<report::Report> name() const;

@@ -27,7 +27,7 @@ namespace {
 
 using Factory = std::function<std::shared_ptr<const report::ReportDesign>()>;
 
-// The designs whose layouts exist; each family adds its own here.
+// Every design's layout, by the design's name.
 const std::map<QString, Factory>& factories()
 {
     static const std::map<QString, Factory> table = {
@@ -102,18 +102,11 @@ const QStringList& designNames()
     return names;
 }
 
-bool hasDesign(const QString& name)
-{
-    return factories().count(name) > 0;
-}
-
 std::shared_ptr<const report::ReportDesign> buildDesign(const QString& name)
 {
     const auto it = factories().find(name);
     if (it != factories().end())
         return it->second();
-    if (designNames().contains(name))
-        throw report::ReportDesignMissing(name);
     throw report::ReportError(QStringLiteral("There is no report design named %1.").arg(name));
 }
 

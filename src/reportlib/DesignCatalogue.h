@@ -31,12 +31,8 @@ namespace orvex::reportlib {
 // The names of all designs, in the library's order.
 const QStringList& designNames();
 
-// Builds the design of that name afresh. Throws report::ReportDesignMissing
-// for a design whose layout this version does not have yet, and
-// report::ReportError for a name that is no design at all.
+// Builds the design of that name afresh. Throws report::ReportError for a
+// name that is no design of the library.
 std::shared_ptr<const report::ReportDesign> buildDesign(const QString& name);
-
-// True when this version has the layout of the design.
-bool hasDesign(const QString& name);
 
 } // namespace orvex::reportlib

@@ -11,6 +11,7 @@
 #include "platform/ui/MultiLineEdit.h"
 #include "common/LookupLists.h"
 #include "platform/ui/ScreenFrame.h"
+#include "platform/ui/TabKeys.h"
 #include "platform/ui/UrduKey.h"
 
 #include <QCheckBox>
@@ -108,6 +109,7 @@ frm_ApplicationConfiguration::frm_ApplicationConfiguration(db::Connection& conne
     });
     connect(m_cancel, &QPushButton::clicked, this, [this] { ui::closeScreen(this); });
     ui::escapeCloses(this, m_cancel);
+    ui::turnTabsByKeys(this, m_tabs);
 
     ui::EnterMovesFocus::install(this);
     // The lists hold their entries before the screen is placed, so that its

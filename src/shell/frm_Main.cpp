@@ -18,6 +18,7 @@
 #include "platform/ui/ChildWindows.h"
 #include "platform/ui/FormHelpers.h"
 #include "platform/ui/MainStatus.h"
+#include "platform/ui/MenuBar.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/ScreenFrame.h"
 #include "platform/ui/ScreenRegistry.h"
@@ -115,7 +116,7 @@ void setTimeout(appshell::AppShell* shell)
 } // namespace
 
 frm_Main::frm_Main(QWidget* parent)
-    : QMainWindow(parent), m_mdi(new DesktopArea(this)), m_menu(new QMenuBar(this)),
+    : QMainWindow(parent), m_mdi(new DesktopArea(this)), m_menu(new ui::MenuBar(this)),
       m_toolbar(new QToolBar(QStringLiteral("Main Tool Bar"), this))
 {
     g_mainWindow = this;

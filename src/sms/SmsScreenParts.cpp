@@ -2,6 +2,7 @@
 
 #include "QueueRun.h"
 
+#include "platform/ui/MenuBar.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/MultiLineEdit.h"
 #include "platform/ui/ScreenOpener.h"
@@ -21,7 +22,7 @@ namespace orvex::sms {
 
 QMenuBar* generalMenuBar(QWidget* screen)
 {
-    auto* menus = new QMenuBar(screen);
+    auto* menus = new ui::MenuBar(screen);
     QMenu* general = menus->addMenu(QStringLiteral("&General"));
     general->setObjectName(QStringLiteral("mnuGeneral"));
     // Alt+G reaches the main window's General menu once the screen is

@@ -100,12 +100,11 @@ TEST(ClsOrvex, MethodsKeepTheLibraryOrder)
     for (qsizetype i = 0; i < published.size(); ++i)
         EXPECT_EQ(names.at(i), published.at(i)) << "method " << i + 1;
 
-    // Every name is a design the library knows, built or not yet.
+    // Every name builds its design.
     const Cls_Orvex library;
     for (const QString& name : published) {
         try {
-            library.make(name);
-        } catch (const ReportDesignMissing&) {
+            EXPECT_NE(library.make(name), nullptr) << name.toStdString();
         } catch (const ReportError& error) {
             ADD_FAILURE() << name.toStdString() << ": " << error.message().toStdString();
         }
@@ -118,8 +117,6 @@ TEST(ClsOrvex, AnUnknownDesignNameFailsWithATypedError)
     try {
         library.make(QStringLiteral("rpt_Nothing"));
         FAIL() << "rpt_Nothing is no design";
-    } catch (const ReportDesignMissing& error) {
-        FAIL() << "an unknown name is not a design of the list: " << error.message().toStdString();
     } catch (const ReportError& error) {
         EXPECT_TRUE(error.message().contains(QStringLiteral("rpt_Nothing"))) << error.message().toStdString();
     }

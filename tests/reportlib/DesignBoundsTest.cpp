@@ -69,8 +69,6 @@ void fill(report::Report& report)
 TEST(DesignBounds, EveryDesignPrintsInsideTheBodyOfItsPaper)
 {
     for (const QString& name : reportlib::designNames()) {
-        if (!reportlib::hasDesign(name))
-            continue;
         SCOPED_TRACE(name.toStdString());
         const std::unique_ptr<report::Report> report = reportlib::gReports().make(name);
         fill(*report);

@@ -23,16 +23,4 @@ public:
     ReportStopped() : ReportError(QStringLiteral("The report was stopped.")) {}
 };
 
-// The report library has no layout yet for the design that was asked for.
-class ReportDesignMissing : public ReportError {
-public:
-    explicit ReportDesignMissing(const QString& designName)
-        : ReportError(QStringLiteral("The report design %1 is not available in this version.").arg(designName)),
-          m_designName(designName) {}
-    const QString& designName() const { return m_designName; }
-
-private:
-    QString m_designName;
-};
-
 } // namespace orvex::report

@@ -1,0 +1,199 @@
+// Access keys and the main window's menu bar while an assistive program
+// listens on the accessibility bus: keys delivered as the window system
+// delivers them, to the window, on screens opened from the menu.
+#include "ButtonClickWait.h"
+#include "DbTest.h"
+#include "ListeningAccessibilityBus.h"
+#include "MenuHost.h"
+#include "ScriptedMessages.h"
+#include "ShopMasterData.h"
+#include "SignedInAdministrator.h"
+#include "VisibleFocus.h"
+
+#include "accounts/VoucherStore.h"
+#include "platform/ui/RecordEntryScreen.h"
+#include "reports/ReportScreen.h"
+#include "settings/AppSettings.h"
+#include "shell/AllScreens.h"
+
+#include <QApplication>
+#include <QMenuBar>
+#include <QPointer>
+#include <QTest>
+#include <QWindow>
+
+namespace orvex::test {
+namespace {
+
+class ListenedAccessKeysTest : public DbTest {
+protected:
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        addShopMasterData(db());
+        addPayment();
+        signInAdministrator(db());
+        m_host = std::make_unique<MenuHost>(db(), [](ui::ScreenRegistry& r) { shell::registerAllScreens(r); });
+        QObject::connect(qApp, &QApplication::focusChanged, &m_watch, [this](QWidget*, QWidget* now) {
+            if (qobject_cast<QMenuBar*>(now))
+                ++m_menuBarFocused;
+        });
+    }
+    void TearDown() override
+    {
+        m_bus.reset();
+        m_host.reset();
+        settings::clearCurrentLogin();
+        DbTest::TearDown();
+    }
+
+    // A cash payment, so that the trial balance has figures to draw.
+    void addPayment()
+    {
+        settings::loadAppSettings(db(), QDate::currentDate());
+        const settings::AppSettings& s = settings::appSettings();
+        accounts::VoucherDraft draft;
+        draft.date = s.gWorkDate;
+        draft.sessionId = s.gSessionID;
+        draft.shownNumber = QStringLiteral("1");
+        draft.rows = {{130002, QString(), 250, accounts::Side::Dr, QString()}};
+        accounts::VoucherSaveContext context;
+        context.numbering = accounts::NumberingScope{s.gSessionID, s.gNextVNo, s.gWorkDate};
+        context.cash = {s.gCash, s.gAddEachDetailEntryInAccountVouchers};
+        accounts::VoucherStore(db(), accounts::voucherKind(accounts::VoucherKind::CashPayment)).saveNew(draft, context);
+    }
+
+    static QWindow* window() { return QGuiApplication::focusWindow(); }
+    void answer()
+    {
+        if (m_bus)
+            m_bus->answerHeldKeys();
+    }
+    void key(Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier)
+    {
+        ASSERT_NE(window(), nullptr);
+        QTest::keyClick(window(), k, mods);
+        answer();
+    }
+
+    // Alt and a letter; a quick hand often lets go of Alt before the letter.
+    void accessKey(Qt::Key letter, bool altLetGoFirst)
+    {
+        QWindow* w = window();
+        ASSERT_NE(w, nullptr);
+        QTest::keyPress(w, letter, Qt::AltModifier);   // Alt down, then the letter
+        if (altLetGoFirst) {
+            QTest::keyRelease(w, Qt::Key_Alt);
+            QTest::keyRelease(w, letter);
+        } else {
+            QTest::keyRelease(w, letter, Qt::AltModifier);   // the letter, then Alt
+        }
+        answer();
+    }
+
+    QMenuBar* menuBar() const { return m_host->main().smartMenu(); }
+
+    std::unique_ptr<ListeningAccessibilityBus> m_bus;
+    std::unique_ptr<MenuHost> m_host;
+    QObject m_watch;
+    int m_menuBarFocused = 0;
+
+public:
+    struct AccessKeyCase {
+        const char* menuKey;
+        Qt::Key letter;
+        const char* what;
+        bool asksToCancel;
+    };
+};
+
+using AccessKeyCase = ListenedAccessKeysTest::AccessKeyCase;
+
+// Whichever hand lets go first, the access key does its work and the
+// keyboard stays in the screen: the menu bar never takes it, the next Tab
+// walks the screen's controls, Esc leaves the screen.
+TEST_P(ListenedAccessKeysTest, AnAccessKeyNeverLeavesTheKeyboardInTheMenuBar)
+{
+    m_bus = std::make_unique<ListeningAccessibilityBus>();
+    const AccessKeyCase cases[] = {
+        {"mnuRptAcc_TrialBalance", Qt::Key_W, "trial balance, Alt+W (Show)", false},
+        {"mnuAccCPV", Qt::Key_N, "cash payment voucher, Alt+N (New)", true},
+        {"mnuItemsInfo", Qt::Key_N, "item screen, Alt+N (New)", true},
+    };
+    for (const AccessKeyCase& c : cases) {
+        for (const bool altLetGoFirst : {true, false}) {
+            SCOPED_TRACE(testing::Message() << c.what << (altLetGoFirst ? ", Alt let go first" : ", letter let go first"));
+            ScriptedMessages boxes;
+            QPointer<QWidget> screen = m_host->open(QString::fromLatin1(c.menuKey));
+            ASSERT_TRUE(screen) << boxes.lastText().toStdString();
+            QTest::qWait(20);
+            m_menuBarFocused = 0;
+
+            accessKey(c.letter, altLetGoFirst);
+            EXPECT_EQ(m_menuBarFocused, 0) << "the menu bar took the keyboard";
+            EXPECT_EQ(menuBar()->activeAction(), nullptr);
+            waitForButtonClick();
+            EXPECT_EQ(menuBar()->activeAction(), nullptr);
+            if (auto* record = qobject_cast<ui::RecordEntryScreen*>(screen.data()))
+                EXPECT_EQ(record->mode(), ui::RecordEntryScreen::Add) << "New ran";
+            else if (auto* report = qobject_cast<reports::ReportScreen*>(screen.data()))
+                EXPECT_NE(report->shownReport(), nullptr) << "Show drew the report";
+            else
+                ADD_FAILURE() << "no record or report screen";
+            QWidget* focus = QApplication::focusWidget();
+            ASSERT_NE(focus, nullptr);
+            EXPECT_TRUE(screen->isAncestorOf(focus)) << controlName(focus).toStdString();
+
+            key(Qt::Key_Tab);
+            focus = QApplication::focusWidget();
+            ASSERT_NE(focus, nullptr);
+            EXPECT_TRUE(screen->isAncestorOf(focus)) << "Tab went to " << controlName(focus).toStdString();
+            EXPECT_EQ(m_menuBarFocused, 0);
+            EXPECT_TRUE(boxes.boxes().isEmpty()) << boxes.lastText().toStdString();
+
+            if (c.asksToCancel) {
+                boxes.answer(true);
+                key(Qt::Key_Escape);
+                ASSERT_EQ(boxes.boxes().size(), 1) << "Esc asks to cancel";
+            }
+            key(Qt::Key_Escape);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            EXPECT_FALSE(screen && screen->isVisible()) << "Esc leaves the screen";
+        }
+    }
+    EXPECT_GT(m_bus->keysHeld(), 0) << "the keys went by way of the bus";
+}
+
+// Alt alone, pressed and let go with no key between, still puts the keyboard
+// in the menu bar, listened to or not; Esc gives it back to the screen.
+TEST_P(ListenedAccessKeysTest, AltAloneStillOpensTheMenuBar)
+{
+    for (const bool listened : {false, true}) {
+        SCOPED_TRACE(listened ? "listened" : "not listened");
+        if (listened)
+            m_bus = std::make_unique<ListeningAccessibilityBus>();
+        ScriptedMessages boxes;
+        QPointer<QWidget> screen = m_host->open(QStringLiteral("mnuAccCPV"));
+        ASSERT_TRUE(screen) << boxes.lastText().toStdString();
+        QTest::qWait(20);
+        QWidget* before = QApplication::focusWidget();
+        ASSERT_TRUE(before && screen->isAncestorOf(before));
+
+        key(Qt::Key_Alt);
+        EXPECT_EQ(QApplication::focusWidget(), menuBar()) << controlName(QApplication::focusWidget()).toStdString();
+        EXPECT_NE(menuBar()->activeAction(), nullptr);
+
+        key(Qt::Key_Escape);
+        EXPECT_EQ(QApplication::focusWidget(), before) << controlName(QApplication::focusWidget()).toStdString();
+        EXPECT_EQ(menuBar()->activeAction(), nullptr);
+        ASSERT_TRUE(screen && screen->isVisible()) << "Esc in the menu bar leaves the screen open";
+        key(Qt::Key_Escape);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_FALSE(screen && screen->isVisible()) << "Esc leaves the screen";
+        EXPECT_TRUE(boxes.boxes().isEmpty()) << boxes.lastText().toStdString();
+    }
+}
+
+} // namespace
+ORVEX_DB_TEST(ListenedAccessKeysTest);
+} // namespace orvex::test
