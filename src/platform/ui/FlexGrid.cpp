@@ -304,7 +304,8 @@ QSize FlexGrid::minimumSizeHint() const
     QSize hint = QTableWidget::minimumSizeHint();
     const QHeaderView* header = horizontalHeader();
     const int heading = header->isHidden() ? 0 : std::max(header->minimumHeight(), header->sizeHint().height());
-    const int across = horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff ? 0 : horizontalScrollBar()->sizeHint().height();
+    const int across =
+        horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff ? 0 : horizontalScrollBar()->sizeHint().height();
     const int lines = kLeastLines * verticalHeader()->defaultSectionSize();
     hint.setHeight(std::max(hint.height(), 2 * frameWidth() + heading + lines + across));
     return hint;
