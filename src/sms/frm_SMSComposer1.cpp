@@ -53,6 +53,8 @@ frm_SMSComposer1::frm_SMSComposer1(db::Connection& connection, QWidget* parent)
     setWindowTitle(QStringLiteral(" Custom SMS Composer"));
     ui::setBackgroundPicture(this, QStringLiteral("reportGraphics"));
     build();
+    // Tall enough for the recipient list to show eight lines and more.
+    resize(ui::twipsToPixels(13500), ui::twipsToPixels(9300));
 }
 
 void frm_SMSComposer1::build()
@@ -121,8 +123,14 @@ void frm_SMSComposer1::build()
     labelled("lbl_Course", "Course :", m_course);
     labelled("lbl_Section", "Section :", m_section);
     filters->addWidget(loadData, 0, 2, row, 1);
-    filters->addWidget(ui::namedLabel(this, QStringLiteral("lbl_Body"), QStringLiteral("Message :")), row, 0);
-    filters->addWidget(m_body, row++, 1, 1, 2);
+    // The message beside the choosers, as high as they are: the height
+    // left goes to the recipient list.
+    filters->addWidget(ui::namedLabel(this, QStringLiteral("lbl_Body"), QStringLiteral("Message :")), 0, 3,
+                       Qt::AlignTop);
+    filters->addWidget(m_body, 0, 4, row, 1);
+    m_body->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
+    filters->setColumnStretch(1, 2);
+    filters->setColumnStretch(4, 3);
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(insert);

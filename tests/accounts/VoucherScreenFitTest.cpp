@@ -8,9 +8,15 @@
 
 #include "accounts/AccountVoucherScreen.h"
 #include "accounts/AccountsScreens.h"
+#include "platform/ui/FormHelpers.h"
+#include "platform/ui/ScreenFrame.h"
 #include "settings/CurrentLogin.h"
 
+#include <QAbstractItemView>
 #include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QScrollArea>
+#include <QScrollBar>
 
 namespace orvex::test {
 namespace {
@@ -78,6 +84,58 @@ TEST_P(VoucherScreenFitTest, EachVoucherShowsWholeInAMaximisedWindow)
         EXPECT_TRUE(area->subWindowList().isEmpty()) << "Esc closes the screen";
     }
     EXPECT_EQ(boxes.boxes().size(), 3) << "only the cancel questions";
+}
+
+// In a main window too small for it, the cash payment voucher keeps the size
+// at which its grid shows four lines and scrolls in its scroll area instead.
+// Opened before the main window's growth reaches the work area, it grows with
+// the area: at 800x600 to the whole area, maximised on a 1024x768 display to
+// its full size, whole, with no scroll bar. Opened after a growth, it opens at
+// its full size at once.
+TEST_P(VoucherScreenFitTest, InASmallWindowTheVoucherScrollsAndGrowsWithTheWindow)
+{
+    ScriptedMessages boxes;
+    shell::frm_Main& main = m_menu->main();
+    QMdiArea* area = main.mdiArea();
+    main.resize(640, 480);
+    QApplication::processEvents();
+    auto* screen = qobject_cast<AccountVoucherScreen*>(m_menu->open(QStringLiteral("mnuAccCPV")));
+    ASSERT_NE(screen, nullptr);
+    QTest::qWait(20);
+    auto* grid = screen->findChild<QAbstractItemView*>(QStringLiteral("Grid"));
+    ASSERT_NE(grid, nullptr);
+    auto* scroller = qobject_cast<QScrollArea*>(ui::subWindowOf(screen)->widget());
+    ASSERT_NE(scroller, nullptr) << "640x480 is too small for the voucher";
+    EXPECT_EQ(listsShowingFewLines(screen), QStringList()) << "at 640x480";
+    EXPECT_GT(scroller->verticalScrollBar()->maximum(), 0) << "the voucher scrolls, its grid is not squeezed";
+
+    main.resize(800, 600);
+    QApplication::processEvents();
+    EXPECT_EQ(ui::subWindowOf(screen)->geometry(), QRect(QPoint(0, 0), area->maximumViewportSize())) << "at 800x600";
+    EXPECT_EQ(listsShowingFewLines(screen), QStringList()) << "at 800x600";
+
+    main.resize(kMaximisedMainWindow);
+    QApplication::processEvents();
+    EXPECT_EQ(scroller->horizontalScrollBar()->maximum(), 0) << "whole across";
+    EXPECT_EQ(scroller->verticalScrollBar()->maximum(), 0) << "whole down";
+    EXPECT_EQ(screen->size(), QSize(ui::twipsToPixels(14880), ui::twipsToPixels(8700)));
+    EXPECT_TRUE(QRect(QPoint(0, 0), area->maximumViewportSize()).contains(ui::subWindowOf(screen)->geometry()));
+    keyToWindow(Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(area->subWindowList().isEmpty()) << "Esc closes the screen";
+
+    // Opened again in the grown window: whole at once.
+    main.resize(640, 480);
+    QApplication::processEvents();
+    main.resize(kMaximisedMainWindow);
+    screen = qobject_cast<AccountVoucherScreen*>(m_menu->open(QStringLiteral("mnuAccCPV")));
+    ASSERT_NE(screen, nullptr);
+    QTest::qWait(20);
+    EXPECT_EQ(fitProblems(area, screen), QStringList());
+    keyToWindow(Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(area->subWindowList().isEmpty()) << "Esc closes the screen";
+    EXPECT_TRUE(boxes.boxes().isEmpty()) << boxes.lastText().toStdString();
 }
 
 ORVEX_DB_TEST(VoucherScreenFitTest);

@@ -131,9 +131,9 @@ protected:
     }
 
     // The screen lies whole inside the work area, with no scroll area of its
-    // own and every control of its Tab ring in sight, and a control of it has
-    // the focus. A trade document also shows every caption, box and button
-    // uncut and apart.
+    // own, every control of its Tab ring in sight and every grid and list
+    // showing several lines, and a control of it has the focus. A trade
+    // document also shows every caption, box and button uncut and apart.
     void expectFitsWithFocus(QWidget* screen)
     {
         QMdiSubWindow* sub = ui::subWindowOf(screen);
@@ -149,6 +149,7 @@ protected:
         }
         // Every code box reads back a code as long as it takes, up to thirteen places.
         EXPECT_EQ(narrowCodeBoxes(screen), QStringList()) << screen->objectName().toStdString();
+        EXPECT_EQ(listsShowingFewLines(screen), QStringList()) << screen->objectName().toStdString();
         const QWidget* focus = QApplication::focusWidget();
         EXPECT_TRUE(focus && focus != screen && screen->isAncestorOf(focus))
             << "focus on " << (focus ? focus->objectName().toStdString() : std::string("nothing"));
@@ -234,6 +235,31 @@ TEST_P(MenuWalkTest, WithMasterDataEveryEntryOpensFitsAndIsLeftByKeys)
     addMasterData();
     startAsAdministrator();
     walk(true);
+}
+
+// In a main window smaller than the screens, every screen opened by its entry
+// keeps its grids and lists several lines high, and its scroll area scrolls
+// instead.
+TEST_P(MenuWalkTest, InASmallMainWindowEveryListKeepsItsLines)
+{
+    addMasterData();
+    startAsAdministrator();
+    m_main->resize(640, 480);
+    QApplication::processEvents();
+    ScriptedMessages boxes;
+    for (const common::MenuEntry& entry : common::menuTable()) {
+        const QString key = entry.keyText();
+        if (entry.kind != common::MenuKind::Item || kNoCommand.contains(key) || common::commandScreens(key).isEmpty())
+            continue;
+        SCOPED_TRACE(key.toStdString());
+        QWidget* screen = open(key);
+        ASSERT_NE(screen, nullptr) << boxes.lastText().toStdString();
+        QApplication::processEvents();
+        EXPECT_EQ(listsShowingFewLines(screen), QStringList()) << screen->objectName().toStdString();
+        keyToWindow(Qt::Key_Escape);
+        EXPECT_FALSE(isOpen(key)) << "Esc";
+    }
+    EXPECT_TRUE(boxes.boxes().isEmpty()) << boxes.lastText().toStdString();
 }
 
 // Every trade document screen, each variant the settings choose included,

@@ -1,8 +1,11 @@
+#include "ButtonClickWait.h"
+#include "MenuHost.h"
 #include "MenuScreens.h"
 #include "MessageBoxKeys.h"
 #include "GatewayFixture.h"
 #include "PaperPrinters.h"
 #include "PdfText.h"
+#include "ScreenFit.h"
 #include "ScreenDriver.h"
 #include "ScriptedMessages.h"
 #include "ShownReports.h"
@@ -227,6 +230,37 @@ TEST_P(GroupComposerScreenTest, OpensOnlyWithARightOnItsKey)
     EXPECT_EQ(boxes.boxes().size(), 1);
     signInWithLetters(db(), {{QStringLiteral("mnuCustomSMSComp"), QLatin1Char('Q')}}, QLatin1Char('N'));
     EXPECT_TRUE(open());
+}
+
+// Opened from its menu entry in a maximised main window on a 1024x768
+// display, the composer shows the six contacts "&Load" reads at once, with
+// room for more, and shows whole with no scroll bar of its own.
+TEST_P(GroupComposerScreenTest, ALoadedListShowsWholeInAMaximisedWindow)
+{
+    ScriptedMessages boxes;
+    db().exec(QStringLiteral("INSERT INTO PhoneBook (Name, CellNo, GroupID) VALUES ('Nadeem', '03005550006', 1)"));
+    MenuHost host(db(), &sms::registerSmsScreens);
+    QWidget* screen = host.open(QStringLiteral("mnuCustomSMSComp"));
+    ASSERT_NE(screen, nullptr) << boxes.lastText().toStdString();
+    QTest::qWait(20);
+    auto* grid = screen->findChild<ui::FlexGrid*>(QStringLiteral("Grid"));
+    ASSERT_NE(grid, nullptr);
+
+    keyToWindow(Qt::Key_L, Qt::AltModifier);
+    waitForButtonClick();
+    QApplication::processEvents();
+    ASSERT_EQ(grid->rows(), 7) << "the header and the six contacts";
+    EXPECT_GE(linesShown(grid), 8);
+    for (int r = 0; r < grid->rowCount(); ++r) {
+        EXPECT_TRUE(grid->viewport()->rect().contains(grid->visualRect(grid->model()->index(r, 0))))
+            << grid->textMatrix(r + 1, 3).toStdString() << " out of sight";
+    }
+    EXPECT_EQ(notShownWhole(host.main().mdiArea(), screen), QStringList());
+
+    keyToWindow(Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(host.main().openedScreen(QStringLiteral("frm_SMSComposer1")), nullptr) << "left by Esc";
+    EXPECT_TRUE(boxes.boxes().isEmpty()) << boxes.lastText().toStdString();
 }
 
 ORVEX_DB_TEST(GroupComposerScreenTest);

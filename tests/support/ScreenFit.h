@@ -19,6 +19,7 @@
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
+#include <QHeaderView>
 #include <QTableView>
 
 #include <algorithm>
@@ -263,6 +264,45 @@ inline QStringList narrowCodeBoxes(QWidget* screen)
         const int needed = box->fontMetrics().horizontalAdvance(code);
         if (textRoom(box) < needed)
             problems << QStringLiteral("%1 room %2 < %3 for %4").arg(controlName(box)).arg(textRoom(box)).arg(needed).arg(code);
+    }
+    return problems;
+}
+
+// The height of one line of a grid or list: a grid's standard row, a list's
+// first entry, or for an empty list a line of its font.
+inline int lineHeight(const QAbstractItemView* view)
+{
+    if (auto* table = qobject_cast<const QTableView*>(view))
+        return table->verticalHeader()->defaultSectionSize();
+    if (const QAbstractItemModel* model = view->model(); model && model->rowCount(view->rootIndex()) > 0) {
+        const int height = view->visualRect(model->index(0, 0, view->rootIndex())).height();
+        if (height > 0)
+            return height;
+    }
+    return view->fontMetrics().height();
+}
+
+// The whole lines a grid or list shows in its view, below its heading and
+// above a scroll bar.
+inline int linesShown(const QAbstractItemView* view)
+{
+    return view->viewport()->height() / std::max(1, lineHeight(view));
+}
+
+// The grids and lists on the screen (not the lists that drop down from a
+// chooser) that show fewer than `least` lines.
+inline QStringList listsShowingFewLines(QWidget* screen, int least = 4)
+{
+    QStringList problems;
+    for (QAbstractItemView* view : screen->findChildren<QAbstractItemView*>()) {
+        if (qobject_cast<QHeaderView*>(view) || view->window() != screen->window() || !view->isVisibleTo(screen))
+            continue;
+        if (const int lines = linesShown(view); lines < least)
+            problems << QStringLiteral("%1 shows %2 line(s) of %3 in a view %4 high")
+                            .arg(controlName(view))
+                            .arg(lines)
+                            .arg(lineHeight(view))
+                            .arg(view->viewport()->height());
     }
     return problems;
 }

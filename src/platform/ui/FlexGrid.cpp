@@ -295,6 +295,20 @@ void FlexGrid::setHeaderHeightFactor(double factor)
 {
     const int standard = verticalHeader()->defaultSectionSize();
     horizontalHeader()->setMinimumHeight(qRound(standard * factor));
+    updateGeometry();
+}
+
+QSize FlexGrid::minimumSizeHint() const
+{
+    constexpr int kLeastLines = 4;
+    QSize hint = QTableWidget::minimumSizeHint();
+    const QHeaderView* header = horizontalHeader();
+    const int heading = header->isHidden() ? 0 : std::max(header->minimumHeight(), header->sizeHint().height());
+    const int across =
+        horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff ? 0 : horizontalScrollBar()->sizeHint().height();
+    const int lines = kLeastLines * verticalHeader()->defaultSectionSize();
+    hint.setHeight(std::max(hint.height(), 2 * frameWidth() + heading + lines + across));
+    return hint;
 }
 
 void FlexGrid::setColEditable(int col, bool editable)

@@ -52,6 +52,11 @@ public:
     // The header row's height as a multiple of the standard row height.
     void setHeaderHeightFactor(double factor);
 
+    // Room for the header row and four lines under it, with a scroll bar
+    // across: a layout short of room squeezes a grid no further, and a screen
+    // too tall for its window scrolls instead.
+    QSize minimumSizeHint() const override;
+
     // The overlay cell editor: cells of an editable column are edited in place
     // (double click, F2 or typing); cellEdited reports the new text.
     void setColEditable(int col, bool editable);

@@ -14,11 +14,14 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPointer>
+#include <QResizeEvent>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionTitleBar>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace orvex::ui {
 
@@ -134,6 +137,65 @@ private:
     QPointer<QWidget> m_shown;
 };
 
+// A sub-window opened smaller than its screen's full size, in a work area
+// too small for it (or one whose growth had not reached it yet when the
+// screen opened), grows with the area up to that size. It stops following
+// once it has its full size, or once anything else sizes it: the clerk, a
+// maximise, the arrangement commands.
+class GrowWithArea final : public QObject {
+public:
+    GrowWithArea(QMdiArea* area, QMdiSubWindow* sub, const QSize& full)
+        : QObject(sub), m_area(area), m_sub(sub), m_full(full), m_placed(sub->size())
+    {
+        area->installEventFilter(this);
+        sub->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Resize || !m_area)
+            return false;
+        if (watched == m_area) {
+            grow();
+        } else if (watched == m_sub && static_cast<QResizeEvent*>(event)->size() != m_placed) {
+            stop();
+        }
+        return false;
+    }
+
+private:
+    void grow()
+    {
+        const QSize room = m_area->maximumViewportSize();
+        const QSize size = m_full.boundedTo(room).expandedTo(m_sub->size());
+        if (size == m_sub->size())
+            return;
+        // Moved back as far as it must to lie whole in the area.
+        QRect placed(m_sub->pos(), size);
+        placed.moveLeft(std::max(0, std::min(placed.left(), room.width() - size.width())));
+        placed.moveTop(std::max(0, std::min(placed.top(), room.height() - size.height())));
+        m_placed = size;
+        m_sub->setGeometry(placed);
+        if (size == m_full)
+            stop();
+    }
+
+    void stop()
+    {
+        if (m_area)
+            m_area->removeEventFilter(this);
+        m_sub->removeEventFilter(this);
+        m_area = nullptr;
+        deleteLater();
+    }
+
+    QPointer<QMdiArea> m_area;
+    QMdiSubWindow* m_sub;
+    const QSize m_full;
+    QSize m_placed;
+};
+
 bool isControl(const QWidget* w)
 {
     return w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy();
@@ -192,6 +254,8 @@ QMdiSubWindow* addScreenWindow(QMdiArea* area, QWidget* screen)
         sub->resize(room);
     }
     area->addSubWindow(sub);
+    if (const QSize full = wanted + frame; sub->width() < full.width() || sub->height() < full.height())
+        new GrowWithArea(area, sub, full);
     // The work area is driven by the keyboard: a control shows its focus
     // from the first screen on, as the style draws it once a Tab has moved
     // the focus, also a button a screen opens on.

@@ -23,10 +23,12 @@ QWidget* screenOf(const QMdiSubWindow* sub);
 // needs, and one that needs more opens at the area's size in a scroll area
 // that brings the whole focused control into view, the whole chooser or date
 // box for its inner line edit or list (the scroll area itself is no Tab
-// stop). The area's window shows the focus of every control from the start,
-// not only after the first Tab. The sub-window's own close keys
-// are taken off: Ctrl+W is the main menu's Shut Down, and the main window
-// closes the active screen on Ctrl+F4 (closeActiveScreen).
+// stop). A sub-window opened smaller than its screen's size grows with the
+// area up to that size, until it is sized otherwise. The area's window shows
+// the focus of every control from the start, not only after the first Tab.
+// The sub-window's own close keys are taken off: Ctrl+W is the main menu's
+// Shut Down, and the main window closes the active screen on Ctrl+F4
+// (closeActiveScreen).
 QMdiSubWindow* addScreenWindow(QMdiArea* area, QWidget* screen);
 
 // Ctrl+F4 on the main window: closes the active screen as its close box does.
