@@ -1,16 +1,12 @@
 #include "ButtonClickWait.h"
-#include "MenuHost.h"
 #include "ScreenFit.h"
 #include "ScriptedMessages.h"
-#include "SignedInLogin.h"
 #include "VisibleFocus.h"
-#include "VoucherFixture.h"
+#include "VoucherMenuFixture.h"
 
 #include "accounts/AccountVoucherScreen.h"
-#include "accounts/AccountsScreens.h"
 #include "platform/ui/FormHelpers.h"
 #include "platform/ui/ScreenFrame.h"
-#include "settings/CurrentLogin.h"
 
 #include <QAbstractItemView>
 #include <QMdiArea>
@@ -25,30 +21,13 @@ using accounts::AccountVoucherScreen;
 
 // The three account vouchers in the main window of a 1024x768 display, opened
 // by their keys: each shows whole in the work area, browsing and entering.
-class VoucherScreenFitTest : public VoucherTest {
+class VoucherScreenFitTest : public VoucherMenuTest {
 protected:
-    void SetUp() override
-    {
-        VoucherTest::SetUp();
-        if (IsSkipped())
-            return;
-        signInAsAdministrator(db());
-        m_menu = std::make_unique<MenuHost>(db(), &accounts::registerAccountsScreens);
-    }
-    void TearDown() override
-    {
-        m_menu.reset();
-        settings::clearCurrentLogin();
-        VoucherTest::TearDown();
-    }
-
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
         keyToWindow(key, modifiers);
         waitForButtonClick();
     }
-
-    std::unique_ptr<MenuHost> m_menu;
 };
 
 TEST_P(VoucherScreenFitTest, EachVoucherShowsWholeInAMaximisedWindow)

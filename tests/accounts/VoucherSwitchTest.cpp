@@ -1,14 +1,10 @@
 #include "ButtonClickWait.h"
-#include "MenuHost.h"
 #include "ScriptedMessages.h"
-#include "SignedInLogin.h"
 #include "VisibleFocus.h"
-#include "VoucherFixture.h"
+#include "VoucherMenuFixture.h"
 
 #include "accounts/AccountVoucherScreen.h"
-#include "accounts/AccountsScreens.h"
 #include "platform/ui/ScreenFrame.h"
-#include "settings/CurrentLogin.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -21,23 +17,8 @@ using accounts::AccountVoucherScreen;
 
 // A clerk keying a voucher goes to another screen and comes back: the
 // voucher waits where it was left, and a stray Enter saves nothing.
-class VoucherSwitchTest : public VoucherTest {
+class VoucherSwitchTest : public VoucherMenuTest {
 protected:
-    void SetUp() override
-    {
-        VoucherTest::SetUp();
-        if (IsSkipped())
-            return;
-        signInAsAdministrator(db());
-        m_menu = std::make_unique<MenuHost>(db(), &accounts::registerAccountsScreens);
-    }
-    void TearDown() override
-    {
-        m_menu.reset();
-        settings::clearCurrentLogin();
-        VoucherTest::TearDown();
-    }
-
     // A key that presses a button (an access key, Esc) waits for the click.
     static void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
@@ -73,7 +54,6 @@ protected:
 
     qint64 savedVouchers() { return db().scalar(QStringLiteral("SELECT COUNT(*) FROM Voucher")).toLongLong(); }
 
-    std::unique_ptr<MenuHost> m_menu;
 };
 
 // Each voucher with whole lines keyed and the next account number typed;

@@ -1,13 +1,7 @@
-#include "DbTest.h"
-#include "MenuHost.h"
 #include "ScreenFit.h"
 #include "ScriptedMessages.h"
-#include "SignedInAdministrator.h"
+#include "SettingsMenuFixture.h"
 #include "VisibleFocus.h"
-
-#include "settings/AppSettings.h"
-#include "settings/CurrentLogin.h"
-#include "settings/SettingsScreens.h"
 
 #include <QMdiArea>
 #include <QTabWidget>
@@ -17,24 +11,7 @@ namespace {
 
 // The configuration screen in the main window of a 1024x768 display, opened
 // from its menu entry: both tabs show whole in the work area.
-class ConfigurationScreenFitTest : public DbTest {
-protected:
-    void SetUp() override
-    {
-        DbTest::SetUp();
-        settings::setAppSettings(settings::AppSettings{});
-        signInAdministrator(db());
-        m_menu = std::make_unique<MenuHost>(db(), &settings::registerSettingsScreens);
-    }
-    void TearDown() override
-    {
-        m_menu.reset();
-        settings::clearCurrentLogin();
-        DbTest::TearDown();
-    }
-
-    std::unique_ptr<MenuHost> m_menu;
-};
+class ConfigurationScreenFitTest : public SettingsMenuTest {};
 
 TEST_P(ConfigurationScreenFitTest, BothTabsShowWholeInAMaximisedWindow)
 {

@@ -1,13 +1,8 @@
-#include "DbTest.h"
-#include "MenuHost.h"
 #include "ScriptedMessages.h"
-#include "SignedInAdministrator.h"
+#include "SettingsMenuFixture.h"
 #include "VisibleFocus.h"
 
 #include "platform/ui/FocusMovement.h"
-#include "settings/AppSettings.h"
-#include "settings/CurrentLogin.h"
-#include "settings/SettingsScreens.h"
 
 #include <QMdiArea>
 #include <QTabWidget>
@@ -18,22 +13,8 @@ namespace {
 // The configuration screen, opened from its menu entry, turns its tabs by
 // Ctrl+PageDown and Ctrl+PageUp from any control: Ctrl+Tab is the work
 // area's, which goes to the next screen.
-class ConfigurationTabKeysTest : public DbTest {
+class ConfigurationTabKeysTest : public SettingsMenuTest {
 protected:
-    void SetUp() override
-    {
-        DbTest::SetUp();
-        settings::setAppSettings(settings::AppSettings{});
-        signInAdministrator(db());
-        m_menu = std::make_unique<MenuHost>(db(), &settings::registerSettingsScreens);
-    }
-    void TearDown() override
-    {
-        m_menu.reset();
-        settings::clearCurrentLogin();
-        DbTest::TearDown();
-    }
-
     // Ctrl and the page key; the controls the focus went to on the way, by name.
     static QStringList turn(Qt::Key key)
     {
@@ -44,8 +25,6 @@ protected:
         keyToWindow(key, Qt::ControlModifier);
         return visited;
     }
-
-    std::unique_ptr<MenuHost> m_menu;
 };
 
 // From a number box, a list and a text box on the first tab: Ctrl+PageDown

@@ -1,19 +1,9 @@
 // A trade document in a main window too small for it opens in a scroll area,
 // which brings the whole control that takes the focus into view: reached by
 // an access key, by Tab, or the first control of the screen as it opens.
-#include "ButtonClickWait.h"
-#include "DbTest.h"
-#include "MenuHost.h"
 #include "ScreenFit.h"
 #include "ShopMasterData.h"
-#include "ScriptedMessages.h"
-#include "SignedInAdministrator.h"
-#include "VisibleFocus.h"
-
-#include "platform/ui/FocusMovement.h"
-#include "settings/AppSettings.h"
-#include "settings/CurrentLogin.h"
-#include "shell/AllScreens.h"
+#include "TradeMenuSession.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -30,44 +20,27 @@
 namespace orvex::test {
 namespace {
 
-class ScrolledScreenFocusTest : public DbTest {
+class ScrolledScreenFocusTest : public TradeMenuSession {
 protected:
     void SetUp() override
     {
-        DbTest::SetUp();
-        settings::setAppSettings({});
-        signInAdministrator(db());
-        addShopMasterData(db());
+        TradeMenuSession::SetUp();
         // A second supplier, so that a typed letter offers a list to choose from.
         addDetailAccount(db(), 230003, QStringLiteral("Khan Brothers"), 230000);
-        m_host = std::make_unique<MenuHost>(db(), [](ui::ScreenRegistry& r) { shell::registerAllScreens(r); });
         m_host->main().resize(640, 480);
         QApplication::processEvents();
-    }
-
-    void TearDown() override
-    {
-        m_host.reset();
-        settings::clearCurrentLogin();
-        settings::setAppSettings({});
-        DbTest::TearDown();
     }
 
     // Opens the screen the menu entry opens under the setting, in its scroll area.
     QWidget* openScrolled(const QString& menuKey, const std::function<void(settings::AppSettings&)>& set)
     {
-        settings::AppSettings s = settings::appSettings();
-        set(s);
-        settings::setAppSettings(s);
-        QWidget* screen = m_host->open(menuKey);
-        QTest::qWait(20);
+        QWidget* screen = openByMenu(menuKey, set);
         if (!screen)
             return nullptr;
         m_scroll = qobject_cast<QScrollArea*>(ui::subWindowOf(screen)->widget());
         EXPECT_NE(m_scroll, nullptr) << "a 640x480 main window shows the screen in a scroll area";
         return m_scroll ? screen : nullptr;
     }
-
 
     // Where `rect` (in the viewport's coordinates) is not in sight; empty when
     // it is whole in the viewport. A control longer than the view shows from
@@ -93,19 +66,14 @@ protected:
     std::string hidden(const QWidget* w) const { return hidden(rectIn(w, m_scroll->viewport())); }
 
     // Cancels the entry by its button's access key and leaves the screen by Esc.
-    static void leave(ScriptedMessages& boxes, const QPointer<QWidget>& screen)
+    void leave(ScriptedMessages& boxes, const QPointer<QWidget>& screen)
     {
         if (QApplication::activePopupWidget())
             QTest::keyClick(QApplication::activePopupWidget()->windowHandle(), Qt::Key_Escape);
-        boxes.answer(true);
-        keyToWindow(Qt::Key_C, Qt::AltModifier);
-        waitForButtonClick();
-        keyToWindow(Qt::Key_Escape);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        TradeMenuSession::leave(boxes);
         EXPECT_TRUE(!screen || !screen->isVisible()) << "left by Esc";
     }
 
-    std::unique_ptr<MenuHost> m_host;
     QPointer<QScrollArea> m_scroll;
 };
 

@@ -29,6 +29,26 @@ protected:
         m_gateway->readInboxThen([&done] { done = true; });
         ASSERT_TRUE(waitUntil([&] { return done; }, 10000));
     }
+    // Each case of a table starts on an empty book with a new modem and gateway.
+    void startCase()
+    {
+        db().exec(QStringLiteral("DELETE FROM ComRecords"));
+        db().exec(QStringLiteral("DELETE FROM ComLeftOnSim"));
+        m_gateway.reset();
+        m_modem = std::make_unique<modem::PtyModem>();
+        makeGateway();
+    }
+    // The SIM with what is left on it, moved into a new modem; the gateway gone.
+    void simIntoNewModem()
+    {
+        const QList<modem::ModemSimulator::Stored> onSim = sim().storage();
+        const QString imsi = sim().imsi();
+        m_gateway.reset();
+        m_modem = std::make_unique<modem::PtyModem>();
+        sim().setImsi(imsi);
+        for (const auto& m : onSim)
+            sim().store(m);
+    }
 };
 
 const QString kStamp = QStringLiteral("26/12/17,09:05:00+20");
@@ -120,10 +140,7 @@ TEST_P(InboxReaderTest, AFailedListingLeavesTheSimAsItIs)
     const QString listing = QStringLiteral("AT+CMGL=\"ALL\"");
     for (const auto& [name, stage, fault] : cases) {
         SCOPED_TRACE(name);
-        db().exec(QStringLiteral("DELETE FROM ComRecords"));
-        m_gateway.reset();
-        m_modem = std::make_unique<modem::PtyModem>();
-        makeGateway();
+        startCase();
         sim().store({3, QStringLiteral("REC UNREAD"), QStringLiteral("03001234567"), {}, kStamp, QStringLiteral("hello")});
         sim().failNext(Stage::SetUp, Fault::silent());
         sim().failNext(stage, fault);
@@ -257,11 +274,7 @@ TEST_P(InboxReaderTest, NoMessageIsStoredTwiceWhateverEndsItsDelete)
     }
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        db().exec(QStringLiteral("DELETE FROM ComRecords"));
-        db().exec(QStringLiteral("DELETE FROM ComLeftOnSim"));
-        m_gateway.reset();
-        m_modem = std::make_unique<modem::PtyModem>();
-        makeGateway();
+        startCase();
         for (const auto& m : simMessages)
             sim().store(m);
         int reads = 0;
@@ -284,11 +297,7 @@ TEST_P(InboxReaderTest, NoMessageIsStoredTwiceWhateverEndsItsDelete)
         EXPECT_EQ(deletedFirst, 0);
 
         // The same SIM in a modem that answers again.
-        const QList<modem::ModemSimulator::Stored> onSim = sim().storage();
-        m_gateway.reset();
-        m_modem = std::make_unique<modem::PtyModem>();
-        for (const auto& m : onSim)
-            sim().store(m);
+        simIntoNewModem();
         std::unique_ptr<db::Connection> restarted;
         db::Connection* connection = &db();
         if (c.then == Then::ProgramRestarted) {
@@ -353,11 +362,7 @@ TEST_P(InboxReaderTest, TheNotesOfMessagesLeftOnTheSimFollowTheSim)
     const QList<modem::ModemSimulator::Stored> messages = sixMessages();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        db().exec(QStringLiteral("DELETE FROM ComRecords"));
-        db().exec(QStringLiteral("DELETE FROM ComLeftOnSim"));
-        m_gateway.reset();
-        m_modem = std::make_unique<modem::PtyModem>();
-        makeGateway();
+        startCase();
         sim().setImsi(c.imsiBefore);
         for (const auto& m : messages)
             sim().store(m);
@@ -374,12 +379,8 @@ TEST_P(InboxReaderTest, TheNotesOfMessagesLeftOnTheSimFollowTheSim)
         ASSERT_EQ(sim().storage().size(), 6) << "nothing deleted before the cut";
 
         // The same SIM in a modem that answers again, under the Sim No typed now.
-        const QList<modem::ModemSimulator::Stored> onSim = sim().storage();
-        m_gateway.reset();
-        m_modem = std::make_unique<modem::PtyModem>();
+        simIntoNewModem();
         sim().setImsi(c.imsiAfter);
-        for (const auto& m : onSim)
-            sim().store(m);
         m_gateway = std::make_unique<sms::SmsGateway>(db(), shortTimings());
         m_gateway->setFromNumber(c.simNoAfter);
         m_gateway->setSimNumber(c.simNoAfter);
@@ -433,12 +434,8 @@ TEST_P(InboxReaderTest, NotesKeptUnderTheTypedNumberAreHonoured)
     EXPECT_EQ(count(QStringLiteral("IsSMS = 0")), 6);
     ASSERT_EQ(sim().storage().size(), 6) << "every delete refused";
 
-    const QList<modem::ModemSimulator::Stored> onSim = sim().storage();
-    m_gateway.reset();
-    m_modem = std::make_unique<modem::PtyModem>();
+    simIntoNewModem();
     sim().setImsi(kImsi);
-    for (const auto& m : onSim)
-        sim().store(m);
     m_gateway = std::make_unique<sms::SmsGateway>(db(), shortTimings());
     m_gateway->setFromNumber(kCorrectedSimNo);
     m_gateway->setSimNumber(kCorrectedSimNo);
@@ -498,10 +495,7 @@ TEST_P(InboxReaderTest, ALineThatReadsAsARecordForgesNoMessage)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        db().exec(QStringLiteral("DELETE FROM ComRecords"));
-        m_gateway.reset();
-        m_modem = std::make_unique<modem::PtyModem>();
-        makeGateway();
+        startCase();
         sim().store({1, QStringLiteral("REC UNREAD"), QStringLiteral("+923001230001"), {}, kStamp, c.first});
         sim().store({2, QStringLiteral("REC UNREAD"), QStringLiteral("+923001230002"), {}, kStamp, c.second});
         ASSERT_TRUE(connectModem());
