@@ -21,14 +21,7 @@ using accounts::AccountVoucherScreen;
 
 // The three account vouchers in the main window of a 1024x768 display, opened
 // by their keys: each shows whole in the work area, browsing and entering.
-class VoucherScreenFitTest : public VoucherMenuTest {
-protected:
-    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-    {
-        keyToWindow(key, modifiers);
-        waitForButtonClick();
-    }
-};
+class VoucherScreenFitTest : public VoucherMenuTest {};
 
 TEST_P(VoucherScreenFitTest, EachVoucherShowsWholeInAMaximisedWindow)
 {
@@ -42,9 +35,8 @@ TEST_P(VoucherScreenFitTest, EachVoucherShowsWholeInAMaximisedWindow)
     QMdiArea* area = m_menu->main().mdiArea();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.menuKey);
-        auto* screen = qobject_cast<AccountVoucherScreen*>(m_menu->open(QString::fromLatin1(c.menuKey)));
+        auto* screen = openVoucher(QString::fromLatin1(c.menuKey));
         ASSERT_NE(screen, nullptr);
-        QTest::qWait(20);
         EXPECT_EQ(screen->objectName(), QLatin1String(c.screen));
         EXPECT_EQ(fitProblems(area, screen), QStringList()) << "browsing";
 
@@ -78,9 +70,8 @@ TEST_P(VoucherScreenFitTest, InASmallWindowTheVoucherScrollsAndGrowsWithTheWindo
     QMdiArea* area = main.mdiArea();
     main.resize(640, 480);
     QApplication::processEvents();
-    auto* screen = qobject_cast<AccountVoucherScreen*>(m_menu->open(QStringLiteral("mnuAccCPV")));
+    auto* screen = openVoucher(QStringLiteral("mnuAccCPV"));
     ASSERT_NE(screen, nullptr);
-    QTest::qWait(20);
     auto* grid = screen->findChild<QAbstractItemView*>(QStringLiteral("Grid"));
     ASSERT_NE(grid, nullptr);
     auto* scroller = qobject_cast<QScrollArea*>(ui::subWindowOf(screen)->widget());
@@ -107,9 +98,8 @@ TEST_P(VoucherScreenFitTest, InASmallWindowTheVoucherScrollsAndGrowsWithTheWindo
     main.resize(640, 480);
     QApplication::processEvents();
     main.resize(kMaximisedMainWindow);
-    screen = qobject_cast<AccountVoucherScreen*>(m_menu->open(QStringLiteral("mnuAccCPV")));
+    screen = openVoucher(QStringLiteral("mnuAccCPV"));
     ASSERT_NE(screen, nullptr);
-    QTest::qWait(20);
     EXPECT_EQ(fitProblems(area, screen), QStringList());
     keyToWindow(Qt::Key_Escape);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

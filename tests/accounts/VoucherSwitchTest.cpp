@@ -19,12 +19,6 @@ using accounts::AccountVoucherScreen;
 // voucher waits where it was left, and a stray Enter saves nothing.
 class VoucherSwitchTest : public VoucherMenuTest {
 protected:
-    // A key that presses a button (an access key, Esc) waits for the click.
-    static void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-    {
-        keyToWindow(key, modifiers);
-        waitForButtonClick();
-    }
     static void type(const QString& text)
     {
         QWidget* focus = QApplication::focusWidget();
@@ -71,9 +65,8 @@ TEST_P(VoucherSwitchTest, ComingBackToAVoucherBeingKeyedLeavesTheFocusWhereItWas
     QMdiArea* area = m_menu->main().mdiArea();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.menuKey);
-        auto* screen = qobject_cast<AccountVoucherScreen*>(m_menu->open(QString::fromLatin1(c.menuKey)));
+        auto* screen = openVoucher(QString::fromLatin1(c.menuKey));
         ASSERT_NE(screen, nullptr);
-        QTest::qWait(20);
         press(Qt::Key_N, Qt::AltModifier);
         ASSERT_EQ(screen->mode(), AccountVoucherScreen::Add);
         keyLine(QStringLiteral("410004"), QStringLiteral("250"), false);
@@ -82,12 +75,10 @@ TEST_P(VoucherSwitchTest, ComingBackToAVoucherBeingKeyedLeavesTheFocusWhereItWas
         type(QStringLiteral("410005"));
         ASSERT_EQ(focused(), QStringLiteral("txt_AccountNo"));
 
-        auto* other = qobject_cast<AccountVoucherScreen*>(m_menu->open(QString::fromLatin1(c.otherMenuKey)));
+        auto* other = openVoucher(QString::fromLatin1(c.otherMenuKey));
         ASSERT_NE(other, nullptr);
-        QTest::qWait(20);
         ASSERT_EQ(ui::screenOf(area->activeSubWindow()), other);
-        ASSERT_EQ(m_menu->open(QString::fromLatin1(c.menuKey)), screen);
-        QTest::qWait(20);
+        ASSERT_EQ(openVoucher(QString::fromLatin1(c.menuKey)), screen);
         ASSERT_EQ(ui::screenOf(area->activeSubWindow()), screen);
         EXPECT_EQ(focused(), QStringLiteral("txt_AccountNo")) << "the focus is where the clerk left it";
         EXPECT_EQ(screen->findChild<QLineEdit*>(QStringLiteral("txt_AccountNo"))->text(), QStringLiteral("410005"));
