@@ -24,8 +24,7 @@ ScreenConfig withPackLines(ScreenConfig c, const QString& objectName, const QStr
     e.packCostBoxes = false;
     c.totals.cashCaption = QStringLiteral("Cash Paid");
     // Only the typed boxes are tab stops.
-    c.totals.noTabStops = {TotalsBox::Count, TotalsBox::Amount, TotalsBox::Tax,    TotalsBox::Gross,
-                           TotalsBox::ItemDiscount, TotalsBox::Net, TotalsBox::Balance};
+    c.totals.noTabStops = packFigureTotals();
     c.store.entryModel = EntryModel::PurchasePack;
     return c;
 }

@@ -52,8 +52,7 @@ ScreenConfig saleInvoice2()
     c.entry.columnWidths = {{LineRole::Code, 1635}, {LineRole::Title, 4110}, {LineRole::Batch, 1260},
                             {LineRole::Expiry, 0}};
     c.totals.rules.cash = CashBox::CappedAtNet;
-    c.totals.noTabStops = {TotalsBox::Count, TotalsBox::Amount, TotalsBox::Tax,    TotalsBox::Gross,
-                           TotalsBox::ItemDiscount, TotalsBox::Net, TotalsBox::Balance};
+    c.totals.noTabStops = packFigureTotals();
     c.print.wideZoom = 150;
     c.print.fixedZoom = true;
     c.print.hideCompanyName = QStringLiteral("Chk_AutoHideCompanyName");

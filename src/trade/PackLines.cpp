@@ -27,4 +27,10 @@ void usePackLines(ScreenConfig& c)
     c.store.columns.invDiscPercent = true;
 }
 
+std::vector<TotalsBox> packFigureTotals()
+{
+    return {TotalsBox::Count,        TotalsBox::Amount, TotalsBox::Tax,    TotalsBox::Gross,
+            TotalsBox::ItemDiscount, TotalsBox::Net,    TotalsBox::Balance};
+}
+
 } // namespace orvex::trade

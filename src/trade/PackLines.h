@@ -11,4 +11,8 @@ namespace orvex::trade {
 // The item fill and the stored entry model stay the caller's.
 void usePackLines(ScreenConfig& config);
 
+// The pack totals that only show a figure (the sums, gross, net and balance):
+// on the screens whose Tab visits only the typed boxes, the ones it passes.
+std::vector<TotalsBox> packFigureTotals();
+
 } // namespace orvex::trade

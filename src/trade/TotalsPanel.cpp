@@ -18,6 +18,11 @@ namespace orvex::trade {
 
 namespace {
 
+bool listed(const std::vector<TotalsBox>& kinds, TotalsBox kind)
+{
+    return std::find(kinds.begin(), kinds.end(), kind) != kinds.end();
+}
+
 using ui::leadingNumber;
 using ui::plainNumber;
 
@@ -150,10 +155,11 @@ QLineEdit* TotalsPanel::addBox(TotalsBox kind, const QString& name, const QStrin
     return box;
 }
 
-bool TotalsPanel::tabStop(TotalsBox kind) const
+bool TotalsPanel::tabStop(TotalsBox kind) const { return !listed(m_config.totals.noTabStops, kind); }
+
+std::vector<TotalsPanel::Box>::const_iterator TotalsPanel::boxOf(TotalsBox kind) const
 {
-    const std::vector<TotalsBox>& passed = m_config.totals.noTabStops;
-    return std::find(passed.begin(), passed.end(), kind) == passed.end();
+    return std::find_if(m_boxes.begin(), m_boxes.end(), [kind](const Box& b) { return b.kind == kind; });
 }
 
 void TotalsPanel::arrange()
@@ -161,12 +167,11 @@ void TotalsPanel::arrange()
     // The configured order first, then whatever it leaves out, as built.
     std::vector<Box> placed;
     for (const TotalsBox kind : m_config.totals.order) {
-        const auto it = std::find_if(m_boxes.begin(), m_boxes.end(), [kind](const Box& b) { return b.kind == kind; });
-        if (it != m_boxes.end())
+        if (const auto it = boxOf(kind); it != m_boxes.end())
             placed.push_back(*it);
     }
     for (const Box& b : m_boxes) {
-        if (std::none_of(placed.begin(), placed.end(), [&b](const Box& p) { return p.kind == b.kind; }))
+        if (!listed(m_config.totals.order, b.kind))
             placed.push_back(b);
     }
     m_boxes = std::move(placed);
@@ -186,19 +191,16 @@ void TotalsPanel::arrange()
 QList<QWidget*> TotalsPanel::focusOrder(bool afterCommands) const
 {
     const std::vector<TotalsBox>& later = m_config.totals.afterCommands;
-    const auto find = [this](TotalsBox kind) {
-        return std::find_if(m_boxes.begin(), m_boxes.end(), [kind](const Box& b) { return b.kind == kind; });
-    };
     QList<QWidget*> order;
     if (afterCommands) {
         // In the order the configuration names them.
         for (const TotalsBox kind : later)
-            if (const auto it = find(kind); it != m_boxes.end())
+            if (const auto it = boxOf(kind); it != m_boxes.end())
                 order << it->box;
         return order;
     }
     for (const Box& b : m_boxes)
-        if (std::find(later.begin(), later.end(), b.kind) == later.end())
+        if (!listed(later, b.kind))
             order << b.box;
     return order;
 }

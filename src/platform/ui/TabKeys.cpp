@@ -1,9 +1,13 @@
 #include "TabKeys.h"
 
+#include "FocusMovement.h"
+
 #include <QKeySequence>
 #include <QPointer>
 #include <QShortcut>
 #include <QTabWidget>
+
+#include <algorithm>
 
 namespace orvex::ui {
 
@@ -20,11 +24,10 @@ QWidget* landingControl(QWidget* page)
 {
     if (QWidget* last = page->focusWidget(); last && last != page && canLandOn(page, last))
         return last;
-    for (QWidget* w = page->nextInFocusChain(); w && w != page; w = w->nextInFocusChain()) {
-        if (page->isAncestorOf(w) && !w->focusProxy() && canLandOn(page, w))
-            return w;
-    }
-    return nullptr;
+    // The page is still hidden: its controls count as shown when it is.
+    const QList<QWidget*> order = tabOrder(page);
+    const auto first = std::find_if(order.begin(), order.end(), [page](const QWidget* w) { return canLandOn(page, w); });
+    return first == order.end() ? nullptr : *first;
 }
 
 void turn(QTabWidget* tabs, int step)
