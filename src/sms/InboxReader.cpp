@@ -1,6 +1,7 @@
 #include "InboxReader.h"
 
 #include "LeftOnSim.h"
+#include "LogMarkers.h"
 #include "MessageStore.h"
 
 #include "platform/db/DbError.h"
@@ -19,6 +20,7 @@ struct InboxReader::Run {
     std::function<void()> done;
     int pending = 1;   // held by the reads until their deletes are queued
     int generation = 0;
+    bool notAnswering = false;   // a read of an index got no answer in time
 };
 
 InboxReader::InboxReader(db::Connection& connection, modem::AtChannel& channel, QObject* parent)
@@ -43,7 +45,10 @@ void InboxReader::read(std::function<void()> done)
                 return;
             if (result.outcome == modem::CommandResult::Timeout || result.outcome == modem::CommandResult::Cut) {
                 // A modem that does not answer is not read: its late answer
-                // must not be taken for the listing's.
+                // must not be taken for the listing's. A lost link says so
+                // itself.
+                if (result.outcome == modem::CommandResult::Timeout)
+                    emit logLine(modemNotAnsweringMarker());
                 if (done)
                     done();
                 return;
@@ -76,6 +81,8 @@ void InboxReader::listed(const modem::ListResult& result, const SimIdentity& sim
                                                              [this, run](const auto&) { finishOne(run); }));
     }
     if (result.outcome != modem::CommandResult::Ok) {
+        if (result.outcome == modem::CommandResult::Timeout)
+            emit logLine(modemNotAnsweringMarker());
         finishOne(run);
         return;
     }
@@ -104,6 +111,8 @@ void InboxReader::readNext(const std::shared_ptr<Run>& run)
                     run->messages << *message;
                 break;
             case modem::CommandResult::Timeout:
+                run->notAnswering = true;
+                [[fallthrough]];
             case modem::CommandResult::Cut:
                 // Its answer may still come: no further index is read.
                 run->next = run->claims->indexes().size();
@@ -129,13 +138,17 @@ void InboxReader::storeAndDelete(const std::shared_ptr<Run>& run)
         // as stored and on the SIM: the next read does not store it again,
         // whatever ends this one (a lost link, the screen closed, the
         // program ended).
-        for (const int index : store->deletable) {
+        for (const ReceivedStore::Deletable& deletable : store->deletable) {
             ++run->pending;
             m_channel.submit(std::make_unique<modem::CommandJob>(
-                modem::CommandJob::deleteCommand(index), [this, run, index](const modem::CommandResult& result) {
+                modem::CommandJob::deleteCommand(deletable.index),
+                [this, run, notes = deletable.notes](const modem::CommandResult& result) {
+                    // Only the notes of the message read at that index go:
+                    // a note of another SIM's message at the same index
+                    // keeps that message from being stored twice.
                     if (result.outcome == modem::CommandResult::Ok) {
                         try {
-                            forgetLeftOnSim(m_connection, run->sim, index);
+                            forgetNotes(m_connection, notes);
                         } catch (const db::DbError& e) {
                             emit failure(e.message());
                         }
@@ -155,6 +168,8 @@ void InboxReader::storeAndDelete(const std::shared_ptr<Run>& run)
         for (const ReceivedStore::Kept& kept : store->kept)
             emit logLine(QStringLiteral(">>>SMS AT INDEX %1 KEPT ON THE SIM: %2<<<\r\n").arg(kept.index).arg(kept.reason));
     }
+    if (run->notAnswering)
+        emit logLine(modemNotAnsweringMarker());
 }
 
 } // namespace orvex::sms

@@ -26,15 +26,17 @@ namespace orvex::sms {
 // record: only what the modem gives for an index is a message, and an index it
 // holds nothing at is no message), stores every message not stored already in
 // one transaction, and only after the commit deletes from the SIM what is
-// stored (or was empty). What is stored and not confirmed deleted is kept in
-// the database under the SIM's identity, or under the typed Sim No when the
-// modem gives none (LeftOnSim.h), so no message is stored twice, across reads,
-// gateways, runs of the program and corrections of the Sim No. A modem that
+// stored (or was empty). What is stored and not confirmed deleted is noted in
+// the database with the SIM's identity when the modem gives one
+// (LeftOnSim.h), so no message is stored twice, across reads, SIMs, gateways,
+// runs of the program and corrections of the Sim No; a confirmed delete
+// forgets only the notes of the message read at that index. A modem that
 // does not answer the identity query, and a listing that fails, store and
 // delete nothing; a read that times out ends the reads (its late answer must
-// not be taken for the next index's); a message that does not read, or that
-// cannot be stored, stays on the SIM (the log says why) and the others are
-// stored.
+// not be taken for the next index's); whenever the modem gives no answer in
+// time the log says so, as the outbox's does; a message that does not read,
+// or that cannot be stored, stays on the SIM (the log says why) and the
+// others are stored.
 class InboxReader final : public QObject {
     Q_OBJECT
 public:

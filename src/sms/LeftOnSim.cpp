@@ -4,6 +4,7 @@
 #include "platform/db/RecordSet.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace orvex::sms {
 
@@ -19,66 +20,76 @@ QString withoutCrLf(QString text)
     return text;
 }
 
+// A text bound as it is: a null QString would bind as NULL.
+QString notNull(const QString& text) { return text.isNull() ? QStringLiteral("") : text; }
+
+LeftNote noteFor(const SimIdentity& sim, const modem::ListedMessage& message)
+{
+    return {notNull(withoutCrLf(sim.typedNo)), notNull(sim.imsi),          message.index,
+            notNull(withoutCrLf(message.sender)), notNull(message.stamp.toString(kTimeFormat)), notNull(message.text)};
+}
+
+// The note's fields after the SIM's, in the order the statements bind them.
+QVariantList messageFields(const LeftNote& note)
+{
+    return {note.index, note.fromNo, note.modemTime, note.body};
+}
+
+const QString kSameNote = QStringLiteral(
+    "SimNo = ? AND Imsi = ? AND SimIndex = ? AND FromNo = ? AND ModemTime = ? AND Body = ?");
+
 } // namespace
 
-QList<modem::ListedMessage> leftOnSim(db::Connection& connection, const SimIdentity& sim)
+QList<LeftNote> leftOnSim(db::Connection& connection, const SimIdentity& sim)
 {
-    const QString select = QStringLiteral("SELECT SimIndex, FromNo, ModemTime, Body FROM ComLeftOnSim WHERE ");
-    const db::RecordSet rows =
-        sim.imsi.isEmpty()
-            ? connection.query(select + QStringLiteral("SimNo = ?"), {withoutCrLf(sim.typedNo)})
-            : connection.query(select + QStringLiteral("Imsi = ? OR (Imsi = '' AND SimNo = ?)"),
-                               {sim.imsi, withoutCrLf(sim.typedNo)});
-    QList<modem::ListedMessage> out;
-    for (int r = 0; r < rows.recordCount(); ++r) {
-        modem::ListedMessage m;
-        m.index = rows.value(r, 0).toInt();
-        m.sender = rows.value(r, 1).toString();
-        m.stamp = QDateTime::fromString(rows.value(r, 2).toString(), kTimeFormat);
-        m.text = rows.value(r, 3).toString();
-        out << m;
-    }
+    const QString select =
+        QStringLiteral("SELECT SimNo, Imsi, SimIndex, FromNo, ModemTime, Body FROM ComLeftOnSim");
+    const db::RecordSet rows = sim.imsi.isEmpty()
+                                   ? connection.query(select)
+                                   : connection.query(select + QStringLiteral(" WHERE Imsi = ? OR Imsi = ''"), {sim.imsi});
+    QList<LeftNote> out;
+    for (int r = 0; r < rows.recordCount(); ++r)
+        out.append({rows.value(r, 0).toString(), rows.value(r, 1).toString(), rows.value(r, 2).toInt(),
+                    rows.value(r, 3).toString(), rows.value(r, 4).toString(), rows.value(r, 5).toString()});
     return out;
 }
 
-bool isLeftOnSim(const QList<modem::ListedMessage>& left, const modem::ListedMessage& message)
+QList<LeftNote> notesOf(const QList<LeftNote>& left, const modem::ListedMessage& message)
 {
-    const QString sender = withoutCrLf(message.sender);
-    const QString time = message.stamp.toString(kTimeFormat);
-    return std::any_of(left.begin(), left.end(), [&](const modem::ListedMessage& l) {
-        return l.index == message.index && l.sender == sender && l.stamp.toString(kTimeFormat) == time &&
-               l.text == message.text;
+    const LeftNote wanted = noteFor({}, message);
+    QList<LeftNote> out;
+    std::copy_if(left.begin(), left.end(), std::back_inserter(out), [&wanted](const LeftNote& l) {
+        return l.index == wanted.index && l.fromNo == wanted.fromNo && l.modemTime == wanted.modemTime &&
+               l.body == wanted.body;
     });
+    return out;
 }
 
-void noteLeftOnSim(db::Connection& connection, const SimIdentity& sim, const modem::ListedMessage& message)
+LeftNote noteLeftOnSim(db::Connection& connection, const SimIdentity& sim, const modem::ListedMessage& message)
 {
-    // No IMSI is an empty text, never NULL (a null QString binds as NULL).
-    const QString imsi = sim.imsi.isEmpty() ? QStringLiteral("") : sim.imsi;
+    const LeftNote note = noteFor(sim, message);
     connection.exec(QStringLiteral("INSERT INTO ComLeftOnSim (SimNo, Imsi, SimIndex, FromNo, ModemTime, Body)"
                                    " VALUES (?, ?, ?, ?, ?, ?)"),
-                    {withoutCrLf(sim.typedNo), imsi, message.index, withoutCrLf(message.sender),
-                     message.stamp.toString(kTimeFormat), message.text});
+                    QVariantList{note.simNo, note.imsi} + messageFields(note));
+    return note;
 }
 
-void keepWithSim(db::Connection& connection, const SimIdentity& sim, const modem::ListedMessage& message)
+LeftNote keepWithSim(db::Connection& connection, const SimIdentity& sim, const LeftNote& note)
 {
-    if (sim.imsi.isEmpty())
-        return;
-    connection.exec(QStringLiteral("UPDATE ComLeftOnSim SET Imsi = ? WHERE Imsi = '' AND SimNo = ? AND SimIndex = ?"
-                                   " AND FromNo = ? AND ModemTime = ? AND Body = ?"),
-                    {sim.imsi, withoutCrLf(sim.typedNo), message.index, withoutCrLf(message.sender),
-                     message.stamp.toString(kTimeFormat), message.text});
+    if (sim.imsi.isEmpty() || !note.imsi.isEmpty())
+        return note;
+    connection.exec(QStringLiteral("UPDATE ComLeftOnSim SET Imsi = ? WHERE ") + kSameNote,
+                    QVariantList{sim.imsi, note.simNo, note.imsi} + messageFields(note));
+    LeftNote kept = note;
+    kept.imsi = sim.imsi;
+    return kept;
 }
 
-void forgetLeftOnSim(db::Connection& connection, const SimIdentity& sim, int index)
+void forgetNotes(db::Connection& connection, const QList<LeftNote>& notes)
 {
-    if (sim.imsi.isEmpty())
-        connection.exec(QStringLiteral("DELETE FROM ComLeftOnSim WHERE SimNo = ? AND SimIndex = ?"),
-                        {withoutCrLf(sim.typedNo), index});
-    else
-        connection.exec(QStringLiteral("DELETE FROM ComLeftOnSim WHERE Imsi = ? AND SimIndex = ?"),
-                        {sim.imsi, index});
+    for (const LeftNote& note : notes)
+        connection.exec(QStringLiteral("DELETE FROM ComLeftOnSim WHERE ") + kSameNote,
+                        QVariantList{note.simNo, note.imsi} + messageFields(note));
 }
 
 } // namespace orvex::sms

@@ -201,15 +201,16 @@ ReceivedStore storeReceived(db::Connection& connection, const SimIdentity& sim,
     ReceivedStore out;
     const QString toNo = withoutCrLf(sim.typedNo);
     db::Transaction transaction(connection);
-    const QList<modem::ListedMessage> left = leftOnSim(connection, sim);
+    const QList<LeftNote> left = leftOnSim(connection, sim);
     for (const modem::ListedMessage& m : messages) {
         if (m.text.isEmpty()) {
-            out.deletable << m.index;
+            out.deletable.append(ReceivedStore::Deletable{m.index, {}});
             continue;
         }
-        if (isLeftOnSim(left, m)) {
-            keepWithSim(connection, sim, m);
-            out.deletable << m.index;
+        if (QList<LeftNote> found = notesOf(left, m); !found.isEmpty()) {
+            for (LeftNote& note : found)
+                note = keepWithSim(connection, sim, note);
+            out.deletable.append(ReceivedStore::Deletable{m.index, found});
             continue;
         }
         const QDateTime stamp = m.stamp.isValid() ? m.stamp : QDateTime::currentDateTime();
@@ -220,15 +221,16 @@ ReceivedStore storeReceived(db::Connection& connection, const SimIdentity& sim,
             out.kept.append({m.index, error});
             continue;
         }
+        LeftNote note;
         try {
-            noteLeftOnSim(connection, sim, m);
+            note = noteLeftOnSim(connection, sim, m);
         } catch (const db::DbError& e) {
             out.kept.append({m.index, e.message()});
             continue;
         }
         savepoint.release();
         ++out.stored;
-        out.deletable << m.index;
+        out.deletable.append(ReceivedStore::Deletable{m.index, {note}});
     }
     transaction.commit();
     return out;

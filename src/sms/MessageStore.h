@@ -74,23 +74,28 @@ int resendFailed(db::Connection& connection, const QDateTime& now);
 void deleteAllMessages(db::Connection& connection);
 
 // Received messages put into "In Box": the indexes that may now be deleted
-// from the SIM (stored now, stored by an earlier read, or empty), and the
-// messages that could not be stored, which stay on the SIM.
+// from the SIM (stored now, stored by an earlier read, or empty), each with
+// the notes of its message (LeftOnSim.h) that its confirmed delete forgets,
+// and the messages that could not be stored, which stay on the SIM.
 struct ReceivedStore {
     struct Kept {
         int index = 0;
         QString reason;
     };
-    QList<int> deletable;
+    struct Deletable {
+        int index = 0;
+        QList<LeftNote> notes;
+    };
+    QList<Deletable> deletable;
     int stored = 0;
     QList<Kept> kept;
 };
 // Stores the messages read from a SIM in one transaction, to its typed
 // number, each read message as a message of its own whatever its text and
 // time (two equal texts at two indexes are two messages). A message stored
-// before and not yet confirmed deleted from that SIM (the same index, sender,
-// time and text; LeftOnSim.h) is not stored again; each message stored now is
-// noted there with its row. A message that cannot be written is kept out and
+// before and not yet confirmed deleted from a SIM that may be this one (a
+// note of the same index, sender, time and text; LeftOnSim.h) is not stored
+// again; each message stored now is noted there with its row. A message that cannot be written is kept out and
 // the others are stored; a failure of the transaction itself throws (and
 // stores nothing).
 ReceivedStore storeReceived(db::Connection& connection, const SimIdentity& sim,

@@ -1,5 +1,7 @@
 #include "OutboxSender.h"
 
+#include "LogMarkers.h"
+
 #include "platform/db/DbError.h"
 #include "platform/modem/AtJobs.h"
 #include "platform/modem/SerialLink.h"
@@ -131,7 +133,7 @@ void OutboxSender::rowDone(const QueuedMessage& message, const modem::SendResult
             goOn = false;
             break;
         case SendResult::NotAnswering:
-            emit logLine(QStringLiteral(">>>MODEM NOT ANSWERING<<<"));
+            emit logLine(modemNotAnsweringMarker());
             goOn = false;
             break;
         case SendResult::CutBeforeText:

@@ -122,7 +122,8 @@ TEST_P(InboxReaderTest, TheSimLetsGoOnlyOfStoredMessages)
 // A listing that fails stores nothing and deletes nothing; the next read
 // takes the message. So does a modem that does not answer when asked for its
 // SIM's identity: it is not listed (its late answer would be taken for the
-// listing's). A set-up step that fails does not stop the set-up.
+// listing's). When the modem gave no answer in time the log says so. A
+// set-up step that fails does not stop the set-up.
 TEST_P(InboxReaderTest, AFailedListingLeavesTheSimAsItIs)
 {
     using Fault = modem::ModemSimulator::Fault;
@@ -131,16 +132,20 @@ TEST_P(InboxReaderTest, AFailedListingLeavesTheSimAsItIs)
         const char* name;
         Stage stage;
         Fault fault;
+        bool notAnswering;
     };
-    const Case cases[] = {{"silent", Stage::Cmgl, Fault::silent()},
-                          {"error", Stage::Cmgl, Fault::error()},
-                          {"garbage", Stage::Cmgl, Fault::garbage()},
-                          {"line dropped mid-listing", Stage::Cmgl, Fault::dropLine()},
-                          {"no answer to the identity query", Stage::Cimi, Fault::silent()}};
+    const Case cases[] = {{"silent", Stage::Cmgl, Fault::silent(), true},
+                          {"error", Stage::Cmgl, Fault::error(), false},
+                          {"garbage", Stage::Cmgl, Fault::garbage(), true},
+                          {"line dropped mid-listing", Stage::Cmgl, Fault::dropLine(), false},
+                          {"no answer to the identity query", Stage::Cimi, Fault::silent(), true}};
     const QString listing = QStringLiteral("AT+CMGL=\"ALL\"");
-    for (const auto& [name, stage, fault] : cases) {
+    for (const auto& [name, stage, fault, notAnswering] : cases) {
         SCOPED_TRACE(name);
         startCase();
+        QString log;
+        QObject::connect(m_gateway.get(), &sms::SmsGateway::logText, m_gateway.get(),
+                         [&log](const QString& text) { log += text; });
         sim().store({3, QStringLiteral("REC UNREAD"), QStringLiteral("03001234567"), {}, kStamp, QStringLiteral("hello")});
         sim().failNext(Stage::SetUp, Fault::silent());
         sim().failNext(stage, fault);
@@ -154,6 +159,7 @@ TEST_P(InboxReaderTest, AFailedListingLeavesTheSimAsItIs)
         if (stage == Stage::Cimi) {
             EXPECT_FALSE(sim().commandLog().contains(listing));
         }
+        EXPECT_EQ(log.contains(QStringLiteral(">>>MODEM NOT ANSWERING<<<")), notAnswering) << log.toStdString();
         if (fault.kind == Fault::DropLine)
             continue;
         readInbox();
@@ -453,6 +459,127 @@ TEST_P(InboxReaderTest, NotesKeptUnderTheTypedNumberAreHonoured)
     EXPECT_EQ(inBox(), expected);
     EXPECT_TRUE(sim().storage().isEmpty()) << sim().storage().size() << " left on the SIM";
     EXPECT_EQ(notes, 0);
+}
+
+// Two SIMs taken from modem to modem through one port, read in every order
+// of IMSI answers, ERROR answers, Sim No corrections, reads cut by a lost
+// line and deletes the modem refused: each message is stored exactly once,
+// both SIMs end empty, and no note is left. A delete forgets only the notes
+// of the message read at its index: SIM B's read, with no IMSI, leaves the
+// notes of SIM A's messages at the same indexes, so A's come back stored
+// once.
+TEST_P(InboxReaderTest, EachMessageIsStoredOnceWhateverTheSimsAnswer)
+{
+    using Fault = modem::ModemSimulator::Fault;
+    using Stage = modem::ModemSimulator::Stage;
+    enum SimName { A, B };
+    enum class Answer { Imsi, Error };
+    struct Read {
+        SimName sim;
+        Answer answer;          // to AT+CIMI
+        QString simNo;          // the Sim No typed for the port
+        int cutAtRead = 0;      // the line drops at this AT+CMGR; 0: it holds
+        bool deletesRefused = false;
+    };
+    struct Case {
+        const char* name;
+        QList<Read> reads;
+    };
+    const QString first = QString::fromLatin1(kSim);
+    const QString second = kCorrectedSimNo;
+    const Case cases[] = {
+        {"A's deletes refused, B answers ERROR in the same port, A back with its IMSI",
+         {{A, Answer::Imsi, first, 0, true}, {B, Answer::Error, first}, {A, Answer::Imsi, first}}},
+        {"A's deletes refused, B answers ERROR, A back answering ERROR",
+         {{A, Answer::Imsi, first, 0, true}, {B, Answer::Error, first}, {A, Answer::Error, first}}},
+        {"ERROR with the deletes refused, then the IMSI",
+         {{A, Answer::Error, first, 0, true}, {A, Answer::Imsi, first}}},
+        {"the IMSI on a cut read, the Sim No corrected, ERROR",
+         {{A, Answer::Imsi, first, 4}, {A, Answer::Error, second}}},
+        {"ERROR on a cut read, the Sim No corrected, the IMSI",
+         {{A, Answer::Error, first, 4}, {A, Answer::Imsi, second}}},
+        {"ERROR on a cut read, the Sim No corrected, ERROR",
+         {{A, Answer::Error, first, 4}, {A, Answer::Error, second}}},
+        {"both SIMs' deletes refused, the answers mixed, the Sim No corrected and back",
+         {{A, Answer::Imsi, first, 0, true},
+          {B, Answer::Error, first, 0, true},
+          {A, Answer::Error, second, 3},
+          {B, Answer::Imsi, second},
+          {A, Answer::Imsi, first}}},
+        {"B cut under ERROR, A's deletes refused under ERROR, both back with their IMSIs",
+         {{B, Answer::Error, first, 4},
+          {A, Answer::Error, first, 0, true},
+          {B, Answer::Imsi, first},
+          {A, Answer::Imsi, second}}},
+    };
+    struct Sim {
+        QString imsi;
+        QList<modem::ModemSimulator::Stored> storage;
+    };
+    QList<modem::ModemSimulator::Stored> others;
+    for (int index = 1; index <= 6; ++index)
+        others.append({index, QStringLiteral("REC UNREAD"), QStringLiteral("0300789%1").arg(index, 4, 10, QLatin1Char('0')),
+                       {}, kStamp, QStringLiteral("other %1").arg(index)});
+    const Sim fresh[] = {{kImsi, sixMessages()}, {QStringLiteral("410019876543210"), others}};
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        startCase();
+        Sim sims[] = {fresh[A], fresh[B]};
+        bool used[] = {false, false};
+        for (const Read& read : c.reads) {
+            Sim& card = sims[read.sim];
+            used[read.sim] = true;
+            m_gateway.reset();
+            m_modem = std::make_unique<modem::PtyModem>();
+            sim().setImsi(card.imsi);
+            for (const auto& m : card.storage)
+                sim().store(m);
+            if (read.answer == Answer::Error)
+                sim().failNext(Stage::Cimi, Fault::error());
+            if (read.deletesRefused)
+                sim().failNext(Stage::Cmgd, Fault::error(), 6);
+            auto reads = std::make_shared<int>(0);
+            if (read.cutAtRead > 0) {
+                QObject::connect(&sim(), &modem::ModemSimulator::commandReceived, &sim(),
+                                 [this, reads, at = read.cutAtRead](const QString& line) {
+                                     if (line.startsWith(QLatin1String("AT+CMGR=")) && ++*reads == at)
+                                         sim().failNext(Stage::Cmgr, Fault::dropLine());
+                                 });
+            }
+            m_gateway = std::make_unique<sms::SmsGateway>(db(), shortTimings());
+            m_gateway->setFromNumber(read.simNo);
+            m_gateway->setSimNumber(read.simNo);
+            ASSERT_TRUE(connectModem());
+            if (read.cutAtRead > 0)
+                ASSERT_TRUE(waitUntil([&] { return !m_gateway->isOpen(); }, 10000));
+            else
+                ASSERT_TRUE(waitUntil([&] { return m_gateway->outbox().isTicking(); }, 10000));
+            QTest::qWait(100);
+            card.storage = sim().storage();
+        }
+        m_gateway.reset();
+
+        QStringList wrong;
+        qint64 expectedRows = 0;
+        for (const SimName name : {A, B}) {
+            if (!used[name])
+                continue;
+            EXPECT_TRUE(sims[name].storage.isEmpty()) << sims[name].storage.size() << " left on SIM " << "AB"[name];
+            for (const auto& m : fresh[name].storage) {
+                ++expectedRows;
+                const qint64 n = count(QStringLiteral("IsSMS = 0 AND FromNo = '%1' AND Body = '%2'").arg(m.number, m.text));
+                if (n != 1)
+                    wrong << QStringLiteral("%1 stored %2 times").arg(m.text).arg(n);
+            }
+        }
+        const qint64 notes = db().scalar(QStringLiteral("SELECT COUNT(*) FROM ComLeftOnSim")).toLongLong();
+        std::cout << "[ counts   ] " << c.name << ": on the SIMs " << expectedRows << ", stored "
+                  << count(QStringLiteral("IsSMS = 0")) << ", notes left " << notes << std::endl;
+        EXPECT_TRUE(wrong.isEmpty()) << wrong.join(QStringLiteral(", ")).toStdString();
+        EXPECT_EQ(count(QStringLiteral("IsSMS = 0")), expectedRows);
+        EXPECT_EQ(notes, 0);
+    }
 }
 
 // A call that rang during the listing is hung up after it.

@@ -452,6 +452,50 @@ TEST_P(SmsGatewayScreenTest, APortThatFailsAndConnectingAgain)
     ASSERT_TRUE(connected());
 }
 
+// A modem that gives no answer when the read asks for its SIM's identity,
+// or answers only after the wait, is not read, and the log says so as it
+// does when the outbox meets such a modem: the port stays open (" (ON)"),
+// no box shows, nothing is stored or deleted. Once the modem answers,
+// "In Box" reads the message.
+TEST_P(SmsGatewayScreenTest, AReadTheModemDoesNotAnswerSaysSo)
+{
+    using Fault = modem::ModemSimulator::Fault;
+    const int late = shortTimings().commandMs + 300;
+    const struct {
+        const char* name;
+        Fault fault;
+    } cases[] = {{"no answer", Fault::silent()}, {"an answer after the wait", Fault::slow(late)}};
+    const QString notAnswering = QStringLiteral(">>>MODEM NOT ANSWERING<<<");
+    for (const auto& [name, fault] : cases) {
+        SCOPED_TRACE(name);
+        m_screen.reset();
+        db().exec(QStringLiteral("DELETE FROM ComRecords"));
+        db().exec(QStringLiteral("DELETE FROM ComLeftOnSim"));
+        m_modem = std::make_unique<modem::PtyModem>();
+        db().exec(QStringLiteral("UPDATE Ports SET ComNo = ?"), {m_modem->portPath()});
+        sim().store({3, QStringLiteral("REC UNREAD"), QStringLiteral("03001234567"), {},
+                     QStringLiteral("26/12/17,09:05:00+20"), QStringLiteral("hello")});
+        sim().failNext(modem::ModemSimulator::Stage::Cimi, fault);
+        ScriptedMessages boxes;
+        ASSERT_TRUE(open());
+        auto* log = m_ui.child<QPlainTextEdit>("txt_Buffer_1st");
+        ASSERT_TRUE(waitUntil([&] { return sim().commandLog().contains(QStringLiteral("AT+CIMI")); }, 10000));
+        EXPECT_TRUE(waitUntil([&] { return log->toPlainText().contains(notAnswering); }, 3000))
+            << log->toPlainText().toStdString();
+        EXPECT_EQ(portNode()->text(0), QString::fromLatin1(kSim) + QStringLiteral(" (ON)"));
+        EXPECT_TRUE(boxes.boxes().isEmpty()) << boxes.lastText().toStdString();
+        EXPECT_FALSE(sim().commandLog().contains(QStringLiteral("AT+CMGL=\"ALL\"")));
+        EXPECT_EQ(count(QStringLiteral("IsSMS = 0")), 0);
+        EXPECT_EQ(sim().storage().size(), 1);
+
+        QTest::qWait(late);   // a late answer has come and gone
+        choose(folder(0));
+        ASSERT_TRUE(waitUntil([&] { return sim().storage().isEmpty(); }, 5000));
+        EXPECT_EQ(count(QStringLiteral("IsSMS = 0 AND Body = 'hello'")), 1);
+        EXPECT_FALSE(log->toPlainText().contains(notAnswering)) << log->toPlainText().toStdString();
+    }
+}
+
 // Ticking "Display Data in Grid" lists nothing: the folder on show stays
 // counted until it is chosen again.
 TEST_P(SmsGatewayScreenTest, TickingDisplayDataInGridListsNothing)
