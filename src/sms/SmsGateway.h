@@ -41,7 +41,7 @@ public:
     // The number the outbox sends from (the "From :" box).
     void setFromNumber(const QString& fromNo);
     // The modem's own number: received messages are stored to it. It tells
-    // the SIM apart only when the modem gives no identity (IMSI).
+    // no SIM apart: the SIM's IMSI does, or the messages themselves.
     void setSimNumber(const QString& simNo);
 
     // Opens the port a port text names and runs the set-up; then the inbox

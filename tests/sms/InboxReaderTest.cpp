@@ -346,9 +346,9 @@ const QString kCorrectedSimNo = QStringLiteral("03002220000");
 // The notes of messages stored and not yet deleted from the SIM follow the
 // SIM itself, its IMSI, whatever number is typed for its port: a read cut by
 // a lost link after three messages, the Sim No corrected, the same SIM back:
-// each message is stored once and no note is left. A modem that gives no
-// identity (ERROR to AT+CIMI) is known by the typed number, also when it gave
-// one before the cut.
+// each message is stored once and no note is left. With a modem that gives
+// no identity (ERROR to AT+CIMI), also after one it gave before the cut, the
+// messages themselves tell their notes.
 TEST_P(InboxReaderTest, TheNotesOfMessagesLeftOnTheSimFollowTheSim)
 {
     using Fault = modem::ModemSimulator::Fault;
