@@ -22,6 +22,7 @@
 #include "platform/ui/Messages.h"
 #include "platform/ui/ScreenFrame.h"
 #include "platform/ui/ScreenRegistry.h"
+#include "platform/ui/UntakenAltKeys.h"
 #include "settings/AppSettings.h"
 #include "settings/RightsCheck.h"
 #include "settings/AppSettingsSignals.h"
@@ -120,6 +121,7 @@ frm_Main::frm_Main(QWidget* parent)
       m_toolbar(new QToolBar(QStringLiteral("Main Tool Bar"), this))
 {
     g_mainWindow = this;
+    ui::ignoreUntakenAltKeys();
     ui::setScreenOpener({[this](const QString& key) { return openScreen(key); },
                          [this](const QString& key) { runMenuCommand(key); }});
     setObjectName(QStringLiteral("frm_Main"));
