@@ -163,6 +163,14 @@ frm_Main::frm_Main(QWidget* parent)
     auto* closeScreen = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F4), this);
     closeScreen->setObjectName(QStringLiteral("CloseActiveScreen"));
     connect(closeScreen, &QShortcut::activated, this, [this] { ui::closeActiveScreen(m_mdi); });
+    // The active screen's window menu (restore, move, size, minimise,
+    // maximise, close) by keys, as multi-window programs open it.
+    auto* windowMenu = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Minus), this);
+    windowMenu->setObjectName(QStringLiteral("ActiveScreenWindowMenu"));
+    connect(windowMenu, &QShortcut::activated, this, [this] {
+        if (QMdiSubWindow* sub = m_mdi->activeSubWindow())
+            sub->showSystemMenu();
+    });
 
     m_toolbar->setObjectName(QStringLiteral("Toolbar1"));
     m_toolbar->setMovable(false);

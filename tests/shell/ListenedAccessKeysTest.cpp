@@ -198,12 +198,19 @@ TEST_P(ListenedAccessKeysTest, AltAloneStillOpensTheMenuBar)
 // A menu title's access key typed fast, the letter before the bus has
 // answered for the Alt: the menu it opens stays open when the late copy of
 // that Alt comes; an Alt pressed once the menu shows still shuts it. On the
-// main window alone, and with the SMS Sender, which has a bar of its own.
+// main window alone, with the SMS Sender, which has a bar of its own, and the
+// window menu of a screen by Alt+Minus.
 TEST_P(ListenedAccessKeysTest, AMenuOpenedByItsTitlesAccessKeyStaysOpen)
 {
     m_bus = std::make_unique<ListeningAccessibilityBus>();
-    for (const char* menuKey : {"", "mnuSmsSender"}) {
-        SCOPED_TRACE(*menuKey ? menuKey : "main window");
+    const struct {
+        const char* menuKey;   // the screen open, none for ""
+        Qt::Key key;
+        const char* text;
+    } cases[] = {{"", Qt::Key_G, "g"}, {"mnuSmsSender", Qt::Key_G, "g"}, {"mnuAccCPV", Qt::Key_Minus, "-"}};
+    for (const auto& c : cases) {
+        const char* menuKey = c.menuKey;
+        SCOPED_TRACE(std::string(*menuKey ? menuKey : "main window") + ", Alt+" + c.text);
         ScriptedMessages boxes;
         QPointer<QWidget> screen;
         if (*menuKey) {
@@ -213,14 +220,18 @@ TEST_P(ListenedAccessKeysTest, AMenuOpenedByItsTitlesAccessKeyStaysOpen)
         }
         QWindow* w = window();
         ASSERT_NE(w, nullptr);
-        // Alt, then G 12 ms later: the bus still holds the Alt.
+        // Alt, then the key 12 ms later: the bus still holds the Alt.
+        const QString text = QString::fromLatin1(c.text);
         qt_handleKeyEvent(w, QEvent::KeyPress, Qt::Key_Alt, Qt::NoModifier);
-        qt_handleKeyEvent(w, QEvent::KeyPress, Qt::Key_G, Qt::AltModifier, QStringLiteral("g"));
-        qt_handleKeyEvent(w, QEvent::KeyRelease, Qt::Key_G, Qt::AltModifier, QStringLiteral("g"));
+        qt_handleKeyEvent(w, QEvent::KeyPress, c.key, Qt::AltModifier, text);
+        qt_handleKeyEvent(w, QEvent::KeyRelease, c.key, Qt::AltModifier, text);
         qt_handleKeyEvent(w, QEvent::KeyRelease, Qt::Key_Alt, Qt::AltModifier);
         QPointer<QMenu> menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        ASSERT_TRUE(menu) << "Alt+G opened no menu";
-        EXPECT_EQ(menu->title(), QStringLiteral("&General"));
+        ASSERT_TRUE(menu) << "no menu opened";
+        if (c.key == Qt::Key_G)
+            EXPECT_EQ(menu->title(), QStringLiteral("&General"));
+        else
+            EXPECT_EQ(menu.data(), m_host->activeWindow()->systemMenu());
         answer();
         QTest::qWait(50);
         EXPECT_TRUE(menu && menu->isVisible()) << "the menu shut on the late copy of its Alt";
