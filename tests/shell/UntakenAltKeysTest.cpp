@@ -164,6 +164,30 @@ TEST_P(UntakenAltKeysTest, TheTitleBoxesTypeAltGrButNoUntakenAltLetter)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// The customer screen's boxes of several lines, its choosers and its other
+// boxes type nothing for an untaken Alt letter either.
+TEST_P(UntakenAltKeysTest, NoBoxOfSeveralLinesTypesAnUntakenAltLetter)
+{
+    ScriptedMessages boxes;
+    auto* screen = qobject_cast<ui::RecordEntryScreen*>(openByMenu(QStringLiteral("mnuCustomerInfo")));
+    ASSERT_NE(screen, nullptr) << boxes.lastText().toStdString();
+    keyToWindow(Qt::Key_N, Qt::AltModifier);
+    waitForButtonClick();
+    ASSERT_EQ(screen->mode(), ui::RecordEntryScreen::Add);
+    QStringList visited;
+    const QStringList changed = altLettersAroundTheRing(visited);
+    EXPECT_TRUE(changed.isEmpty()) << changed.join(QStringLiteral("; ")).toStdString();
+    int severalLines = 0;
+    for (const QString& name : std::as_const(visited))
+        severalLines += qobject_cast<QPlainTextEdit*>(screen->findChild<QWidget*>(name)) ? 1 : 0;
+    EXPECT_GT(severalLines, 0) << visited.join(QLatin1Char(' ')).toStdString();
+    EXPECT_TRUE(boxes.boxes().isEmpty()) << boxes.lastText().toStdString();
+    EXPECT_EQ(screen->mode(), ui::RecordEntryScreen::Add);
+    boxes.answer(true);
+    keyToWindow(Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 // The cell editor of a trade grid: Alt and a digit, which the figure cell
 // would take, types nothing; the cell keeps its figure.
 TEST_P(UntakenAltKeysTest, TheGridCellEditorTypesNoUntakenAltDigit)
