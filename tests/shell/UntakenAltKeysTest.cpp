@@ -87,6 +87,30 @@ protected:
         }
         return changed;
     }
+
+    // The stops walked by altLettersAroundTheRing, each expected to keep
+    // its value.
+    QStringList ringKeepingItsValues()
+    {
+        QStringList visited;
+        const QStringList changed = altLettersAroundTheRing(visited);
+        EXPECT_TRUE(changed.isEmpty()) << changed.join(QStringLiteral("; ")).toStdString();
+        return visited;
+    }
+
+    // A record screen opened from the menu and started by Alt+N, New's
+    // access key; nullptr when it did not open or start.
+    ui::RecordEntryScreen* newRecordOn(const char* menuKey, const ScriptedMessages& boxes)
+    {
+        auto* screen = qobject_cast<ui::RecordEntryScreen*>(openByMenu(QString::fromLatin1(menuKey)));
+        EXPECT_NE(screen, nullptr) << boxes.lastText().toStdString();
+        if (!screen)
+            return nullptr;
+        keyToWindow(Qt::Key_N, Qt::AltModifier);
+        waitForButtonClick();
+        EXPECT_EQ(screen->mode(), ui::RecordEntryScreen::Add) << "Alt+N, New's access key";
+        return screen->mode() == ui::RecordEntryScreen::Add ? screen : nullptr;
+    }
 };
 
 // Purchase Invoice (2) being typed: no box, chooser or date box takes a
@@ -98,9 +122,7 @@ TEST_P(UntakenAltKeysTest, NoBoxOfATradeScreenTypesAnUntakenAltLetter)
     QWidget* screen = openByMenu(QStringLiteral("mnuPurchaseInvoice"), [](S& s) { s.gDefaultPurchaseVoucher = 1; });
     ASSERT_NE(screen, nullptr) << boxes.lastText().toStdString();
     startNew();
-    QStringList visited;
-    const QStringList changed = altLettersAroundTheRing(visited);
-    EXPECT_TRUE(changed.isEmpty()) << changed.join(QStringLiteral("; ")).toStdString();
+    const QStringList visited = ringKeepingItsValues();
     EXPECT_TRUE(visited.contains(QStringLiteral("txt_ItemCode"))) << visited.join(QLatin1Char(' ')).toStdString();
     EXPECT_TRUE(visited.contains(QStringLiteral("dtp_Date"))) << visited.join(QLatin1Char(' ')).toStdString();
     EXPECT_TRUE(boxes.boxes().isEmpty()) << boxes.lastText().toStdString();
@@ -126,14 +148,9 @@ TEST_P(UntakenAltKeysTest, NoBoxOfATradeScreenTypesAnUntakenAltLetter)
 TEST_P(UntakenAltKeysTest, TheTitleBoxesTypeAltGrButNoUntakenAltLetter)
 {
     ScriptedMessages boxes;
-    auto* screen = qobject_cast<ui::RecordEntryScreen*>(openByMenu(QStringLiteral("mnuRegionInfo")));
-    ASSERT_NE(screen, nullptr) << boxes.lastText().toStdString();
-    keyToWindow(Qt::Key_N, Qt::AltModifier);
-    waitForButtonClick();
-    ASSERT_EQ(screen->mode(), ui::RecordEntryScreen::Add) << "Alt+N, New's access key";
-    QStringList visited;
-    const QStringList changed = altLettersAroundTheRing(visited);
-    EXPECT_TRUE(changed.isEmpty()) << changed.join(QStringLiteral("; ")).toStdString();
+    ui::RecordEntryScreen* screen = newRecordOn("mnuRegionInfo", boxes);
+    ASSERT_NE(screen, nullptr);
+    const QStringList visited = ringKeepingItsValues();
     EXPECT_EQ(visited, (QStringList{"txt_Title", "txt_TitleUrdu"}));
 
     auto* urdu = screen->findChild<ui::UrduLineEdit*>(QStringLiteral("txt_TitleUrdu"));
@@ -169,14 +186,9 @@ TEST_P(UntakenAltKeysTest, TheTitleBoxesTypeAltGrButNoUntakenAltLetter)
 TEST_P(UntakenAltKeysTest, NoBoxOfSeveralLinesTypesAnUntakenAltLetter)
 {
     ScriptedMessages boxes;
-    auto* screen = qobject_cast<ui::RecordEntryScreen*>(openByMenu(QStringLiteral("mnuCustomerInfo")));
-    ASSERT_NE(screen, nullptr) << boxes.lastText().toStdString();
-    keyToWindow(Qt::Key_N, Qt::AltModifier);
-    waitForButtonClick();
-    ASSERT_EQ(screen->mode(), ui::RecordEntryScreen::Add);
-    QStringList visited;
-    const QStringList changed = altLettersAroundTheRing(visited);
-    EXPECT_TRUE(changed.isEmpty()) << changed.join(QStringLiteral("; ")).toStdString();
+    ui::RecordEntryScreen* screen = newRecordOn("mnuCustomerInfo", boxes);
+    ASSERT_NE(screen, nullptr);
+    const QStringList visited = ringKeepingItsValues();
     int severalLines = 0;
     for (const QString& name : std::as_const(visited))
         severalLines += qobject_cast<QPlainTextEdit*>(screen->findChild<QWidget*>(name)) ? 1 : 0;
