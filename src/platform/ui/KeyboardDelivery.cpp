@@ -106,7 +106,7 @@ bool KeyboardDelivery::isLateForMenu(QObject* receiver, const QEvent* event)
     if (event == m_entered && !m_enteredMatched) {
         m_enteredMatched = true;
         m_enteredNumber = takePressed(static_cast<const QKeyEvent*>(event)->key());
-        }
+    }
     if (event->spontaneous() || event != m_entered || m_enteredNumber == 0 || !qobject_cast<QMenu*>(receiver))
         return false;
     const QVariant openedAfter = receiver->property(kOpenedAfter);
