@@ -22,6 +22,7 @@
 #include "platform/ui/Messages.h"
 #include "platform/ui/ScreenFrame.h"
 #include "platform/ui/ScreenRegistry.h"
+#include "platform/ui/UntakenAltKeys.h"
 #include "settings/AppSettings.h"
 #include "settings/RightsCheck.h"
 #include "settings/AppSettingsSignals.h"
@@ -120,6 +121,7 @@ frm_Main::frm_Main(QWidget* parent)
       m_toolbar(new QToolBar(QStringLiteral("Main Tool Bar"), this))
 {
     g_mainWindow = this;
+    ui::ignoreUntakenAltKeys();
     ui::setScreenOpener({[this](const QString& key) { return openScreen(key); },
                          [this](const QString& key) { runMenuCommand(key); }});
     setObjectName(QStringLiteral("frm_Main"));
@@ -161,6 +163,14 @@ frm_Main::frm_Main(QWidget* parent)
     auto* closeScreen = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F4), this);
     closeScreen->setObjectName(QStringLiteral("CloseActiveScreen"));
     connect(closeScreen, &QShortcut::activated, this, [this] { ui::closeActiveScreen(m_mdi); });
+    // The active screen's window menu (restore, move, size, minimise,
+    // maximise, close) by keys, as multi-window programs open it.
+    auto* windowMenu = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Minus), this);
+    windowMenu->setObjectName(QStringLiteral("ActiveScreenWindowMenu"));
+    connect(windowMenu, &QShortcut::activated, this, [this] {
+        if (QMdiSubWindow* sub = m_mdi->activeSubWindow())
+            sub->showSystemMenu();
+    });
 
     m_toolbar->setObjectName(QStringLiteral("Toolbar1"));
     m_toolbar->setMovable(false);

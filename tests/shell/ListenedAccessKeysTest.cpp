@@ -17,6 +17,7 @@
 #include "shell/AllScreens.h"
 
 #include <QApplication>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
 #include <QTest>
@@ -190,6 +191,67 @@ TEST_P(ListenedAccessKeysTest, AltAloneStillOpensTheMenuBar)
         key(Qt::Key_Escape);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_FALSE(screen && screen->isVisible()) << "Esc leaves the screen";
+        EXPECT_TRUE(boxes.boxes().isEmpty()) << boxes.lastText().toStdString();
+    }
+}
+
+// A menu title's access key typed fast, the letter before the bus has
+// answered for the Alt: the menu it opens stays open when the late copy of
+// that Alt comes; an Alt pressed once the menu shows still shuts it. On the
+// main window alone, with the SMS Sender, which has a bar of its own, and the
+// window menu of a screen by Alt+Minus.
+TEST_P(ListenedAccessKeysTest, AMenuOpenedByItsTitlesAccessKeyStaysOpen)
+{
+    m_bus = std::make_unique<ListeningAccessibilityBus>();
+    const struct {
+        const char* menuKey;   // the screen open, none for ""
+        Qt::Key key;
+        const char* text;
+    } cases[] = {{"", Qt::Key_G, "g"}, {"mnuSmsSender", Qt::Key_G, "g"}, {"mnuAccCPV", Qt::Key_Minus, "-"}};
+    for (const auto& c : cases) {
+        const char* menuKey = c.menuKey;
+        SCOPED_TRACE(std::string(*menuKey ? menuKey : "main window") + ", Alt+" + c.text);
+        ScriptedMessages boxes;
+        QPointer<QWidget> screen;
+        if (*menuKey) {
+            screen = m_host->open(QString::fromLatin1(menuKey));
+            ASSERT_TRUE(screen) << boxes.lastText().toStdString();
+            QTest::qWait(20);
+        }
+        QWindow* w = window();
+        ASSERT_NE(w, nullptr);
+        // Alt, then the key 12 ms later: the bus still holds the Alt.
+        const QString text = QString::fromLatin1(c.text);
+        qt_handleKeyEvent(w, QEvent::KeyPress, Qt::Key_Alt, Qt::NoModifier);
+        qt_handleKeyEvent(w, QEvent::KeyPress, c.key, Qt::AltModifier, text);
+        qt_handleKeyEvent(w, QEvent::KeyRelease, c.key, Qt::AltModifier, text);
+        qt_handleKeyEvent(w, QEvent::KeyRelease, Qt::Key_Alt, Qt::AltModifier);
+        QPointer<QMenu> menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_TRUE(menu) << "no menu opened";
+        if (c.key == Qt::Key_G)
+            EXPECT_EQ(menu->title(), QStringLiteral("&General"));
+        else
+            EXPECT_EQ(menu.data(), m_host->activeWindow()->systemMenu());
+        answer();
+        QTest::qWait(50);
+        EXPECT_TRUE(menu && menu->isVisible()) << "the menu shut on the late copy of its Alt";
+        EXPECT_EQ(QApplication::activePopupWidget(), menu.data());
+
+        key(Qt::Key_Alt);
+        EXPECT_FALSE(menu && menu->isVisible()) << "an Alt pressed on the open menu shuts it";
+        // The offscreen display gives no window the keyboard once a popup
+        // shuts: the keys go to the main window's.
+        QWindow* mainWindow = m_host->main().windowHandle();
+        if (qobject_cast<QMenuBar*>(QApplication::focusWidget())) {
+            QTest::keyClick(mainWindow, Qt::Key_Escape);
+            answer();
+        }
+        if (screen) {
+            QTest::keyClick(mainWindow, Qt::Key_Escape);
+            answer();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            EXPECT_FALSE(screen && screen->isVisible()) << "Esc leaves the screen";
+        }
         EXPECT_TRUE(boxes.boxes().isEmpty()) << boxes.lastText().toStdString();
     }
 }

@@ -39,6 +39,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPrinter>
 #include <QPushButton>
@@ -583,6 +584,51 @@ TEST_P(MainWindowTest, WindowCommandsArrangeTheScreens)
     EXPECT_EQ(subs[1]->pos().x(), subs[0]->width());
     EXPECT_EQ(subs[0]->geometry().bottom(), height - 1);
     EXPECT_EQ(subs[1]->geometry().bottom(), height - 1);
+}
+
+// A keyboard clerk minimises a screen through its window menu, Alt+Minus,
+// then arranges the icons from the Window menu, all by keys to the window.
+TEST_P(MainWindowTest, AltMinusOpensTheActiveScreensWindowMenu)
+{
+    for (const char* key : {"frm_CustomerInfo", "frm_SupplierInfo"})
+        registerFake(QString::fromLatin1(key));
+    startAndLogIn();
+    m_main->resize(900, 700);
+    QApplication::setActiveWindow(m_main.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_main.get()));
+    QWindow* window = m_main->windowHandle();
+    QTest::keyClick(window, Qt::Key_R, Qt::ControlModifier);
+    QTest::keyClick(window, Qt::Key_P, Qt::ControlModifier);
+    ASSERT_EQ(openCount(), 2);
+    QMdiSubWindow* supplier = m_main->mdiArea()->activeSubWindow();
+    ASSERT_TRUE(supplier && supplier->widget());
+    ASSERT_EQ(supplier->widget()->objectName(), QStringLiteral("frm_SupplierInfo"));
+
+    QTest::keyClick(window, Qt::Key_Minus, Qt::AltModifier);
+    auto* windowMenu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(windowMenu, nullptr) << "Alt+Minus opened no menu";
+    EXPECT_EQ(windowMenu, supplier->systemMenu());
+    for (int i = 0; i < 10 && !(windowMenu->activeAction() && windowMenu->activeAction()->text() == u"Mi&nimize"); ++i)
+        QTest::keyClick(window, Qt::Key_Down);
+    QTest::keyClick(window, Qt::Key_Return);
+    EXPECT_TRUE(supplier->isMinimized());
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+
+    // Window > Arrange Icons: Alt into the bar, Left round to Window, Down.
+    QApplication::setActiveWindow(m_main.get());
+    QTest::keyClick(window, Qt::Key_Alt);
+    QTest::keyClick(window, Qt::Key_Left);
+    QTest::keyClick(window, Qt::Key_Down);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    ASSERT_EQ(menu->title(), QStringLiteral("Window"));
+    for (int i = 0; i < 10 && !(menu->activeAction() && menu->activeAction()->text() == u"Arrange Icons"); ++i)
+        QTest::keyClick(window, Qt::Key_Down);
+    supplier->move(300, 40);   // away from its place in the row
+    QTest::keyClick(window, Qt::Key_Return);
+    const int height = m_main->mdiArea()->viewport()->height();
+    EXPECT_EQ(supplier->pos().x(), 0);
+    EXPECT_EQ(supplier->geometry().bottom(), height - 1);
 }
 
 TEST_P(MainWindowTest, LogOffStopsWhileAScreenHoldsAnEntry)
