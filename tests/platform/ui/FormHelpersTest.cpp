@@ -3,6 +3,12 @@
 #include "platform/db/DbError.h"
 #include "platform/ui/FormHelpers.h"
 
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+#include <QVBoxLayout>
+#include <QWidget>
+
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -29,6 +35,51 @@ TEST(GuardedSave, ADatabaseFailureNamesWhatWasBeingSaved)
     EXPECT_FALSE(ui::guardedSave(QStringLiteral("Item Information"),
                                  [] { throw std::runtime_error("Item Title can hold at most 75 characters."); }));
     EXPECT_EQ(boxes.lastText(), QStringLiteral("Item Title can hold at most 75 characters."));
+}
+
+// A box that selects its text on focus does so whatever brought the focus,
+// at once: a key typed straight after replaces the text. A click selects
+// it too, once the press is done.
+TEST(SelectAllOnFocus, TypingReplacesTheTextWhateverBroughtTheFocus)
+{
+    const Qt::FocusReason reasons[] = {Qt::TabFocusReason, Qt::BacktabFocusReason, Qt::OtherFocusReason,
+                                       Qt::ActiveWindowFocusReason, Qt::ShortcutFocusReason};
+    for (Qt::FocusReason reason : reasons) {
+        SCOPED_TRACE(static_cast<int>(reason));
+        QWidget window;
+        auto* layout = new QVBoxLayout(&window);
+        auto* before = new QLineEdit(&window);
+        auto* title = new QLineEdit(QStringLiteral("Sale Invoice Discount"), &window);
+        layout->addWidget(before);
+        layout->addWidget(title);
+        ui::selectAllOnFocus(title);
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        before->setFocus();
+        QApplication::processEvents();
+
+        title->setFocus(reason);
+        QTest::keyClick(window.windowHandle(), Qt::Key_N, Qt::ShiftModifier);
+        QTest::keyClick(window.windowHandle(), Qt::Key_E);
+        QApplication::processEvents();
+        EXPECT_EQ(title->text(), QStringLiteral("Ne")) << "the typed text replaced the old";
+    }
+
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* before = new QLineEdit(&window);
+    auto* title = new QLineEdit(QStringLiteral("Sale Invoice Discount"), &window);
+    layout->addWidget(before);
+    layout->addWidget(title);
+    ui::selectAllOnFocus(title);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    before->setFocus();
+    QTest::mouseClick(title, Qt::LeftButton, {}, title->rect().center());
+    QTest::qWait(10);
+    EXPECT_EQ(title->selectedText(), QStringLiteral("Sale Invoice Discount"));
 }
 
 } // namespace
