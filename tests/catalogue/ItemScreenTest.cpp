@@ -563,6 +563,8 @@ TEST_P(RecordSwitchTest, AStrayEnterAfterASwitchSavesNoHalfTypedRecord)
         ASSERT_EQ(ui::screenOf(area->activeSubWindow()), screen);
         EXPECT_EQ(focused(), QString::fromLatin1(c.typedBox)) << "the focus is where the clerk left it";
         EXPECT_EQ(ui::boxText(QApplication::focusWidget()), QStringLiteral("Half Typed"));
+        if (auto* line = qobject_cast<QLineEdit*>(QApplication::focusWidget()))
+            EXPECT_EQ(line->selectedText(), QStringLiteral("Half Typed")) << "the box selects its text on focus";
 
         keyToWindow(Qt::Key_Return);
         QCoreApplication::processEvents();

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -39,7 +40,12 @@ protected:
             // the window's activation), so that a key typed straight after
             // replaces the text; and again once the focus event is done,
             // since a mouse press would place the caret and undo the
-            // selection, unless a key has been typed meanwhile.
+            // selection, unless a key has been typed meanwhile. The focus
+            // coming back from a menu or a popup list left the box only for
+            // a moment: what was being typed stays as it was.
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            if (reason == Qt::PopupFocusReason || reason == Qt::MenuBarFocusReason)
+                return false;
             QPointer<QWidget> box = qobject_cast<QWidget*>(watched);
             selectAllText(box);
             m_typed = false;

@@ -37,49 +37,54 @@ TEST(GuardedSave, ADatabaseFailureNamesWhatWasBeingSaved)
     EXPECT_EQ(boxes.lastText(), QStringLiteral("Item Title can hold at most 75 characters."));
 }
 
-// A box that selects its text on focus does so whatever brought the focus,
-// at once: a key typed straight after replaces the text. A click selects
-// it too, once the press is done.
-TEST(SelectAllOnFocus, TypingReplacesTheTextWhateverBroughtTheFocus)
-{
-    const Qt::FocusReason reasons[] = {Qt::TabFocusReason, Qt::BacktabFocusReason, Qt::OtherFocusReason,
-                                       Qt::ActiveWindowFocusReason, Qt::ShortcutFocusReason};
-    for (Qt::FocusReason reason : reasons) {
-        SCOPED_TRACE(static_cast<int>(reason));
-        QWidget window;
+// A window with a box before a title that selects its text on focus; the
+// box before has the focus.
+struct TitleWindow {
+    QWidget window;
+    QLineEdit* before = new QLineEdit(&window);
+    QLineEdit* title = new QLineEdit(QStringLiteral("Sale Invoice Discount"), &window);
+
+    TitleWindow()
+    {
         auto* layout = new QVBoxLayout(&window);
-        auto* before = new QLineEdit(&window);
-        auto* title = new QLineEdit(QStringLiteral("Sale Invoice Discount"), &window);
         layout->addWidget(before);
         layout->addWidget(title);
         ui::selectAllOnFocus(title);
         window.show();
         window.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
         before->setFocus();
         QApplication::processEvents();
+    }
+};
 
-        title->setFocus(reason);
-        QTest::keyClick(window.windowHandle(), Qt::Key_N, Qt::ShiftModifier);
-        QTest::keyClick(window.windowHandle(), Qt::Key_E);
+// A box that selects its text on focus does so whatever brought the focus,
+// at once: a key typed straight after replaces the text. The focus coming
+// back from a menu or a popup list leaves what was typed as it was. A click
+// selects the text too, once the press is done.
+TEST(SelectAllOnFocus, TypingReplacesTheTextWhateverBroughtTheFocus)
+{
+    const struct {
+        Qt::FocusReason reason;
+        const char* typed;
+    } cases[] = {{Qt::TabFocusReason, "ne"},          {Qt::BacktabFocusReason, "ne"},
+                 {Qt::OtherFocusReason, "ne"},        {Qt::ActiveWindowFocusReason, "ne"},
+                 {Qt::ShortcutFocusReason, "ne"},     {Qt::MenuBarFocusReason, "Sale Invoice Discountne"},
+                 {Qt::PopupFocusReason, "Sale Invoice Discountne"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.reason));
+        TitleWindow w;
+        w.title->setFocus(c.reason);
+        QTest::keyClick(w.window.windowHandle(), Qt::Key_N);
+        QTest::keyClick(w.window.windowHandle(), Qt::Key_E);
         QApplication::processEvents();
-        EXPECT_EQ(title->text(), QStringLiteral("Ne")) << "the typed text replaced the old";
+        EXPECT_EQ(w.title->text(), QString::fromLatin1(c.typed));
     }
 
-    QWidget window;
-    auto* layout = new QVBoxLayout(&window);
-    auto* before = new QLineEdit(&window);
-    auto* title = new QLineEdit(QStringLiteral("Sale Invoice Discount"), &window);
-    layout->addWidget(before);
-    layout->addWidget(title);
-    ui::selectAllOnFocus(title);
-    window.show();
-    window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    before->setFocus();
-    QTest::mouseClick(title, Qt::LeftButton, {}, title->rect().center());
+    TitleWindow w;
+    QTest::mouseClick(w.title, Qt::LeftButton, {}, w.title->rect().center());
     QTest::qWait(10);
-    EXPECT_EQ(title->selectedText(), QStringLiteral("Sale Invoice Discount"));
+    EXPECT_EQ(w.title->selectedText(), QStringLiteral("Sale Invoice Discount"));
 }
 
 } // namespace
