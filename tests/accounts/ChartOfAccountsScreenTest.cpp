@@ -465,10 +465,11 @@ TEST_P(ChartOfAccountsByKeysTest, AnAccountChosenInTheTreeByKeysTakesTheNewAccou
     }
 }
 
-// The account shown on opening is edited by keys: its parent shows, the
-// typed title replaces the old one, and the update goes through. Switching
-// away and back puts the focus on the tree while browsing, and leaves it in
-// the title while editing, where a stray Enter saves nothing.
+// The account shown on opening is edited by keys: its parent shows (after a
+// cancelled edit too), the typed title replaces the old one, and the update
+// goes through. Switching away and back puts the focus on the tree while
+// browsing, and leaves it in the title while editing, where a stray Enter
+// saves nothing.
 TEST_P(ChartOfAccountsByKeysTest, TheAccountShownOnOpeningIsEditedByKeys)
 {
     ScriptedMessages boxes;
@@ -478,6 +479,17 @@ TEST_P(ChartOfAccountsByKeysTest, TheAccountShownOnOpeningIsEditedByKeys)
     ASSERT_EQ(box(chart, "txt_AccountNo")->text(), QStringLiteral("420002"));
     EXPECT_EQ(chart->findChild<ui::DataCombo*>(QStringLiteral("dbc_Parent"))->currentText(),
               QStringLiteral("Discounts Allowed"));
+
+    // An edit cancelled shows the account again with its parent.
+    boxes.answer(true);
+    press(Qt::Key_E, Qt::AltModifier);
+    ASSERT_EQ(chart->mode(), ui::RecordEntryScreen::Edit);
+    boxes.answer(true);
+    press(Qt::Key_Escape);
+    ASSERT_EQ(chart->mode(), ui::RecordEntryScreen::Browse);
+    EXPECT_EQ(chart->findChild<ui::DataCombo*>(QStringLiteral("dbc_Parent"))->currentText(),
+              QStringLiteral("Discounts Allowed"));
+    boxes.clear();
 
     ASSERT_NE(openVoucher(QStringLiteral("mnuAccCPV")), nullptr);
     ASSERT_EQ(openChart(), chart);
