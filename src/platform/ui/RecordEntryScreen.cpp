@@ -9,7 +9,9 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCursor>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -284,7 +286,13 @@ void RecordEntryScreen::showEvent(QShowEvent* event)
 
 void RecordEntryScreen::followFocus(QWidget* now)
 {
-    if (now && !m_activating && isAncestorOf(now))
+    if (!now || !isAncestorOf(now))
+        return;
+    // While the sub-window is being activated only a control the clerk
+    // clicked counts; the rest is what the activation itself focused.
+    const bool clicked = QGuiApplication::mouseButtons() != Qt::NoButton &&
+                         now->rect().contains(now->mapFromGlobal(QCursor::pos()));
+    if (!m_activating || clicked)
         m_lastFocus = now;
 }
 
