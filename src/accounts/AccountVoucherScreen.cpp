@@ -59,7 +59,6 @@ ui::RecordEntryOptions voucherOptions()
     o.printButton = true;
     o.cancelShowsLatest = false;
     o.confirmEdit = true;
-    o.focusNewOnActivationInBrowseOnly = true;
     return o;
 }
 

@@ -23,8 +23,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QStatusBar>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
 
 #include <limits>
@@ -78,7 +80,9 @@ frm_HirearichalChartofAccounts::frm_HirearichalChartofAccounts(db::Connection& c
     m_tree->setObjectName(QStringLiteral("TV"));
     m_tree->setHeaderHidden(true);
     m_tree->setMinimumWidth(ui::twipsToPixels(5500));
-    connect(m_tree, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) { onNodeClicked(item); });
+    // A node chosen by a click or by keys (arrows, Home, End, the page keys,
+    // typing, Space) shows its account.
+    connect(m_tree, &QTreeWidget::itemSelectionChanged, this, &frm_HirearichalChartofAccounts::onNodeChosen);
 
     auto* fields = new QFrame(this);
     fields->setObjectName(QStringLiteral("Frame1"));
@@ -100,6 +104,8 @@ frm_HirearichalChartofAccounts::frm_HirearichalChartofAccounts(db::Connection& c
     m_parent = new ui::DataCombo(fields);
     m_parent->setObjectName(QStringLiteral("dbc_Parent"));
     m_remarks = ui::namedLineEdit(fields, "txt_Remarks", 100);
+    for (QLineEdit* box : {m_accountNo, m_title, m_remarks})
+        ui::selectAllOnFocus(box);
     for (QWidget* never : {static_cast<QWidget*>(m_discontinue), static_cast<QWidget*>(m_type),
                            static_cast<QWidget*>(m_nature), static_cast<QWidget*>(m_parent)})
         never->setEnabled(false);
@@ -203,13 +209,50 @@ void frm_HirearichalChartofAccounts::buildAccountTree()
     }
 }
 
-void frm_HirearichalChartofAccounts::onNodeClicked(QTreeWidgetItem* item)
+void frm_HirearichalChartofAccounts::onNodeChosen()
 {
-    if (!item || mode() != Browse)
+    if (m_following || mode() != Browse)
         return;
-    const qint64 number = accountNoFromNodeKey(item->data(0, kKeyRole).toString());
-    if (number > 0)
-        navigateTo(number);
+    const QList<QTreeWidgetItem*> chosen = m_tree->selectedItems();
+    if (chosen.isEmpty())
+        return;
+    const qint64 number = accountNoFromNodeKey(chosen.front()->data(0, kKeyRole).toString());
+    if (number <= 0)
+        return;
+    m_chosen = number;
+    // The tree stays as the clerk left it, even on a node whose account is
+    // not shown (a discontinued one).
+    const QScopedValueRollback following(m_following, true);
+    navigateTo(number);
+}
+
+QTreeWidgetItem* frm_HirearichalChartofAccounts::nodeOf(qint64 accountNo) const
+{
+    for (QTreeWidgetItemIterator it(m_tree); *it; ++it) {
+        if (accountNoFromNodeKey((*it)->data(0, kKeyRole).toString()) == accountNo)
+            return *it;
+    }
+    return nullptr;
+}
+
+// The tree's current node is the shown account's, so that the keys move on
+// from there; it stays chosen only when the clerk chose it.
+void frm_HirearichalChartofAccounts::followShownAccount()
+{
+    if (m_following)
+        return;
+    const qint64 shown = m_navigator.hasRecord() ? m_navigator.currentKey() : 0;
+    QTreeWidgetItem* node = shown > 0 ? nodeOf(shown) : nullptr;
+    const bool chosen = node && shown == m_chosen;
+    if (!chosen)
+        m_chosen = 0;
+    const QScopedValueRollback following(m_following, true);
+    if (!node) {
+        m_tree->clearSelection();
+        return;
+    }
+    m_tree->setCurrentItem(node, 0, chosen ? QItemSelectionModel::ClearAndSelect : QItemSelectionModel::Clear);
+    m_tree->scrollToItem(node);
 }
 
 void frm_HirearichalChartofAccounts::applySystemOnlyRule()
@@ -224,6 +267,7 @@ void frm_HirearichalChartofAccounts::applySystemOnlyRule()
 
 void frm_HirearichalChartofAccounts::recordShown()
 {
+    followShownAccount();
     // The buttons follow the rights again, then the shown account's own rule.
     if (mode() == Browse)
         setMode(Browse);
@@ -238,7 +282,8 @@ void frm_HirearichalChartofAccounts::modeChanged(Mode mode)
 bool frm_HirearichalChartofAccounts::newRefused()
 {
     std::optional<NewAccountProposal> proposal;
-    if (m_tree->currentItem() && m_navigator.hasRecord() && m_nature->currentText() != kNatureDetail)
+    if (m_chosen > 0 && m_navigator.hasRecord() && m_navigator.currentKey() == m_chosen &&
+        m_nature->currentText() != kNatureDetail)
         proposal = proposeNewAccount(m_connection, m_navigator.currentKey());
     if (!proposal) {
         ui::messages().critical(kNoGeneralAccount, QString());
@@ -278,6 +323,8 @@ void frm_HirearichalChartofAccounts::beginEdit()
 }
 
 QWidget* frm_HirearichalChartofAccounts::firstField() const { return m_title; }
+
+QWidget* frm_HirearichalChartofAccounts::browseFocus() const { return m_tree; }
 
 bool frm_HirearichalChartofAccounts::refuse(const QString& text, const QString& title, QWidget* focus)
 {

@@ -40,6 +40,7 @@ protected:
     void prepareNewRecord() override;
     void beginEdit() override;
     QWidget* firstField() const override;
+    QWidget* browseFocus() const override;
     bool insertRecord() override;
     bool updateRecord() override;
     void deleteRecord() override;
@@ -52,7 +53,9 @@ protected:
 private:
     void buildAccountTree();
     void fillParentCombo();
-    void onNodeClicked(QTreeWidgetItem* item);
+    void onNodeChosen();
+    QTreeWidgetItem* nodeOf(qint64 accountNo) const;
+    void followShownAccount();
     void applySystemOnlyRule();
     bool validateRecord();
     bool refuse(const QString& text, const QString& title, QWidget* focus);
@@ -61,6 +64,12 @@ private:
     db::Connection& m_connection;
     ui::RecordNavigator m_navigator;
     QTreeWidget* m_tree = nullptr;
+    // The account whose node the clerk chose, by mouse or by keys; 0 when
+    // none is chosen (New then refuses).
+    qint64 m_chosen = 0;
+    // Set while the shown account follows the tree, or the tree the shown
+    // account, so that neither answers the other.
+    bool m_following = false;
     QLineEdit* m_accountNo = nullptr;
     QCheckBox* m_discontinue = nullptr;
     QLineEdit* m_title = nullptr;

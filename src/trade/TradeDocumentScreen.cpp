@@ -57,7 +57,6 @@ TradeDocumentScreen::TradeDocumentScreen(db::Connection& connection, const Scree
           o.printButton = true;
           o.cancelShowsLatest = false;
           o.confirmEdit = true;
-          o.focusNewOnActivationInBrowseOnly = true;
           return o;
       }(), parent),
       m_connection(connection), m_config(config), m_store(connection, config.storeConfig()),

@@ -3,6 +3,7 @@
 #include "OpenedReports.h"
 #include "ScriptedMessages.h"
 #include "SignedInLogin.h"
+#include "VoucherMenuFixture.h"
 
 #include "accounts/frm_HirearichalChartofAccounts.h"
 #include "platform/ui/DataCombo.h"
@@ -12,10 +13,13 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
+
+#include <vector>
 
 namespace orvex::test {
 namespace {
@@ -381,6 +385,140 @@ TEST_P(ChartOfAccountsScreenTest, PrintPreviewsEveryAccountOfTheChart)
 }
 
 ORVEX_DB_TEST(ChartOfAccountsScreenTest);
+
+// The chart opened from its menu entry beside the vouchers, worked by keys
+// alone as a keyboard clerk works it.
+class ChartOfAccountsByKeysTest : public VoucherMenuTest {
+protected:
+    frm_HirearichalChartofAccounts* openChart()
+    {
+        auto* chart = qobject_cast<frm_HirearichalChartofAccounts*>(m_menu->open(QStringLiteral("mnuGeneralCOA")));
+        QTest::qWait(20);
+        return chart;
+    }
+    static void type(const QString& text)
+    {
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        typeOnWindow(focus->window()->windowHandle(), text);
+    }
+    static QLineEdit* box(QWidget* screen, const char* name)
+    {
+        return screen->findChild<QLineEdit*>(QString::fromLatin1(name));
+    }
+    QVariant column(qint64 accountNo, const char* name)
+    {
+        return db().scalar(QStringLiteral("SELECT %1 FROM Accounts WHERE AccountNo = ?").arg(QLatin1String(name)),
+                           {accountNo});
+    }
+    // Esc leaves the chart.
+    void leave()
+    {
+        press(Qt::Key_Escape);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_TRUE(m_menu->main().mdiArea()->subWindowList().isEmpty()) << "Esc closes the chart";
+    }
+};
+
+// The tree has the focus; the keys that move its current node (arrows, Home,
+// typing) or choose it (Space) show that node's account, and New adds under
+// it.
+TEST_P(ChartOfAccountsByKeysTest, AnAccountChosenInTheTreeByKeysTakesTheNewAccount)
+{
+    struct Case {
+        std::vector<Qt::Key> keys;
+        const char* opensOn;
+        const char* chosen;
+        const char* title;
+        qint64 added;
+        const char* nature;
+    };
+    const Case cases[] = {
+        {{Qt::Key_Up, Qt::Key_Up}, "420002", "420000", "Card Discount", 420003, "Detail"},
+        {{Qt::Key_Home, Qt::Key_4}, "420003", "400000", "Office Expenses", 430000, "General"},
+        // The shown account's node is the current one; Space chooses it.
+        {{Qt::Key_Space}, "430000", "430000", "Stationery", 430001, "Detail"},
+    };
+    ScriptedMessages boxes;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.chosen);
+        frm_HirearichalChartofAccounts* chart = openChart();
+        ASSERT_NE(chart, nullptr);
+        EXPECT_EQ(focused(), QStringLiteral("TV")) << "the tree takes the focus";
+        EXPECT_EQ(box(chart, "txt_AccountNo")->text(), QString::fromLatin1(c.opensOn));
+        for (Qt::Key key : c.keys)
+            keyToWindow(key);
+        EXPECT_EQ(box(chart, "txt_AccountNo")->text(), QString::fromLatin1(c.chosen)) << "the node's account shows";
+        press(Qt::Key_N, Qt::AltModifier);
+        ASSERT_TRUE(boxes.boxes().isEmpty()) << boxes.lastText().toStdString();
+        ASSERT_EQ(chart->mode(), ui::RecordEntryScreen::Add);
+        EXPECT_EQ(box(chart, "txt_AccountNo")->text(), QString::number(c.added));
+        ASSERT_EQ(focused(), QStringLiteral("txt_Title"));
+        type(QString::fromLatin1(c.title));
+        press(Qt::Key_S, Qt::AltModifier);
+        ASSERT_TRUE(boxes.boxes().isEmpty()) << boxes.lastText().toStdString();
+        EXPECT_EQ(chart->mode(), ui::RecordEntryScreen::Browse);
+        EXPECT_EQ(column(c.added, "AccountTitle").toString(), QString::fromLatin1(c.title));
+        EXPECT_EQ(column(c.added, "ParentAccount").toLongLong(), QString::fromLatin1(c.chosen).toLongLong());
+        EXPECT_EQ(column(c.added, "AccountNature").toString(), QString::fromLatin1(c.nature));
+        leave();
+    }
+}
+
+// The account shown on opening is edited by keys: its parent shows (after a
+// cancelled edit too), the typed title replaces the old one, and the update
+// goes through. Switching away and back puts the focus on the tree while
+// browsing, and leaves it in the title while editing, where a stray Enter
+// saves nothing.
+TEST_P(ChartOfAccountsByKeysTest, TheAccountShownOnOpeningIsEditedByKeys)
+{
+    ScriptedMessages boxes;
+    QMdiArea* area = m_menu->main().mdiArea();
+    frm_HirearichalChartofAccounts* chart = openChart();
+    ASSERT_NE(chart, nullptr);
+    ASSERT_EQ(box(chart, "txt_AccountNo")->text(), QStringLiteral("420002"));
+    EXPECT_EQ(chart->findChild<ui::DataCombo*>(QStringLiteral("dbc_Parent"))->currentText(),
+              QStringLiteral("Discounts Allowed"));
+
+    // An edit cancelled shows the account again with its parent.
+    boxes.answer(true);
+    press(Qt::Key_E, Qt::AltModifier);
+    ASSERT_EQ(chart->mode(), ui::RecordEntryScreen::Edit);
+    boxes.answer(true);
+    press(Qt::Key_Escape);
+    ASSERT_EQ(chart->mode(), ui::RecordEntryScreen::Browse);
+    EXPECT_EQ(chart->findChild<ui::DataCombo*>(QStringLiteral("dbc_Parent"))->currentText(),
+              QStringLiteral("Discounts Allowed"));
+    boxes.clear();
+
+    ASSERT_NE(openVoucher(QStringLiteral("mnuAccCPV")), nullptr);
+    ASSERT_EQ(openChart(), chart);
+    ASSERT_EQ(ui::screenOf(area->activeSubWindow()), chart);
+    EXPECT_EQ(focused(), QStringLiteral("TV")) << "browsing, the tree takes the focus";
+
+    boxes.answer(true);
+    press(Qt::Key_E, Qt::AltModifier);
+    ASSERT_EQ(chart->mode(), ui::RecordEntryScreen::Edit);
+    ASSERT_EQ(focused(), QStringLiteral("txt_Title"));
+    EXPECT_EQ(box(chart, "txt_Title")->selectedText(), QStringLiteral("Sale Invoice Discount"));
+    type(QStringLiteral("Discount On Bills"));
+
+    ASSERT_NE(openVoucher(QStringLiteral("mnuAccCPV")), nullptr);
+    ASSERT_EQ(openChart(), chart);
+    EXPECT_EQ(focused(), QStringLiteral("txt_Title")) << "editing, the focus is where it was";
+    keyToWindow(Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(chart->mode(), ui::RecordEntryScreen::Edit) << "Enter saved nothing";
+    EXPECT_EQ(column(420002, "AccountTitle").toString(), QStringLiteral("Sale Invoice Discount"));
+
+    press(Qt::Key_U, Qt::AltModifier);
+    EXPECT_EQ(boxes.boxes().size(), 1) << boxes.lastText().toStdString();
+    EXPECT_EQ(chart->mode(), ui::RecordEntryScreen::Browse);
+    EXPECT_EQ(column(420002, "AccountTitle").toString(), QStringLiteral("Discount On Bills"));
+    EXPECT_EQ(column(420002, "ParentAccount").toLongLong(), 420000);
+}
+
+ORVEX_DB_TEST(ChartOfAccountsByKeysTest);
 
 } // namespace
 } // namespace orvex::test

@@ -1,12 +1,25 @@
+#include "ButtonClickWait.h"
 #include "DbTest.h"
+#include "MenuHost.h"
 #include "ScreenDriver.h"
 #include "ScriptedMessages.h"
+#include "ShopMasterData.h"
+#include "SignedInLogin.h"
+#include "VisibleFocus.h"
+
+#include "accounts/AccountsScreens.h"
+#include "catalogue/CatalogueScreens.h"
+#include "parties/PartyScreens.h"
+#include "settings/AppSettings.h"
+#include "settings/CurrentLogin.h"
 
 #include "catalogue/ItemScreen.h"
 #include "catalogue/frm_SearchWindowSystem.h"
 #include "platform/ui/ChildWindows.h"
 #include "platform/ui/DataCombo.h"
 #include "platform/ui/FormHelpers.h"
+#include "platform/ui/MultiLineEdit.h"
+#include "platform/ui/ScreenFrame.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -471,6 +484,108 @@ TEST_P(ItemScreenTest, ShowStopsBeingTheDefaultButtonOnceTheGridHadTheFocus)
 }
 
 ORVEX_DB_TEST(ItemScreenTest);
+
+// A record half typed on a screen of the main window, another screen opened
+// from the menu, then the first one's menu entry again: the focus is back in
+// the box the clerk typed in, and a stray Enter moves on from there rather
+// than saving.
+class RecordSwitchTest : public DbTest {
+protected:
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        addShopMasterData(db());
+        signInAsAdministrator(db());
+        settings::loadAppSettings(db());
+        m_menu = std::make_unique<MenuHost>(db(), [](ui::ScreenRegistry& registry) {
+            catalogue::registerCatalogueScreens(registry);
+            parties::registerPartyScreens(registry);
+            accounts::registerAccountsScreens(registry);
+        });
+    }
+    void TearDown() override
+    {
+        m_menu.reset();
+        settings::clearCurrentLogin();
+        DbTest::TearDown();
+    }
+
+    RecordEntryScreen* open(const char* menuKey)
+    {
+        auto* screen = qobject_cast<RecordEntryScreen*>(m_menu->open(QString::fromLatin1(menuKey)));
+        QTest::qWait(20);
+        return screen;
+    }
+    static void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        keyToWindow(key, modifiers);
+        waitForButtonClick();
+    }
+    qint64 count(const char* table)
+    {
+        return db().scalar(QStringLiteral("SELECT COUNT(*) FROM ") + QLatin1String(table)).toLongLong();
+    }
+
+    std::unique_ptr<MenuHost> m_menu;
+};
+
+TEST_P(RecordSwitchTest, AStrayEnterAfterASwitchSavesNoHalfTypedRecord)
+{
+    struct Case {
+        const char* menuKey;
+        const char* table;
+        const char* typedBox;
+    };
+    const Case cases[] = {
+        {"mnuItemsInfo", "Items", "txt_Title"},
+        {"mnuRegionInfo", "Region", "txt_Title"},
+        {"mnuSalesmanInfo", "Accounts", "txt_AccountTitle"},
+    };
+    ScriptedMessages boxes;
+    QMdiArea* area = m_menu->main().mdiArea();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.menuKey);
+        const qint64 before = count(c.table);
+        RecordEntryScreen* screen = open(c.menuKey);
+        ASSERT_NE(screen, nullptr);
+        // A switch while browsing first: New takes the focus on the way back.
+        ASSERT_NE(open("mnuGeneralCOA"), nullptr);
+        ASSERT_EQ(open(c.menuKey), screen);
+        EXPECT_EQ(focused(), QStringLiteral("cmd_New")) << "browsing, New takes the focus";
+        press(Qt::Key_N, Qt::AltModifier);
+        ASSERT_EQ(screen->mode(), RecordEntryScreen::Add);
+        ASSERT_EQ(focused(), QString::fromLatin1(c.typedBox));
+        typeOnWindow(QApplication::focusWidget()->window()->windowHandle(), QStringLiteral("Half Typed"));
+
+        ASSERT_NE(open("mnuGeneralCOA"), nullptr);
+        ASSERT_NE(ui::screenOf(area->activeSubWindow()), screen);
+        ASSERT_EQ(open(c.menuKey), screen);
+        ASSERT_EQ(ui::screenOf(area->activeSubWindow()), screen);
+        EXPECT_EQ(focused(), QString::fromLatin1(c.typedBox)) << "the focus is where the clerk left it";
+        EXPECT_EQ(ui::boxText(QApplication::focusWidget()), QStringLiteral("Half Typed"));
+        if (auto* line = qobject_cast<QLineEdit*>(QApplication::focusWidget()))
+            EXPECT_EQ(line->selectedText(), QStringLiteral("Half Typed")) << "the box selects its text on focus";
+
+        keyToWindow(Qt::Key_Return);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(count(c.table), before) << "nothing saved";
+        EXPECT_EQ(screen->mode(), RecordEntryScreen::Add);
+        EXPECT_TRUE(boxes.boxes().isEmpty()) << boxes.lastText().toStdString();
+
+        // Esc cancels the entry and then leaves the screen; Esc leaves the chart.
+        boxes.answer(true);
+        press(Qt::Key_Escape);
+        ASSERT_EQ(screen->mode(), RecordEntryScreen::Browse);
+        boxes.clear();
+        for (int left = 2; left > 0; --left) {
+            press(Qt::Key_Escape);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        ASSERT_TRUE(area->subWindowList().isEmpty()) << "Esc leaves both screens";
+    }
+}
+
+ORVEX_DB_TEST(RecordSwitchTest);
 
 } // namespace
 } // namespace orvex::test

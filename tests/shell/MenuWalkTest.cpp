@@ -372,34 +372,39 @@ TEST_P(MenuWalkTest, TheGatewaysMenuWorksByKeysWhenMaximised)
     EXPECT_NE(m_main->openedScreen(QStringLiteral("frm_PortsInfo")), nullptr);
 }
 
-// A screen that opens with the focus on a button shows it there at once, as
-// the style draws it after a Tab: the clerk sees where Enter or Space lands
-// before touching a key.
-TEST_P(MenuWalkTest, AScreenThatOpensOnAButtonShowsItsFocusAtOnce)
+// A screen shows where its focus is at once, on a button as on the chart's
+// tree, as the style draws it after a Tab: the clerk sees where Enter or
+// Space lands before touching a key.
+TEST_P(MenuWalkTest, AScreenShowsItsFocusAtOnce)
 {
     ScriptedMessages boxes;
     addMasterData();
     startAsAdministrator();
-    for (const char* key : {"mnuRegionInfo", "mnuGeneralCOA", "mnuSalesmanInfo"}) {
+    const struct {
+        const char* menuKey;
+        const char* focus;
+    } cases[] = {{"mnuRegionInfo", "cmd_New"}, {"mnuGeneralCOA", "TV"}, {"mnuSalesmanInfo", "cmd_New"}};
+    for (const auto& c : cases) {
+        const char* key = c.menuKey;
         SCOPED_TRACE(key);
         // Each as the first screen of the day: no key has moved the focus yet.
         m_main->setAttribute(Qt::WA_KeyboardFocusChange, false);
         QWidget* screen = open(QString::fromLatin1(key));
         ASSERT_NE(screen, nullptr);
-        auto* button = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
-        ASSERT_NE(button, nullptr) << "opened on " << controlName(QApplication::focusWidget()).toStdString();
-        ASSERT_TRUE(screen->isAncestorOf(button));
+        QWidget* control = QApplication::focusWidget();
+        ASSERT_EQ(controlName(control), QString::fromLatin1(c.focus));
+        ASSERT_TRUE(screen->isAncestorOf(control));
         QStyleOption option;
-        option.initFrom(button);
+        option.initFrom(control);
         EXPECT_TRUE(option.state.testFlag(QStyle::State_HasFocus));
         EXPECT_TRUE(option.state.testFlag(QStyle::State_KeyboardFocusChange))
-            << "the style leaves out the focus frame of " << controlName(button).toStdString();
-        // What the clerk sees: the button looks different once the focus leaves it.
+            << "the style leaves out the focus frame of " << controlName(control).toStdString();
+        // What the clerk sees: the control looks different once the focus leaves it.
         QApplication::processEvents();
-        const QImage focused = button->grab().toImage();
+        const QImage focused = control->grab().toImage();
         keyToWindow(Qt::Key_Tab);
-        ASSERT_NE(QApplication::focusWidget(), button);
-        EXPECT_NE(button->grab().toImage(), focused) << controlName(button).toStdString() << " showed no focus";
+        ASSERT_NE(QApplication::focusWidget(), control);
+        EXPECT_NE(control->grab().toImage(), focused) << controlName(control).toStdString() << " showed no focus";
         keyToWindow(Qt::Key_F4, Qt::ControlModifier);
         EXPECT_FALSE(isOpen(QString::fromLatin1(key)));
     }

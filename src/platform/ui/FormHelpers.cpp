@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -32,17 +33,32 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::FocusIn) {
-            // After the focus event: a mouse press would otherwise place the
-            // caret and undo the selection.
+        if (event->type() == QEvent::KeyPress) {
+            m_typed = true;
+        } else if (event->type() == QEvent::FocusIn) {
+            // At once, whatever brought the focus (Tab, Enter, a command,
+            // the window's activation), so that a key typed straight after
+            // replaces the text; and again once the focus event is done,
+            // since a mouse press would place the caret and undo the
+            // selection, unless a key has been typed meanwhile. The focus
+            // coming back from a menu or a popup list left the box only for
+            // a moment: what was being typed stays as it was.
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            if (reason == Qt::PopupFocusReason || reason == Qt::MenuBarFocusReason)
+                return false;
             QPointer<QWidget> box = qobject_cast<QWidget*>(watched);
-            QTimer::singleShot(0, this, [box] {
-                if (box && box->hasFocus())
+            selectAllText(box);
+            m_typed = false;
+            QTimer::singleShot(0, this, [this, box] {
+                if (box && box->hasFocus() && !m_typed)
                     selectAllText(box);
             });
         }
         return false;
     }
+
+private:
+    bool m_typed = false;
 };
 
 } // namespace

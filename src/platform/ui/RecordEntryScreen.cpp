@@ -7,8 +7,11 @@
 #include "Messages.h"
 #include "ScreenActivation.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QCursor>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -246,10 +249,11 @@ void RecordEntryScreen::loadRecords()
         m_rights = m_rightsSource();
     source().navigate(0);
     setMode(Browse);
-    showRecord();
+    // The lists first: the record shown picks its choices from them.
     refillGrid();
+    showRecord();
     setFieldsEditable(false);
-    focusNewButton();
+    focusOnActivation();
 }
 
 void RecordEntryScreen::closeLater()
@@ -273,16 +277,40 @@ void RecordEntryScreen::showEvent(QShowEvent* event)
         m_loaded = true;
         centerForm(this);
         guarded([this] { loadRecords(); });
-        onSubWindowActivation(this, [this] { focusNewOnActivation(); });
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { followFocus(now); });
+        onSubWindowActivation(this, [this] { m_activating = true; }, ActivationCall::AtOnce);
+        onSubWindowActivation(this, [this] { focusOnActivation(); });
     }
-    focusNewOnActivation();
+    focusOnActivation();
 }
 
-void RecordEntryScreen::focusNewOnActivation()
+void RecordEntryScreen::followFocus(QWidget* now)
 {
-    if (m_options.focusNewOnActivationInBrowseOnly && m_mode != Browse)
+    if (!now || !isAncestorOf(now))
         return;
-    focusNewButton();
+    // While the sub-window is being activated only a control the clerk
+    // clicked counts; the rest is what the activation itself focused.
+    const bool clicked = QGuiApplication::mouseButtons() != Qt::NoButton &&
+                         now->rect().contains(now->mapFromGlobal(QCursor::pos()));
+    if (!m_activating || clicked)
+        m_lastFocus = now;
+}
+
+// While browsing the screen's own choice takes the focus; a record being
+// typed keeps its focus where the clerk left it, whatever the sub-window's
+// activation focused meanwhile.
+void RecordEntryScreen::focusOnActivation()
+{
+    m_activating = false;
+    if (m_mode != Browse) {
+        if (m_lastFocus && m_lastFocus->isEnabled() && m_lastFocus->isVisible() && !m_lastFocus->hasFocus())
+            m_lastFocus->setFocus(Qt::ActiveWindowFocusReason);
+        return;
+    }
+    if (QWidget* target = browseFocus(); target && target->isEnabled() && target->isVisible())
+        target->setFocus(Qt::OtherFocusReason);
+    else
+        focusNewButton();
 }
 
 void RecordEntryScreen::closeEvent(QCloseEvent* event)
@@ -446,8 +474,8 @@ void RecordEntryScreen::cancelEntry()
     if (m_options.cancelShowsLatest)
         source().navigate(0);
     setMode(Browse);
-    showRecord();
     refillGrid();
+    showRecord();
     if (QWidget* field = focusAfterCancel(); field && field->isEnabled())
         field->setFocus(Qt::OtherFocusReason);
     else

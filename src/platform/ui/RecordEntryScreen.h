@@ -3,6 +3,7 @@
 #include "RecordSource.h"
 #include "RightsWords.h"
 
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -56,9 +57,6 @@ struct RecordEntryOptions {
     int gridKeyColumn = 0;
     // Edit asks "Are you sure you want to Edit this Record..." first.
     bool confirmEdit = true;
-    // Showing or activating the window focuses New in browse mode only, so
-    // that a stray key after switching windows never lands on Save.
-    bool focusNewOnActivationInBrowseOnly = false;
 };
 
 // The record-entry pattern, built once: one record shown at a time from a
@@ -66,7 +64,10 @@ struct RecordEntryOptions {
 // captions by mode, the status text, the grid as navigator, the edit, delete
 // and cancel questions, the refusal to close while adding or editing, Esc as
 // Cancel/Close and Enter moving to the next field. The screen is centred
-// and its records loaded when it is first shown. A screen supplies its
+// and its records loaded when it is first shown. Showing or activating the
+// screen while browsing focuses browseFocus() (New); while a record is being
+// typed the control that had the focus keeps it, so that a stray key after
+// switching windows never lands on Save. A screen supplies its
 // fields, its grid rows and its writes through the hooks below.
 class RecordEntryScreen : public QWidget {
     Q_OBJECT
@@ -152,6 +153,9 @@ protected:
     bool cancelledByEsc() const { return m_cancelledByEsc; }
     // Where the focus goes after a cancel; none: the New button.
     virtual QWidget* focusAfterCancel() const { return nullptr; }
+    // Where the focus goes when the screen is shown or activated while
+    // browsing; none: the New button.
+    virtual QWidget* browseFocus() const { return nullptr; }
     virtual void printRecord() {}
     virtual void recordShown() {}
     // The last step of a save that went through: the saved record (its key,
@@ -195,7 +199,8 @@ private:
     void cancelEntry();
     void selectGridKey(qint64 key);
     void closeScreen();
-    void focusNewOnActivation();
+    void focusOnActivation();
+    void followFocus(QWidget* now);
     bool allowed(RightsAction action) const;
     // The action-time check: re-reads the rights, refuses with a message.
     bool actionAllowed(RightsAction action);
@@ -208,6 +213,11 @@ private:
     bool m_loaded = false;
     bool m_hasRights = false;
     bool m_cancelledByEsc = false;
+    // The control of this screen that last had the focus, apart from what
+    // the sub-window's activation itself focused: while a record is typed,
+    // activation gives the focus back to it.
+    QPointer<QWidget> m_lastFocus;
+    bool m_activating = false;
     qint64 m_savedKey = 0;
     QString m_rights;
     RightsSource m_rightsSource;

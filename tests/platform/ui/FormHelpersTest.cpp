@@ -3,6 +3,12 @@
 #include "platform/db/DbError.h"
 #include "platform/ui/FormHelpers.h"
 
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+#include <QVBoxLayout>
+#include <QWidget>
+
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -29,6 +35,56 @@ TEST(GuardedSave, ADatabaseFailureNamesWhatWasBeingSaved)
     EXPECT_FALSE(ui::guardedSave(QStringLiteral("Item Information"),
                                  [] { throw std::runtime_error("Item Title can hold at most 75 characters."); }));
     EXPECT_EQ(boxes.lastText(), QStringLiteral("Item Title can hold at most 75 characters."));
+}
+
+// A window with a box before a title that selects its text on focus; the
+// box before has the focus.
+struct TitleWindow {
+    QWidget window;
+    QLineEdit* before = new QLineEdit(&window);
+    QLineEdit* title = new QLineEdit(QStringLiteral("Sale Invoice Discount"), &window);
+
+    TitleWindow()
+    {
+        auto* layout = new QVBoxLayout(&window);
+        layout->addWidget(before);
+        layout->addWidget(title);
+        ui::selectAllOnFocus(title);
+        window.show();
+        window.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+        before->setFocus();
+        QApplication::processEvents();
+    }
+};
+
+// A box that selects its text on focus does so whatever brought the focus,
+// at once: a key typed straight after replaces the text. The focus coming
+// back from a menu or a popup list leaves what was typed as it was. A click
+// selects the text too, once the press is done.
+TEST(SelectAllOnFocus, TypingReplacesTheTextWhateverBroughtTheFocus)
+{
+    const struct {
+        Qt::FocusReason reason;
+        const char* typed;
+    } cases[] = {{Qt::TabFocusReason, "ne"},          {Qt::BacktabFocusReason, "ne"},
+                 {Qt::OtherFocusReason, "ne"},        {Qt::ActiveWindowFocusReason, "ne"},
+                 {Qt::ShortcutFocusReason, "ne"},     {Qt::MenuBarFocusReason, "Sale Invoice Discountne"},
+                 {Qt::PopupFocusReason, "Sale Invoice Discountne"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.reason));
+        TitleWindow w;
+        w.title->setFocus(c.reason);
+        QTest::keyClick(w.window.windowHandle(), Qt::Key_N);
+        QTest::keyClick(w.window.windowHandle(), Qt::Key_E);
+        QApplication::processEvents();
+        EXPECT_EQ(w.title->text(), QString::fromLatin1(c.typed));
+    }
+
+    TitleWindow w;
+    QTest::mouseClick(w.title, Qt::LeftButton, {}, w.title->rect().center());
+    QTest::qWait(10);
+    EXPECT_EQ(w.title->selectedText(), QStringLiteral("Sale Invoice Discount"));
 }
 
 } // namespace

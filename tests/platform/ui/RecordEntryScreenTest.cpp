@@ -343,22 +343,21 @@ TEST_F(RecordEntryScreenTest, SaveShowsTheSavedRecordWhenTold)
     }
 }
 
-// Switching back to a screen focuses New; with the option, only while browsing,
-// so that a stray key after the switch never saves a half-typed entry.
-TEST_F(RecordEntryScreenTest, ActivationFocusesNewOnlyWhileBrowsingWhenAsked)
+// Switching back to a screen focuses New only while browsing, so that a
+// stray key after the switch never saves a half-typed entry: a record being
+// typed keeps its focus where it was.
+TEST_F(RecordEntryScreenTest, ActivationFocusesNewOnlyWhileBrowsing)
 {
     struct Case {
-        bool browseOnly;
         bool adding;
         bool newFocused;
     };
-    const Case cases[] = {{false, true, true}, {true, true, false}, {true, false, true}};
+    const Case cases[] = {{true, false}, {false, true}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "browse only " << c.browseOnly << ", adding " << c.adding);
+        SCOPED_TRACE(testing::Message() << "adding " << c.adding);
         QMdiArea area;
         area.resize(900, 600);
-        ui::RecordEntryOptions options = documentOptions();
-        options.focusNewOnActivationInBrowseOnly = c.browseOnly;
+        const ui::RecordEntryOptions options = documentOptions();
         auto* doc = new DocumentScreen(options);
         doc->records.keys = {10};
         auto* otherBox = new QLineEdit;
