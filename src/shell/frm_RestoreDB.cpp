@@ -153,8 +153,6 @@ void frm_RestoreDB::showEvent(QShowEvent* event)
     ui::centerForm(this);
     if (m_folderPath.isEmpty())
         setFolder(startFolder(m_connection));
-    // The screen opens on its first control, the drive.
-    m_drive->setFocus(Qt::OtherFocusReason);
 }
 
 void frm_RestoreDB::setFolder(const QString& path)

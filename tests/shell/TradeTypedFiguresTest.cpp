@@ -124,6 +124,9 @@ TEST_P(TradeTypedFiguresTest, ATypedDiscountAmountCountsToTheMoneyPlaces)
             keyToWindow(Qt::Key_I, Qt::AltModifier);
             ASSERT_EQ(focused(), QStringLiteral("txt_InvDiscAmount"));
             typeKeys(QString::fromLatin1(a.typed));
+            EXPECT_EQ(box(screen, "txt_InvDiscAmount")->text(), QString::fromLatin1(a.typed))
+                << "kept as typed while the box is typed in";
+            EXPECT_EQ(box(screen, "txt_NetAmount")->text(), QString::fromLatin1(a.net));
             keyToWindow(Qt::Key_Tab);
             EXPECT_EQ(box(screen, "txt_InvDiscAmount")->text(), QString::fromLatin1(a.shown));
             EXPECT_EQ(box(screen, "txt_NetAmount")->text(), QString::fromLatin1(a.net));

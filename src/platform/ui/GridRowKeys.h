@@ -25,10 +25,11 @@ struct GridRowActions {
 };
 
 // The keyboard's way to a grid row, where the mouse double-clicks: F4 (or
-// the configured key) takes the current row back, Delete removes it. No key of the screens' menus,
-// captions or lookups is either. The keys work while the grid has the focus
-// and the keys are on (a document's entry modes); the hint label under the
-// grid names them and shows while they work. Rows are the grid's, from 1.
+// the configured key) takes the current row back, Delete removes it. No key
+// of the screens' menus, captions or lookups is either. The keys work while
+// the grid has the focus and the keys are on (a document's entry modes); the
+// hint label under the grid names them and shows while they work. Rows are
+// the grid's, from 1.
 class GridRowKeys final : public QObject {
     Q_OBJECT
 public:
