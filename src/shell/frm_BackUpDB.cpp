@@ -4,6 +4,7 @@
 #include "BackupEngine.h"
 #include "platform/db/Connection.h"
 #include "platform/ui/DesktopPictures.h"
+#include "platform/ui/FocusMovement.h"
 #include "platform/ui/FormHelpers.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/ScreenFrame.h"
@@ -96,6 +97,8 @@ frm_BackUpDB::frm_BackUpDB(db::Connection& connection, QWidget* parent) : QWidge
     connect(m_ok, &QPushButton::clicked, this, [this] { startBackUp(); });
     connect(m_cancel, &QPushButton::clicked, this, [this] { ui::closeScreen(this); });
     ui::escapeCloses(this, m_cancel);
+    // Enter moves on from the password to Ok, and on Ok takes the backup.
+    ui::EnterMovesFocus::install(this);
     connect(&m_job, &BackupJob::progressed, m_progress, &QProgressBar::setValue);
     connect(&m_job, &BackupJob::finished, this, [this](int, const QString& error) { onFinished(error); });
 
@@ -111,7 +114,10 @@ void frm_BackUpDB::showEvent(QShowEvent* event)
     }
     if (!isBusy())
         ui::guarded([this] { readSettings(); });
-    if (m_ok->isEnabled())
+    // With a backup password set, Ok needs it typed first.
+    if (m_password->isEnabled())
+        m_password->setFocus(Qt::OtherFocusReason);
+    else if (m_ok->isEnabled())
         m_ok->setFocus(Qt::OtherFocusReason);
 }
 

@@ -94,17 +94,23 @@ frm_RestoreDB::frm_RestoreDB(db::Connection& connection, QWidget* parent) : QWid
     m_close = new QPushButton(QStringLiteral("&Close"), this);
     m_close->setObjectName(QStringLiteral("cmd_Close"));
 
+    // Each caption names its control, and its access key takes the focus there.
+    const auto caption = [this](const QString& text, QWidget* control) {
+        auto* label = new QLabel(text, this);
+        label->setBuddy(control);
+        return label;
+    };
     auto* grid = new QGridLayout;
-    grid->addWidget(new QLabel(QStringLiteral("Drives :"), this), 0, 0);
+    grid->addWidget(caption(QStringLiteral("Drives :"), m_drive), 0, 0);
     grid->addWidget(m_drive, 1, 0);
-    grid->addWidget(new QLabel(QStringLiteral("Folders &and Sub Folders  :"), this), 2, 0);
+    grid->addWidget(caption(QStringLiteral("Folders &and Sub Folders  :"), m_dir), 2, 0);
     grid->addWidget(m_folderLabel, 3, 0);
     grid->addWidget(m_dir, 4, 0);
-    grid->addWidget(new QLabel(QStringLiteral("Select File :"), this), 0, 1);
+    grid->addWidget(caption(QStringLiteral("Select File :"), m_file), 0, 1);
     grid->addWidget(m_file, 1, 1, 4, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Filter Files:"), this), 5, 0);
+    grid->addWidget(caption(QStringLiteral("Filter Files:"), m_extension), 5, 0);
     grid->addWidget(m_extension, 5, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Backup Password :"), this), 6, 0);
+    grid->addWidget(caption(QStringLiteral("Backup Password :"), m_password), 6, 0);
     grid->addWidget(m_password, 6, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(m_status, 1);
@@ -115,6 +121,14 @@ frm_RestoreDB::frm_RestoreDB(db::Connection& connection, QWidget* parent) : QWid
     layout->addWidget(m_progress);
     layout->addLayout(buttons);
 
+    // The item a list's focus is on is the one chosen: the keys that move the
+    // focus choose, and a list entered by Tab has its first item chosen.
+    for (QListWidget* list : {m_dir, m_file}) {
+        connect(list, &QListWidget::currentItemChanged, list, [](QListWidgetItem* current) {
+            if (current)
+                current->setSelected(true);
+        });
+    }
     connect(m_drive, &QComboBox::textActivated, this, [this](const QString& drive) { setFolder(drive); });
     connect(m_dir, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
         setFolder(QDir(m_folderPath).absoluteFilePath(item->text()));
@@ -171,7 +185,7 @@ void frm_RestoreDB::startRestore()
     if (isBusy() || !settings::recheckAdministration(m_connection, QStringLiteral("mnuUtilRestoreDatabase")))
         return;
     QListWidgetItem* chosen = m_file->currentItem();
-    if (!chosen || !chosen->isSelected()) {
+    if (!chosen) {
         ui::messages().info(QStringLiteral("Please Select Backup File to Restore."), QStringLiteral("Backup Validation"));
         return;
     }

@@ -11,6 +11,7 @@
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/FocusMovement.h"
 #include "platform/ui/FormHelpers.h"
+#include "platform/ui/GridRowKeys.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/ScreenActivation.h"
 #include "platform/ui/NumberFilter.h"
@@ -25,7 +26,6 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -93,7 +93,13 @@ frm_BarCodePrint::frm_BarCodePrint(db::Connection& connection, QWidget* parent)
                      1.5);
     m_grid = list.grid;
     m_grid->setWordWrap(true);
-    m_grid->installEventFilter(this);
+    // Space on a list row takes it back, as a click does.
+    ui::GridRowActions rowActions;
+    rowActions.takeBack = [this](int row) { takeBack(row); };
+    rowActions.rowNoun = QStringLiteral("row");
+    rowActions.takeBackKey = Qt::Key_Space;
+    auto* rowKeys = new ui::GridRowKeys(m_grid, std::move(rowActions), this);
+    rowKeys->setEnabled(true);
     m_sheet = new QComboBox(this);
     m_sheet->setObjectName(QStringLiteral("Cbo_Sheet"));
     m_total = new QLineEdit(this);
@@ -136,6 +142,7 @@ frm_BarCodePrint::frm_BarCodePrint(db::Connection& connection, QWidget* parent)
     layout->addLayout(top);
     layout->addLayout(entry);
     layout->addWidget(list.frame, 1);
+    layout->addWidget(rowKeys->hint());
     layout->addWidget(statusBar);
     setTabOrder(m_group, m_sheet);
     setTabOrder(m_sheet, m_code);
@@ -393,17 +400,6 @@ void frm_BarCodePrint::printStickers()
         report->printOut();
     else
         report::showInViewer(std::move(report), report::previewZoomForScreen(120));
-}
-
-bool frm_BarCodePrint::eventFilter(QObject* watched, QEvent* event)
-{
-    // Space on a list row takes it back, as a click does.
-    if (watched == m_grid && event->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space) {
-        takeBack(m_grid->row());
-        return true;
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 } // namespace orvex::stock

@@ -121,6 +121,8 @@ frm_ProductRatesInfo::frm_ProductRatesInfo(db::Connection& connection, QWidget* 
     ui::CellEditorConfig config;
     config.columns = {{ColSRate, 10, ui::NumberFilter::Strict, Qt::AlignCenter}};
     config.escapeClosesEditor = true;
+    // A rate is typed straight onto its cell: the first digit is part of it.
+    config.openingKeyTyped = true;
     m_editor = new ui::GridCellEditor(m_grid, config, m_update, "txt_Grid");
     // Seen before the editor's own handling: a focus that goes to Update
     // writes the typed rate rather than dropping it.

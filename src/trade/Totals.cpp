@@ -32,12 +32,15 @@ void coupleInvoiceDiscount(Totals& t, const TypedTotals& typed, double cap, int 
         }
         return;
     }
-    const double amount = std::min(std::max(typed.invDiscAmount, 0.0), std::max(cap, 0.0));
+    // A typed amount counts to the money places, as every typed figure does.
+    const double asTyped = roundHalfEven(std::max(typed.invDiscAmount, 0.0), d);
+    const double amount = std::min(asTyped, std::max(cap, 0.0));
     t.invDiscount = amount;
     // With no gross there is nothing to take a share of: the percent stays.
     t.invDiscPercent = base > 0 ? roundHalfEven(amount / base * 100.0, d) : typed.invDiscPercent;
     if (base <= 0)
         t.invDiscount = 0;
+    t.invDiscountCapped = t.invDiscount < asTyped;
 }
 
 } // namespace

@@ -49,6 +49,8 @@ struct Totals {
     double cash = 0;
     double balance = 0;         // net less cash
     double change = 0;          // banknote less net, shown only
+    // A coupled invoice discount amount was typed past what the invoice allows.
+    bool invDiscountCapped = false;
 };
 
 // The document's totals: line sums rounded after each row, then gross and

@@ -357,8 +357,7 @@ void TotalsPanel::show(const Totals& t)
     if (typingIn(m_invPercent) && m_master == DiscountMaster::Percent &&
         leadingNumber(m_invPercent->text()) != t.invDiscPercent)
         write(m_invPercent, t.invDiscPercent, true);
-    if (m_invPercent && typingIn(m_invAmount) && m_master == DiscountMaster::Amount &&
-        leadingNumber(m_invAmount->text()) != t.invDiscount)
+    if (m_invPercent && typingIn(m_invAmount) && m_master == DiscountMaster::Amount && t.invDiscountCapped)
         write(m_invAmount, t.invDiscount);
     // Cash typed above a capped net becomes the net in the box itself.
     const bool cashCapped = m_config.totals.rules.cash == CashBox::CappedAtNet;

@@ -1,9 +1,13 @@
 #include "BackupFixture.h"
+#include "ButtonClickWait.h"
+#include "MenuHost.h"
+#include "VisibleFocus.h"
 #include "SignedInAdministrator.h"
 #include "ScriptedMessages.h"
 
 #include "settings/AppSettings.h"
 #include "settings/BackupPassword.h"
+#include "shell/AllScreens.h"
 #include "shell/BackupCrypto.h"
 #include "shell/frm_BackUpDB.h"
 #include "shell/frm_RestoreDB.h"
@@ -11,6 +15,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -250,7 +255,89 @@ TEST_P(BackupScreensTest, TheFileListFollowsThePattern)
     EXPECT_EQ(dirs->findItems(QStringLiteral("older"), Qt::MatchExactly).size(), 1);
 }
 
+// The backup and restore screens as the clerk opens them, from the menu, and
+// works them by keys sent to the window.
+class BackupByMenuTest : public BackupScreensTest {
+protected:
+    void SetUp() override
+    {
+        BackupScreensTest::SetUp();
+        m_host = std::make_unique<MenuHost>(db(), [](ui::ScreenRegistry& r) { shell::registerAllScreens(r); });
+    }
+    void TearDown() override
+    {
+        m_host.reset();
+        BackupScreensTest::TearDown();
+    }
+
+    std::unique_ptr<MenuHost> m_host;
+};
+
+// With a backup password set, the password box takes the focus: typed and
+// confirmed by keys, it writes the sealed backup. Without one, Ok has it.
+TEST_P(BackupByMenuTest, DailyBackupStartsOnThePasswordWhenOneIsSet)
+{
+    setBackupFolder(m_folder.path());
+    settings::setBackupPassword(db(), QStringLiteral("open sesame"));
+    auto* screen = qobject_cast<shell::frm_BackUpDB*>(m_host->open(QStringLiteral("mnuUtilBackupDatabase")));
+    ASSERT_NE(screen, nullptr) << m_boxes.lastText().toStdString();
+    ASSERT_EQ(focused(), QStringLiteral("txt_BackupPassword"));
+    QSignalSpy done(screen, &shell::frm_BackUpDB::backupFinished);
+    typeOnWindow(screen->window()->windowHandle(), QStringLiteral("open sesame"));
+    keyToWindow(Qt::Key_Return);
+    ASSERT_EQ(focused(), QStringLiteral("cmd_Ok"));
+    keyToWindow(Qt::Key_Return);
+    ASSERT_TRUE(!done.isEmpty() || done.wait(60000)) << m_boxes.lastText().toStdString();
+    EXPECT_TRUE(done.value(0).value(0).toBool()) << m_boxes.lastText().toStdString();
+    EXPECT_TRUE(shell::isEncryptedBackup(screen->backupFile()));
+
+    settings::setBackupPassword(db(), QString());
+    screen = qobject_cast<shell::frm_BackUpDB*>(m_host->open(QStringLiteral("mnuUtilBackupDatabase")));
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(focused(), QStringLiteral("cmd_Ok"));
+    keyToWindow(Qt::Key_Escape);
+}
+
+// One backup in the folder: the list reached by Tab has it chosen, and
+// Restore restores it. The folder list's caption takes the focus by its key.
+TEST_P(BackupByMenuTest, TheBackupTheFileListFocusesIsTheOneRestored)
+{
+    setBackupFolder(m_folder.path());
+    const qint64 document = addDocument(QStringLiteral("SI-1"), 1500);
+    const QStringList backedUp = snapshot();
+    const QString file = backUp();
+    changeEverything(document);
+    // The backup's own window has gone: the main window is the clerk's again.
+    m_host->main().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&m_host->main()));
+
+    auto* screen = qobject_cast<shell::frm_RestoreDB*>(m_host->open(QStringLiteral("mnuUtilRestoreDatabase")));
+    ASSERT_NE(screen, nullptr) << m_boxes.lastText().toStdString();
+    ASSERT_EQ(screen->folder(), QDir(m_folder.path()).canonicalPath());
+    keyToWindow(Qt::Key_A, Qt::AltModifier);
+    EXPECT_EQ(focused(), QStringLiteral("Dir"));
+    for (int i = 0; i < 10 && focused() != u"File"; ++i)
+        keyToWindow(Qt::Key_Tab);
+    ASSERT_EQ(focused(), QStringLiteral("File"));
+    keyToWindow(Qt::Key_Down);
+
+    m_boxes.clear();
+    m_boxes.answer(true);
+    QSignalSpy done(screen, &shell::frm_RestoreDB::restoreFinished);
+    keyToWindow(Qt::Key_R, Qt::AltModifier);
+    waitForButtonClick();
+    ASSERT_FALSE(m_boxes.boxes().isEmpty());
+    EXPECT_EQ(m_boxes.boxes().first().text,
+              QStringLiteral("Every record of the database will be replaced by the backup\n%1\n\nDo you want to "
+                             "restore it?")
+                  .arg(file));
+    ASSERT_TRUE(!done.isEmpty() || done.wait(60000)) << m_boxes.lastText().toStdString();
+    EXPECT_EQ(m_boxes.lastText(), QStringLiteral("Restore Operation was Successful"));
+    EXPECT_EQ(snapshot(), backedUp);
+}
+
 ORVEX_DB_TEST(BackupScreensTest);
+ORVEX_DB_TEST(BackupByMenuTest);
 
 } // namespace
 } // namespace orvex::test

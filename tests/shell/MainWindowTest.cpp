@@ -41,6 +41,8 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QComboBox>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QSettings>
@@ -472,6 +474,53 @@ TEST_P(MainWindowTest, PrinterSetupChoosesThePrinterOfEveryPrint)
     EXPECT_EQ(paper.asked().last(), QStringLiteral("Back Office"));
     EXPECT_TRUE(m_messages.boxes().isEmpty()) << m_messages.lastText().toStdString();
     report::setReportViewerOpener({});
+}
+
+// Only a printer can be the default printer. The system's dialog, opened by
+// the menu entry's key, offers no file; a choice that is still no printer
+// (a file, or nothing where no printer is installed) is refused with a word
+// and the printer chosen before stays.
+TEST_P(MainWindowTest, PrinterSetupRefusesAFileAsTheDefaultPrinter)
+{
+    const QString refused = QStringLiteral("A file cannot be the default printer. Only an installed printer can.");
+    test::PaperPrinters paper;
+    startAndLogIn();
+    m_printerAnswer = QStringLiteral("Office Laser");
+    m_main->runMenuCommand(QStringLiteral("mnuSysDefaultPrinter"));
+    m_printerAnswer = QString();   // a file
+    m_main->runToolbarCommand(QStringLiteral("DP"));
+    ASSERT_EQ(m_messages.lastText(), refused);
+    EXPECT_EQ(m_messages.boxes().last().title, QStringLiteral("Printer Setup"));
+    EXPECT_EQ(report::chosenPrinterName(), QStringLiteral("Office Laser"));
+
+    // The system's own dialog, confirmed by Enter.
+    shell::setPrinterSetupDialog({});
+    m_messages.clear();
+    QStringList offered;
+    bool seen = false;
+    QTimer poll;
+    poll.setInterval(20);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+        if (!dialog || seen)
+            return;
+        seen = true;
+        if (auto* printers = dialog->findChild<QComboBox*>(QStringLiteral("printers")))
+            for (int i = 0; i < printers->count(); ++i)
+                offered << printers->itemText(i);
+        QTest::keyClick(dialog->windowHandle(), Qt::Key_Return);
+    });
+    poll.start();
+    QTest::keyClick(m_main->windowHandle(), Qt::Key_P, Qt::AltModifier | Qt::ControlModifier);
+    poll.stop();
+    ASSERT_TRUE(seen) << "the dialog opened";
+    for (const QString& printer : std::as_const(offered))
+        EXPECT_FALSE(printer.contains(QStringLiteral("File"))) << printer.toStdString();
+    // No printer is installed here: the dialog offers nothing to choose.
+    if (offered.isEmpty()) {
+        EXPECT_EQ(m_messages.lastText(), refused);
+        EXPECT_EQ(report::chosenPrinterName(), QStringLiteral("Office Laser"));
+    }
 }
 
 TEST_P(MainWindowTest, ExitQuestionAnsweredBothWays)

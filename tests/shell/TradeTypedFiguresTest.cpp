@@ -86,6 +86,55 @@ TEST_P(TradeTypedFiguresTest, ACappedBoxShowsItsFigureAsANumber)
     }
 }
 
+// An invoice discount amount typed with more places than the money takes
+// counts, and reads once the box is left, rounded half to even to those
+// places: 0.505 is 0.50 and 0.515 is 0.52, on every screen whose discount
+// pairs an amount with a percent.
+TEST_P(TradeTypedFiguresTest, ATypedDiscountAmountCountsToTheMoneyPlaces)
+{
+    const struct {
+        const char* menuKey;
+        TradeMenuSession::Setting set;
+    } screens[] = {
+        {"mnuSaleInvoice", [](S& s) { s.gDefaultSaleVoucher = 1; }},
+        {"mnuSaleInvoice", [](S& s) { s.gDefaultSaleVoucher = 2; }},
+        {"mnuSaleInvoice", [](S& s) { s.gDefaultSaleVoucher = 0; }},
+    };
+    const struct {
+        const char* typed;
+        const char* shown;
+        const char* net;
+    } amounts[] = {{"0.505", "0.5", "9.5"}, {"0.515", "0.52", "9.48"}};
+    for (const auto& c : screens) {
+        for (const auto& a : amounts) {
+            SCOPED_TRACE(std::string(c.menuKey) + " " + a.typed);
+            ScriptedMessages boxes;
+            QWidget* screen = openByMenu(QString::fromLatin1(c.menuKey), [&c](S& s) {
+                c.set(s);
+                s.gDecimal = 2;
+            });
+            ASSERT_NE(screen, nullptr) << boxes.lastText().toStdString();
+            startNew();
+            // An expense of 10 gives the invoice a gross to take a discount from.
+            keyToWindow(Qt::Key_I, Qt::AltModifier);
+            for (int i = 0; i < 12 && focused() != u"txt_Expense"; ++i)
+                keyToWindow(Qt::Key_Backtab, Qt::ShiftModifier);
+            ASSERT_EQ(focused(), QStringLiteral("txt_Expense"));
+            typeKeys(QStringLiteral("10"));
+            keyToWindow(Qt::Key_I, Qt::AltModifier);
+            ASSERT_EQ(focused(), QStringLiteral("txt_InvDiscAmount"));
+            typeKeys(QString::fromLatin1(a.typed));
+            EXPECT_EQ(box(screen, "txt_InvDiscAmount")->text(), QString::fromLatin1(a.typed))
+                << "kept as typed while the box is typed in";
+            EXPECT_EQ(box(screen, "txt_NetAmount")->text(), QString::fromLatin1(a.net));
+            keyToWindow(Qt::Key_Tab);
+            EXPECT_EQ(box(screen, "txt_InvDiscAmount")->text(), QString::fromLatin1(a.shown));
+            EXPECT_EQ(box(screen, "txt_NetAmount")->text(), QString::fromLatin1(a.net));
+            leave(boxes);
+        }
+    }
+}
+
 ORVEX_DB_TEST(TradeTypedFiguresTest);
 
 } // namespace

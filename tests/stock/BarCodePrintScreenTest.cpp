@@ -4,6 +4,7 @@
 #include "ScriptedMessages.h"
 #include "ShownReports.h"
 #include "SignedInLogin.h"
+#include "VisibleFocus.h"
 
 #include "platform/report/Paginator.h"
 #include "platform/report/ReportOutput.h"
@@ -14,8 +15,10 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+#include <QWindow>
 #include "ButtonClickWait.h"
 
 namespace orvex::test {
@@ -125,6 +128,38 @@ TEST_P(BarCodePrintScreenTest, AListIsBuiltByKeysUpToTheSheetAndTakenBack)
     EXPECT_EQ(box("txt_QtyUsed")->text(), QStringLiteral("49.5"));
     EXPECT_EQ(grid()->rows(), 2);
     EXPECT_EQ(total(), QStringLiteral("6.5"));
+}
+
+// Opened from its menu entry, the screen names the key that takes a row of
+// the list back, as the other grids name theirs, and the key does it.
+TEST_P(BarCodePrintScreenTest, TheListNamesItsTakeBackKey)
+{
+    ScriptedMessages boxes;
+    m_screen = openFromMenu<stock::frm_BarCodePrint>(db(), QStringLiteral("mnuItemsBarCode"));
+    ASSERT_NE(m_screen, nullptr);
+    auto* hint = child<QLabel>("lbl_GridKeys");
+    ASSERT_NE(hint, nullptr);
+    EXPECT_TRUE(hint->isVisible());
+    EXPECT_EQ(hint->text(), QStringLiteral("Space: take the row back"));
+    EXPECT_EQ(grid()->statusTip(), hint->text());
+
+    QWindow* window = m_screen->windowHandle();
+    typeOnWindow(window, QStringLiteral("8"));
+    QTest::keyClick(window, Qt::Key_Return);
+    QTest::keyClick(window, Qt::Key_Return);
+    typeOnWindow(window, QStringLiteral("3"));
+    QTest::keyClick(window, Qt::Key_Return);
+    ASSERT_EQ(grid()->rows(), 2);
+    for (int i = 0; i < 10 && focused() != grid(); ++i)
+        QTest::keyClick(window, Qt::Key_Tab);
+    ASSERT_EQ(focused(), grid());
+    QTest::keyClick(window, Qt::Key_Space);
+    EXPECT_EQ(grid()->rows(), 1);
+    EXPECT_EQ(box("txt_Code")->text(), QStringLiteral("8"));
+    EXPECT_EQ(box("txt_QtyUsed")->text(), QStringLiteral("3"));
+    EXPECT_TRUE(boxes.boxes().isEmpty()) << boxes.lastText().toStdString();
+    QTest::keyClick(window, Qt::Key_Escape);
+    EXPECT_FALSE(m_screen->isVisible());
 }
 
 TEST_P(BarCodePrintScreenTest, PrintsOneLabelPerCountAndRefusesAnOverfullSheet)

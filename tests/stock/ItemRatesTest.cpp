@@ -4,6 +4,7 @@
 #include "ScriptedMessages.h"
 #include "ScriptedSearchList.h"
 #include "SignedInLogin.h"
+#include "VisibleFocus.h"
 
 #include "common/FigureRules.h"
 #include "platform/ui/DataCombo.h"
@@ -14,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+#include <QWindow>
 #include "ButtonClickWait.h"
 
 namespace orvex::test {
@@ -240,13 +242,14 @@ TEST_P(RateViewScreenTest, ARaiseAndATypedRateAreListedEditedAndSavedByKeys)
               (QStringList{"7", "Soap", "100", "132", "4"}));
     EXPECT_EQ(cell(2, 5), QStringLiteral("109"));
 
-    // A key on the sale-rate cell opens the editor; letters are refused.
+    // A key on the sale-rate cell opens the editor and is typed into it;
+    // letters are refused.
     grid()->setFocus();
     grid()->setCurrentCell(0, 5);
     QTest::keyClick(grid(), Qt::Key_1);
     QLineEdit* editor = child<QLineEdit>("txt_Grid");
     ASSERT_TRUE(editor->isVisible());
-    QTest::keyClicks(editor, QStringLiteral("1x5-0"));
+    QTest::keyClicks(editor, QStringLiteral("x5-0"));
     EXPECT_EQ(editor->text(), QStringLiteral("150"));
 
     // Update reached by its key while the editor is still open: the typed
@@ -390,6 +393,51 @@ TEST_P(RateViewScreenTest, TheSuccessCountsTheItemsWrittenNotTheRowsListed)
     EXPECT_EQ(boxes.lastText(), QStringLiteral("Items Infomration has been successfully updated....\n2 Item(s) Updated."));
     EXPECT_EQ(grid()->rows(), 3) << "listed again";
     alt(Qt::Key_C);
+    EXPECT_FALSE(m_screen->isVisible());
+}
+
+// The rates typed on the grid by keys alone, each key sent to the window as
+// the clerk presses it: the key that opens the editor is the rate's first.
+TEST_P(RateViewScreenTest, TheKeyThatOpensTheEditorIsTheRatesFirstCharacter)
+{
+    ScriptedMessages boxes;
+    open();
+    QWindow* window = m_screen->windowHandle();
+    QTest::keyClick(window, Qt::Key_W, Qt::AltModifier);
+    waitForButtonClick();
+    for (int i = 0; i < 20 && focused() != grid(); ++i)
+        QTest::keyClick(window, Qt::Key_Tab);
+    ASSERT_EQ(focused(), grid());
+    QTest::keyClick(window, Qt::Key_Down);
+    ASSERT_EQ(grid()->row(), 2) << "Oil";
+
+    typeOnWindow(window, QStringLiteral("60"));
+    QLineEdit* editor = child<QLineEdit>("txt_Grid");
+    ASSERT_TRUE(editor->isVisible());
+    EXPECT_EQ(editor->text(), QStringLiteral("60")) << "the 6 in place of the selected 99, then the 0";
+    QTest::keyClick(window, Qt::Key_Return);
+    EXPECT_EQ(cell(2, 5), QStringLiteral("60"));
+    EXPECT_EQ(editor->text(), QStringLiteral("12")) << "Enter moves the editor on to Salt";
+
+    // Back on the grid, a key the rate cannot take opens the editor and types
+    // nothing: the rate stays whole and selected.
+    QTest::keyClick(window, Qt::Key_Escape);
+    ASSERT_EQ(focused(), grid());
+    QTest::keyClick(window, Qt::Key_A);
+    ASSERT_TRUE(editor->isVisible());
+    EXPECT_EQ(editor->text(), QStringLiteral("12"));
+    EXPECT_EQ(editor->selectedText(), QStringLiteral("12"));
+    typeOnWindow(window, QStringLiteral("12.5"));
+    EXPECT_EQ(editor->text(), QStringLiteral("12.5"));
+    QTest::keyClick(window, Qt::Key_Return);
+
+    boxes.answer(true);
+    QTest::keyClick(window, Qt::Key_U, Qt::AltModifier);
+    waitForButtonClick();
+    EXPECT_EQ(boxes.lastText(), QStringLiteral("Items Infomration has been successfully updated....\n3 Item(s) Updated."));
+    EXPECT_EQ(stored(oil), (QVariantList{QStringLiteral("Oil"), 100.0, 60.0, 100.0 / 3, 20.0}));
+    EXPECT_EQ(stored(salt).at(2).toDouble(), 12.5);
+    QTest::keyClick(window, Qt::Key_Escape);
     EXPECT_FALSE(m_screen->isVisible());
 }
 

@@ -84,6 +84,8 @@ TEST(Totals, CoupledInvoiceDiscount)
         {"percent 0 empties both", DiscountMaster::Percent, 0, 33, 0, 0},
         {"amount gives the percent", DiscountMaster::Amount, 0, 30, 15, 30},
         {"amount capped at gross less item discount", DiscountMaster::Amount, 0, 500, 90, 180},
+        {"a typed amount counts to the money places, a half to even", DiscountMaster::Amount, 0, 0.505, 0.25, 0.5},
+        {"and a half up to the even neighbour", DiscountMaster::Amount, 0, 0.515, 0.26, 0.52},
     };
     for (const Case& c : cases) {
         TypedTotals typed;
@@ -94,6 +96,8 @@ TEST(Totals, CoupledInvoiceDiscount)
         EXPECT_DOUBLE_EQ(t.invDiscPercent, c.wantPercent) << c.what;
         EXPECT_DOUBLE_EQ(t.invDiscount, c.wantAmount) << c.what;
         EXPECT_GE(t.net, 0) << c.what;
+        EXPECT_DOUBLE_EQ(t.net, 180 - c.wantAmount) << c.what;
+        EXPECT_EQ(t.invDiscountCapped, c.master == DiscountMaster::Amount && c.amount > 180) << c.what;
     }
 }
 

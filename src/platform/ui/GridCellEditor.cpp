@@ -3,6 +3,7 @@
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/NumberText.h"
 
+#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -257,9 +258,15 @@ bool GridCellEditor::gridEvent(QEvent* event)
     if (key->text().isEmpty() || key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab ||
         (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
         return false;
-    // The key opens the editor on the current cell; it is not typed into it.
+    // The key opens the editor on the current cell.
     hide();
     showAt(m_grid->row(), m_grid->currentColumn());
+    if (m_config.openingKeyTyped && m_open && key->text().at(0).isPrint()) {
+        QKeyEvent typed(QEvent::KeyPress, key->key(), key->modifiers(), key->nativeScanCode(),
+                        key->nativeVirtualKey(), key->nativeModifiers(), key->text(), key->isAutoRepeat(),
+                        key->count());
+        QCoreApplication::sendEvent(m_editor, &typed);
+    }
     return true;
 }
 

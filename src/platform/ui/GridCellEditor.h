@@ -35,9 +35,13 @@ struct CellEditorConfig {
     // The editable columns, in the order Enter walks them.
     std::vector<CellEditorColumn> columns;
     // A click on a cell opens the editor; a typed character on the grid opens
-    // it on the current cell (the character itself is not typed into it).
+    // it on the current cell.
     bool openOnClick = true;
     bool openOnKey = true;
+    // A printable character that opens the editor is typed into it, in place
+    // of the cell's selected text, through the column's key filter. Otherwise
+    // the key only opens the editor.
+    bool openingKeyTyped = false;
     LeftMove left = LeftMove::Back;
     // Losing the focus (a click elsewhere, Tab, another window) or a scroll of
     // the grid writes the typed text, as Enter does but without a move.

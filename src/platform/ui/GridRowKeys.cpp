@@ -5,6 +5,7 @@
 #include "platform/ui/ScreenParts.h"
 
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 
 namespace orvex::ui {
@@ -24,7 +25,8 @@ QString GridRowKeys::hintText() const
 {
     QStringList parts;
     if (m_actions.takeBack)
-        parts << QStringLiteral("F4: take the %1 back").arg(m_actions.rowNoun);
+        parts << QStringLiteral("%1: take the %2 back")
+                     .arg(QKeySequence(m_actions.takeBackKey).toString(QKeySequence::NativeText), m_actions.rowNoun);
     if (m_actions.remove)
         parts << QStringLiteral("Del: remove the %1").arg(m_actions.rowNoun);
     return parts.join(QStringLiteral("     "));
@@ -45,7 +47,7 @@ bool GridRowKeys::eventFilter(QObject* watched, QEvent* event)
     if (key->modifiers() & ~Qt::KeypadModifier)
         return false;
     const std::function<void(int)>* action = nullptr;
-    if (key->key() == TakeBackKey && m_actions.takeBack)
+    if (key->key() == m_actions.takeBackKey && m_actions.takeBack)
         action = &m_actions.takeBack;
     else if (key->key() == RemoveKey && m_actions.remove)
         action = &m_actions.remove;

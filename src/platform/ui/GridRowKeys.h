@@ -19,17 +19,20 @@ struct GridRowActions {
     std::function<void(int row)> remove;
     // The word the hint uses for a row ("line", "invoice").
     QString rowNoun = QStringLiteral("line");
+    // The key that takes a row back: F4 on the document grids, where Space
+    // belongs to the cell editor.
+    int takeBackKey = Qt::Key_F4;
 };
 
-// The keyboard's way to a grid row, where the mouse double-clicks: F4 takes
-// the current row back, Delete removes it. No key of the screens' menus,
-// captions or lookups is either. The keys work while the grid has the focus
-// and the keys are on (a document's entry modes); the hint label under the
-// grid names them and shows while they work. Rows are the grid's, from 1.
+// The keyboard's way to a grid row, where the mouse double-clicks: F4 (or
+// the configured key) takes the current row back, Delete removes it. No key
+// of the screens' menus, captions or lookups is either. The keys work while
+// the grid has the focus and the keys are on (a document's entry modes); the
+// hint label under the grid names them and shows while they work. Rows are
+// the grid's, from 1.
 class GridRowKeys final : public QObject {
     Q_OBJECT
 public:
-    static constexpr int TakeBackKey = Qt::Key_F4;
     static constexpr int RemoveKey = Qt::Key_Delete;
 
     // The hint label is made as a child of `hintParent`, named "lbl_GridKeys",

@@ -4,6 +4,7 @@
 #include "platform/ui/GridRowKeys.h"
 #include "platform/ui/NumberText.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -85,6 +86,14 @@ protected:
 
     std::unique_ptr<Host> host;
 };
+
+// Each key to the control that has the focus as it is pressed, as the
+// keyboard sends them.
+void typeToFocus(const QString& text)
+{
+    for (const QChar c : text)
+        QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+}
 
 struct MoveCase {
     int row;
@@ -353,6 +362,55 @@ TEST_F(GridCellEditorTest, OpeningByKeyOrClickCanBeLeftOut)
     EXPECT_TRUE(keyless.cells->isOpen());
 }
 
+// Configured so, the key that opens the editor is typed into it in place of
+// the cell's selected text, through the column's key filter; a key the
+// column refuses opens the editor with the text whole and selected.
+TEST_F(GridCellEditorTest, TheOpeningKeyCanBeTypedIntoTheEditor)
+{
+    ui::CellEditorConfig config = lineConfig();
+    config.openingKeyTyped = true;
+    Host& h = open(config);
+    h.grid->setCurrentCell(1, kQty);
+    h.grid->setFocus();
+    typeToFocus(QStringLiteral("60"));
+    ASSERT_TRUE(h.cells->isOpen());
+    EXPECT_EQ(h.box()->text(), QStringLiteral("60"));
+    QTest::keyClick(h.box(), Qt::Key_Return);
+    EXPECT_EQ(h.cell(2, kQty), QStringLiteral("60"));
+
+    const struct {
+        Qt::Key key;
+        const char* text;
+        const char* selected;
+    } cases[] = {
+        {Qt::Key_X, "30", "30"},    // a letter the number column refuses
+        {Qt::Key_Minus, "30", "30"},
+        {Qt::Key_Period, ".", ""},  // "30." reads as a number: typed over the selection
+        {Qt::Key_F2, "30", "30"},   // no character: nothing typed
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        h.cells->hide();
+        h.grid->setCurrentCell(2, kQty);
+        h.grid->setFocus();
+        QTest::keyClick(h.grid, c.key);
+        if (c.key == Qt::Key_F2) {
+            EXPECT_FALSE(h.cells->isOpen());
+            continue;
+        }
+        ASSERT_TRUE(h.cells->isOpen());
+        EXPECT_EQ(h.box()->text(), QString::fromLatin1(c.text));
+        EXPECT_EQ(h.box()->selectedText(), QString::fromLatin1(c.selected));
+    }
+
+    // A text column takes any character.
+    h.cells->hide();
+    h.grid->setCurrentCell(0, kBatch);
+    h.grid->setFocus();
+    typeToFocus(QStringLiteral("Z9"));
+    EXPECT_EQ(h.box()->text(), QStringLiteral("Z9"));
+}
+
 TEST_F(GridCellEditorTest, EscIsTheWindowsUnlessTheEditorTakesIt)
 {
     Host& h = open();
@@ -425,6 +483,20 @@ TEST_F(GridCellEditorTest, RowKeysActOnTheCurrentRowWhileOn)
     ui::FlexGrid other;
     ui::GridRowKeys otherKeys(&other, removeOnly, &other);
     EXPECT_EQ(otherKeys.hintText(), QStringLiteral("Del: remove the invoice"));
+
+    // Another key can take a row back; the hint names it.
+    ui::GridRowActions spaceBack;
+    spaceBack.takeBack = [&](int row) { takenBack << row; };
+    spaceBack.takeBackKey = Qt::Key_Space;
+    spaceBack.rowNoun = QStringLiteral("row");
+    ui::GridRowKeys spaceKeys(h.grid, spaceBack, &h);
+    EXPECT_EQ(spaceKeys.hintText(), QStringLiteral("Space: take the row back"));
+    spaceKeys.setEnabled(true);
+    keys->setEnabled(false);
+    h.grid->setRow(3);
+    QTest::keyClick(h.grid, Qt::Key_Space);
+    QTest::keyClick(h.grid, Qt::Key_F4);
+    EXPECT_EQ(takenBack, (QList<int>{2, 3}));
 }
 
 } // namespace
