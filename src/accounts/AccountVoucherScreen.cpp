@@ -150,6 +150,7 @@ void AccountVoucherScreen::build()
     if (!m_kind.printStyles.isEmpty()) {
         m_style = new QComboBox(commandFrame());
         m_style->setObjectName(QStringLiteral("cbo_PrintStyle"));
+        m_style->setAccessibleName(QStringLiteral("Print Style"));
         printChoices->addWidget(m_style);
     }
     commands->insertLayout(commands->indexOf(printButton()) + 1, printChoices);

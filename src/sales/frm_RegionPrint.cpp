@@ -131,6 +131,7 @@ void frm_RegionPrint::build()
 
     m_style = new QComboBox(f);
     m_style->setObjectName(QStringLiteral("Cbo_Style"));
+    m_style->setAccessibleName(QStringLiteral("Print Style"));
     m_hideCompany = new QCheckBox(QStringLiteral("Hide Company"), f);
     m_hideCompany->setObjectName(QStringLiteral("Chk_HideCompany"));
     m_destination = new QComboBox(f);

@@ -112,6 +112,7 @@ void TradeDocumentScreen::build()
     m_autoPrint->setObjectName(QStringLiteral("chk_AutoPrint"));
     m_style = new QComboBox(m_printOptions);
     m_style->setObjectName(QStringLiteral("cbo_PrintStyle"));
+    m_style->setAccessibleName(QStringLiteral("Print Style"));
     m_style->addItems(m_config.print.styles);
     const auto option = [this](const QString& name, const QString& caption) {
         auto* box = new QCheckBox(caption, m_printOptions);

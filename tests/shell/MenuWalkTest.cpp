@@ -1,3 +1,4 @@
+#include "AccessibleNames.h"
 #include "DbTest.h"
 #include "MenuHost.h"
 #include "ButtonClickWait.h"
@@ -235,6 +236,64 @@ TEST_P(MenuWalkTest, WithMasterDataEveryEntryOpensFitsAndIsLeftByKeys)
     addMasterData();
     startAsAdministrator();
     walk(true);
+}
+
+// A screen reader names every box of every screen by its caption: each
+// screen the menu opens, and each trade document in each variant the
+// settings choose, while browsing and with its entry line open.
+TEST_P(MenuWalkTest, EveryBoxOfEveryScreenIsNamedByItsCaption)
+{
+    addMasterData();
+    startAsAdministrator();
+    ScriptedMessages boxes;
+    const auto expectNamed = [](QWidget* screen) {
+        EXPECT_EQ(unnamedBoxes(screen), QStringList()) << screen->objectName().toStdString();
+    };
+    for (const common::MenuEntry& entry : common::menuTable()) {
+        const QString key = entry.keyText();
+        if (entry.kind != common::MenuKind::Item || kNoCommand.contains(key) || common::commandScreens(key).isEmpty())
+            continue;
+        SCOPED_TRACE(key.toStdString());
+        QWidget* screen = open(key);
+        ASSERT_NE(screen, nullptr) << boxes.lastText().toStdString();
+        expectNamed(screen);
+        keyToWindow(Qt::Key_Escape);
+        EXPECT_FALSE(isOpen(key)) << "Esc";
+    }
+    using S = settings::AppSettings;
+    const struct {
+        const char* menuKey;
+        int variants;
+        std::function<void(S&, int)> choose;
+    } documents[] = {
+        {"mnuSaleInvoice", 4, [](S& s, int v) { s.gDefaultSaleVoucher = v; }},
+        {"mnuSaleReturn", 4, [](S& s, int v) { s.gDefaultSaleVoucher = v; }},
+        {"mnuPurchaseInvoice", 3, [](S& s, int v) { s.gDefaultPurchaseVoucher = v; }},
+        {"mnuPurchaseReturn", 2, [](S& s, int v) { s.gDefaultPurchaseVoucher = v; }},
+        {"mnuSaleOrder", 1, [](S&, int) {}},
+        {"mnuStockReceive", 1, [](S&, int) {}},
+        {"mnuStockIssue", 1, [](S&, int) {}},
+    };
+    for (const auto& [menuKey, count, choose] : documents) {
+        for (int variant = 0; variant < count; ++variant) {
+            S s = settings::appSettings();
+            choose(s, variant);
+            settings::setAppSettings(s);
+            const QString key = QString::fromLatin1(menuKey);
+            SCOPED_TRACE(key.toStdString() + " " + std::to_string(variant));
+            QWidget* screen = open(key);
+            ASSERT_NE(screen, nullptr) << boxes.lastText().toStdString();
+            expectNamed(screen);
+            keyToWindow(Qt::Key_N, Qt::AltModifier);
+            waitForButtonClick();
+            expectNamed(screen);
+            boxes.answer(true);
+            keyToWindow(Qt::Key_C, Qt::AltModifier);
+            waitForButtonClick();
+            keyToWindow(Qt::Key_Escape);
+            ASSERT_FALSE(isOpen(key)) << boxes.lastText().toStdString();
+        }
+    }
 }
 
 // In a main window smaller than the screens, every screen opened by its entry

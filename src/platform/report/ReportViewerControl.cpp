@@ -68,6 +68,7 @@ ReportViewerControl::ReportViewerControl(QWidget* parent)
     m_last = makeButton(bar, QStringLiteral("cmd_LastPage"), QStringLiteral(">|"), QStringLiteral("Last Page"));
     m_zoomBox = new QComboBox(bar);
     m_zoomBox->setObjectName(QStringLiteral("cbo_Zoom"));
+    m_zoomBox->setAccessibleName(QStringLiteral("Zoom"));
     m_zoomBox->addItem(QStringLiteral("Page Width"), ReportPreview::FitWidth);
     m_zoomBox->addItem(QStringLiteral("Whole Page"), ReportPreview::WholePage);
     for (int percent : {50, 75, 100, 110, 120, 150, 200, 300, 400})
