@@ -1,5 +1,6 @@
 #include "ButtonClickWait.h"
 #include "DbTest.h"
+#include "DrawnColours.h"
 #include "MenuHost.h"
 #include "ScreenDriver.h"
 #include "ScriptedMessages.h"
@@ -15,7 +16,6 @@
 #include "settings/AppSettings.h"
 
 #include <QApplication>
-#include <QHash>
 #include <QImage>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -280,16 +280,7 @@ protected:
     static std::pair<int, int> inkColumns(QLineEdit* box)
     {
         const QImage image = box->grab().toImage();
-        QHash<QRgb, int> counts;
-        for (int x = 0; x < image.width(); ++x) {
-            for (int y = 0; y < image.height(); ++y)
-                ++counts[image.pixel(x, y)];
-        }
-        QRgb ground = 0;
-        for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
-            if (it.value() > counts.value(ground, 0))
-                ground = it.key();
-        }
+        const QRgb ground = mostDrawnColour(image);
         const int margin = 4;
         int first = -1, last = -1;
         for (int x = margin; x < image.width() - margin; ++x) {

@@ -1,5 +1,6 @@
 #include "ButtonClickWait.h"
 #include "DbTest.h"
+#include "DrawnColours.h"
 #include "MenuHost.h"
 #include "ScriptedMessages.h"
 #include "SignedInLogin.h"
@@ -13,8 +14,6 @@
 #include "settings/AppSettings.h"
 
 #include <QApplication>
-#include <QHash>
-#include <QImage>
 #include <QScrollBar>
 
 namespace orvex::test {
@@ -68,26 +67,6 @@ protected:
                   {number, title, parent, areaId ? QVariant(areaId) : QVariant()});
     }
 
-    // The colour most of the widget is drawn in.
-    static QColor mostlyDrawnIn(QWidget* w)
-    {
-        const QImage image = w->grab().toImage();
-        QHash<QRgb, int> counts;
-        for (int x = 0; x < image.width(); ++x) {
-            for (int y = 0; y < image.height(); ++y)
-                ++counts[image.pixel(x, y)];
-        }
-        QRgb most = 0;
-        int seen = 0;
-        for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
-            if (it.value() > seen) {
-                most = it.key();
-                seen = it.value();
-            }
-        }
-        return QColor(most);
-    }
-
     int m_areaCode = 0;
     std::unique_ptr<MenuHost> m_menu;
 };
@@ -123,7 +102,7 @@ TEST_P(PartyScreenKeysTest, EachPartyScreenDrawsItsBoxesInItsColour)
         for (const QString& name : names) {
             QWidget* box = screen->findChild<QWidget*>(name);
             ASSERT_NE(box, nullptr) << name.toStdString();
-            EXPECT_EQ(mostlyDrawnIn(box).name(), c.colour.name()) << name.toStdString();
+            EXPECT_EQ(mostDrawnColour(box).name(), c.colour.name()) << name.toStdString();
         }
         boxes.answer(true);
         press(Qt::Key_Escape);

@@ -210,6 +210,23 @@ protected:
         EXPECT_EQ(opened + refused.size(), 72) << "every screen command was walked";
     }
 
+    // Opens the screen of every entry that has one by the entry, checks it,
+    // and leaves it by Esc.
+    void eachScreenOpenedAndLeft(const ScriptedMessages& boxes, const std::function<void(QWidget*)>& check)
+    {
+        for (const common::MenuEntry& entry : common::menuTable()) {
+            const QString key = entry.keyText();
+            if (entry.kind != common::MenuKind::Item || kNoCommand.contains(key) || common::commandScreens(key).isEmpty())
+                continue;
+            SCOPED_TRACE(key.toStdString());
+            QWidget* screen = open(key);
+            ASSERT_NE(screen, nullptr) << boxes.lastText().toStdString();
+            check(screen);
+            keyToWindow(Qt::Key_Escape);
+            EXPECT_FALSE(isOpen(key)) << "Esc";
+        }
+    }
+
     std::unique_ptr<appshell::AppShell> m_shell;
     std::unique_ptr<frm_Main> m_main;
     std::unique_ptr<shell::frmSplash> m_splash;
@@ -249,17 +266,7 @@ TEST_P(MenuWalkTest, EveryBoxOfEveryScreenIsNamedByItsCaption)
     const auto expectNamed = [](QWidget* screen) {
         EXPECT_EQ(unnamedBoxes(screen), QStringList()) << screen->objectName().toStdString();
     };
-    for (const common::MenuEntry& entry : common::menuTable()) {
-        const QString key = entry.keyText();
-        if (entry.kind != common::MenuKind::Item || kNoCommand.contains(key) || common::commandScreens(key).isEmpty())
-            continue;
-        SCOPED_TRACE(key.toStdString());
-        QWidget* screen = open(key);
-        ASSERT_NE(screen, nullptr) << boxes.lastText().toStdString();
-        expectNamed(screen);
-        keyToWindow(Qt::Key_Escape);
-        EXPECT_FALSE(isOpen(key)) << "Esc";
-    }
+    eachScreenOpenedAndLeft(boxes, expectNamed);
     using S = settings::AppSettings;
     const struct {
         const char* menuKey;
@@ -306,18 +313,10 @@ TEST_P(MenuWalkTest, InASmallMainWindowEveryListKeepsItsLines)
     m_main->resize(640, 480);
     QApplication::processEvents();
     ScriptedMessages boxes;
-    for (const common::MenuEntry& entry : common::menuTable()) {
-        const QString key = entry.keyText();
-        if (entry.kind != common::MenuKind::Item || kNoCommand.contains(key) || common::commandScreens(key).isEmpty())
-            continue;
-        SCOPED_TRACE(key.toStdString());
-        QWidget* screen = open(key);
-        ASSERT_NE(screen, nullptr) << boxes.lastText().toStdString();
+    eachScreenOpenedAndLeft(boxes, [](QWidget* screen) {
         QApplication::processEvents();
         EXPECT_EQ(listsShowingFewLines(screen), QStringList()) << screen->objectName().toStdString();
-        keyToWindow(Qt::Key_Escape);
-        EXPECT_FALSE(isOpen(key)) << "Esc";
-    }
+    });
     EXPECT_TRUE(boxes.boxes().isEmpty()) << boxes.lastText().toStdString();
 }
 
