@@ -109,7 +109,7 @@ void FilterPanel::buildCatalogueFilter(const FilterSpec& entry)
     case Filter::Item:
         m_item = list("dbc_Item");
         // Named also where it stands captionless beside the item code box.
-        m_item->setAccessibleName(QStringLiteral("Item"));
+        ui::nameBox(m_item, QStringLiteral("Item"));
         m_itemFollows = entry.follows;
         changed(m_item, &FilterPanel::itemListChanged);
         lookUp(m_item, [this] {
@@ -176,7 +176,7 @@ void FilterPanel::buildCatalogueFilter(const FilterSpec& entry)
         m_account = new ui::DataCombo(m_frame);
         m_account->setObjectName(QStringLiteral("dbc_Account"));
         // The title beside the number, under the number's caption.
-        m_account->setAccessibleName(ui::captionName(entry.at.label));
+        ui::nameBox(m_account, ui::captionName(entry.at.label));
         m_account->installEventFilter(this);
         place(m_account, entry.second);
         changed(m_account, &FilterPanel::accountListChanged);

@@ -52,7 +52,7 @@ void CellRow::nameByCaption(QLabel* caption, const QList<QWidget*>& controls)
     ui::tieCaption(caption, caption->buddy() ? caption->buddy() : *box);
     for (QWidget* control : controls) {
         if (ui::isInputBox(control) && control->accessibleName().isEmpty())
-            control->setAccessibleName(ui::captionName(caption->text()));
+            ui::nameBox(control, ui::captionName(caption->text()));
     }
 }
 

@@ -11,17 +11,18 @@
 
 namespace orvex::test {
 
-// The name a screen reader reads for the box: its accessible name, or what
-// the accessibility interface gives as its name (a caption tied to it).
+// The name a screen reader reads for the box. A combo on this desktop gives
+// its text as its name: the reader names it by the caption tied to it.
 inline QString readerName(QWidget* box)
 {
-    if (!box->accessibleName().isEmpty())
-        return box->accessibleName();
-    // A combo's interface on this platform gives its text as its name.
-    if (qobject_cast<QComboBox*>(box))
-        return {};
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(box);
-    return face ? face->text(QAccessible::Name) : QString();
+    if (!face)
+        return {};
+    if (qobject_cast<QComboBox*>(box)) {
+        const auto captions = face->relations(QAccessible::Label);
+        return captions.isEmpty() ? QString() : captions.front().first->text(QAccessible::Name);
+    }
+    return face->text(QAccessible::Name);
 }
 
 // The boxes a clerk can type or choose in (shown line edits, combos, spin and

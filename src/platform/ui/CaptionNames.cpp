@@ -68,7 +68,7 @@ void tieIfFree(QLabel* label, QWidget* box)
 void nameIfUnnamed(QWidget* box, const QLabel* caption)
 {
     if (box->accessibleName().isEmpty())
-        box->setAccessibleName(captionName(caption->text()));
+        nameBox(box, captionName(caption->text()));
 }
 
 void tieInLayout(QLayout* layout)
@@ -159,6 +159,23 @@ void tieCaption(QLabel* caption, QWidget* box)
         return;
     caption->setBuddy(box);
     box->setAccessibleName(captionName(caption->text()));
+}
+
+void nameBox(QWidget* box, const QString& name)
+{
+    if (!box)
+        return;
+    box->setAccessibleName(name);
+    if (!qobject_cast<QComboBox*>(box) || !box->parentWidget())
+        return;
+    for (QLabel* label : box->parentWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+        if (label->buddy() == box)
+            return;
+    }
+    auto* caption = new QLabel(name, box->parentWidget());
+    caption->setObjectName(QStringLiteral("lbl_Name_") + box->objectName());
+    caption->hide();
+    caption->setBuddy(box);
 }
 
 bool isInputBox(const QWidget* widget)
