@@ -255,6 +255,27 @@ TEST_P(MenuWalkTest, WithMasterDataEveryEntryOpensFitsAndIsLeftByKeys)
     walk(true);
 }
 
+// Boxes and the names their captions give them: without the access key's
+// "&" and the closing ":".
+const struct {
+    const char* screen;
+    const char* box;
+    const char* name;
+} kCaptionNames[] = {
+    {"frm_SalesInvoice", "dbc_Account", "Customer Party Name"},
+    {"frm_SalesInvoice", "txt_Remarks", "Remarks"},
+    {"frm_SalesInvoice", "txt_BillNo", "Bill No / Bilty No"},
+    {"frm_SalesInvoice", "dbc_Trans", "Transporter Name"},
+    {"frm_SalesInvoice", "txt_NetAmount", "Net Amount"},
+    {"frm_SalesReturn", "txt_SVNo", "SV.No"},
+    {"frm_SalesInvoice3", "txt_BillNo", "Ref. No"},
+    {"frm_SalesInvoice3", "txt_CustomerName", "Patient Name"},
+    {"frm_SalesInvoice3", "txt_FatherName", "Father Name"},
+    {"frm_SalesInvoice3", "dbc_Cat", "Category"},
+    {"frm_SalesInvoice4", "txt_BillNo", "Ref. No"},
+    {"frm_SalesInvoice4", "dbc_Cat", "Category"},
+};
+
 // A screen reader names every box of every screen by its caption: each
 // screen the menu opens, and each trade document in each variant the
 // settings choose, while browsing and with its entry line open.
@@ -294,6 +315,13 @@ TEST_P(MenuWalkTest, EveryBoxOfEveryScreenIsNamedByItsCaption)
             keyToWindow(Qt::Key_N, Qt::AltModifier);
             waitForButtonClick();
             expectNamed(screen);
+            for (const auto& [screenName, box, name] : kCaptionNames) {
+                if (screen->objectName() != QLatin1String(screenName))
+                    continue;
+                auto* named = screen->findChild<QWidget*>(QString::fromLatin1(box));
+                ASSERT_NE(named, nullptr) << box;
+                EXPECT_EQ(named->accessibleName(), QString::fromLatin1(name)) << box;
+            }
             boxes.answer(true);
             keyToWindow(Qt::Key_C, Qt::AltModifier);
             waitForButtonClick();
