@@ -7,6 +7,7 @@
 #include "frm_SearchWindowAccounts.h"
 
 #include "platform/db/ProcessConnection.h"
+#include "platform/ui/CaptionNames.h"
 #include "platform/ui/ChildWindows.h"
 #include "platform/ui/DataCombo.h"
 #include "platform/ui/DateEdit.h"
@@ -149,6 +150,7 @@ void AccountVoucherScreen::build()
     if (!m_kind.printStyles.isEmpty()) {
         m_style = new QComboBox(commandFrame());
         m_style->setObjectName(QStringLiteral("cbo_PrintStyle"));
+        ui::nameBox(m_style, QStringLiteral("Print Style"));
         printChoices->addWidget(m_style);
     }
     commands->insertLayout(commands->indexOf(printButton()) + 1, printChoices);

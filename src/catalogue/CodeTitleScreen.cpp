@@ -133,6 +133,8 @@ CodeTitleScreen::CodeTitleScreen(db::Connection& connection, CodeTitleScreenConf
         fields->addWidget(m_extras[i], row++, 1, 1, 2);
     }
     fields->setRowStretch(row, 1);
+    if (m_config.boxColour.isValid())
+        ui::colourBoxes(inputs, m_config.boxColour);
 
     // Typing the title starts the Urdu title as the same text.
     const auto copyToUrdu = [this](const QString& text) { ui::setBoxText(m_urdu, text); };

@@ -6,6 +6,8 @@
 #include "platform/ui/RecordEntryScreen.h"
 #include "platform/ui/RecordNavigator.h"
 
+#include <QColor>
+
 #include <functional>
 #include <optional>
 
@@ -97,6 +99,9 @@ struct CodeTitleScreenConfig {
     // The title and the Urdu title in boxes of several lines.
     bool titleMultiLine = false;
     bool urduMultiLine = false;
+
+    // The back colour of the text boxes and the chooser; none: the style's.
+    QColor boxColour;
 
     QString gridKeyHeader = QStringLiteral("PID ");
     QString gridCodeHeader = QStringLiteral("Code");

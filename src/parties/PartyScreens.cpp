@@ -15,19 +15,20 @@ struct KindTexts {
     const char* screen;
     const char* heading;     // the caption is the heading after a blank
     const char* noun;        // "Customer Name :"
+    QRgb boxColour;
 };
 
 KindTexts kindTexts(PartyKind kind)
 {
     switch (kind) {
     case PartyKind::Customer:
-        return {"frm_CustomerInfo", "Customer's Information", "Customer"};
+        return {"frm_CustomerInfo", "Customer's Information", "Customer", qRgb(0xC0, 0xFF, 0xC0)};
     case PartyKind::Supplier:
-        return {"frm_SupplierInfo", "Supplier's Information", "Supplier"};
+        return {"frm_SupplierInfo", "Supplier's Information", "Supplier", qRgb(0xFF, 0xFF, 0xC0)};
     case PartyKind::Salesman:
-        return {"frm_SalemanInfo", "Saleman's Information", "Saleman"};
+        return {"frm_SalemanInfo", "Saleman's Information", "Saleman", qRgb(0xFF, 0xC0, 0xFF)};
     case PartyKind::Transporter:
-        return {"frm_TransInfo", "Transporter's Information", "Transporter"};
+        return {"frm_TransInfo", "Transporter's Information", "Transporter", qRgb(0xFF, 0xE0, 0xC0)};
     }
     return {};
 }
@@ -100,6 +101,7 @@ catalogue::CodeTitleScreenConfig partyScreen(PartyKind kind, qint64 parent, qint
     config.heading = QString::fromLatin1(t.heading);
     config.windowCaption = QLatin1Char(' ') + config.heading;
     config.backgroundKey = QStringLiteral("formGraphicsLarge2");
+    config.boxColour = QColor(t.boxColour);
     config.table = partyTable(kind, parent, sessionId);
 
     config.codeBoxName = QStringLiteral("txt_AccountNo");

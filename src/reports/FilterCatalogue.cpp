@@ -8,6 +8,7 @@
 
 #include "catalogue/ItemQueries.h"
 #include "common/LookupLists.h"
+#include "platform/ui/CaptionNames.h"
 #include "platform/ui/DataCombo.h"
 #include "platform/ui/FocusMovement.h"
 #include "platform/ui/FormHelpers.h"
@@ -107,6 +108,8 @@ void FilterPanel::buildCatalogueFilter(const FilterSpec& entry)
         break;
     case Filter::Item:
         m_item = list("dbc_Item");
+        // Named also where it stands captionless beside the item code box.
+        ui::nameBox(m_item, QStringLiteral("Item"));
         m_itemFollows = entry.follows;
         changed(m_item, &FilterPanel::itemListChanged);
         lookUp(m_item, [this] {
@@ -172,6 +175,8 @@ void FilterPanel::buildCatalogueFilter(const FilterSpec& entry)
                 [this](const QString& text) { ui::guarded([&] { accountBoxEdited(text); }); });
         m_account = new ui::DataCombo(m_frame);
         m_account->setObjectName(QStringLiteral("dbc_Account"));
+        // The title beside the number, under the number's caption.
+        ui::nameBox(m_account, ui::captionName(entry.at.label));
         m_account->installEventFilter(this);
         place(m_account, entry.second);
         changed(m_account, &FilterPanel::accountListChanged);

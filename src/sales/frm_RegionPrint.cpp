@@ -4,6 +4,7 @@
 #include "common/LookupLists.h"
 #include "platform/db/Connection.h"
 #include "platform/db/ProcessConnection.h"
+#include "platform/ui/CaptionNames.h"
 #include "platform/ui/DataCombo.h"
 #include "platform/ui/DateEdit.h"
 #include "platform/ui/DesktopPictures.h"
@@ -131,6 +132,7 @@ void frm_RegionPrint::build()
 
     m_style = new QComboBox(f);
     m_style->setObjectName(QStringLiteral("Cbo_Style"));
+    ui::nameBox(m_style, QStringLiteral("Print Style"));
     m_hideCompany = new QCheckBox(QStringLiteral("Hide Company"), f);
     m_hideCompany->setObjectName(QStringLiteral("Chk_HideCompany"));
     m_destination = new QComboBox(f);

@@ -113,6 +113,7 @@ void frm_SMSComposer::build()
 
     m_log = new QPlainTextEdit(this);
     m_log->setObjectName(QStringLiteral("txt_Buffer_1st"));
+    m_log->setAccessibleName(QStringLiteral("Modem Log"));
     m_log->setReadOnly(true);
 
     const auto chooser = [this](const char* name) {
@@ -137,6 +138,7 @@ void frm_SMSComposer::build()
     connect(m_directSend, &QCheckBox::clicked, this,
             [](bool on) { QSettings().setValue(kSettingsGroup + QStringLiteral("DSM"), on ? 1 : 0); });
     m_range = ui::namedLineEdit(this, QStringLiteral("txt_Range"), 10);
+    m_range->setAccessibleName(QStringLiteral("Range"));
     ui::installNumberFilter(m_range, ui::NumberFilter::Strict);
     ui::selectAllOnFocus(m_range);
     auto* insert = ui::namedButton(this, QStringLiteral("Cmd_InsertSMS"), QStringLiteral("&Insert SMS"));

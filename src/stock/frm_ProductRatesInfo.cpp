@@ -92,6 +92,7 @@ frm_ProductRatesInfo::frm_ProductRatesInfo(db::Connection& connection, QWidget* 
     m_picker = new ItemPicker(connection, m_code, m_item, options);
     m_percent = new QLineEdit(this);
     m_percent->setObjectName(QStringLiteral("txt_DiscPercent"));
+    m_percent->setAccessibleName(QStringLiteral("Percent"));
     ui::selectAllOnFocus(m_percent);
     ui::installNumberFilter(m_percent, ui::NumberFilter::Strict);
     // Room for any sensible raise ("250", "12.5"): longer figures only make

@@ -58,7 +58,7 @@ QLineEdit* EntryLinePanel::numberBox(const QString& name, int maxLength, BoxFilt
     applyBoxFilter(box, filter);
     ui::selectAllOnFocus(box);
     fitFigure(box);
-    box->setStyleSheet(QStringLiteral("background-color: %1;").arg(m_config.fieldColour.name()));
+    ui::colourBox(box, m_config.fieldColour);
     return box;
 }
 

@@ -218,10 +218,7 @@ void HeaderPanel::build(ui::EnterMovesFocus* enterKeys)
                               [this] { return common::searchCombo(m_connection, {0}); });
         placeBelow(QStringLiteral("Category"), m_fourth, 2);
     }
-    for (QWidget* w : findChildren<QWidget*>()) {
-        if (w->objectName().startsWith(QLatin1String("txt_")) || w->objectName().startsWith(QLatin1String("dbc_")))
-            w->setStyleSheet(QStringLiteral("background-color: %1;").arg(m_config.fieldColour.name()));
-    }
+    ui::colourBoxes(this, m_config.fieldColour);
     arrange(std::move(cells));
 }
 

@@ -1,5 +1,6 @@
 #include "PanelLayout.h"
 
+#include "platform/ui/CaptionNames.h"
 #include "platform/ui/FormHelpers.h"
 
 #include <QAbstractButton>
@@ -22,8 +23,10 @@ CellRow::CellRow(QBoxLayout* rows) : m_grid(new QGridLayout)
 
 void CellRow::add(QLabel* caption, const QList<QWidget*>& controls, int stretch, QWidget* grows)
 {
-    if (caption)
+    if (caption) {
         m_grid->addWidget(caption, 0, m_column);
+        nameByCaption(caption, controls);
+    }
     if (controls.size() == 1) {
         m_grid->addWidget(controls.front(), 1, m_column);
     } else {
@@ -37,6 +40,20 @@ void CellRow::add(QLabel* caption, const QList<QWidget*>& controls, int stretch,
     }
     m_grid->setColumnStretch(m_column, stretch);
     ++m_column;
+}
+
+void CellRow::nameByCaption(QLabel* caption, const QList<QWidget*>& controls)
+{
+    const auto box = std::find_if(controls.begin(), controls.end(), [](QWidget* c) { return ui::isInputBox(c); });
+    if (box == controls.end())
+        return;
+    // The caption's access key keeps the box it was given (a party's number
+    // rather than its name); every box of the cell reads as the caption.
+    ui::tieCaption(caption, caption->buddy() ? caption->buddy() : *box);
+    for (QWidget* control : controls) {
+        if (ui::isInputBox(control) && control->accessibleName().isEmpty())
+            ui::nameBox(control, ui::captionName(caption->text()));
+    }
 }
 
 namespace {

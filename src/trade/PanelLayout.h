@@ -24,9 +24,12 @@ public:
     // Adds a cell: the caption (none: nothing over the controls) over the
     // controls side by side. A cell with stretch takes the row's spare room,
     // and in it the control that grows (none: the first).
+    // The caption names the cell's boxes for a screen reader.
     void add(QLabel* caption, const QList<QWidget*>& controls, int stretch = 0, QWidget* grows = nullptr);
 
 private:
+    static void nameByCaption(QLabel* caption, const QList<QWidget*>& controls);
+
     QGridLayout* m_grid;
     int m_column = 0;
 };

@@ -136,7 +136,7 @@ QLineEdit* TotalsPanel::addBox(TotalsBox kind, const QString& name, const QStrin
     m_boxes.push_back({kind, label, box});
     if (typed) {
         applyBoxFilter(box, filter);
-        box->setStyleSheet(QStringLiteral("background-color: %1;").arg(m_config.fieldColour.name()));
+        ui::colourBox(box, m_config.fieldColour);
         connect(box, &QLineEdit::textEdited, this, [this, box] {
             // Of a coupled pair, the box typed in last leads; known before the totals follow.
             if (box == m_invPercent)

@@ -12,6 +12,7 @@
 #include "accounts/DocumentNumbers.h"
 #include "catalogue/ItemQueries.h"
 #include "platform/db/ProcessConnection.h"
+#include "platform/ui/CaptionNames.h"
 #include "platform/ui/DesktopPictures.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/FocusMovement.h"
@@ -111,6 +112,7 @@ void TradeDocumentScreen::build()
     m_autoPrint->setObjectName(QStringLiteral("chk_AutoPrint"));
     m_style = new QComboBox(m_printOptions);
     m_style->setObjectName(QStringLiteral("cbo_PrintStyle"));
+    ui::nameBox(m_style, QStringLiteral("Print Style"));
     m_style->addItems(m_config.print.styles);
     const auto option = [this](const QString& name, const QString& caption) {
         auto* box = new QCheckBox(caption, m_printOptions);

@@ -1,9 +1,11 @@
 #include "ButtonClickWait.h"
 #include "DbTest.h"
+#include "DrawnColours.h"
 #include "MenuHost.h"
 #include "ScreenDriver.h"
 #include "ScriptedMessages.h"
 #include "SignedInLogin.h"
+#include "VisibleFocus.h"
 
 #include "catalogue/CatalogueScreens.h"
 #include "catalogue/CodeTitleRules.h"
@@ -13,6 +15,8 @@
 #include "common/TextRules.h"
 #include "settings/AppSettings.h"
 
+#include <QApplication>
+#include <QImage>
 #include <QLineEdit>
 #include <QMdiArea>
 
@@ -267,6 +271,74 @@ TEST_P(CodeTitleNextCodeTest, NewRefusesACodeTheColumnCannotHold)
 }
 
 ORVEX_DB_TEST(CodeTitleNextCodeTest);
+
+// The Urdu title box of the code-and-title screens, opened from the menu.
+class UrduTitleScreensTest : public NextCodeScreensTest {
+protected:
+    // The columns of the box where its text is drawn, inside its frame:
+    // first and last; {-1, -1} when nothing is drawn.
+    static std::pair<int, int> inkColumns(QLineEdit* box)
+    {
+        const QImage image = box->grab().toImage();
+        const QRgb ground = mostDrawnColour(image);
+        const int margin = 4;
+        int first = -1, last = -1;
+        for (int x = margin; x < image.width() - margin; ++x) {
+            for (int y = margin; y < image.height() - margin; ++y) {
+                const QRgb p = image.pixel(x, y);
+                if (qAbs(qGray(p) - qGray(ground)) > 30) {
+                    if (first < 0)
+                        first = x;
+                    last = x;
+                    break;
+                }
+            }
+        }
+        return {first, last};
+    }
+
+    static void expectAtRightEdge(QLineEdit* box, const char* when)
+    {
+        SCOPED_TRACE(when);
+        EXPECT_TRUE(box->alignment().testFlag(Qt::AlignAbsolute));
+        EXPECT_TRUE(box->alignment().testFlag(Qt::AlignRight));
+        QApplication::processEvents();
+        const auto [first, last] = inkColumns(box);
+        ASSERT_GE(first, 0) << "nothing drawn";
+        EXPECT_GT(first, box->width() / 2) << "the text starts at " << first << " of " << box->width();
+        EXPECT_GT(last, box->width() - 16) << "the text ends at " << last << " of " << box->width();
+    }
+};
+
+// Urdu typed through the Urdu keyboard stands at the box's right edge while
+// it is typed, and so when the record is shown again after the save.
+TEST_P(UrduTitleScreensTest, TypedUrduStandsAtTheRightEdgeWhileTypingAndWhenShownAgain)
+{
+    ScriptedMessages boxes;
+    for (const char* menuKey : {"mnuRegionInfo", "mnuCompaniesInfo", "mnuRacksInfo"}) {
+        SCOPED_TRACE(menuKey);
+        open(menuKey);
+        press(Qt::Key_N, Qt::AltModifier);
+        ASSERT_EQ(screen()->mode(), RecordEntryScreen::Add) << boxes.lastText().toStdString();
+        typeOnWindow(m_menu->main().windowHandle(), QStringLiteral("North"));
+        press(Qt::Key_Return);
+        auto* urdu = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        ASSERT_NE(urdu, nullptr);
+        ASSERT_EQ(urdu->objectName(), QStringLiteral("txt_TitleUrdu"));
+        typeOnWindow(m_menu->main().windowHandle(), QStringLiteral("lahor"));
+        EXPECT_EQ(urdu->text(), QStringLiteral("\u0644\u0627\u06BE\u06C1\u0631"));
+        expectAtRightEdge(urdu, "typing");
+
+        press(Qt::Key_S, Qt::AltModifier);
+        ASSERT_EQ(screen()->mode(), RecordEntryScreen::Browse) << boxes.lastText().toStdString();
+        EXPECT_EQ(urdu->text(), QStringLiteral("\u0644\u0627\u06BE\u06C1\u0631"));
+        expectAtRightEdge(urdu, "shown again");
+        leave();
+    }
+    EXPECT_TRUE(boxes.boxes().isEmpty()) << boxes.lastText().toStdString();
+}
+
+ORVEX_DB_TEST(UrduTitleScreensTest);
 
 } // namespace
 } // namespace orvex::test

@@ -1,3 +1,4 @@
+#include "AccessibleNames.h"
 #include "DbTest.h"
 #include "MenuHost.h"
 #include "ButtonClickWait.h"
@@ -209,6 +210,23 @@ protected:
         EXPECT_EQ(opened + refused.size(), 72) << "every screen command was walked";
     }
 
+    // Opens the screen of every entry that has one by the entry, checks it,
+    // and leaves it by Esc.
+    void eachScreenOpenedAndLeft(const ScriptedMessages& boxes, const std::function<void(QWidget*)>& check)
+    {
+        for (const common::MenuEntry& entry : common::menuTable()) {
+            const QString key = entry.keyText();
+            if (entry.kind != common::MenuKind::Item || kNoCommand.contains(key) || common::commandScreens(key).isEmpty())
+                continue;
+            SCOPED_TRACE(key.toStdString());
+            QWidget* screen = open(key);
+            ASSERT_NE(screen, nullptr) << boxes.lastText().toStdString();
+            check(screen);
+            keyToWindow(Qt::Key_Escape);
+            EXPECT_FALSE(isOpen(key)) << "Esc";
+        }
+    }
+
     std::unique_ptr<appshell::AppShell> m_shell;
     std::unique_ptr<frm_Main> m_main;
     std::unique_ptr<shell::frmSplash> m_splash;
@@ -237,6 +255,82 @@ TEST_P(MenuWalkTest, WithMasterDataEveryEntryOpensFitsAndIsLeftByKeys)
     walk(true);
 }
 
+// Boxes and the names their captions give them: without the access key's
+// "&" and the closing ":".
+const struct {
+    const char* screen;
+    const char* box;
+    const char* name;
+} kCaptionNames[] = {
+    {"frm_SalesInvoice", "dbc_Account", "Customer Party Name"},
+    {"frm_SalesInvoice", "txt_Remarks", "Remarks"},
+    {"frm_SalesInvoice", "txt_BillNo", "Bill No / Bilty No"},
+    {"frm_SalesInvoice", "dbc_Trans", "Transporter Name"},
+    {"frm_SalesInvoice", "txt_NetAmount", "Net Amount"},
+    {"frm_SalesReturn", "txt_SVNo", "SV.No"},
+    {"frm_SalesInvoice3", "txt_BillNo", "Ref. No"},
+    {"frm_SalesInvoice3", "txt_CustomerName", "Patient Name"},
+    {"frm_SalesInvoice3", "txt_FatherName", "Father Name"},
+    {"frm_SalesInvoice3", "dbc_Cat", "Category"},
+    {"frm_SalesInvoice4", "txt_BillNo", "Ref. No"},
+    {"frm_SalesInvoice4", "dbc_Cat", "Category"},
+};
+
+// A screen reader names every box of every screen by its caption: each
+// screen the menu opens, and each trade document in each variant the
+// settings choose, while browsing and with its entry line open.
+TEST_P(MenuWalkTest, EveryBoxOfEveryScreenIsNamedByItsCaption)
+{
+    addMasterData();
+    startAsAdministrator();
+    ScriptedMessages boxes;
+    const auto expectNamed = [](QWidget* screen) {
+        EXPECT_EQ(unnamedBoxes(screen), QStringList()) << screen->objectName().toStdString();
+    };
+    eachScreenOpenedAndLeft(boxes, expectNamed);
+    using S = settings::AppSettings;
+    const struct {
+        const char* menuKey;
+        int variants;
+        std::function<void(S&, int)> choose;
+    } documents[] = {
+        {"mnuSaleInvoice", 4, [](S& s, int v) { s.gDefaultSaleVoucher = v; }},
+        {"mnuSaleReturn", 4, [](S& s, int v) { s.gDefaultSaleVoucher = v; }},
+        {"mnuPurchaseInvoice", 3, [](S& s, int v) { s.gDefaultPurchaseVoucher = v; }},
+        {"mnuPurchaseReturn", 2, [](S& s, int v) { s.gDefaultPurchaseVoucher = v; }},
+        {"mnuSaleOrder", 1, [](S&, int) {}},
+        {"mnuStockReceive", 1, [](S&, int) {}},
+        {"mnuStockIssue", 1, [](S&, int) {}},
+    };
+    for (const auto& [menuKey, count, choose] : documents) {
+        for (int variant = 0; variant < count; ++variant) {
+            S s = settings::appSettings();
+            choose(s, variant);
+            settings::setAppSettings(s);
+            const QString key = QString::fromLatin1(menuKey);
+            SCOPED_TRACE(key.toStdString() + " " + std::to_string(variant));
+            QWidget* screen = open(key);
+            ASSERT_NE(screen, nullptr) << boxes.lastText().toStdString();
+            expectNamed(screen);
+            keyToWindow(Qt::Key_N, Qt::AltModifier);
+            waitForButtonClick();
+            expectNamed(screen);
+            for (const auto& [screenName, box, name] : kCaptionNames) {
+                if (screen->objectName() != QLatin1String(screenName))
+                    continue;
+                auto* named = screen->findChild<QWidget*>(QString::fromLatin1(box));
+                ASSERT_NE(named, nullptr) << box;
+                EXPECT_EQ(named->accessibleName(), QString::fromLatin1(name)) << box;
+            }
+            boxes.answer(true);
+            keyToWindow(Qt::Key_C, Qt::AltModifier);
+            waitForButtonClick();
+            keyToWindow(Qt::Key_Escape);
+            ASSERT_FALSE(isOpen(key)) << boxes.lastText().toStdString();
+        }
+    }
+}
+
 // In a main window smaller than the screens, every screen opened by its entry
 // keeps its grids and lists several lines high, and its scroll area scrolls
 // instead.
@@ -247,18 +341,10 @@ TEST_P(MenuWalkTest, InASmallMainWindowEveryListKeepsItsLines)
     m_main->resize(640, 480);
     QApplication::processEvents();
     ScriptedMessages boxes;
-    for (const common::MenuEntry& entry : common::menuTable()) {
-        const QString key = entry.keyText();
-        if (entry.kind != common::MenuKind::Item || kNoCommand.contains(key) || common::commandScreens(key).isEmpty())
-            continue;
-        SCOPED_TRACE(key.toStdString());
-        QWidget* screen = open(key);
-        ASSERT_NE(screen, nullptr) << boxes.lastText().toStdString();
+    eachScreenOpenedAndLeft(boxes, [](QWidget* screen) {
         QApplication::processEvents();
         EXPECT_EQ(listsShowingFewLines(screen), QStringList()) << screen->objectName().toStdString();
-        keyToWindow(Qt::Key_Escape);
-        EXPECT_FALSE(isOpen(key)) << "Esc";
-    }
+    });
     EXPECT_TRUE(boxes.boxes().isEmpty()) << boxes.lastText().toStdString();
 }
 

@@ -6,6 +6,7 @@
 #include "ReportOutput.h"
 #include "ReportPreview.h"
 
+#include "platform/ui/CaptionNames.h"
 #include "platform/ui/FileChooser.h"
 #include "platform/ui/FormHelpers.h"
 
@@ -68,6 +69,7 @@ ReportViewerControl::ReportViewerControl(QWidget* parent)
     m_last = makeButton(bar, QStringLiteral("cmd_LastPage"), QStringLiteral(">|"), QStringLiteral("Last Page"));
     m_zoomBox = new QComboBox(bar);
     m_zoomBox->setObjectName(QStringLiteral("cbo_Zoom"));
+    ui::nameBox(m_zoomBox, QStringLiteral("Zoom"));
     m_zoomBox->addItem(QStringLiteral("Page Width"), ReportPreview::FitWidth);
     m_zoomBox->addItem(QStringLiteral("Whole Page"), ReportPreview::WholePage);
     for (int percent : {50, 75, 100, 110, 120, 150, 200, 300, 400})

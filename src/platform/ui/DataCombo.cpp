@@ -123,14 +123,19 @@ void DataCombo::setBoundValue(const QVariant& value)
         clearChoice();
         return;
     }
+    choose(found);
+}
+
+void DataCombo::choose(int row)
+{
     // A text typed over the current row unchose it without moving the index:
     // choosing that row again is a change too.
-    const bool indexMoves = currentIndex() != found;
-    const bool wasChosen = chosenRow() == found;
+    const bool indexMoves = currentIndex() != row;
+    const bool wasChosen = chosenRow() == row;
     // The text first: the combo then leaves its completer alone, which would
     // otherwise filter the whole list for the chosen text.
-    lineEdit()->setText(itemText(found));
-    setCurrentIndex(found);
+    lineEdit()->setText(itemText(row));
+    setCurrentIndex(row);
     if (!indexMoves && !wasChosen)
         emit choiceChanged();
 }
@@ -154,6 +159,18 @@ void DataCombo::keyPressEvent(QKeyEvent* event)
         emit lookupRequested();
         event->accept();
         return;
+    }
+    if (!hasChoice() && count() > 0 && !(event->modifiers() & (Qt::AltModifier | Qt::ControlModifier))) {
+        // With nothing chosen (a text typed and cleared, or one no row has)
+        // the arrows start from the list's ends, not from the row the combo
+        // last stood on, which may be the one row they can move to.
+        const int key = event->key();
+        if (key == Qt::Key_Down || key == Qt::Key_PageDown || key == Qt::Key_Up || key == Qt::Key_PageUp) {
+            choose(key == Qt::Key_Down || key == Qt::Key_PageDown ? 0 : count() - 1);
+            emit activated(currentIndex());
+            event->accept();
+            return;
+        }
     }
     QComboBox::keyPressEvent(event);
 }

@@ -12,7 +12,8 @@ namespace orvex::ui {
 // A chooser over the rows of a query: each row shows one column as its text
 // and carries another as its bound value (an account number, an item id).
 // The user may type: the list completes the text, and a row counts as chosen
-// when the text is exactly a row's text. F1, or Enter while nothing is
+// when the text is exactly a row's text; with nothing chosen, Down and Up
+// choose the first and the last row whatever the text. F1, or Enter while nothing is
 // chosen, asks for the lookup list when the screen connected one.
 class DataCombo : public QComboBox {
     Q_OBJECT
@@ -50,6 +51,7 @@ protected:
 
 private:
     int chosenRow() const;
+    void choose(int row);
 
     bool m_lookupEnabled = false;
 };

@@ -4,8 +4,10 @@
 #include "platform/ui/FormHelpers.h"
 #include "platform/ui/ScreenParts.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QStatusTipEvent>
 #include <QLabel>
 
 namespace orvex::ui {
@@ -15,7 +17,6 @@ GridRowKeys::GridRowKeys(FlexGrid* grid, GridRowActions actions, QWidget* hintPa
 {
     m_hint = namedLabel(hintParent, QStringLiteral("lbl_GridKeys"), hintText());
     m_hint->setVisible(false);
-    m_grid->setStatusTip(hintText());
     // Seen before the grid's own key handling and before a cell editor's
     // filter, which opens on any key that types a character.
     m_grid->installEventFilter(this);
@@ -34,9 +35,17 @@ QString GridRowKeys::hintText() const
 
 void GridRowKeys::setEnabled(bool enabled)
 {
+    const bool changed = m_enabled != enabled;
     m_enabled = enabled;
     if (m_hint)
         m_hint->setVisible(enabled);
+    // The window's status line names the keys while the pointer rests on the
+    // grid, and only while they work: a hint shown there goes as they stop.
+    m_grid->setStatusTip(enabled ? hintText() : QString());
+    if (changed && m_grid->underMouse()) {
+        QStatusTipEvent tip(enabled ? hintText() : QString());
+        QCoreApplication::sendEvent(m_grid, &tip);
+    }
 }
 
 bool GridRowKeys::eventFilter(QObject* watched, QEvent* event)

@@ -28,8 +28,9 @@ struct GridRowActions {
 // the configured key) takes the current row back, Delete removes it. No key
 // of the screens' menus, captions or lookups is either. The keys work while
 // the grid has the focus and the keys are on (a document's entry modes); the
-// hint label under the grid names them and shows while they work. Rows are
-// the grid's, from 1.
+// hint label under the grid names them and shows while they work, and so does
+// the window's status line while the pointer rests on the grid. Rows are the
+// grid's, from 1.
 class GridRowKeys final : public QObject {
     Q_OBJECT
 public:

@@ -2,7 +2,11 @@
 
 #include "FlexGrid.h"
 
+#include <QColor>
+#include <QEvent>
 #include <QFrame>
+#include <QKeyEvent>
+#include <QScrollBar>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -10,6 +14,47 @@
 #include <QVBoxLayout>
 
 namespace orvex::ui {
+
+namespace {
+
+// Home and End in a record list go to its first and last record, as in every
+// list, where a table would go to its first and last column and scroll the
+// names out of sight.
+class ListEndKeys final : public QObject {
+public:
+    explicit ListEndKeys(FlexGrid* grid) : QObject(grid), m_grid(grid) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != m_grid || event->type() != QEvent::KeyPress)
+            return QObject::eventFilter(watched, event);
+        auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() != Qt::Key_Home && key->key() != Qt::Key_End) || (key->modifiers() & ~Qt::KeypadModifier))
+            return false;
+        if (m_grid->rowCount() > 0) {
+            const int across = m_grid->horizontalScrollBar()->value();
+            const int row = key->key() == Qt::Key_Home ? 0 : m_grid->rowCount() - 1;
+            m_grid->setCurrentCell(row, m_grid->currentColumn() >= 0 ? m_grid->currentColumn() : firstShownColumn());
+            m_grid->horizontalScrollBar()->setValue(across);
+        }
+        return true;
+    }
+
+private:
+    int firstShownColumn() const
+    {
+        for (int c = 0; c < m_grid->columnCount(); ++c) {
+            if (!m_grid->isColumnHidden(c) && m_grid->columnWidth(c) > 0)
+                return c;
+        }
+        return 0;
+    }
+
+    FlexGrid* m_grid;
+};
+
+} // namespace
 
 QLineEdit* namedLineEdit(QWidget* parent, const QString& name, int maxLength)
 {
@@ -43,6 +88,19 @@ QLabel* screenHeading(QWidget* parent, const QString& caption)
     return heading;
 }
 
+void colourBox(QWidget* box, const QColor& colour)
+{
+    box->setStyleSheet(QStringLiteral("background-color: %1;").arg(colour.name()));
+}
+
+void colourBoxes(QWidget* parent, const QColor& colour)
+{
+    for (QWidget* w : parent->findChildren<QWidget*>()) {
+        if (w->objectName().startsWith(QLatin1String("txt_")) || w->objectName().startsWith(QLatin1String("dbc_")))
+            colourBox(w, colour);
+    }
+}
+
 QFrame* fieldsFrame(QWidget* parent)
 {
     auto* frame = new QFrame(parent);
@@ -65,6 +123,7 @@ ListPane listPane(QWidget* parent, const QVariantList& header, double headerHeig
     pane.grid->setHeaderHeightFactor(headerHeightFactor);
     pane.grid->setWordWrap(true);
     pane.grid->setRows(1);
+    pane.grid->installEventFilter(new ListEndKeys(pane.grid));
     return pane;
 }
 

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QVariantList>
 
+class QColor;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -25,8 +26,14 @@ QLabel* screenHeading(QWidget* parent, const QString& caption);
 // The panel "Frame1" that holds the fields.
 QFrame* fieldsFrame(QWidget* parent);
 
+// Gives each text box and chooser among the widget's children (named "txt_"
+// or "dbc_") the back colour.
+void colourBoxes(QWidget* parent, const QColor& colour);
+void colourBox(QWidget* box, const QColor& colour);
+
 // The panel "Frame3" holding the record list "Grid" with its header (see
-// setGridHeader), one row until it is filled.
+// setGridHeader), one row until it is filled. Home and End in it go to the
+// first and the last record.
 struct ListPane {
     QFrame* frame = nullptr;
     FlexGrid* grid = nullptr;

@@ -1,5 +1,7 @@
 #include "ScreenRegistry.h"
 
+#include "CaptionNames.h"
+
 #include <QWidget>
 
 namespace orvex::ui {
@@ -15,7 +17,12 @@ void ScreenRegistry::add(const QString& key, Factory factory) { m_factories.inse
 QWidget* ScreenRegistry::create(const QString& key) const
 {
     const auto it = m_factories.constFind(key);
-    return it == m_factories.constEnd() ? nullptr : (*it)();
+    if (it == m_factories.constEnd())
+        return nullptr;
+    QWidget* screen = (*it)();
+    // Every box a screen reader can name by the caption the clerk reads.
+    nameBoxesByCaptions(screen);
+    return screen;
 }
 
 } // namespace orvex::ui

@@ -9,7 +9,8 @@ namespace orvex::ui {
 UrduLineEdit::UrduLineEdit(QWidget* parent, KeyMap keyMap) : QLineEdit(parent), m_keyMap(std::move(keyMap))
 {
     setLayoutDirection(Qt::RightToLeft);
-    setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // Absolute: right-to-left text would otherwise turn "right" into the left edge.
+    setAlignment(Qt::AlignAbsolute | Qt::AlignRight | Qt::AlignVCenter);
     setFont(urduFont(font().pointSizeF() > 0 ? font().pointSizeF() * 1.5 : 14));
 }
 
