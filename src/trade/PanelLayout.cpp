@@ -39,21 +39,9 @@ void CellRow::add(QLabel* caption, const QList<QWidget*>& controls, int stretch,
     ++m_column;
 }
 
-namespace {
+void fitFigure(QLineEdit* box, bool grows) { ui::fitToPlaces(box, ui::figurePlaces(box), grows); }
 
-// The box is at least as wide as `places` digits in its font.
-void fitPlaces(QLineEdit* box, int places, bool grows)
-{
-    const int width = ui::widthForPlaces(box, places);
-    box->setMinimumWidth(width);
-    box->setMaximumWidth(grows ? QWIDGETSIZE_MAX : width);
-}
-
-} // namespace
-
-void fitFigure(QLineEdit* box, bool grows) { fitPlaces(box, std::clamp(box->maxLength(), 1, 9), grows); }
-
-void fitCode(QLineEdit* box, bool grows) { fitPlaces(box, ui::codePlaces(box), grows); }
+void fitCode(QLineEdit* box, bool grows) { ui::fitToPlaces(box, ui::codePlaces(box), grows); }
 
 void fitCaption(QAbstractButton* button)
 {
