@@ -45,8 +45,9 @@ int main(int argc, char** argv)
     }
 
     orvex::shell::registerAllScreens(orvex::ui::ScreenRegistry::instance());
-    orvex::shell::frmSplash splash;
+    // The main window first: it sets the program's font for every window.
     orvex::shell::frm_Main window;
+    orvex::shell::frmSplash splash;
     if (!orvex::shell::startApplication(shell, window, splash, QCoreApplication::applicationDirPath(),
                                         [] { QCoreApplication::exit(0); }))
         return 1;

@@ -94,7 +94,7 @@ CodeTitleScreen::CodeTitleScreen(db::Connection& connection, CodeTitleScreenConf
     m_code->setObjectName(m_config.codeBoxName);
     // Never typed into, and a code the program puts in is never cut.
     m_code->setEnabled(false);
-    m_code->setMinimumWidth(ui::widthForPlaces(m_code, ui::codePlaces(m_code)));
+    ui::fitToPlaces(m_code, ui::codePlaces(m_code));
     m_flag = new QCheckBox(m_config.flagCaption, inputs);
     m_flag->setObjectName(m_config.flagBoxName);
     m_title = makeTextBox(inputs, m_config.titleBoxName, m_config.titleMaxLength, m_config.titleMultiLine, false);

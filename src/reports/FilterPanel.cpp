@@ -24,6 +24,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include <algorithm>
+
 namespace orvex::reports {
 
 namespace {
@@ -42,25 +44,57 @@ FilterPanel::FilterPanel(db::Connection& connection, const ReportScreenConfig& c
         build(entry);
 }
 
-void FilterPanel::widenCodeBoxes()
+void FilterPanel::widenToContents(QComboBox* style, int room)
 {
-    for (QLineEdit* box : {m_accountNo, m_billNo, m_itemCode, m_batch}) {
-        if (!box)
-            continue;
-        const int more = ui::widthForPlaces(box, ui::codePlaces(box)) - box->width();
+    struct Wanted {
+        QWidget* control;
+        int width;
+    };
+    QList<Wanted> wanted;
+    for (QLineEdit* box : {m_accountNo, m_billNo, m_itemCode, m_batch, m_numberFrom, m_numberTo}) {
+        if (box)
+            wanted.append({box, ui::widthForPlaces(box, ui::codePlaces(box))});
+    }
+    if (style)
+        wanted.append({style, style->sizeHint().width()});
+    // Left to right: a control moves by the growth of every one left of it.
+    std::sort(wanted.begin(), wanted.end(), [](const Wanted& a, const Wanted& b) { return a.control->x() < b.control->x(); });
+    const QList<QWidget*> controls = m_frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    const auto captionsOf = [this](const QWidget* control) {
+        QList<QLabel*> captions;
+        for (QLabel* label : m_frame->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+            if (label->buddy() == control)
+                captions << label;
+        return captions;
+    };
+    for (const Wanted& w : wanted) {
+        QWidget* grown = w.control;
+        // The row the control stands in, its caption above it included.
+        QRect row = grown->geometry();
+        for (QLabel* caption : captionsOf(grown))
+            row = row.united(caption->geometry());
+        // Every control of that row standing right of it, captions and
+        // buttons included, moves over by as much as it grows: the row keeps
+        // its order and its controls stay apart, and the rightmost stays
+        // inside the room. The other row is left where it is.
+        QList<QWidget*> right;
+        int end = grown->geometry().right() + 1;
+        for (QWidget* c : controls) {
+            const QRect at = c->geometry();
+            if (c != grown && at.left() > grown->geometry().right() && at.top() <= row.bottom() &&
+                at.bottom() >= row.top()) {
+                right << c;
+                end = std::max(end, at.right() + 1);
+            }
+        }
+        const int more = std::min(w.width - grown->width(), room - end);
         if (more <= 0)
             continue;
-        // Every control standing right of the box, captions and buttons
-        // included, moves over by as much as the box grows: the columns
-        // keep their order and stay apart.
-        for (QWidget* w : m_frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-            if (w != box && w->x() > box->geometry().right())
-                w->move(w->x() + more, w->y());
-        }
-        box->resize(box->width() + more, box->height());
-        for (QLabel* label : m_frame->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
-            if (label->buddy() == box)
-                label->resize(box->width(), label->height());
+        for (QWidget* c : std::as_const(right))
+            c->move(c->x() + more, c->y());
+        grown->resize(grown->width() + more, grown->height());
+        for (QLabel* caption : captionsOf(grown))
+            caption->resize(grown->width(), caption->height());
     }
 }
 

@@ -44,10 +44,14 @@ public:
 
     // The filter controls in the configuration's order.
     const QList<QWidget*>& focusOrder() const { return m_order; }
-    // Once every control of the frame is placed: a box that takes a code
-    // grows to show the code it takes whole, up to thirteen places, and
-    // what stands right of it moves over.
-    void widenCodeBoxes();
+    // Once every control of the frame is placed: a box that takes a code or
+    // a number grows to show whole what it takes (up to thirteen places),
+    // and `style` (when there is one) to show its longest entry; what stands
+    // right of a grown control in its row moves over. No control passes
+    // `room` pixels from the frame's left edge: a control grows only as far
+    // as there is room (a style list then shows its whole names when it
+    // drops down).
+    void widenToContents(QComboBox* style, int room);
     // Enter in the account box goes to the list or to this control.
     void connectEnter(ui::EnterMovesFocus* enter, QWidget* show);
 

@@ -40,6 +40,9 @@ namespace orvex::reports {
 namespace {
 
 constexpr int kBandHeight = 575;   // twips; also the filter panel's top
+// The filter panel's width as laid out (it starts 30 twips left of the
+// screen): a maximised screen's on a 1024x768 display.
+constexpr int kPanelWidth = 15300 - 30;
 constexpr int kProgressEveryMs = 100;
 
 int px(int twips) { return ui::twipsToPixels(twips); }
@@ -115,7 +118,7 @@ void ReportScreen::build()
     m_close->setGeometry(px(10665), px(765), px(885), px(375));
     for (QPushButton* b : {m_show, m_close})
         b->setAutoDefault(false);
-    m_panel->widenCodeBoxes();
+    m_panel->widenToContents(m_style, px(kPanelWidth));
     ui::clickAtOnceOnAccessKey(m_show);
 
     m_viewer = new report::ReportViewerControl(this);

@@ -20,6 +20,7 @@
 #include "platform/ui/MainStatus.h"
 #include "platform/ui/MenuBar.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/ScreenFont.h"
 #include "platform/ui/ScreenFrame.h"
 #include "platform/ui/ScreenRegistry.h"
 #include "platform/ui/UntakenAltKeys.h"
@@ -122,6 +123,8 @@ frm_Main::frm_Main(QWidget* parent)
 {
     g_mainWindow = this;
     ui::ignoreUntakenAltKeys();
+    // The screens are measured in the program's own font, not the desktop's.
+    ui::useScreenFont();
     ui::setScreenOpener({[this](const QString& key) { return openScreen(key); },
                          [this](const QString& key) { runMenuCommand(key); }});
     setObjectName(QStringLiteral("frm_Main"));

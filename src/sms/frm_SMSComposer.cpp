@@ -67,6 +67,9 @@ QString leadingNumberText(const QString& text)
     return t.left(end);
 }
 
+constexpr int kMessageLines = 7;
+constexpr int kLogLines = 4;
+
 int folderLimit(Folder folder)
 {
     const settings::AppSettings& s = settings::appSettings();
@@ -129,6 +132,9 @@ void frm_SMSComposer::build()
     connect(m_from, &QComboBox::currentTextChanged, m_gateway.get(), &SmsGateway::setFromNumber);
 
     m_body = messageBox(this);
+    // The composer keeps its lines when a folder's list opens below it.
+    m_body->setVisibleLines(kMessageLines);
+    m_log->setMinimumHeight(ui::heightForLines(m_log, kLogLines));
     connect(m_body, &QPlainTextEdit::textChanged, this, [this] { showCounter(m_panels, m_body->toPlainText()); });
 
     m_send = ui::namedButton(this, QStringLiteral("cmd_Send"), QStringLiteral("&Send SMS"));

@@ -56,21 +56,9 @@ void CellRow::nameByCaption(QLabel* caption, const QList<QWidget*>& controls)
     }
 }
 
-namespace {
+void fitFigure(QLineEdit* box, bool grows) { ui::fitToPlaces(box, ui::figurePlaces(box), grows); }
 
-// The box is at least as wide as `places` digits in its font.
-void fitPlaces(QLineEdit* box, int places, bool grows)
-{
-    const int width = ui::widthForPlaces(box, places);
-    box->setMinimumWidth(width);
-    box->setMaximumWidth(grows ? QWIDGETSIZE_MAX : width);
-}
-
-} // namespace
-
-void fitFigure(QLineEdit* box, bool grows) { fitPlaces(box, std::clamp(box->maxLength(), 1, 9), grows); }
-
-void fitCode(QLineEdit* box, bool grows) { fitPlaces(box, ui::codePlaces(box), grows); }
+void fitCode(QLineEdit* box, bool grows) { ui::fitToPlaces(box, ui::codePlaces(box), grows); }
 
 void fitCaption(QAbstractButton* button)
 {

@@ -25,13 +25,17 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QComboBox>
 #include <QApplication>
+#include <QFontInfo>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSettings>
 #include <QStyleOption>
 #include <QTest>
@@ -60,6 +64,7 @@ protected:
     void SetUp() override
     {
         DbTest::SetUp();
+        m_desktopFont = QApplication::font();
         QSettings().remove(QStringLiteral("Options/ShowMyToolBar"));
         settings::setAppSettings({});
         ui::ScreenRegistry& registry = ui::ScreenRegistry::instance();
@@ -84,7 +89,20 @@ protected:
         for (const QString& key : std::as_const(m_added))
             ui::ScreenRegistry::instance().remove(key);
         settings::setAppSettings({});
+        QApplication::setFont(m_desktopFont);
         DbTest::TearDown();
+    }
+
+    // The desktop gives its own font from the start: the main window is
+    // built again under it.
+    void underDesktopFont(const QFont& font)
+    {
+        m_main.reset();
+        m_splash.reset();
+        QApplication::setFont(font);
+        ASSERT_EQ(QFontInfo(font).family(), font.family()) << "the font is installed";
+        m_main = std::make_unique<frm_Main>();
+        m_splash = std::make_unique<shell::frmSplash>();
     }
 
     // The first start: the administrator's password, then the login.
@@ -148,8 +166,10 @@ protected:
         if (qobject_cast<trade::TradeDocumentScreen*>(screen)) {
             EXPECT_EQ(cutOrOverlapping(screen), QStringList()) << screen->objectName().toStdString();
         }
-        // Every code box reads back a code as long as it takes, up to thirteen places.
+        // Every code or number box reads back a code as long as it takes, up
+        // to thirteen places; a style list shows its longest entry.
         EXPECT_EQ(narrowCodeBoxes(screen), QStringList()) << screen->objectName().toStdString();
+        EXPECT_EQ(cutStyleLists(screen), QStringList()) << screen->objectName().toStdString();
         EXPECT_EQ(listsShowingFewLines(screen), QStringList()) << screen->objectName().toStdString();
         const QWidget* focus = QApplication::focusWidget();
         EXPECT_TRUE(focus && focus != screen && screen->isAncestorOf(focus))
@@ -227,6 +247,7 @@ protected:
         }
     }
 
+    QFont m_desktopFont;
     std::unique_ptr<appshell::AppShell> m_shell;
     std::unique_ptr<frm_Main> m_main;
     std::unique_ptr<shell::frmSplash> m_splash;
@@ -331,6 +352,24 @@ TEST_P(MenuWalkTest, EveryBoxOfEveryScreenIsNamedByItsCaption)
     }
 }
 
+// The screens are measured in the program's own font: a desktop whose font
+// is of another family or larger leaves every screen whole.
+TEST_P(MenuWalkTest, UnderTheDesktopsDejaVuSansOf11PointsEveryEntryOpensFitsAndIsLeftByKeys)
+{
+    addMasterData();
+    underDesktopFont(QFont(QStringLiteral("DejaVu Sans"), 11));
+    startAsAdministrator();
+    walk(true);
+}
+
+TEST_P(MenuWalkTest, UnderTheDesktopsLiberationSansOf10PointsEveryEntryOpensFitsAndIsLeftByKeys)
+{
+    addMasterData();
+    underDesktopFont(QFont(QStringLiteral("Liberation Sans"), 10));
+    startAsAdministrator();
+    walk(true);
+}
+
 // In a main window smaller than the screens, every screen opened by its entry
 // keeps its grids and lists several lines high, and its scroll area scrolls
 // instead.
@@ -345,6 +384,61 @@ TEST_P(MenuWalkTest, InASmallMainWindowEveryListKeepsItsLines)
         QApplication::processEvents();
         EXPECT_EQ(listsShowingFewLines(screen), QStringList()) << screen->objectName().toStdString();
     });
+    EXPECT_TRUE(boxes.boxes().isEmpty()) << boxes.lastText().toStdString();
+}
+
+// Tiled with another screen by the Window menu's keys, a screen lower than
+// its layout needs keeps that layout and scrolls, as in a small work area:
+// the region print's boxes keep their height and the focused one is in view.
+TEST_P(MenuWalkTest, ATiledScreenKeepsItsLayoutAndScrolls)
+{
+    ScriptedMessages boxes;
+    addMasterData();
+    startAsAdministrator();
+    QWidget* region = open(QStringLiteral("mnuRegionPrint"));
+    ASSERT_NE(region, nullptr) << boxes.lastText().toStdString();
+    ASSERT_NE(open(QStringLiteral("mnuRegionInfo")), nullptr) << boxes.lastText().toStdString();
+
+    // Alt puts the keyboard in the menu bar, Left wraps to its last title.
+    keyToWindow(Qt::Key_Alt);
+    keyToWindow(Qt::Key_Left);
+    keyToWindow(Qt::Key_Down);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    ASSERT_EQ(menu->title(), QStringLiteral("Window"));
+    QTest::keyClick(menu, Qt::Key_Down);
+    ASSERT_NE(menu->activeAction(), nullptr);
+    ASSERT_EQ(menu->activeAction()->text(), QStringLiteral("Tile Horizontal"));
+    QTest::keyClick(menu, Qt::Key_Return);
+    QTest::qWait(20);
+
+    QMdiSubWindow* sub = ui::subWindowOf(region);
+    ASSERT_NE(sub, nullptr);
+    ASSERT_LT(sub->height(), m_main->mdiArea()->viewport()->height() * 2 / 3) << "tiled";
+    const QSize least = region->minimumSizeHint();
+    EXPECT_GE(region->height(), least.height());
+    EXPECT_GE(region->width(), least.width());
+    for (QWidget* box : region->findChildren<QWidget*>()) {
+        if ((qobject_cast<QLineEdit*>(box) || qobject_cast<QComboBox*>(box)) && box->isVisibleTo(region) &&
+            !qobject_cast<QComboBox*>(box->parentWidget()) && !qobject_cast<QAbstractSpinBox*>(box->parentWidget()))
+            EXPECT_GE(box->height(), box->minimumSizeHint().height()) << controlName(box).toStdString();
+    }
+    auto* scroller = qobject_cast<QScrollArea*>(sub->widget());
+    ASSERT_NE(scroller, nullptr) << "the screen scrolls in its window";
+    EXPECT_TRUE(scroller->verticalScrollBar()->isVisible());
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_TRUE(focus && region->isAncestorOf(focus)) << controlName(focus).toStdString();
+
+    // Tab walks the screen; the control it reaches is brought into view.
+    for (int i = 0; i < 12; ++i) {
+        keyToWindow(Qt::Key_Tab);
+        QTest::qWait(5);
+        QWidget* at = QApplication::focusWidget();
+        ASSERT_TRUE(at && region->isAncestorOf(at));
+        const QRect shown = scroller->viewport()->rect();
+        const QRect r(at->mapTo(scroller->viewport(), QPoint(0, 0)), at->size());
+        EXPECT_TRUE(shown.contains(r) || r.height() > shown.height()) << controlName(at).toStdString();
+    }
     EXPECT_TRUE(boxes.boxes().isEmpty()) << boxes.lastText().toStdString();
 }
 

@@ -522,6 +522,26 @@ TEST_P(SmsGatewayScreenTest, TickingDisplayDataInGridListsNothing)
     EXPECT_EQ(m_ui.grid()->textMatrix(1, 3), QStringLiteral("Hello"));
 }
 
+// A folder opened lists its messages below the composer, which keeps its
+// message box's lines and a reply log of several lines.
+TEST_P(SmsGatewayScreenTest, OpeningAFolderKeepsTheMessageBoxsLines)
+{
+    ASSERT_TRUE(open());
+    ASSERT_TRUE(connected());
+    auto* body = m_ui.child<QPlainTextEdit>("txt_Body");
+    auto* log = m_ui.child<QPlainTextEdit>("txt_Buffer_1st");
+    const auto lines = [](const QPlainTextEdit* box) {
+        return box->viewport()->height() / box->fontMetrics().lineSpacing();
+    };
+    const int bodyLines = lines(body);
+    EXPECT_GE(bodyLines, 5);
+    choose(folder(2));
+    QApplication::processEvents();
+    ASSERT_TRUE(m_ui.grid()->isVisible());
+    EXPECT_EQ(lines(body), bodyLines);
+    EXPECT_GE(lines(log), 4);
+}
+
 // The modem goes and comes back as after power-on (PDU mode) while the
 // day's queue waits; "Connect" sets it up before anything is sent, so the
 // queue goes out once and nothing fails. The messages it holds, texts with

@@ -242,11 +242,14 @@ inline QStringList gridsPastTheirView(QWidget* screen)
     return problems;
 }
 
-// A box that takes a code: an item code or barcode, a party, document,
-// batch or reference number (named "...Code" or "...No").
+// A box that takes a code or a number: an item code or barcode, a party,
+// document, batch or reference number (named "...Code" or "...No"), or an
+// end of a number range ("txt_From", "txt_To").
 inline bool isCodeBox(const QLineEdit* box)
 {
     const QString name = box->objectName();
+    if (name == QLatin1String("txt_From") || name == QLatin1String("txt_To"))
+        return true;
     return name.startsWith(QLatin1String("txt_")) &&
            (name.endsWith(QLatin1String("Code")) || name.endsWith(QLatin1String("No")));
 }
@@ -264,6 +267,41 @@ inline QStringList narrowCodeBoxes(QWidget* screen)
         const int needed = box->fontMetrics().horizontalAdvance(code);
         if (textRoom(box) < needed)
             problems << QStringLiteral("%1 room %2 < %3 for %4").arg(controlName(box)).arg(textRoom(box)).arg(needed).arg(code);
+    }
+    return problems;
+}
+
+// The entries of a list that its open drop-down list cuts.
+inline QStringList cutInDropDown(QComboBox* list)
+{
+    list->showPopup();
+    const QAbstractItemView* view = list->view();
+    QStringList cut;
+    for (int i = 0; i < list->count(); ++i) {
+        const QRect r = view->visualRect(view->model()->index(i, list->modelColumn()));
+        if (view->fontMetrics().horizontalAdvance(list->itemText(i)) + 4 > std::min(r.width(), view->viewport()->width()))
+            cut << list->itemText(i);
+    }
+    list->hidePopup();
+    return cut;
+}
+
+// The style lists of a screen in sight ("Cbo_Style", "cbo_Style") that cut
+// one of their entries where there is room to show it: a list that reaches
+// the right edge of its frame shows its entries whole when it drops down.
+inline QStringList cutStyleLists(QWidget* screen)
+{
+    QStringList problems;
+    for (QComboBox* list : screen->findChildren<QComboBox*>()) {
+        if (list->objectName().compare(QLatin1String("cbo_Style"), Qt::CaseInsensitive) != 0 ||
+            !list->isVisibleTo(screen))
+            continue;
+        const bool atTheEdge = list->geometry().right() >= list->parentWidget()->width() - 12;
+        if (const QStringList cut = atTheEdge ? cutInDropDown(list) : cutListTexts(list); !cut.isEmpty())
+            problems << QStringLiteral("%1 is %2 wide, cuts \"%3\"")
+                            .arg(controlName(list))
+                            .arg(list->width())
+                            .arg(cut.join(QStringLiteral("\", \"")));
     }
     return problems;
 }

@@ -17,6 +17,7 @@
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QTimer>
 
@@ -146,7 +147,22 @@ int widthForPlaces(const QLineEdit* box, int places)
     return box->fontMetrics().horizontalAdvance(figure) + 2 * frame + margins.left() + margins.right() + 8;
 }
 
+int heightForLines(const QPlainTextEdit* box, int lines)
+{
+    const int margins = 2 * (box->frameWidth() + int(box->document()->documentMargin())) + 2;
+    return box->fontMetrics().lineSpacing() * std::max(1, lines) + margins;
+}
+
 int codePlaces(const QLineEdit* box) { return std::clamp(box->maxLength(), 1, 13); }
+
+int figurePlaces(const QLineEdit* box) { return std::clamp(box->maxLength(), 1, 9); }
+
+void fitToPlaces(QLineEdit* box, int places, bool grows)
+{
+    const int width = widthForPlaces(box, places);
+    box->setMinimumWidth(width);
+    box->setMaximumWidth(grows ? QWIDGETSIZE_MAX : width);
+}
 
 void closeScreen(QWidget* screen)
 {

@@ -6,6 +6,7 @@
 #include <functional>
 
 class QLineEdit;
+class QPlainTextEdit;
 class QWidget;
 
 namespace orvex::ui {
@@ -45,10 +46,22 @@ void closeScreen(QWidget* screen);
 // left alone.
 void selectAllText(QWidget* widget);
 
-// The width a line edit needs to show `places` digits whole in its font.
+// The width a line edit needs to show `places` digits whole in its font:
+// the one rule of a box's width from the characters it takes.
 int widthForPlaces(const QLineEdit* box, int places);
-// The places of a code the box shows whole: as many as it takes, thirteen at
-// most (a thirteen-digit barcode; a longer code scrolls inside the box).
+// The places of a code or number the box shows whole: as many as it takes,
+// thirteen at most (a thirteen-digit barcode; a longer code scrolls inside
+// the box).
 int codePlaces(const QLineEdit* box);
+// The places of a figure the box shows whole: as many as it takes, nine at
+// most.
+int figurePlaces(const QLineEdit* box);
+// The height a text box of several lines needs to show `lines` lines whole
+// in its font.
+int heightForLines(const QPlainTextEdit* box, int lines);
+
+// Makes the box at least widthForPlaces wide, growing it at once where it is
+// narrower; one that does not grow with its layout is no wider either.
+void fitToPlaces(QLineEdit* box, int places, bool grows = true);
 
 } // namespace orvex::ui

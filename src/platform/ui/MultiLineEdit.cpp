@@ -1,5 +1,6 @@
 #include "MultiLineEdit.h"
 
+#include "FormHelpers.h"
 #include "UrduLineEdit.h"
 
 #include <QKeyEvent>
@@ -72,8 +73,7 @@ void MultiLineEdit::setText(const QString& text)
 
 void MultiLineEdit::setVisibleLines(int lines)
 {
-    const int margins = 2 * (frameWidth() + int(document()->documentMargin())) + 2;
-    setFixedHeight(fontMetrics().lineSpacing() * std::max(1, lines) + margins);
+    setFixedHeight(heightForLines(this, lines));
 }
 
 void MultiLineEdit::setMaxLength(int length)

@@ -196,6 +196,60 @@ private:
     QSize m_placed;
 };
 
+// The least size a screen's layout needs.
+QSize leastSize(const QWidget* screen) { return screen->minimumSizeHint().expandedTo(screen->minimumSize()); }
+
+// A screen its sub-window holds directly and squeezes below its least size
+// (the window tiled, cascaded or sized smaller, or the screen's layout grown
+// by a pane it shows) moves into a scroll area: it keeps that size and
+// scrolls, as in a work area too small for it. The control that had the
+// focus keeps it.
+class ScrollWhenSqueezed final : public QObject {
+public:
+    ScrollWhenSqueezed(QMdiSubWindow* sub, QWidget* screen) : QObject(sub), m_sub(sub), m_screen(screen)
+    {
+        screen->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_screen && !m_pending &&
+            (event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest)) {
+            // Once the sub-window and the screen's layout are settled.
+            m_pending = true;
+            QTimer::singleShot(0, this, [this] {
+                m_pending = false;
+                moveIntoScrollerWhenSqueezed();
+            });
+        }
+        return false;
+    }
+
+private:
+    void moveIntoScrollerWhenSqueezed()
+    {
+        if (!m_screen || m_sub->widget() != m_screen || !m_sub->isVisible() || m_sub->isMinimized() ||
+            m_sub->isShaded())
+            return;
+        const QSize least = leastSize(m_screen);
+        if (m_screen->width() >= least.width() && m_screen->height() >= least.height())
+            return;
+        QPointer<QWidget> focus = QApplication::focusWidget();
+        if (focus && !m_screen->isAncestorOf(focus))
+            focus = nullptr;
+        m_screen->removeEventFilter(this);
+        m_sub->setWidget(new ScreenScroller(m_screen));
+        if (focus && focus->isVisible())
+            focus->setFocus(Qt::OtherFocusReason);
+        deleteLater();
+    }
+
+    QMdiSubWindow* m_sub;
+    QPointer<QWidget> m_screen;
+    bool m_pending = false;
+};
+
 bool isControl(const QWidget* w)
 {
     return w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy();
@@ -243,12 +297,13 @@ QMdiSubWindow* addScreenWindow(QMdiArea* area, QWidget* screen)
 
     const QSize frame = frameSize(sub);
     const QSize inside = (room - frame).expandedTo(QSize(1, 1));
-    const QSize needed = screen->minimumSizeHint().expandedTo(screen->minimumSize());
+    const QSize needed = leastSize(screen);
     const QSize wanted = screen->size().expandedTo(needed);
     if (needed.width() <= inside.width() && needed.height() <= inside.height()) {
         screen->resize(wanted.boundedTo(inside));
         sub->setWidget(screen);
         sub->resize(screen->size() + frame);
+        new ScrollWhenSqueezed(sub, screen);
     } else {
         sub->setWidget(new ScreenScroller(screen));
         sub->resize(room);

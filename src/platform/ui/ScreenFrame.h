@@ -24,7 +24,9 @@ QWidget* screenOf(const QMdiSubWindow* sub);
 // that brings the whole focused control into view, the whole chooser or date
 // box for its inner line edit or list (the scroll area itself is no Tab
 // stop). A sub-window opened smaller than its screen's size grows with the
-// area up to that size, until it is sized otherwise. The area's window shows
+// area up to that size, until it is sized otherwise. A screen squeezed later
+// below what its layout needs (the window tiled or sized smaller, or the
+// screen's layout grown) moves into such a scroll area. The area's window shows
 // the focus of every control from the start, not only after the first Tab.
 // The sub-window's own close keys are taken off: Ctrl+W is the main menu's
 // Shut Down, and the main window closes the active screen on Ctrl+F4

@@ -1,0 +1,18 @@
+#pragma once
+
+class QFont;
+
+namespace orvex::ui {
+
+// The screens are laid out in twips and measured in one font: the program's
+// own, Noto Sans at 9 points (the install step installs it). A desktop's
+// font family or size would push a measured screen past its work area; its
+// display scaling still applies, the size being in points.
+QFont screenFont();
+
+// Every window of the program, and every one made after this call, takes the
+// screen font, whatever font the desktop gives. Called once the application
+// exists, before the main window is built.
+void useScreenFont();
+
+} // namespace orvex::ui
