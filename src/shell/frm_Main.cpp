@@ -19,6 +19,7 @@
 #include "platform/ui/FormHelpers.h"
 #include "platform/ui/MainStatus.h"
 #include "platform/ui/MenuBar.h"
+#include "platform/ui/MenuKeysFirst.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/ScreenFrame.h"
 #include "platform/ui/ScreenRegistry.h"
@@ -122,6 +123,7 @@ frm_Main::frm_Main(QWidget* parent)
 {
     g_mainWindow = this;
     ui::ignoreUntakenAltKeys();
+    ui::giveMenuKeysFirst();
     ui::setScreenOpener({[this](const QString& key) { return openScreen(key); },
                          [this](const QString& key) { runMenuCommand(key); }});
     setObjectName(QStringLiteral("frm_Main"));
