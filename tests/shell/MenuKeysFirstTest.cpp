@@ -49,26 +49,20 @@ TEST_P(MenuKeysFirstTest, TheMenuCommandsKeyRunsItFromEveryBox)
         ASSERT_NE(screen, nullptr) << boxes.lastText().toStdString();
         startNew();
 
-        QStringList visited;
         QStringList kept;
-        QWidget* first = QApplication::focusWidget();
-        for (int i = 0; i < 60; ++i) {
-            QWidget* control = typingControl();
-            const QString before = shownValue(control);
-            if (control && !before.isEmpty()) {
-                visited << controlName(control);
+        QStringList changed;
+        const QStringList visited = pressAroundTheRing(
+            [&] {
                 const qsizetype runsBefore = ran.count();
+                const QString name = controlName(typingControl());
                 keyToWindow(Qt::Key_Z, Qt::ControlModifier);
                 if (ran.count() == runsBefore)
-                    kept << controlName(control);
-                EXPECT_EQ(shownValue(typingControl()), before) << controlName(control).toStdString();
-            }
-            keyToWindow(Qt::Key_Tab);
-            if (QApplication::focusWidget() == first)
-                break;
-        }
+                    kept << name;
+            },
+            changed);
         EXPECT_GT(visited.size(), 1) << visited.join(QLatin1Char(' ')).toStdString();
         EXPECT_TRUE(kept.isEmpty()) << "kept the key: " << kept.join(QLatin1Char(' ')).toStdString();
+        EXPECT_TRUE(changed.isEmpty()) << changed.join(QStringLiteral("; ")).toStdString();
         EXPECT_TRUE(boxes.boxes().isEmpty()) << boxes.lastText().toStdString();
         delete command;
         boxes.answer(true);

@@ -36,35 +36,16 @@ class UntakenAltKeysTest : public TradeMenuSession {
 protected:
     // Alt+Q, Alt+Y, Alt+N (New's letter, taken by nothing while a document
     // is typed) and Alt+7 at every stop of the screen's Tab ring that takes
-    // typed text; the stops that kept their value and the ones that did not.
-    QStringList altLettersAroundTheRing(QStringList& visited)
-    {
-        QStringList changed;
-        QWidget* first = QApplication::focusWidget();
-        for (int i = 0; i < 60; ++i) {
-            QWidget* control = typingControl();
-            const QString before = shownValue(control);
-            if (control && !before.isEmpty()) {
-                visited << controlName(control);
-                for (const Qt::Key letter : {Qt::Key_Q, Qt::Key_Y, Qt::Key_N, Qt::Key_7})
-                    keyToWindow(letter, Qt::AltModifier);
-                const QString after = shownValue(typingControl());
-                if (after != before || typingControl() != control)
-                    changed << controlName(control) + QStringLiteral(": ") + before + QStringLiteral(" -> ") + after;
-            }
-            keyToWindow(Qt::Key_Tab);
-            if (QApplication::focusWidget() == first)
-                break;
-        }
-        return changed;
-    }
-
-    // The stops walked by altLettersAroundTheRing, each expected to keep
-    // its value.
+    // typed text, each expected to keep its value; the stops walked.
     QStringList ringKeepingItsValues()
     {
-        QStringList visited;
-        const QStringList changed = altLettersAroundTheRing(visited);
+        QStringList changed;
+        const QStringList visited = pressAroundTheRing(
+            [] {
+                for (const Qt::Key letter : {Qt::Key_Q, Qt::Key_Y, Qt::Key_N, Qt::Key_7})
+                    keyToWindow(letter, Qt::AltModifier);
+            },
+            changed);
         EXPECT_TRUE(changed.isEmpty()) << changed.join(QStringLiteral("; ")).toStdString();
         return visited;
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "VisibleFocus.h"
+
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
@@ -7,6 +9,8 @@
 #include <QPlainTextEdit>
 #include <QString>
 #include <QTextEdit>
+
+#include <functional>
 
 namespace orvex::test {
 
@@ -38,6 +42,30 @@ inline QWidget* typingControl()
     if (auto* spin = qobject_cast<QAbstractSpinBox*>(focus->parentWidget()))
         return spin;
     return focus;
+}
+
+// Presses keys by `press` at every stop of the Tab ring around the focus
+// that takes typed text, walking it by Tab until the focus comes back. The
+// stops pressed at; in `changed` those whose value or focus the keys changed.
+inline QStringList pressAroundTheRing(const std::function<void()>& press, QStringList& changed)
+{
+    QStringList visited;
+    QWidget* first = QApplication::focusWidget();
+    for (int i = 0; i < 60; ++i) {
+        QWidget* control = typingControl();
+        const QString before = shownValue(control);
+        if (control && !before.isEmpty()) {
+            visited << controlName(control);
+            press();
+            const QString after = shownValue(typingControl());
+            if (after != before || typingControl() != control)
+                changed << controlName(control) + QStringLiteral(": ") + before + QStringLiteral(" -> ") + after;
+        }
+        keyToWindow(Qt::Key_Tab);
+        if (QApplication::focusWidget() == first)
+            break;
+    }
+    return visited;
 }
 
 } // namespace orvex::test
