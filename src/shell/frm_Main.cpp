@@ -19,6 +19,7 @@
 #include "platform/ui/FormHelpers.h"
 #include "platform/ui/MainStatus.h"
 #include "platform/ui/MenuBar.h"
+#include "platform/ui/MenuKeysFirst.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/ScreenFont.h"
 #include "platform/ui/ScreenFrame.h"
@@ -123,6 +124,7 @@ frm_Main::frm_Main(QWidget* parent)
 {
     g_mainWindow = this;
     ui::ignoreUntakenAltKeys();
+    ui::giveMenuKeysFirst();
     // The screens are measured in the program's own font, not the desktop's.
     ui::useScreenFont();
     ui::setScreenOpener({[this](const QString& key) { return openScreen(key); },

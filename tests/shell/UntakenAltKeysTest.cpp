@@ -3,6 +3,7 @@
 // grid's cell editor; AltGr still types what the keyboard gives, also in an
 // Urdu box. Keys are sent to the window, as the keyboard sends them.
 #include "TradeMenuSession.h"
+#include "TypingControls.h"
 
 #include "platform/ui/RecordEntryScreen.h"
 #include "platform/ui/UrduKey.h"
@@ -18,36 +19,6 @@ namespace orvex::test {
 namespace {
 
 using S = settings::AppSettings;
-
-// What a clerk reads in a control that takes typed text; empty for one
-// that takes none.
-QString shownValue(QWidget* w)
-{
-    if (auto* line = qobject_cast<QLineEdit*>(w))
-        return QStringLiteral("text ") + line->text();
-    if (auto* combo = qobject_cast<QComboBox*>(w))
-        return QStringLiteral("choice %1 %2").arg(combo->currentIndex()).arg(combo->currentText());
-    if (auto* spin = qobject_cast<QAbstractSpinBox*>(w))
-        return QStringLiteral("figure ") + spin->text();
-    if (auto* lines = qobject_cast<QPlainTextEdit*>(w))
-        return QStringLiteral("lines ") + lines->toPlainText();
-    if (auto* rich = qobject_cast<QTextEdit*>(w))
-        return QStringLiteral("lines ") + rich->toPlainText();
-    return {};
-}
-
-// The typing control behind the focus: a chooser for its line edit.
-QWidget* typingControl()
-{
-    QWidget* focus = QApplication::focusWidget();
-    if (!focus)
-        return nullptr;
-    if (auto* combo = qobject_cast<QComboBox*>(focus->parentWidget()))
-        return combo;
-    if (auto* spin = qobject_cast<QAbstractSpinBox*>(focus->parentWidget()))
-        return spin;
-    return focus;
-}
 
 // A key AltGr types: the window system reports AltGr by a modifier of its
 // own, as Ctrl+Alt, or as Alt with the third-level character as its text.
@@ -65,35 +36,16 @@ class UntakenAltKeysTest : public TradeMenuSession {
 protected:
     // Alt+Q, Alt+Y, Alt+N (New's letter, taken by nothing while a document
     // is typed) and Alt+7 at every stop of the screen's Tab ring that takes
-    // typed text; the stops that kept their value and the ones that did not.
-    QStringList altLettersAroundTheRing(QStringList& visited)
-    {
-        QStringList changed;
-        QWidget* first = QApplication::focusWidget();
-        for (int i = 0; i < 60; ++i) {
-            QWidget* control = typingControl();
-            const QString before = shownValue(control);
-            if (control && !before.isEmpty()) {
-                visited << controlName(control);
-                for (const Qt::Key letter : {Qt::Key_Q, Qt::Key_Y, Qt::Key_N, Qt::Key_7})
-                    keyToWindow(letter, Qt::AltModifier);
-                const QString after = shownValue(typingControl());
-                if (after != before || typingControl() != control)
-                    changed << controlName(control) + QStringLiteral(": ") + before + QStringLiteral(" -> ") + after;
-            }
-            keyToWindow(Qt::Key_Tab);
-            if (QApplication::focusWidget() == first)
-                break;
-        }
-        return changed;
-    }
-
-    // The stops walked by altLettersAroundTheRing, each expected to keep
-    // its value.
+    // typed text, each expected to keep its value; the stops walked.
     QStringList ringKeepingItsValues()
     {
-        QStringList visited;
-        const QStringList changed = altLettersAroundTheRing(visited);
+        QStringList changed;
+        const QStringList visited = pressAroundTheRing(
+            [] {
+                for (const Qt::Key letter : {Qt::Key_Q, Qt::Key_Y, Qt::Key_N, Qt::Key_7})
+                    keyToWindow(letter, Qt::AltModifier);
+            },
+            changed);
         EXPECT_TRUE(changed.isEmpty()) << changed.join(QStringLiteral("; ")).toStdString();
         return visited;
     }

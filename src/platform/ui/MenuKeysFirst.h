@@ -1,0 +1,14 @@
+#pragma once
+
+namespace orvex::ui {
+
+// A box offered a key before the shortcuts may claim it for its own editing
+// (on X11 a line edit takes Ctrl+E to its end and Ctrl+U to clear it), and
+// the window's menu command on that key then never runs. Installed once for
+// the application, this leaves to the menus every key with Ctrl, Alt or
+// Meta that is the shortcut of an enabled, visible command in a menu of the
+// focused control's window; the box keeps its other keys (Ctrl+A, Ctrl+C,
+// Ctrl+Z, Home, End and the rest) and the keys whose command is off.
+void giveMenuKeysFirst();
+
+} // namespace orvex::ui
