@@ -1,6 +1,7 @@
 #include "ButtonClickWait.h"
 #include "DbTest.h"
 #include "MenuHost.h"
+#include "RecordMenuTest.h"
 #include "ScreenDriver.h"
 #include "ScriptedMessages.h"
 #include "ShopMasterData.h"
@@ -489,44 +490,22 @@ ORVEX_DB_TEST(ItemScreenTest);
 // from the menu, then the first one's menu entry again: the focus is back in
 // the box the clerk typed in, and a stray Enter moves on from there rather
 // than saving.
-class RecordSwitchTest : public DbTest {
+class RecordSwitchTest : public RecordMenuTest {
 protected:
     void SetUp() override
     {
         DbTest::SetUp();
         addShopMasterData(db());
-        signInAsAdministrator(db());
-        settings::loadAppSettings(db());
-        m_menu = std::make_unique<MenuHost>(db(), [](ui::ScreenRegistry& registry) {
+        startMenu([](ui::ScreenRegistry& registry) {
             catalogue::registerCatalogueScreens(registry);
             parties::registerPartyScreens(registry);
             accounts::registerAccountsScreens(registry);
         });
     }
-    void TearDown() override
-    {
-        m_menu.reset();
-        settings::clearCurrentLogin();
-        DbTest::TearDown();
-    }
-
-    RecordEntryScreen* open(const char* menuKey)
-    {
-        auto* screen = qobject_cast<RecordEntryScreen*>(m_menu->open(QString::fromLatin1(menuKey)));
-        QTest::qWait(20);
-        return screen;
-    }
-    static void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-    {
-        keyToWindow(key, modifiers);
-        waitForButtonClick();
-    }
     qint64 count(const char* table)
     {
         return db().scalar(QStringLiteral("SELECT COUNT(*) FROM ") + QLatin1String(table)).toLongLong();
     }
-
-    std::unique_ptr<MenuHost> m_menu;
 };
 
 TEST_P(RecordSwitchTest, AStrayEnterAfterASwitchSavesNoHalfTypedRecord)
@@ -563,8 +542,9 @@ TEST_P(RecordSwitchTest, AStrayEnterAfterASwitchSavesNoHalfTypedRecord)
         ASSERT_EQ(ui::screenOf(area->activeSubWindow()), screen);
         EXPECT_EQ(focused(), QString::fromLatin1(c.typedBox)) << "the focus is where the clerk left it";
         EXPECT_EQ(ui::boxText(QApplication::focusWidget()), QStringLiteral("Half Typed"));
-        if (auto* line = qobject_cast<QLineEdit*>(QApplication::focusWidget()))
+        if (auto* line = qobject_cast<QLineEdit*>(QApplication::focusWidget())) {
             EXPECT_EQ(line->selectedText(), QStringLiteral("Half Typed")) << "the box selects its text on focus";
+        }
 
         keyToWindow(Qt::Key_Return);
         QCoreApplication::processEvents();

@@ -2,6 +2,7 @@
 #include "DbTest.h"
 #include "DrawnColours.h"
 #include "MenuHost.h"
+#include "RecordMenuTest.h"
 #include "ScriptedMessages.h"
 #include "SignedInLogin.h"
 #include "VisibleFocus.h"
@@ -22,33 +23,12 @@ namespace {
 using ui::RecordEntryScreen;
 
 // The party screens opened from the menu and worked by keys sent to the main window.
-class PartyScreenKeysTest : public DbTest {
+class PartyScreenKeysTest : public RecordMenuTest {
 protected:
     void SetUp() override
     {
         DbTest::SetUp();
-        signInAsAdministrator(db());
-        settings::loadAppSettings(db());
-        m_menu = std::make_unique<MenuHost>(db(), &parties::registerPartyScreens);
-    }
-    void TearDown() override
-    {
-        m_menu.reset();
-        settings::clearCurrentLogin();
-        DbTest::TearDown();
-    }
-
-    RecordEntryScreen* open(const char* menuKey)
-    {
-        auto* screen = qobject_cast<RecordEntryScreen*>(m_menu->open(QString::fromLatin1(menuKey)));
-        QTest::qWait(20);
-        EXPECT_NE(screen, nullptr) << menuKey;
-        return screen;
-    }
-    static void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-    {
-        keyToWindow(key, modifiers);
-        waitForButtonClick();
+        startMenu(&parties::registerPartyScreens);
     }
     void type(const QString& text) { typeOnWindow(m_menu->main().windowHandle(), text); }
 
@@ -68,7 +48,6 @@ protected:
     }
 
     int m_areaCode = 0;
-    std::unique_ptr<MenuHost> m_menu;
 };
 
 // Each party screen draws its boxes in its own colour: the customer's light
