@@ -5,6 +5,7 @@
 #include "platform/appshell/AppShell.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Migrations.h"
+#include "platform/ui/CaptionNames.h"
 #include "platform/ui/DesktopPictures.h"
 #include "platform/ui/FormHelpers.h"
 #include "platform/ui/Messages.h"
@@ -97,7 +98,7 @@ frm_RestoreDB::frm_RestoreDB(db::Connection& connection, QWidget* parent) : QWid
     // Each caption names its control, and its access key takes the focus there.
     const auto caption = [this](const QString& text, QWidget* control) {
         auto* label = new QLabel(text, this);
-        label->setBuddy(control);
+        ui::tieCaption(label, control);
         return label;
     };
     auto* grid = new QGridLayout;

@@ -496,6 +496,7 @@ protected:
     {
         DbTest::SetUp();
         addShopMasterData(db());
+        settings::loadAppSettings(db());
         startMenu([](ui::ScreenRegistry& registry) {
             catalogue::registerCatalogueScreens(registry);
             parties::registerPartyScreens(registry);

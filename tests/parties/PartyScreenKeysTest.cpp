@@ -28,6 +28,7 @@ protected:
     void SetUp() override
     {
         DbTest::SetUp();
+        settings::loadAppSettings(db());
         startMenu(&parties::registerPartyScreens);
     }
     void type(const QString& text) { typeOnWindow(m_menu->main().windowHandle(), text); }

@@ -1,7 +1,7 @@
 #pragma once
 
-// A signed-in administrator at the main window, with record screens opened
-// from its menu and worked by keys sent to the window.
+// A signed-in administrator at a main window of the screens a test registers,
+// the screens opened from its menu and worked by keys sent to the window.
 
 #include "ButtonClickWait.h"
 #include "DbTest.h"
@@ -10,7 +10,6 @@
 #include "VisibleFocus.h"
 
 #include "platform/ui/RecordEntryScreen.h"
-#include "settings/AppSettings.h"
 #include "settings/CurrentLogin.h"
 
 #include <QTest>
@@ -20,29 +19,23 @@
 
 namespace orvex::test {
 
-class RecordMenuTest : public DbTest {
+// Over any database fixture: SetUp fills the book, then calls startMenu.
+template <class Fixture>
+class MenuSessionTest : public Fixture {
 protected:
-    // Called from SetUp, after the fixture's own data.
     void startMenu(const std::function<void(ui::ScreenRegistry&)>& registerScreens)
     {
-        signInAsAdministrator(db());
-        settings::loadAppSettings(db());
-        m_menu = std::make_unique<MenuHost>(db(), registerScreens);
+        signInAsAdministrator(this->db());
+        m_menu = std::make_unique<MenuHost>(this->db(), registerScreens);
     }
     void TearDown() override
     {
         m_menu.reset();
         settings::clearCurrentLogin();
-        DbTest::TearDown();
+        Fixture::TearDown();
     }
 
-    ui::RecordEntryScreen* open(const char* menuKey)
-    {
-        auto* screen = qobject_cast<ui::RecordEntryScreen*>(m_menu->open(QString::fromLatin1(menuKey)));
-        QTest::qWait(20);
-        EXPECT_NE(screen, nullptr) << menuKey;
-        return screen;
-    }
+    // A key that presses a button (an access key, Esc) waits for the click.
     static void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
         keyToWindow(key, modifiers);
@@ -50,6 +43,17 @@ protected:
     }
 
     std::unique_ptr<MenuHost> m_menu;
+};
+
+class RecordMenuTest : public MenuSessionTest<DbTest> {
+protected:
+    ui::RecordEntryScreen* open(const char* menuKey)
+    {
+        auto* screen = qobject_cast<ui::RecordEntryScreen*>(m_menu->open(QString::fromLatin1(menuKey)));
+        QTest::qWait(20);
+        EXPECT_NE(screen, nullptr) << menuKey;
+        return screen;
+    }
 };
 
 } // namespace orvex::test

@@ -1,5 +1,7 @@
 #include "CaptionNames.h"
 
+#include "platform/ui/FormHelpers.h"
+
 #include <QAbstractSpinBox>
 #include <QBoxLayout>
 #include <QComboBox>
@@ -182,10 +184,7 @@ bool isInputBox(const QWidget* widget)
 {
     if (!widget)
         return false;
-    const bool box = qobject_cast<const QLineEdit*>(widget) || qobject_cast<const QComboBox*>(widget) ||
-                     qobject_cast<const QAbstractSpinBox*>(widget) || qobject_cast<const QTextEdit*>(widget) ||
-                     qobject_cast<const QPlainTextEdit*>(widget);
-    return box && !insideAnotherBox(widget);
+    return typesText(widget) && !insideAnotherBox(widget);
 }
 
 void nameBoxesByCaptions(QWidget* screen)

@@ -1,5 +1,7 @@
 #include "EscapeKey.h"
 
+#include "platform/ui/ApplicationFilter.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPointer>
@@ -63,11 +65,7 @@ private:
 
 void keepEscapeForOpenPopups()
 {
-    static QPointer<QObject> guard;
-    if (guard || !qApp)
-        return;
-    guard = new OpenPopupKeepsEscape(qApp);
-    qApp->installEventFilter(guard);
+    applicationFilter<OpenPopupKeepsEscape>();
 }
 
 QShortcut* onEscape(QWidget* screen, std::function<void()> action)

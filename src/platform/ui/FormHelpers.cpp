@@ -5,7 +5,9 @@
 
 #include "platform/db/DbError.h"
 
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QComboBox>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QGuiApplication>
@@ -134,6 +136,13 @@ void selectAllText(QWidget* widget)
         plain->selectAll();
     else if (auto* rich = qobject_cast<QTextEdit*>(widget))
         rich->selectAll();
+}
+
+bool typesText(const QObject* control)
+{
+    return qobject_cast<const QLineEdit*>(control) || qobject_cast<const QAbstractSpinBox*>(control)
+        || qobject_cast<const QComboBox*>(control) || qobject_cast<const QTextEdit*>(control)
+        || qobject_cast<const QPlainTextEdit*>(control);
 }
 
 int widthForPlaces(const QLineEdit* box, int places)

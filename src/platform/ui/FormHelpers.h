@@ -6,6 +6,7 @@
 #include <functional>
 
 class QLineEdit;
+class QObject;
 class QPlainTextEdit;
 class QWidget;
 
@@ -45,6 +46,11 @@ void closeScreen(QWidget* screen);
 // Selects the whole text when the widget is a text box; any other control is
 // left alone.
 void selectAllText(QWidget* widget);
+
+// Whether the object is a control a clerk types in: a line edit (a chooser's
+// and a spin box's own included), a chooser, a spin or date box, a text box
+// of several lines.
+bool typesText(const QObject* control);
 
 // The width a line edit needs to show `places` digits whole in its font:
 // the one rule of a box's width from the characters it takes.

@@ -1,5 +1,7 @@
 #include "KeyboardDelivery.h"
 
+#include "platform/ui/ApplicationFilter.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMenu>
@@ -33,12 +35,7 @@ constexpr std::size_t kPressesKept = 64;
 
 KeyboardDelivery* KeyboardDelivery::instance()
 {
-    static QPointer<KeyboardDelivery> watcher;
-    if (!watcher && qApp) {
-        watcher = new KeyboardDelivery(qApp);
-        qApp->installEventFilter(watcher);
-    }
-    return watcher;
+    return applicationFilter<KeyboardDelivery>();
 }
 
 // Qt marks a key spontaneous at the window and at the control it goes to

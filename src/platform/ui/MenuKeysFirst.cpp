@@ -1,5 +1,7 @@
 #include "MenuKeysFirst.h"
 
+#include "platform/ui/ApplicationFilter.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
@@ -60,11 +62,7 @@ protected:
 
 void giveMenuKeysFirst()
 {
-    static QPointer<MenuKeysFirst> filter;
-    if (filter || !qApp)
-        return;
-    filter = new MenuKeysFirst(qApp);
-    qApp->installEventFilter(filter);
+    applicationFilter<MenuKeysFirst>();
 }
 
 } // namespace orvex::ui

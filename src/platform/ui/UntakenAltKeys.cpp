@@ -1,14 +1,10 @@
 #include "UntakenAltKeys.h"
 
-#include <QAbstractSpinBox>
-#include <QApplication>
-#include <QComboBox>
+#include "platform/ui/ApplicationFilter.h"
+#include "platform/ui/FormHelpers.h"
+
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QPointer>
-#include <QTextEdit>
 
 namespace orvex::ui {
 
@@ -37,13 +33,6 @@ bool isLetterOrDigitKey(int key)
 }
 
 // The controls that type a key's text.
-bool typesText(const QObject* receiver)
-{
-    return qobject_cast<const QLineEdit*>(receiver) || qobject_cast<const QAbstractSpinBox*>(receiver)
-        || qobject_cast<const QComboBox*>(receiver) || qobject_cast<const QTextEdit*>(receiver)
-        || qobject_cast<const QPlainTextEdit*>(receiver);
-}
-
 class UntakenAltKeys final : public QObject {
 public:
     using QObject::QObject;
@@ -77,11 +66,7 @@ bool isUntakenAltKey(const QKeyEvent* key)
 
 void ignoreUntakenAltKeys()
 {
-    static QPointer<UntakenAltKeys> filter;
-    if (filter || !qApp)
-        return;
-    filter = new UntakenAltKeys(qApp);
-    qApp->installEventFilter(filter);
+    applicationFilter<UntakenAltKeys>();
 }
 
 } // namespace orvex::ui

@@ -60,8 +60,7 @@ struct TitleWindow {
 
 // A box that selects its text on focus does so whatever brought the focus,
 // at once: a key typed straight after replaces the text. The focus coming
-// back from a menu or a popup list leaves what was typed as it was. A click
-// selects the text too, once the press is done.
+// back from a menu or a popup list leaves what was typed as it was.
 TEST(SelectAllOnFocus, TypingReplacesTheTextWhateverBroughtTheFocus)
 {
     const struct {
@@ -80,7 +79,12 @@ TEST(SelectAllOnFocus, TypingReplacesTheTextWhateverBroughtTheFocus)
         QApplication::processEvents();
         EXPECT_EQ(w.title->text(), QString::fromLatin1(c.typed));
     }
+}
 
+// The mouse's own way in: the click's press would drop a selection made as
+// the focus came, so the text is selected again once the press is done.
+TEST(SelectAllOnFocus, AClickSelectsTheTextOnceThePressIsDone)
+{
     TitleWindow w;
     QTest::mouseClick(w.title, Qt::LeftButton, {}, w.title->rect().center());
     QTest::qWait(10);
