@@ -35,8 +35,18 @@ constexpr std::size_t kPressesKept = 64;
 
 KeyboardDelivery* KeyboardDelivery::instance()
 {
-    return applicationFilter<KeyboardDelivery>();
+    static QPointer<KeyboardDelivery> delivery;
+    if (!delivery) {
+        installKeyFilters();
+        for (QObject* filter : keyFilters()) {
+            if (auto* d = dynamic_cast<KeyboardDelivery*>(filter))
+                delivery = d;
+        }
+    }
+    return delivery;
 }
+
+KeyboardDelivery* KeyboardDelivery::make(QObject* owner) { return new KeyboardDelivery(owner); }
 
 // Qt marks a key spontaneous at the window and at the control it goes to
 // first, no longer on its way up to the main window, so the event is known

@@ -24,8 +24,11 @@ namespace orvex::ui {
 // the menu's, also when the menu opened only as that key's copy arrived.
 class KeyboardDelivery final : public QObject {
 public:
-    // The watcher, made and installed on first use.
+    // The watcher installed with the other key filters (installKeyFilters(),
+    // which this makes sure of).
     static KeyboardDelivery* instance();
+    // A watcher not yet installed; installKeyFilters() makes the one.
+    static KeyboardDelivery* make(QObject* owner);
 
     // Whether the key event on its way to `watched` is one the window
     // system delivered (not a copy posted later).
