@@ -43,12 +43,14 @@ Q_GUI_EXPORT void qt_handleKeyEvent(QWindow* w, QEvent::Type t, int k, Qt::Keybo
 
 namespace {
 
-// Screens that open on a new book without a word.
+// Screens that open on a new book without a word; the 1st, 8th and 16th
+// have a box to type in while browsing (a voucher's number, a ledger's
+// account).
 const char* const kScreens[] = {
-    "mnuGeneralCOA",     "mnuRegionInfo",       "mnuSupplierInfo", "mnuSalesmanInfo",
-    "mnuCustomerInfo",   "mnuTransInfo",        "mnuCompaniesInfo", "mnuRacksInfo",
-    "mnuCategoryInfo",   "mnuGroupInfo1",       "mnuAccCPV",       "mnuAccCRV",
-    "mnuAccJV",          "mnuRptAcc_TrialBalance", "mnuRptAcc_AccLedgerPartyWise", "mnuRptSupplierlist",
+    "mnuAccCPV",        "mnuGeneralCOA",   "mnuRegionInfo",          "mnuSupplierInfo",
+    "mnuSalesmanInfo",  "mnuCustomerInfo", "mnuTransInfo",           "mnuAccCRV",
+    "mnuCompaniesInfo", "mnuRacksInfo",    "mnuCategoryInfo",        "mnuGroupInfo1",
+    "mnuAccJV",         "mnuRptAcc_TrialBalance", "mnuRptSupplierlist", "mnuRptAcc_AccLedgerPartyWise",
 };
 constexpr int kMostScreens = int(std::size(kScreens));
 
@@ -90,6 +92,21 @@ bool haveOpen(benchmark::State& state, int count)
     return true;
 }
 
+// The first box of the active screen that takes the focus, focused.
+QLineEdit* firstBox()
+{
+    QMdiSubWindow* sub = mainWindow->mdiArea()->activeSubWindow();
+    if (!sub)
+        return nullptr;
+    for (QLineEdit* box : sub->findChildren<QLineEdit*>()) {
+        if (box->isVisible() && box->isEnabled() && box->focusPolicy() != Qt::NoFocus) {
+            box->setFocus(Qt::TabFocusReason);
+            return QApplication::focusWidget() == box ? box : nullptr;
+        }
+    }
+    return nullptr;
+}
+
 // The key filters put on again in their order, this one left out or not.
 void useFilters(bool withMenuKeys)
 {
@@ -106,9 +123,9 @@ void untakenAltKey(benchmark::State& state, int screens, bool withMenuKeys)
 {
     if (!haveOpen(state, screens))
         return;
-    auto* box = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    QLineEdit* box = firstBox();
     if (!box) {
-        state.SkipWithError("the last screen's focus is in no box");
+        state.SkipWithError("the last screen has no box to type in");
         return;
     }
     const QString before = box->text();
@@ -221,9 +238,9 @@ int main(int argc, char** argv)
         const auto without = pair.find(false);
         if (with == pair.end() || without == pair.end())
             continue;
-        std::printf("untaken Alt+Q, %2d screens open: %7.1f us with the four key filters, %7.1f us with no menu-key"
+        std::printf("untaken Alt+Q, %2d screen%s open: %7.1f us with the four key filters, %7.1f us with no menu-key"
                     " filter (the menu-key filter %+.1f us)\n",
-                    screens, with->second, without->second, with->second - without->second);
+                    screens, screens == 1 ? " " : "s", with->second, without->second, with->second - without->second);
     }
     mainWindow.reset();
     db::setProcessConnection(nullptr);

@@ -170,10 +170,7 @@ frm_Main::frm_Main(QWidget* parent)
     // maximise, close) by keys, as multi-window programs open it.
     auto* windowMenu = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Minus), this);
     windowMenu->setObjectName(QStringLiteral("ActiveScreenWindowMenu"));
-    connect(windowMenu, &QShortcut::activated, this, [this] {
-        if (QMdiSubWindow* sub = m_mdi->activeSubWindow())
-            sub->showSystemMenu();
-    });
+    connect(windowMenu, &QShortcut::activated, this, [this] { ui::showWindowMenu(m_mdi->activeSubWindow()); });
 
     m_toolbar->setObjectName(QStringLiteral("Toolbar1"));
     m_toolbar->setMovable(false);
