@@ -306,7 +306,7 @@ TEST_P(ListenedAccessKeysTest, KeysTypedFastAfterAnAccessKeyWalkTheMenusItOpens)
                 << "the active screen is " << active->widget()->objectName().toStdString();
             EXPECT_TRUE(boxes.boxes().isEmpty()) << boxes.lastText().toStdString();
 
-            // Nor does it give the main window back its activation.
+            // Nor does it give the main window its activation back.
             QApplication::setActiveWindow(&m_host->main());
             QTest::keyClick(w, Qt::Key_Escape);
             answer();
