@@ -135,6 +135,9 @@ frm_Main::frm_Main(QWidget* parent)
     m_endRun = [] { QCoreApplication::exit(0); };
 
     m_mdi->setObjectName(QStringLiteral("MDIArea"));
+    // Whatever closes gives the keyboard back to the screen that was active
+    // before it, never to the next one in the order the screens opened.
+    m_mdi->setActivationOrder(QMdiArea::ActivationHistoryOrder);
     ui::setChildWindowArea(m_mdi);
     ui::setMainStatusWriter([this](const QString& text) {
         if (QLabel* panel = statusPanel(2))

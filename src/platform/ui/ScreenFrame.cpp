@@ -22,6 +22,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <utility>
 
 namespace orvex::ui {
 
@@ -250,6 +251,33 @@ private:
     bool m_pending = false;
 };
 
+// A screen's sub-window. The work area shows a maximised sub-window at its
+// normal size again whenever another one is activated, and hides it for a
+// moment to do so; Qt would then move the focus out of the hidden window's box
+// as Tab does, running that box's leave step and the next box's arrival, so
+// that the screen came back one box further on. While its state changes the
+// focus stays where the clerk left it.
+class ScreenWindow final : public QMdiSubWindow {
+protected:
+    void changeEvent(QEvent* event) override
+    {
+        const bool stateChange = event->type() == QEvent::WindowStateChange;
+        const bool before = std::exchange(m_changingState, m_changingState || stateChange);
+        QMdiSubWindow::changeEvent(event);
+        m_changingState = before;
+    }
+
+    bool focusNextPrevChild(bool next) override
+    {
+        if (m_changingState)
+            return true;
+        return QMdiSubWindow::focusNextPrevChild(next);
+    }
+
+private:
+    bool m_changingState = false;
+};
+
 bool isControl(const QWidget* w)
 {
     return w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy();
@@ -291,7 +319,7 @@ QWidget* screenOf(const QMdiSubWindow* sub)
 QMdiSubWindow* addScreenWindow(QMdiArea* area, QWidget* screen)
 {
     const QSize room = area->maximumViewportSize();
-    auto* sub = new QMdiSubWindow;
+    auto* sub = new ScreenWindow;
     sub->setAttribute(Qt::WA_DeleteOnClose);
     sub->setObjectName(QStringLiteral("sub_") + screen->objectName());
 
