@@ -11,6 +11,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QScrollArea>
 #include <QTimer>
@@ -299,16 +300,20 @@ TEST_P(KeyboardReturnTest, AReturnKeepsTheTextAndTheCaretAsTheyWere)
 }
 
 // Window > Tile Horizontal by keys while a tall screen has "Half" typed in its
-// title: the screen moves into a scroll area, and the title keeps the focus,
-// its text and its caret; Tab goes on from the title.
+// title, among two other tall screens: each moves into a scroll area, and the
+// title keeps the focus, its text and its caret; Tab goes on from the title.
 TEST_P(KeyboardReturnTest, ATiledScreenBeingTypedKeepsItsFocusTextAndCaret)
 {
     ScriptedMessages boxes;
-    ASSERT_NE(open("mnuAccCPV"), nullptr);
+    ASSERT_NE(open("mnuSupplierInfo"), nullptr);
     QWidget* customer = open("mnuCustomerInfo");
     ASSERT_NE(customer, nullptr);
     typeNew("txt_AccountTitle", QStringLiteral("Half"));
-    auto* title = customer->findChild<QLineEdit*>(QStringLiteral("txt_AccountTitle"));
+    ASSERT_NE(open("mnuGeneralCOA"), nullptr);
+    ASSERT_EQ(open("mnuCustomerInfo"), customer);
+    ASSERT_EQ(focused(), QStringLiteral("txt_AccountTitle"));
+    auto* title = customer->findChild<QPlainTextEdit*>(QStringLiteral("txt_AccountTitle"));
+    ASSERT_NE(title, nullptr);
     QWidget* after = title->nextInFocusChain();
     while (after && !ui::canTakeFocus(after))
         after = after->nextInFocusChain();
@@ -329,9 +334,9 @@ TEST_P(KeyboardReturnTest, ATiledScreenBeingTypedKeepsItsFocusTextAndCaret)
         << "the squeezed screen scrolls in its window";
     EXPECT_EQ(activeScreen(), customer);
     EXPECT_EQ(QApplication::focusWidget(), title) << controlName(QApplication::focusWidget()).toStdString();
-    EXPECT_EQ(title->cursorPosition(), 4);
+    EXPECT_EQ(title->textCursor().position(), 4);
     typeKeys(QStringLiteral("ed"));
-    EXPECT_EQ(title->text(), QStringLiteral("Halfed"));
+    EXPECT_EQ(title->toPlainText(), QStringLiteral("Halfed"));
     keyToWindow(Qt::Key_Tab);
     EXPECT_EQ(ui::controlOf(QApplication::focusWidget()), ui::controlOf(after))
         << controlName(QApplication::focusWidget()).toStdString();

@@ -236,13 +236,31 @@ private:
         const QSize least = leastSize(m_screen);
         if (m_screen->width() >= least.width() && m_screen->height() >= least.height())
             return;
-        QPointer<QWidget> focus = QApplication::focusWidget();
-        if (focus && !m_screen->isAncestorOf(focus))
-            focus = nullptr;
+        // Moving the screen shows it again: a screen that takes the focus
+        // whenever it shows must not take the keyboard from the screen being
+        // worked, and the box being typed keeps the focus as a return, its
+        // text and caret as they were.
+        QMdiArea* area = m_sub->mdiArea();
+        const QPointer<QMdiSubWindow> current = area ? area->currentSubWindow() : nullptr;
+        const QPointer<QWidget> focus = QApplication::focusWidget();
         m_screen->removeEventFilter(this);
-        m_sub->setWidget(new ScreenScroller(m_screen));
-        if (focus && focus->isVisible())
-            focus->setFocus(Qt::OtherFocusReason);
+        // Shown before it becomes the sub-window's widget: a sub-window whose
+        // widget shows activates itself.
+        auto* scroller = new ScreenScroller(m_screen);
+        scroller->setParent(m_sub);
+        scroller->show();
+        m_sub->setWidget(scroller);
+        if (area && current && area->currentSubWindow() != current)
+            area->setActiveSubWindow(current);
+        if (focus) {
+            const auto giveBack = [focus] {
+                if (focus && focus->isVisible() && focus->isEnabled() && !focus->hasFocus())
+                    focus->setFocus(Qt::ActiveWindowFocusReason);
+            };
+            giveBack();
+            if (!focus->hasFocus())
+                QTimer::singleShot(0, focus, giveBack);
+        }
         deleteLater();
     }
 
