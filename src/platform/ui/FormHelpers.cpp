@@ -93,7 +93,7 @@ protected:
             // The focus leaves the box for another screen, window, menu or
             // list, or only for another control of the same screen.
             const QWidget* now = QApplication::focusWidget();
-            m_away = !now || now == box || screenHolding(now) != screenHolding(box);
+            m_away = !now || screenHolding(now) != screenHolding(box);
             if (auto* line = qobject_cast<QLineEdit*>(box))
                 m_place = LineEditPlace::of(line);
         } else if (event->type() == QEvent::FocusIn) {
