@@ -1,5 +1,6 @@
 #include "frm_SMSComposer.h"
 
+#include "LogMarkers.h"
 #include "OutboxSender.h"
 #include "QueueRun.h"
 #include "SmsGateway.h"
@@ -30,6 +31,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -37,6 +40,8 @@
 #include <QScrollBar>
 #include <QSettings>
 #include <QStatusBar>
+#include <QStyle>
+#include <QToolTip>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -68,6 +73,18 @@ QString leadingNumberText(const QString& text)
 }
 
 constexpr int kMessageLines = 7;
+
+constexpr int kStampColumn = 2;
+constexpr int kTextColumn = 3;
+const QString kStampFormat = QStringLiteral("dd-MMM-yyyy hh:mm:ss AP");
+
+// A message's text as a tip shows it: its line breaks as lines.
+QString tipText(QString text)
+{
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text;
+}
 constexpr int kLogLines = 4;
 
 int folderLimit(Folder folder)
@@ -96,6 +113,9 @@ frm_SMSComposer::frm_SMSComposer(db::Connection& connection, QWidget* parent)
     connect(m_gateway.get(), &SmsGateway::outboxProgress, this, [this](const QString& text) { setPanel(1, text); });
     connect(m_gateway.get(), &SmsGateway::linkLost, this, &frm_SMSComposer::linkLost);
     connect(m_gateway.get(), &SmsGateway::failure, this, &frm_SMSComposer::showError);
+    connect(m_gateway.get(), &SmsGateway::modemAnsweringChanged, this, [this](bool answering) {
+        m_modemState->setText(answering ? QString() : modemNotAnsweringStatus());
+    });
 }
 
 frm_SMSComposer::~frm_SMSComposer() { m_gateway->stop(); }
@@ -172,9 +192,20 @@ void frm_SMSComposer::build()
     m_grid = pane.grid;
     m_gridFrame = pane.frame;
     m_grid->setWordWrap(true);
+    // The text gives up width so that the number and the whole date and
+    // time show; the whole text shows when its cell is chosen.
+    m_grid->setGivingColumn(kTextColumn);
+    connect(m_grid, &QTableWidget::currentCellChanged, this,
+            [this](int row, int col) { showWholeText(row, col); });
+    connect(m_grid, &QTableWidget::cellClicked, this, [this](int row, int col) { showWholeText(row, col); });
     pane.frame->hide();
 
     QStatusBar* status = messagePanels(this, m_panels);
+    // Says so as long as the modem does not answer; the pane's marker goes
+    // with the next clearing of the pane.
+    m_modemState = new QLabel(status);
+    m_modemState->setObjectName(QStringLiteral("stb_Message_Modem"));
+    status->addPermanentWidget(m_modemState);
 
     auto* fields = new QGridLayout;
     int row = 0;
@@ -198,11 +229,19 @@ void frm_SMSComposer::build()
     fields->addWidget(toAll, row, 0, 1, 2);
     fields->addWidget(resend, row, 2);
     fields->addWidget(deleteAll, row++, 3);
-    fields->addWidget(m_displayGrid, row, 0, 1, 2);
-    fields->addWidget(close, row++, 3);
 
+    // The tree needs fewer lines than the composer beside it: the folder
+    // list's switch and Close sit under it, so that the folder list below
+    // finds room in a window that is not maximised.
+    auto* treeColumn = new QVBoxLayout;
+    treeColumn->addWidget(m_tree, 1);
+    auto* treeButtons = new QHBoxLayout;
+    treeButtons->addWidget(m_displayGrid);
+    treeButtons->addStretch(1);
+    treeButtons->addWidget(close);
+    treeColumn->addLayout(treeButtons);
     auto* top = new QHBoxLayout;
-    top->addWidget(m_tree, 1);
+    top->addLayout(treeColumn, 1);
     top->addLayout(fields, 2);
     auto* layout = new QVBoxLayout(this);
     layout->setMenuBar(menus);
@@ -212,6 +251,8 @@ void frm_SMSComposer::build()
 }
 
 QString frm_SMSComposer::panelText(int panel) const { return m_panels.value(panel - 1) ? m_panels.at(panel - 1)->text() : QString(); }
+
+QString frm_SMSComposer::modemStateText() const { return m_modemState->text(); }
 
 void frm_SMSComposer::setPanel(int panel, const QString& text)
 {
@@ -544,6 +585,54 @@ void frm_SMSComposer::showFolder()
     listFolder();
 }
 
+void frm_SMSComposer::makeRoomForFolderList()
+{
+    // The window opened at the composer's size grows, as far as the work
+    // area lets it, to hold the list as well. Where the area is too small
+    // the screen scrolls, as any screen larger than the area does.
+    QMdiSubWindow* sub = ui::subWindowOf(this);
+    if (!sub || sub->isMaximized() || sub->isMinimized() || sub->widget() != this || !sub->mdiArea())
+        return;
+    if (QLayout* own = layout())
+        own->activate();
+    const QSize needed = minimumSizeHint().expandedTo(minimumSize());
+    const QSize grow = needed - size();
+    if (grow.width() <= 0 && grow.height() <= 0)
+        return;
+    const QSize room = sub->mdiArea()->viewport()->size();
+    const QSize wanted = (sub->size() + grow.expandedTo(QSize(0, 0))).boundedTo(room);
+    QRect placed(sub->pos(), wanted);
+    placed.moveLeft(std::max(0, std::min(placed.left(), room.width() - wanted.width())));
+    placed.moveTop(std::max(0, std::min(placed.top(), room.height() - wanted.height())));
+    sub->setGeometry(placed);
+}
+
+void frm_SMSComposer::widenToStamps()
+{
+    // The date and time show whole, seconds and AM/PM included, as the cell
+    // draws its text: within the style's margins on both sides.
+    const int margins = 2 * (m_grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_grid) + 1) + 2;
+    int widest = 0;
+    for (int r = 1; r < m_grid->rows(); ++r)
+        widest = std::max(widest, m_grid->fontMetrics().horizontalAdvance(m_grid->textMatrix(r, kStampColumn)));
+    if (widest + margins > m_grid->columnWidth(kStampColumn))
+        m_grid->setColWidth(kStampColumn, ui::pixelsToTwips(widest + margins));
+}
+
+void frm_SMSComposer::showWholeText(int row, int col)
+{
+    // As a click on the text shows it, so does choosing the cell by keys.
+    if (col != kTextColumn || row < 0)
+        return;
+    QTableWidgetItem* item = m_grid->item(row, col);
+    if (!item)
+        return;
+    const QString text = tipText(item->text());
+    m_grid->setToolTip(text);
+    const QRect cell = m_grid->visualItemRect(item);
+    QToolTip::showText(m_grid->viewport()->mapToGlobal(cell.bottomLeft()), text, m_grid->viewport(), cell);
+}
+
 void frm_SMSComposer::listFolder()
 {
     const std::optional<Folder> folder = folderOfCode(m_folderCode);
@@ -558,12 +647,12 @@ void frm_SMSComposer::listFolder()
             const QList<FolderLine> lines = folderLines(m_connection, *folder, m_folderSim, today, folderLimit(*folder));
             int n = 0;
             for (const FolderLine& line : lines) {
-                m_grid->addRow({QString::number(++n), line.number,
-                                line.shown.toString(QStringLiteral("dd-MMM-yyyy hh:mm:ss AP")), line.body});
-                if (QTableWidgetItem* text = m_grid->item(n - 1, 3))
-                    text->setToolTip(line.body);
+                m_grid->addRow({QString::number(++n), line.number, line.shown.toString(kStampFormat), line.body});
+                if (QTableWidgetItem* text = m_grid->item(n - 1, kTextColumn))
+                    text->setToolTip(tipText(line.body));
             }
             count = lines.size();
+            widenToStamps();
         } else {
             count = folderCount(m_connection, *folder, m_folderSim, today);
         }
@@ -571,6 +660,7 @@ void frm_SMSComposer::listFolder()
         showError(e.message());
         return;
     }
+    makeRoomForFolderList();
     const QString name = folderName(*folder);
     m_folderNode->setText(0, count > 0 ? QStringLiteral("%1 (%2)").arg(name).arg(count) : name);
     setPanel(1, QString());

@@ -51,6 +51,8 @@ public:
 
     SmsGateway& gateway() { return *m_gateway; }
     QString panelText(int panel) const;
+    // The status bar's word on the modem: empty while it answers.
+    QString modemStateText() const;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -72,6 +74,10 @@ private:
     void nodeChosen(QTreeWidgetItem* node);
     void showFolder();
     void listFolder();
+    void makeRoomForFolderList();
+    void widenToStamps();
+    // The whole text of the message on the row, when its text cell is chosen.
+    void showWholeText(int row, int col);
     void appendLog(const QString& text);
     void setPanel(int panel, const QString& text);
     void setPortNodeOn(bool on);
@@ -98,6 +104,7 @@ private:
     ui::FlexGrid* m_grid = nullptr;
     QWidget* m_gridFrame = nullptr;
     QList<QLabel*> m_panels;
+    QLabel* m_modemState = nullptr;
 
     QString m_comNo;   // the first port's text
     QString m_folderCode;
