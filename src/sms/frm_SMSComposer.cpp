@@ -138,6 +138,15 @@ void frm_SMSComposer::build()
     m_log->setObjectName(QStringLiteral("txt_Buffer_1st"));
     m_log->setAccessibleName(QStringLiteral("Modem Log"));
     m_log->setReadOnly(true);
+    // The pane keeps its end in view when it grows or shrinks (a folder's
+    // list shown below it), unless it was scrolled back.
+    QScrollBar* logScroll = m_log->verticalScrollBar();
+    connect(logScroll, &QScrollBar::valueChanged, this,
+            [this, logScroll](int value) { m_logFollowsEnd = value == logScroll->maximum(); });
+    connect(logScroll, &QScrollBar::rangeChanged, this, [this, logScroll](int, int maximum) {
+        if (m_logFollowsEnd)
+            logScroll->setValue(maximum);
+    });
 
     const auto chooser = [this](const char* name) {
         auto* box = new QComboBox(this);
@@ -205,6 +214,8 @@ void frm_SMSComposer::build()
     // with the next clearing of the pane.
     m_modemState = new QLabel(status);
     m_modemState->setObjectName(QStringLiteral("stb_Message_Modem"));
+    // It gives up room before the screen would grow for it.
+    m_modemState->setMinimumWidth(1);
     status->addPermanentWidget(m_modemState);
 
     auto* fields = new QGridLayout;
@@ -243,6 +254,11 @@ void frm_SMSComposer::build()
     auto* top = new QHBoxLayout;
     top->addLayout(treeColumn, 1);
     top->addLayout(fields, 2);
+    // Tab goes along the buttons' row, then to the switch and Close under
+    // the tree, then to the folder list.
+    const QList<QWidget*> order{toAll, resend, deleteAll, m_displayGrid, close, m_grid};
+    for (qsizetype i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order.at(i - 1), order.at(i));
     auto* layout = new QVBoxLayout(this);
     layout->setMenuBar(menus);
     layout->addLayout(top, 2);
@@ -390,6 +406,7 @@ void frm_SMSComposer::appendLog(const QString& text)
         m_log->setPlainText(all.mid(kLogCut));
         m_log->moveCursor(QTextCursor::End);
     }
+    m_logFollowsEnd = true;
     m_log->verticalScrollBar()->setValue(m_log->verticalScrollBar()->maximum());
 }
 

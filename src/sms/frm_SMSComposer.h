@@ -105,6 +105,7 @@ private:
     QWidget* m_gridFrame = nullptr;
     QList<QLabel*> m_panels;
     QLabel* m_modemState = nullptr;
+    bool m_logFollowsEnd = true;
 
     QString m_comNo;   // the first port's text
     QString m_folderCode;

@@ -31,6 +31,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTreeWidget>
@@ -514,7 +515,10 @@ TEST_P(SmsGatewayScreenTest, TheStatusBarSaysTheModemDoesNotAnswerUntilItDoes)
     const QString marker = QStringLiteral(">>>MODEM NOT ANSWERING<<<");
     const QString notAnswering = QStringLiteral(" modem not answering...........");
     ScriptedMessages boxes;
-    ASSERT_TRUE(open());
+    MenuHost host(db(), &sms::registerSmsScreens);
+    QWidget* screen = host.open(QStringLiteral("mnuSmsSender"));
+    ASSERT_NE(screen, nullptr) << boxes.lastText().toStdString();
+    m_ui.setScreen(screen);
     ASSERT_TRUE(connected());
     auto* log = m_ui.child<QPlainTextEdit>("txt_Buffer_1st");
     auto* modemState = m_ui.child<QLabel>("stb_Message_Modem");
@@ -533,6 +537,20 @@ TEST_P(SmsGatewayScreenTest, TheStatusBarSaysTheModemDoesNotAnswerUntilItDoes)
     ASSERT_TRUE(waitUntil([&] { return log->toPlainText().contains(marker); }, 5000));
     EXPECT_TRUE(paneLines().contains(marker)) << log->toPlainText().toStdString();
     EXPECT_TRUE(paneLines().contains(QStringLiteral("+CMGL: 3,\"REC UNREAD\",\"0300")));
+    // The pane shows its end, the marker, also once the folder's list below
+    // it has taken its room.
+    QApplication::processEvents();
+    EXPECT_EQ(log->verticalScrollBar()->value(), log->verticalScrollBar()->maximum());
+
+    // What the status bar says takes no room the screen would grow for:
+    // typing goes on in the message box of a screen that stays whole.
+    auto* body = m_ui.child<QPlainTextEdit>("txt_Body");
+    body->setFocus();
+    typeOnWindow(body->window()->windowHandle(), QStringLiteral("Your parcel is ready"));
+    QApplication::processEvents();
+    EXPECT_EQ(body->toPlainText(), QStringLiteral("Your parcel is ready"));
+    EXPECT_EQ(notShownWhole(host.main().mdiArea(), screen), QStringList());
+    body->clear();
     EXPECT_EQ(modemState->text(), notAnswering);
 
     // Three sends the modem gives no prompt to; each next one empties the pane.

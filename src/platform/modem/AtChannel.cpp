@@ -49,10 +49,12 @@ bool AtJob::lineUnderWay() const { return !m_channel->m_reader.partial().isEmpty
 namespace {
 
 // Turns the echo on and waits for an answer or its wait, whatever the answer
-// is: from then on each command's answer follows its echo.
+// is. From then on each command's answer follows its echo; a modem that
+// did not take it (one that was dead, or refuses it) answers without echo,
+// which a wait that runs out finds out again.
 class ResyncJob final : public AtJob {
 public:
-    explicit ResyncJob(std::function<void(bool answered)> done) : m_done(std::move(done)) {}
+    explicit ResyncJob(std::function<void()> done) : m_done(std::move(done)) {}
 
 protected:
     void start() override
@@ -62,18 +64,15 @@ protected:
     }
     void line(const AtLine& line) override
     {
-        if (line.isFinal()) {
-            m_answered = true;
+        if (line.isFinal())
             finish();
-        }
     }
     void timeout() override { finish(); }
     void lost() override { finish(); }
-    void report() override { m_done(m_answered); }
+    void report() override { m_done(); }
 
 private:
-    std::function<void(bool)> m_done;
-    bool m_answered = false;
+    std::function<void()> m_done;
 };
 
 } // namespace
@@ -160,10 +159,7 @@ void AtChannel::startNext()
     while (!m_active && !m_queue.empty()) {
         if (m_resync && m_link.isOpen()) {
             m_resync = false;
-            m_active = std::make_unique<ResyncJob>([this](bool answered) {
-                if (answered)
-                    m_echo = Echo::On;
-            });
+            m_active = std::make_unique<ResyncJob>([this] { m_echo = Echo::On; });
             m_active->m_channel = this;
         } else {
             m_active = std::move(m_queue.front());

@@ -484,6 +484,22 @@ TEST_F(PtyLinkTest, ALateAnswerIsNoLaterCommandsAnswer)
     }
 }
 
+// A modem that answers nothing at all, and has no echo to show it heard:
+// the link asks for the echo once, not before every command, and each
+// command ends by its wait.
+TEST_F(PtyLinkTest, ASilentModemIsAskedForItsEchoOnce)
+{
+    sim().setEcho(false);
+    sim().failNext(Stage::Command, Fault::silent(), 10);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(command(QStringLiteral("AT")).outcome, modem::CommandResult::Timeout);
+    EXPECT_EQ(commandsLike(QStringLiteral("ATE1")), 1);
+    EXPECT_FALSE(m_channel->isAnswering());
+    sim().clearFaults();
+    EXPECT_EQ(command(QStringLiteral("AT")).outcome, modem::CommandResult::Ok);
+    EXPECT_TRUE(m_channel->isAnswering());
+}
+
 // One exchange at a time: a command submitted during a send waits for it.
 TEST_F(PtyLinkTest, ExchangesNeverInterleave)
 {
