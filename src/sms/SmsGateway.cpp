@@ -68,8 +68,6 @@ void SmsGateway::clearLog()
     emit logCleared();
 }
 
-bool SmsGateway::isModemAnswering() const { return m_channel->isAnswering(); }
-
 void SmsGateway::setFromNumber(const QString& fromNo) { m_outbox->setFromNumber(fromNo); }
 
 void SmsGateway::setSimNumber(const QString& simNo) { m_inbox->setSimNumber(simNo); }

@@ -66,9 +66,6 @@ public:
     // Stops the timers and the queue and closes the port.
     void stop();
 
-    // False from a wait for the modem that ran out until it answers again.
-    bool isModemAnswering() const;
-
     OutboxSender& outbox() { return *m_outbox; }
     modem::AtChannel& channel() { return *m_channel; }
 

@@ -1,6 +1,8 @@
 #include "frm_SMSComposer.h"
 
+#include "FolderGrid.h"
 #include "LogMarkers.h"
+#include "ModemPane.h"
 #include "OutboxSender.h"
 #include "QueueRun.h"
 #include "SmsGateway.h"
@@ -31,17 +33,12 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QSettings>
 #include <QStatusBar>
-#include <QStyle>
-#include <QToolTip>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -55,8 +52,6 @@ std::optional<modem::ModemTimings>& timingsOverride()
     return timings;
 }
 
-constexpr int kLogLimit = 300;
-constexpr int kLogCut = 75;
 constexpr int kDefaultFolderLimit = 5000;
 
 const QString kSettingsGroup = QStringLiteral("SC/");
@@ -73,19 +68,6 @@ QString leadingNumberText(const QString& text)
 }
 
 constexpr int kMessageLines = 7;
-
-constexpr int kStampColumn = 2;
-constexpr int kTextColumn = 3;
-const QString kStampFormat = QStringLiteral("dd-MMM-yyyy hh:mm:ss AP");
-
-// A message's text as a tip shows it: its line breaks as lines.
-QString tipText(QString text)
-{
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return text;
-}
-constexpr int kLogLines = 4;
 
 int folderLimit(Folder folder)
 {
@@ -134,19 +116,7 @@ void frm_SMSComposer::build()
     m_connect = ui::namedButton(this, QStringLiteral("Cmd_Connect"), QStringLiteral("Connect"));
     connect(m_connect, &QPushButton::clicked, this, &frm_SMSComposer::connectPort);
 
-    m_log = new QPlainTextEdit(this);
-    m_log->setObjectName(QStringLiteral("txt_Buffer_1st"));
-    m_log->setAccessibleName(QStringLiteral("Modem Log"));
-    m_log->setReadOnly(true);
-    // The pane keeps its end in view when it grows or shrinks (a folder's
-    // list shown below it), unless it was scrolled back.
-    QScrollBar* logScroll = m_log->verticalScrollBar();
-    connect(logScroll, &QScrollBar::valueChanged, this,
-            [this, logScroll](int value) { m_logFollowsEnd = value == logScroll->maximum(); });
-    connect(logScroll, &QScrollBar::rangeChanged, this, [this, logScroll](int, int maximum) {
-        if (m_logFollowsEnd)
-            logScroll->setValue(maximum);
-    });
+    m_log = new ModemPane(this);
 
     const auto chooser = [this](const char* name) {
         auto* box = new QComboBox(this);
@@ -163,7 +133,6 @@ void frm_SMSComposer::build()
     m_body = messageBox(this);
     // The composer keeps its lines when a folder's list opens below it.
     m_body->setVisibleLines(kMessageLines);
-    m_log->setMinimumHeight(ui::heightForLines(m_log, kLogLines));
     connect(m_body, &QPlainTextEdit::textChanged, this, [this] { showCounter(m_panels, m_body->toPlainText()); });
 
     m_send = ui::namedButton(this, QStringLiteral("cmd_Send"), QStringLiteral("&Send SMS"));
@@ -201,12 +170,7 @@ void frm_SMSComposer::build()
     m_grid = pane.grid;
     m_gridFrame = pane.frame;
     m_grid->setWordWrap(true);
-    // The text gives up width so that the number and the whole date and
-    // time show; the whole text shows when its cell is chosen.
-    m_grid->setGivingColumn(kTextColumn);
-    connect(m_grid, &QTableWidget::currentCellChanged, this,
-            [this](int row, int col) { showWholeText(row, col); });
-    connect(m_grid, &QTableWidget::cellClicked, this, [this](int row, int col) { showWholeText(row, col); });
+    setUpFolderGrid(*m_grid);
     pane.frame->hide();
 
     QStatusBar* status = messagePanels(this, m_panels);
@@ -267,8 +231,6 @@ void frm_SMSComposer::build()
 }
 
 QString frm_SMSComposer::panelText(int panel) const { return m_panels.value(panel - 1) ? m_panels.at(panel - 1)->text() : QString(); }
-
-QString frm_SMSComposer::modemStateText() const { return m_modemState->text(); }
 
 void frm_SMSComposer::setPanel(int panel, const QString& text)
 {
@@ -397,18 +359,7 @@ void frm_SMSComposer::linkLost()
 
 void frm_SMSComposer::showError(const QString& text) { ui::messages().critical(text, QStringLiteral("Error occured")); }
 
-void frm_SMSComposer::appendLog(const QString& text)
-{
-    m_log->moveCursor(QTextCursor::End);
-    m_log->insertPlainText(text);
-    QString all = m_log->toPlainText();
-    if (all.size() > kLogLimit) {
-        m_log->setPlainText(all.mid(kLogCut));
-        m_log->moveCursor(QTextCursor::End);
-    }
-    m_logFollowsEnd = true;
-    m_log->verticalScrollBar()->setValue(m_log->verticalScrollBar()->maximum());
-}
+void frm_SMSComposer::appendLog(const QString& text) { m_log->append(text); }
 
 bool frm_SMSComposer::validateMessage()
 {
@@ -602,54 +553,6 @@ void frm_SMSComposer::showFolder()
     listFolder();
 }
 
-void frm_SMSComposer::makeRoomForFolderList()
-{
-    // The window opened at the composer's size grows, as far as the work
-    // area lets it, to hold the list as well. Where the area is too small
-    // the screen scrolls, as any screen larger than the area does.
-    QMdiSubWindow* sub = ui::subWindowOf(this);
-    if (!sub || sub->isMaximized() || sub->isMinimized() || sub->widget() != this || !sub->mdiArea())
-        return;
-    if (QLayout* own = layout())
-        own->activate();
-    const QSize needed = minimumSizeHint().expandedTo(minimumSize());
-    const QSize grow = needed - size();
-    if (grow.width() <= 0 && grow.height() <= 0)
-        return;
-    const QSize room = sub->mdiArea()->viewport()->size();
-    const QSize wanted = (sub->size() + grow.expandedTo(QSize(0, 0))).boundedTo(room);
-    QRect placed(sub->pos(), wanted);
-    placed.moveLeft(std::max(0, std::min(placed.left(), room.width() - wanted.width())));
-    placed.moveTop(std::max(0, std::min(placed.top(), room.height() - wanted.height())));
-    sub->setGeometry(placed);
-}
-
-void frm_SMSComposer::widenToStamps()
-{
-    // The date and time show whole, seconds and AM/PM included, as the cell
-    // draws its text: within the style's margins on both sides.
-    const int margins = 2 * (m_grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_grid) + 1) + 2;
-    int widest = 0;
-    for (int r = 1; r < m_grid->rows(); ++r)
-        widest = std::max(widest, m_grid->fontMetrics().horizontalAdvance(m_grid->textMatrix(r, kStampColumn)));
-    if (widest + margins > m_grid->columnWidth(kStampColumn))
-        m_grid->setColWidth(kStampColumn, ui::pixelsToTwips(widest + margins));
-}
-
-void frm_SMSComposer::showWholeText(int row, int col)
-{
-    // As a click on the text shows it, so does choosing the cell by keys.
-    if (col != kTextColumn || row < 0)
-        return;
-    QTableWidgetItem* item = m_grid->item(row, col);
-    if (!item)
-        return;
-    const QString text = tipText(item->text());
-    m_grid->setToolTip(text);
-    const QRect cell = m_grid->visualItemRect(item);
-    QToolTip::showText(m_grid->viewport()->mapToGlobal(cell.bottomLeft()), text, m_grid->viewport(), cell);
-}
-
 void frm_SMSComposer::listFolder()
 {
     const std::optional<Folder> folder = folderOfCode(m_folderCode);
@@ -662,14 +565,8 @@ void frm_SMSComposer::listFolder()
     try {
         if (m_displayGrid->isChecked()) {
             const QList<FolderLine> lines = folderLines(m_connection, *folder, m_folderSim, today, folderLimit(*folder));
-            int n = 0;
-            for (const FolderLine& line : lines) {
-                m_grid->addRow({QString::number(++n), line.number, line.shown.toString(kStampFormat), line.body});
-                if (QTableWidgetItem* text = m_grid->item(n - 1, kTextColumn))
-                    text->setToolTip(tipText(line.body));
-            }
+            fillFolderGrid(*m_grid, lines);
             count = lines.size();
-            widenToStamps();
         } else {
             count = folderCount(m_connection, *folder, m_folderSim, today);
         }
@@ -677,7 +574,10 @@ void frm_SMSComposer::listFolder()
         showError(e.message());
         return;
     }
-    makeRoomForFolderList();
+    // The window opened at the composer's size grows to hold the list too,
+    // as far as the work area lets it; in a smaller area the screen
+    // scrolls, as any screen larger than the area does.
+    growWindowToLayout(this);
     const QString name = folderName(*folder);
     m_folderNode->setText(0, count > 0 ? QStringLiteral("%1 (%2)").arg(name).arg(count) : name);
     setPanel(1, QString());

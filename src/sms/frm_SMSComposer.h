@@ -13,7 +13,6 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class QPlainTextEdit;
 class QPushButton;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -33,6 +32,7 @@ struct SendResult;
 
 namespace orvex::sms {
 
+class ModemPane;
 class SmsGateway;
 
 // The SMS gateway " SMS Composer": the modem ports and the message folders,
@@ -51,8 +51,6 @@ public:
 
     SmsGateway& gateway() { return *m_gateway; }
     QString panelText(int panel) const;
-    // The status bar's word on the modem: empty while it answers.
-    QString modemStateText() const;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -74,10 +72,6 @@ private:
     void nodeChosen(QTreeWidgetItem* node);
     void showFolder();
     void listFolder();
-    void makeRoomForFolderList();
-    void widenToStamps();
-    // The whole text of the message on the row, when its text cell is chosen.
-    void showWholeText(int row, int col);
     void appendLog(const QString& text);
     void setPanel(int panel, const QString& text);
     void setPortNodeOn(bool on);
@@ -93,7 +87,7 @@ private:
     QString m_portSim;
     QLineEdit* m_portNo = nullptr;
     QPushButton* m_connect = nullptr;
-    QPlainTextEdit* m_log = nullptr;
+    ModemPane* m_log = nullptr;
     QComboBox* m_from = nullptr;
     QComboBox* m_to = nullptr;
     ui::MultiLineEdit* m_body = nullptr;
@@ -105,7 +99,6 @@ private:
     QWidget* m_gridFrame = nullptr;
     QList<QLabel*> m_panels;
     QLabel* m_modemState = nullptr;
-    bool m_logFollowsEnd = true;
 
     QString m_comNo;   // the first port's text
     QString m_folderCode;
