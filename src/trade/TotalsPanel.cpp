@@ -305,7 +305,12 @@ void TotalsPanel::write(QLineEdit* box, double value, bool emptyWhenZero)
         box->setText(emptyWhenZero && value == 0 ? QString() : plainNumber(value));
 }
 
-bool TotalsPanel::typingIn(const QLineEdit* box) const { return m_entering && box && box->hasFocus(); }
+bool TotalsPanel::typingIn(const QLineEdit* box) const
+{
+    // A box that takes no typing is never typed in, focused or not: it always
+    // shows the current figure.
+    return m_entering && box && box->hasFocus() && !box->isReadOnly();
+}
 
 void TotalsPanel::follow(QLineEdit* box, double value, bool emptyWhenZero)
 {
