@@ -5,7 +5,6 @@
 #include "TradeMenuSession.h"
 
 #include "platform/ui/FlexGrid.h"
-#include "platform/ui/NumberText.h"
 
 #include <QLineEdit>
 
@@ -139,40 +138,6 @@ TEST_P(TradeTypedFiguresTest, ATypedDiscountAmountCountsToTheMoneyPlaces)
     }
 }
 
-// Tabs forward from the focus until `name` has it; false when the ring
-// comes round without it.
-bool tabTo(const QString& name)
-{
-    for (int i = 0; i < 80 && focused() != name; ++i)
-        keyToWindow(Qt::Key_Tab);
-    return focused() == name;
-}
-
-// A line of the shop's item 7 keyed on a new document: its code, 3 in the
-// first quantity box of the line, a rate where the screen presets none, 16 %
-// tax and 10 % discount where the line takes them, and Alt+A adds it.
-void keyLine(QWidget* screen)
-{
-    ASSERT_TRUE(tabTo(QStringLiteral("txt_ItemCode")));
-    typeOnWindow(screen->window()->windowHandle(), QStringLiteral("7"));
-    for (int i = 0; i < 20 && focused() != u"cmd_AddEntry"; ++i) {
-        const QString here = focused();
-        auto* box = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-        if (here == u"txt_Qty" || here == u"txt_Packs")
-            typeOnWindow(screen->window()->windowHandle(), QStringLiteral("3"));
-        if ((here == u"txt_Rate" || here == u"txt_PackRate") && box && ui::leadingNumber(box->text()) <= 0)
-            typeOnWindow(screen->window()->windowHandle(), QStringLiteral("12.5"));
-        if (here == u"txt_STaxPercent")
-            typeOnWindow(screen->window()->windowHandle(), QStringLiteral("16"));
-        if (here == u"txt_DiscPercent")
-            typeOnWindow(screen->window()->windowHandle(), QStringLiteral("10"));
-        keyToWindow(Qt::Key_Tab);
-    }
-    ASSERT_EQ(focused(), QStringLiteral("cmd_AddEntry"));
-    keyToWindow(Qt::Key_A, Qt::AltModifier);
-    waitForButtonClick();
-}
-
 // A total the clerk cannot type into shows the document's figure whatever
 // has the focus: on every trade screen, each read-only total Tab reaches,
 // focused while the line taken back by F4 is put back by Esc, reads the
@@ -205,7 +170,7 @@ TEST_P(TradeTypedFiguresTest, AFocusedReadOnlyTotalShowsTheCurrentFigure)
         ASSERT_NE(screen, nullptr) << boxes.lastText().toStdString();
         ASSERT_EQ(screen->objectName(), QLatin1String(c.screen));
         startNew();
-        keyLine(screen);
+        keyLine();
         ASSERT_EQ(boxes.boxes().size(), 0) << boxes.lastText().toStdString();
 
         QStringList readOnly;
