@@ -92,8 +92,11 @@ CodeTitleScreen::CodeTitleScreen(db::Connection& connection, CodeTitleScreenConf
     }
     m_code = new QLineEdit(inputs);
     m_code->setObjectName(m_config.codeBoxName);
-    // Never typed into, and a code the program puts in is never cut.
+    // Never typed into, and a code the program puts in is never cut: in the
+    // font it shows the code in.
     m_code->setEnabled(false);
+    if (m_config.boxPoints > 0)
+        ui::boxFont(m_code, m_config.boxPoints, true);
     ui::fitToPlaces(m_code, ui::codePlaces(m_code));
     m_flag = new QCheckBox(m_config.flagCaption, inputs);
     m_flag->setObjectName(m_config.flagBoxName);
@@ -135,6 +138,8 @@ CodeTitleScreen::CodeTitleScreen(db::Connection& connection, CodeTitleScreenConf
     fields->setRowStretch(row, 1);
     if (m_config.boxColour.isValid())
         ui::colourBoxes(inputs, m_config.boxColour);
+    if (m_config.boxPoints > 0)
+        ui::boxFonts(inputs, m_config.boxPoints, true);
 
     // Typing the title starts the Urdu title as the same text.
     const auto copyToUrdu = [this](const QString& text) { ui::setBoxText(m_urdu, text); };
@@ -153,6 +158,8 @@ CodeTitleScreen::CodeTitleScreen(db::Connection& connection, CodeTitleScreenConf
     m_grid = list.grid;
     setGrid(m_grid);
     arrangeScreen(heading, inputs, list.frame, 3, 2);
+    for (QFrame* frame : {inputs, commandFrame(), list.frame})
+        ui::colourFrame(frame, ui::frameGrey());
 
     QList<QWidget*> order;
     if (m_chooser)

@@ -102,6 +102,9 @@ struct CodeTitleScreenConfig {
 
     // The back colour of the text boxes and the chooser; none: the style's.
     QColor boxColour;
+    // The point size of the text boxes but the Urdu one, in bold; 0: the
+    // screen's font, the title in 18-point bold.
+    qreal boxPoints = 0;
 
     QString gridKeyHeader = QStringLiteral("PID ");
     QString gridCodeHeader = QStringLiteral("Code");

@@ -170,6 +170,7 @@ ItemScreen::ItemScreen(db::Connection& connection, ItemForm form, QWidget* paren
             connect(packBox, &QLineEdit::textEdited, this, [this, packBox] { recalcLooseRates(packBox); });
     }
     fields->setRowStretch(row, 1);
+    setBoxLooks();
     for (ui::DataCombo* chooser : {m_group, m_company, m_rack}) {
         if (chooser)
             clearWhenLeftUnchosen(chooser);
@@ -185,6 +186,8 @@ ItemScreen::ItemScreen(db::Connection& connection, ItemForm form, QWidget* paren
     m_grid = list.grid;
     setGrid(m_grid);
     arrangeScreen(heading, inputs, list.frame, 1, 1);
+    for (QFrame* frame : {inputs, commandFrame(), list.frame})
+        ui::colourFrame(frame, ui::frameGrey());
 
     QList<QWidget*> order{m_group};
     if (full())
@@ -200,6 +203,25 @@ ItemScreen::ItemScreen(db::Connection& connection, ItemForm form, QWidget* paren
         QWidget::setTabOrder(order[i - 1], order[i]);
 
     resize(ui::twipsToPixels(13155), ui::twipsToPixels(8790));
+}
+
+void ItemScreen::setBoxLooks()
+{
+    // The names and sale rates light green, the Urdu title and the purchase
+    // rates light yellow, the pack size and the re-order quantity (loose
+    // units) light pink; every box but the Urdu one in 12-point bold.
+    const QColor green(192, 255, 192);
+    const QColor yellow(255, 255, 192);
+    const QColor pink(255, 192, 192);
+    const std::pair<QWidget*, QColor> boxes[] = {
+        {m_code, green},   {m_barCode, green}, {m_title, green},   {m_sRate, green},  {m_sRate2, green},
+        {m_urdu, yellow},  {m_pRate, yellow},  {m_pRate2, yellow}, {m_inUnit, pink}, {m_reOrder, pink},
+    };
+    for (const auto& [box, colour] : boxes) {
+        if (box)
+            ui::colourBox(box, colour);
+    }
+    ui::boxFonts(m_code->parentWidget(), 12, true);
 }
 
 void ItemScreen::applyScope()

@@ -65,6 +65,8 @@ private:
     QLineEdit* numberBox(QWidget* parent, const char* name, int maxLength);
     ItemEntry enteredItem() const;
     bool refused(const ItemProblem& problem);
+    // The colours and font of the boxes.
+    void setBoxLooks();
     void applyScope();
     void groupChanged();
     void findByCode();

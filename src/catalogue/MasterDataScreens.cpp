@@ -19,6 +19,7 @@ CodeTitleScreenConfig member(const QString& screen, const QString& caption, cons
     config.table.flag = flag;
     config.table.setNoun(noun);
     config.gridNameHeader = noun + QStringLiteral(" Name");
+    config.boxColour = QColor(192, 255, 192);   // light green
     return config;
 }
 

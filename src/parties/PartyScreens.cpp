@@ -102,6 +102,7 @@ catalogue::CodeTitleScreenConfig partyScreen(PartyKind kind, qint64 parent, qint
     config.windowCaption = QLatin1Char(' ') + config.heading;
     config.backgroundKey = QStringLiteral("formGraphicsLarge2");
     config.boxColour = QColor(t.boxColour);
+    config.boxPoints = 9.75;
     config.table = partyTable(kind, parent, sessionId);
 
     config.codeBoxName = QStringLiteral("txt_AccountNo");

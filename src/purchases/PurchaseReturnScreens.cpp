@@ -14,6 +14,7 @@ ScreenConfig purchaseReturn()
         purchaseScreen(QStringLiteral("frm_PurchaseReturn"), QStringLiteral(" Purchase Return Invoice"),
                        QStringLiteral("Purchase Return Invoice"), DocKindId::PurchaseReturn);
     c.texts.editValidation = QStringLiteral("Please Select The Proper Record.");
+    c.entry.cellEditing.colour = QColor(192, 255, 192);
     HeaderConfig& h = c.header;
     h.focusOrder << QStringLiteral("txt_SVNo") << QStringLiteral("Cmd_GoSV");
     h.rows.back() << QStringLiteral("txt_SVNo");

@@ -26,6 +26,7 @@ ScreenConfig packScreen(const QString& objectName, const QString& caption, const
 
     usePackLines(c);
     c.entry.fill = ItemFill::SalePack;
+    c.entry.cellEditing.colour = QColor(255, 255, 192);
     c.totals.cashCaption = QStringLiteral("Cash Received");
 
     PrintConfig& p = c.print;

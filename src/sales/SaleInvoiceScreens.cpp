@@ -87,9 +87,11 @@ trade::ScreenConfig saleInvoice()
     c.entry.fill = ItemFill::SaleUnit;
     c.entry.emptyDiscountKeepsText = true;
     c.entry.cellEditing = {{{LineRole::Batch, 16, false}, {LineRole::Qty, 8, true}}, true, true};
+    c.entry.cellEditing.colour = QColor(255, 255, 192);
 
     c.totals.rules = {TotalsPolicy::SaleGross, InvDisc::AmountOnly, CashBox::Editable, true, 0};
     c.totals.banknote = true;
+    c.totals.figurePoints = 13.5;
 
     PrintConfig& p = c.print;
     p.family = PrintFamily::Sales7;
@@ -154,8 +156,10 @@ trade::ScreenConfig walkInInvoice(const QString& objectName, const QString& head
     c.entry.fill = ItemFill::SaleUnit;
     c.entry.saleRateHintPrefix = QStringLiteral("Total Amount : ");
     c.entry.cellEditing = {{{LineRole::Batch, 16, false}, {LineRole::Qty, 8, true}}, true, true};
+    c.entry.cellEditing.colour = QColor(255, 255, 192);
 
     c.totals.rules = {TotalsPolicy::SaleGross, InvDisc::Coupled, CashBox::Editable, true, 0};
+    c.totals.figurePoints = 13.5;
     c.totals.addLessVisible = false;
     c.totals.banknote = true;
     c.totals.invDiscFilter = BoxFilter::PointTolerant;

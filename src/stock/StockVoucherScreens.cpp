@@ -44,6 +44,8 @@ ScreenConfig stockVoucher(const QString& objectName, const QString& caption, con
     e.hintLabels = false;
     e.geometry = {150, 6700, 720, 6150};
     e.cellEditing = {};   // a line is corrected by taking it back
+    e.gridColour = fieldColour;
+    e.stockColour = Qt::red;
 
     TotalsConfig& t = c.totals;
     t.rules = {TotalsPolicy::Stock, InvDisc::AmountOnly, CashBox::None, false, 0};
@@ -53,6 +55,10 @@ ScreenConfig stockVoucher(const QString& objectName, const QString& caption, con
     // Tab passes the whole column: Esc leads to the expense, Alt+I to the discount.
     t.noTabStops = {TotalsBox::Count, TotalsBox::Amount, TotalsBox::Expense,
                     TotalsBox::Gross, TotalsBox::InvAmount, TotalsBox::Net};
+    // Each figure white on a ground of its own, its caption in that colour.
+    t.grounds = {{TotalsBox::Count, QColor(255, 128, 128)}, {TotalsBox::Amount, QColor(192, 192, 192)},
+                 {TotalsBox::Expense, QColor(128, 128, 0)},   {TotalsBox::Gross, QColor(0, 128, 128)},
+                 {TotalsBox::InvAmount, QColor(128, 128, 255)}, {TotalsBox::Net, QColor(0, 0, 0)}};
 
     PrintConfig& p = c.print;
     p.family = PrintFamily::Purchase4;

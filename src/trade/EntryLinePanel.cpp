@@ -171,6 +171,10 @@ void EntryLinePanel::build(ui::EnterMovesFocus* enterKeys)
         m_lineTotal->setFocusPolicy(Qt::NoFocus);
         place(m_config.entry.lineTotalCaption, m_lineTotal);
     }
+    // Every box and the chooser of the line in the screen's field colour.
+    ui::colourBoxes(this, m_config.fieldColour);
+    if (m_config.entry.stockColour.isValid())
+        ui::colourCaption(m_stock, m_config.entry.stockColour);
     // Where the line goes on from a found item: as configured, else its batch, else its quantity.
     QWidget* afterItem = m_batch ? static_cast<QWidget*>(m_batch) : m_qty;
     if (auto* configured = findChild<QWidget*>(m_config.entry.focusAfterCode);

@@ -5,9 +5,11 @@
 #include "platform/ui/GridCellEditor.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/NumberText.h"
+#include "platform/ui/ScreenParts.h"
 #include "settings/AppSettings.h"
 
 #include <QHeaderView>
+#include <QLineEdit>
 
 #include <cmath>
 
@@ -59,6 +61,11 @@ LineGrid::LineGrid(ui::FlexGrid* grid, LineModel model, GridSchema schema, const
     config.check = [this](int row, int col, const QString& text) { return acceptCell(row, col, text); };
     m_editor = new ui::GridCellEditor(m_grid, std::move(config), actionButton, "txt_Grid");
     m_editor->setEnabled(false);
+    if (editing.colour.isValid()) {
+        QLineEdit* box = m_editor->editor();
+        ui::colourBox(box, editing.colour);
+        ui::boxFont(box, box->font().pointSizeF(), true);
+    }
     connect(m_editor, &ui::GridCellEditor::cellWritten, this, &LineGrid::cellWritten);
 }
 

@@ -4,6 +4,7 @@
 #include "platform/ui/GridCellEditor.h"
 #include "platform/ui/GridRowKeys.h"
 
+#include <QColor>
 #include <QObject>
 #include <QList>
 
@@ -31,6 +32,8 @@ struct CellEditing {
     bool openOnClick = true;
     bool openOnKey = true;
     ui::LeftMove left = ui::LeftMove::Back;
+    // The editor's back colour, its text bold then; none: the style's look.
+    QColor colour;
 };
 
 // The document's item lines in the grid "Grid": the lines are held here and

@@ -168,6 +168,10 @@ struct EntryConfig {
     QString focusAfterCode;
     QString focusAfterItemLookup;
     QString editFocus = QStringLiteral("txt_ItemCode");   // where Edit starts
+    // The ground of the grid's cells and the colour of the stock balance
+    // (lbl_StockQty); none: the style's.
+    QColor gridColour;
+    QColor stockColour;
 };
 
 // The boxes of the totals column.
@@ -216,6 +220,12 @@ struct TotalsConfig {
     // Boxes Tab visits after the commands and print options instead of in
     // their place in the column.
     std::vector<TotalsBox> afterCommands;
+    // The figures' size in points, in bold.
+    qreal figurePoints = 12;
+    // A box given a ground shows its figure in white on it, and its caption
+    // in that colour; the others keep the usual look (a typed box the
+    // screen's field colour).
+    std::vector<std::pair<TotalsBox, QColor>> grounds;
 };
 
 enum class StockTest { None, OnOutgoing };

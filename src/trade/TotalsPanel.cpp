@@ -124,10 +124,7 @@ QLineEdit* TotalsPanel::addBox(TotalsBox kind, const QString& name, const QStrin
 {
     QLabel* label = ui::namedLabel(this, QStringLiteral("lbl_") + name, caption);
     QLineEdit* box = ui::namedLineEdit(this, name, maxLength);
-    QFont font = box->font();
-    font.setPointSizeF(12);
-    font.setBold(true);
-    box->setFont(font);
+    ui::boxFont(box, m_config.totals.figurePoints, true);
     box->setAlignment(Qt::AlignCenter);
     fitFigure(box);
     box->setText(QStringLiteral("0"));
@@ -136,7 +133,8 @@ QLineEdit* TotalsPanel::addBox(TotalsBox kind, const QString& name, const QStrin
     m_boxes.push_back({kind, label, box});
     if (typed) {
         applyBoxFilter(box, filter);
-        ui::colourBox(box, m_config.fieldColour);
+        if (!ground(kind).isValid())
+            ui::colourBox(box, m_config.fieldColour);
         connect(box, &QLineEdit::textEdited, this, [this, box] {
             // Of a coupled pair, the box typed in last leads; known before the totals follow.
             if (box == m_invPercent)
@@ -151,8 +149,21 @@ QLineEdit* TotalsPanel::addBox(TotalsBox kind, const QString& name, const QStrin
         // Never typed in, yet read: the figure can be reached and selected.
         box->setReadOnly(true);
     }
+    if (const QColor colour = ground(kind); colour.isValid()) {
+        ui::colourBox(box, colour, Qt::white);
+        ui::colourCaption(label, colour);
+    }
     box->setFocusPolicy(tabStop(kind) ? Qt::StrongFocus : Qt::ClickFocus);
     return box;
+}
+
+QColor TotalsPanel::ground(TotalsBox kind) const
+{
+    for (const auto& [box, colour] : m_config.totals.grounds) {
+        if (box == kind)
+            return colour;
+    }
+    return {};
 }
 
 bool TotalsPanel::tabStop(TotalsBox kind) const { return !listed(m_config.totals.noTabStops, kind); }
@@ -305,7 +316,12 @@ void TotalsPanel::write(QLineEdit* box, double value, bool emptyWhenZero)
         box->setText(emptyWhenZero && value == 0 ? QString() : plainNumber(value));
 }
 
-bool TotalsPanel::typingIn(const QLineEdit* box) const { return m_entering && box && box->hasFocus(); }
+bool TotalsPanel::typingIn(const QLineEdit* box) const
+{
+    // A box that takes no typing is never typed in, focused or not: it always
+    // shows the current figure.
+    return m_entering && box && box->hasFocus() && !box->isReadOnly();
+}
 
 void TotalsPanel::follow(QLineEdit* box, double value, bool emptyWhenZero)
 {

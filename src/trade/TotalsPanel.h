@@ -52,6 +52,7 @@ private:
     QLineEdit* addBox(TotalsBox kind, const QString& name, const QString& caption, bool typed, int maxLength = 9,
                       BoxFilter filter = BoxFilter::Strict);
     bool tabStop(TotalsBox kind) const;
+    QColor ground(TotalsBox kind) const;
     std::vector<Box>::const_iterator boxOf(TotalsBox kind) const;
     // Lays the boxes down the column in the configured order.
     void arrange();

@@ -93,6 +93,8 @@ void TradeDocumentScreen::build()
             schema.columns[static_cast<std::size_t>(col)].widthTwips = width;
     }
     m_lines = new LineGrid(grid, m_config.entry.model, std::move(schema), m_config.entry.cellEditing, newButton());
+    if (m_config.entry.gridColour.isValid())
+        ui::colourCells(grid, m_config.entry.gridColour);
     connect(m_lines, &LineGrid::lineEdited, this, [this] { recalculate(); });
     ui::GridRowActions rowActions;
     rowActions.takeBack = [this](int row) { takeBackRow(row); };

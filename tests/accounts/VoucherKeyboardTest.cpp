@@ -176,9 +176,7 @@ TEST_P(VoucherKeyboardTest, ACashReceiptKeyedFromTheKeyboard)
     // Back to the header remarks: what is typed there becomes the line remarks.
     key(Qt::Key_Backtab);
     EXPECT_EQ(focusedName(), QStringLiteral("dtp_Date"));
-    // Shift+Tab steps back through the date's year, month and day first.
-    for (int i = 0; i < 4 && focusedName() == u"dtp_Date"; ++i)
-        key(Qt::Key_Backtab);
+    key(Qt::Key_Backtab);
     ASSERT_EQ(focusedName(), QStringLiteral("txt_RemarksMaster"));
     typeHere(QStringLiteral(" daily takings "));
     EXPECT_EQ(text("txt_RemarksDetail"), QStringLiteral("daily takings"));

@@ -38,7 +38,7 @@ protected:
             key(days > 0 ? Qt::Key_Up : Qt::Key_Down);
         if (months == 0)
             return;
-        key(Qt::Key_Tab);
+        key(Qt::Key_Right);
         for (int i = 0; i < std::abs(months); ++i)
             key(months > 0 ? Qt::Key_Up : Qt::Key_Down);
     }

@@ -1,6 +1,7 @@
 #include "DbTest.h"
 #include "PaperPrinters.h"
 #include "PdfText.h"
+#include "PrintServerStandIn.h"
 #include "ScriptedMessages.h"
 
 #include "platform/appshell/AppShell.h"
@@ -493,11 +494,15 @@ TEST_P(MainWindowTest, PrinterSetupRefusesAFileAsTheDefaultPrinter)
     EXPECT_EQ(m_messages.boxes().last().title, QStringLiteral("Printer Setup"));
     EXPECT_EQ(report::chosenPrinterName(), QStringLiteral("Office Laser"));
 
-    // The system's own dialog, confirmed by Enter.
+    // The system's own dialog, on a print server with one printer installed,
+    // confirmed by Enter: it offers that printer and no file.
+    PrintServerStandIn server({QStringLiteral("ShopLaser")});
+    ASSERT_TRUE(server.isListening());
     shell::setPrinterSetupDialog({});
     m_messages.clear();
     QStringList offered;
     bool seen = false;
+    bool listed = false;
     QTimer poll;
     poll.setInterval(20);
     QObject::connect(&poll, &QTimer::timeout, [&] {
@@ -505,22 +510,24 @@ TEST_P(MainWindowTest, PrinterSetupRefusesAFileAsTheDefaultPrinter)
         if (!dialog || seen)
             return;
         seen = true;
-        if (auto* printers = dialog->findChild<QComboBox*>(QStringLiteral("printers")))
+        if (auto* printers = dialog->findChild<QComboBox*>(QStringLiteral("printers"))) {
+            listed = true;
             for (int i = 0; i < printers->count(); ++i)
                 offered << printers->itemText(i);
+        }
         QTest::keyClick(dialog->windowHandle(), Qt::Key_Return);
     });
     poll.start();
     QTest::keyClick(m_main->windowHandle(), Qt::Key_P, Qt::AltModifier | Qt::ControlModifier);
     poll.stop();
     ASSERT_TRUE(seen) << "the dialog opened";
+    ASSERT_TRUE(listed) << "the dialog's printer list";
+    ASSERT_FALSE(offered.isEmpty()) << "the installed printer is offered";
     for (const QString& printer : std::as_const(offered))
         EXPECT_FALSE(printer.contains(QStringLiteral("File"))) << printer.toStdString();
-    // No printer is installed here: the dialog offers nothing to choose.
-    if (offered.isEmpty()) {
-        EXPECT_EQ(m_messages.lastText(), refused);
-        EXPECT_EQ(report::chosenPrinterName(), QStringLiteral("Office Laser"));
-    }
+    EXPECT_EQ(offered, QStringList{QStringLiteral("ShopLaser")});
+    EXPECT_EQ(report::chosenPrinterName(), QStringLiteral("ShopLaser"));
+    EXPECT_TRUE(m_messages.boxes().isEmpty()) << m_messages.lastText().toStdString();
 }
 
 TEST_P(MainWindowTest, ExitQuestionAnsweredBothWays)

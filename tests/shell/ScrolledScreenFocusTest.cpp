@@ -158,8 +158,7 @@ TEST_P(ScrolledScreenFocusTest, EveryTabStopOfANewInvoiceIsWhollyInSight)
         // A chooser's list may overlap its box: the box counts.
         EXPECT_EQ(hidden(control), "") << controlName(control).toStdString();
         seen << controlName(control);
-        for (int step = 0; step < 5 && QApplication::focusWidget() == here; ++step)
-            keyToWindow(Qt::Key_Tab);
+        keyToWindow(Qt::Key_Tab);
         if (QApplication::focusWidget() == first)
             break;
     }

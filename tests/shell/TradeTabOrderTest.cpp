@@ -138,9 +138,7 @@ QStringList tabRing(const QString& first)
     for (int i = 0; start && i < 120; ++i) {
         QWidget* here = QApplication::focusWidget();
         stops << focused();
-        // A date box takes a Tab per section before the focus leaves it.
-        for (int step = 0; step < 5 && QApplication::focusWidget() == here; ++step)
-            keyToWindow(Qt::Key_Tab);
+        keyToWindow(Qt::Key_Tab);
         if (QApplication::focusWidget() == here || QApplication::focusWidget() == start)
             break;
     }

@@ -1,7 +1,10 @@
 // What a clerk reads back in the boxes of a trade document as it is keyed:
-// a scanned barcode whole in its code box, and a capped figure as a number.
+// a scanned barcode whole in its code box, a capped figure as a number, and
+// a read-only total the current figure even while it has the focus.
 #include "ScreenFit.h"
 #include "TradeMenuSession.h"
+
+#include "platform/ui/FlexGrid.h"
 
 #include <QLineEdit>
 
@@ -132,6 +135,68 @@ TEST_P(TradeTypedFiguresTest, ATypedDiscountAmountCountsToTheMoneyPlaces)
             EXPECT_EQ(box(screen, "txt_NetAmount")->text(), QString::fromLatin1(a.net));
             leave(boxes);
         }
+    }
+}
+
+// A total the clerk cannot type into shows the document's figure whatever
+// has the focus: on every trade screen, each read-only total Tab reaches,
+// focused while the line taken back by F4 is put back by Esc, reads the
+// figure it read before the line was taken back (the focus may go on to
+// the code box once the figures are written).
+TEST_P(TradeTypedFiguresTest, AFocusedReadOnlyTotalShowsTheCurrentFigure)
+{
+    const auto sale = [](int variant) { return [variant](S& s) { s.gDefaultSaleVoucher = variant; }; };
+    const auto purchase = [](int variant) { return [variant](S& s) { s.gDefaultPurchaseVoucher = variant; }; };
+    // The screens where Tab reaches a read-only total; on the others
+    // (pack-and-loose invoices and purchase return, stock vouchers) none is a
+    // tab stop.
+    const struct {
+        const char* menuKey;
+        TradeMenuSession::Setting set;
+        const char* screen;
+    } cases[] = {
+        {"mnuSaleInvoice", sale(0), "frm_SalesInvoice"},     {"mnuSaleInvoice", sale(2), "frm_SalesInvoice3"},
+        {"mnuSaleInvoice", sale(3), "frm_SalesInvoice4"},    {"mnuSaleReturn", sale(0), "frm_SalesReturn"},
+        {"mnuSaleReturn", sale(2), "frm_SalesReturn3"},      {"mnuSaleReturn", sale(3), "frm_SalesReturn4"},
+        {"mnuSaleReturn", sale(1), "frm_SalesReturn2"},      {"mnuPurchaseInvoice", purchase(0), "frm_PurchaseInvoice"},
+        {"mnuPurchaseInvoice", purchase(2), "frm_PurchaseInvoice3"},
+        {"mnuPurchaseReturn", purchase(0), "frm_PurchaseReturn"},
+        {"mnuSaleOrder", {}, "frm_SalesOrder"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.screen);
+        ScriptedMessages boxes;
+        QWidget* screen = openByMenu(QString::fromLatin1(c.menuKey), c.set);
+        ASSERT_NE(screen, nullptr) << boxes.lastText().toStdString();
+        ASSERT_EQ(screen->objectName(), QLatin1String(c.screen));
+        startNew();
+        keyLine();
+        ASSERT_EQ(boxes.boxes().size(), 0) << boxes.lastText().toStdString();
+
+        QStringList readOnly;
+        QStringList figures;
+        for (QLineEdit* total : screen->findChild<QWidget*>(QStringLiteral("Frame4"))->findChildren<QLineEdit*>()) {
+            if (total->isVisible() && total->isReadOnly() && (total->focusPolicy() & Qt::TabFocus)) {
+                readOnly << total->objectName();
+                figures << total->text();
+            }
+        }
+        ASSERT_FALSE(readOnly.isEmpty());
+        ASSERT_EQ(screen->findChild<ui::FlexGrid*>(QStringLiteral("Grid"))->rows(), 2) << "one line under the header";
+        for (qsizetype i = 0; i < readOnly.size(); ++i) {
+            SCOPED_TRACE(readOnly[i].toStdString());
+            ASSERT_TRUE(tabTo(QStringLiteral("Grid")));
+            keyToWindow(Qt::Key_Down);
+            keyToWindow(Qt::Key_F4);
+            ASSERT_EQ(box(screen, "txt_ItemCode")->text(), QStringLiteral("7")) << "the line is taken back";
+            ASSERT_TRUE(tabTo(readOnly[i]));
+            keyToWindow(Qt::Key_Escape);
+            EXPECT_TRUE(box(screen, "txt_ItemCode")->text().isEmpty()) << "the line is put back";
+            for (qsizetype j = 0; j < readOnly.size(); ++j)
+                EXPECT_EQ(box(screen, readOnly[j].toLatin1().constData())->text(), figures[j])
+                    << readOnly[j].toStdString();
+        }
+        leave(boxes);
     }
 }
 

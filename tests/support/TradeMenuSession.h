@@ -9,6 +9,7 @@
 #include "VisibleFocus.h"
 
 #include "platform/ui/FocusMovement.h"
+#include "platform/ui/NumberText.h"
 #include "settings/AppSettings.h"
 #include "settings/CurrentLogin.h"
 #include "shell/AllScreens.h"
@@ -72,6 +73,41 @@ protected:
         QWidget* focus = QApplication::focusWidget();
         if (focus && focus->window()->windowHandle())
             typeOnWindow(focus->window()->windowHandle(), text);
+    }
+
+    // Tabs forward from the focus until `name` has it; false when the ring
+    // comes round without it.
+    static bool tabTo(const QString& name)
+    {
+        for (int i = 0; i < 80 && focused() != name; ++i)
+            keyToWindow(Qt::Key_Tab);
+        return focused() == name;
+    }
+
+    // A line of the shop's item 7 keyed on a new document: its code, 3 in
+    // the first quantity box of the line, a rate where the screen presets
+    // none, 16 % tax and 10 % discount where the line takes them, and Alt+A
+    // adds it.
+    void keyLine()
+    {
+        ASSERT_TRUE(tabTo(QStringLiteral("txt_ItemCode")));
+        typeKeys(QStringLiteral("7"));
+        for (int i = 0; i < 20 && focused() != u"cmd_AddEntry"; ++i) {
+            const QString here = focused();
+            auto* box = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+            if (here == u"txt_Qty" || here == u"txt_Packs")
+                typeKeys(QStringLiteral("3"));
+            if ((here == u"txt_Rate" || here == u"txt_PackRate") && box && ui::leadingNumber(box->text()) <= 0)
+                typeKeys(QStringLiteral("12.5"));
+            if (here == u"txt_STaxPercent")
+                typeKeys(QStringLiteral("16"));
+            if (here == u"txt_DiscPercent")
+                typeKeys(QStringLiteral("10"));
+            keyToWindow(Qt::Key_Tab);
+        }
+        ASSERT_EQ(focused(), QStringLiteral("cmd_AddEntry"));
+        keyToWindow(Qt::Key_A, Qt::AltModifier);
+        waitForButtonClick();
     }
 
     QLineEdit* box(QWidget* screen, const char* name) const

@@ -76,9 +76,7 @@ inline std::vector<FocusStop> tabRound(int limit = 60)
         QWidget* here = QApplication::focusWidget();
         QApplication::processEvents();
         const QImage focused = ownLook(here);
-        // A date box takes a Tab per section before the focus leaves it.
-        for (int step = 0; step < 5 && QApplication::focusWidget() == here; ++step)
-            keyToWindow(Qt::Key_Tab);
+        keyToWindow(Qt::Key_Tab);
         QApplication::processEvents();
         if (QApplication::focusWidget() == here) {
             stops.push_back({controlName(here) + QStringLiteral(" (Tab stays)"), false});

@@ -1,6 +1,7 @@
 #include "DateEdit.h"
 
 #include <QCalendarWidget>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QScreen>
@@ -113,10 +114,55 @@ void DateEdit::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     }
+    // Left and Right step between the day, the month and the year, and stay
+    // in the box at either end: the box is one stop of the screen, which Tab,
+    // Shift+Tab and Enter leave.
+    const bool across = (event->key() == Qt::Key_Left || event->key() == Qt::Key_Right) &&
+                        !(event->modifiers() & ~(Qt::KeypadModifier | Qt::ControlModifier));
+    if (across) {
+        if (!isNull())
+            selectSection(currentSectionIndex() + (event->key() == Qt::Key_Right ? 1 : -1));
+        event->accept();
+        return;
+    }
     const Section before = currentSection();
     QDateEdit::keyPressEvent(event);
     const bool typed = !event->text().isEmpty() && event->text().at(0).isLetterOrNumber();
     m_movedOnByItself = typed && currentSection() != before;
+}
+
+void DateEdit::selectSection(int index)
+{
+    if (index < 0 || index >= sectionCount())
+        return;
+    setCurrentSectionIndex(index);
+    setSelectedSection(currentSection());
+}
+
+void DateEdit::focusInEvent(QFocusEvent* event)
+{
+    QDateEdit::focusInEvent(event);
+    // Reached backwards too, the box starts at the day, where a date is typed from.
+    if (event->reason() == Qt::BacktabFocusReason && !isNull())
+        selectSection(0);
+}
+
+bool DateEdit::event(QEvent* event)
+{
+    // The box's own parts are never stops of their own: Tab and Shift+Tab
+    // leave the box, as Enter does. (A typed separator still moves on to the
+    // next part, the way the box's own Tab would.)
+    if (event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
+        if (tab && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
+            const bool back = key->key() == Qt::Key_Backtab || (key->modifiers() & Qt::ShiftModifier);
+            QWidget::focusNextPrevChild(!back);
+            key->accept();
+            return true;
+        }
+    }
+    return QDateEdit::event(event);
 }
 
 bool DateEdit::focusNextPrevChild(bool next)

@@ -3,6 +3,7 @@
 #include "FlexGrid.h"
 
 #include <QColor>
+#include <QPalette>
 #include <QEvent>
 #include <QFrame>
 #include <QKeyEvent>
@@ -88,9 +89,54 @@ QLabel* screenHeading(QWidget* parent, const QString& caption)
     return heading;
 }
 
-void colourBox(QWidget* box, const QColor& colour)
+void colourBox(QWidget* box, const QColor& colour, const QColor& text)
 {
-    box->setStyleSheet(QStringLiteral("background-color: %1;").arg(colour.name()));
+    QString sheet = QStringLiteral("background-color: %1;").arg(colour.name());
+    if (text.isValid())
+        sheet += QStringLiteral(" color: %1;").arg(text.name());
+    box->setStyleSheet(sheet);
+}
+
+void colourCaption(QLabel* caption, const QColor& colour)
+{
+    QPalette palette = caption->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    caption->setPalette(palette);
+}
+
+void colourCells(QWidget* grid, const QColor& colour)
+{
+    QPalette palette = grid->palette();
+    palette.setColor(QPalette::Base, colour);
+    palette.setColor(QPalette::Text, Qt::black);
+    grid->setPalette(palette);
+}
+
+void colourFrame(QWidget* frame, const QColor& colour)
+{
+    QPalette palette = frame->palette();
+    palette.setColor(QPalette::Window, colour);
+    frame->setPalette(palette);
+    frame->setAutoFillBackground(true);
+}
+
+QColor frameGrey() { return QColor(235, 235, 235); }
+
+void boxFont(QWidget* box, qreal pointSize, bool bold)
+{
+    QFont font = box->font();
+    font.setPointSizeF(pointSize);
+    font.setBold(bold);
+    box->setFont(font);
+}
+
+void boxFonts(QWidget* parent, qreal pointSize, bool bold)
+{
+    for (QWidget* w : parent->findChildren<QWidget*>()) {
+        const QString name = w->objectName();
+        if (name.startsWith(QLatin1String("txt_")) && !name.contains(QLatin1String("Urdu")))
+            boxFont(w, pointSize, bold);
+    }
 }
 
 void colourBoxes(QWidget* parent, const QColor& colour)

@@ -29,7 +29,21 @@ QFrame* fieldsFrame(QWidget* parent);
 // Gives each text box and chooser among the widget's children (named "txt_"
 // or "dbc_") the back colour.
 void colourBoxes(QWidget* parent, const QColor& colour);
-void colourBox(QWidget* box, const QColor& colour);
+// The box's back colour, and its text colour when one is given.
+void colourBox(QWidget* box, const QColor& colour, const QColor& text = QColor());
+// The text colour of a caption.
+void colourCaption(QLabel* caption, const QColor& colour);
+// The ground of a grid's cells (or a list's rows), its text black.
+void colourCells(QWidget* grid, const QColor& colour);
+// Fills a frame (and the panel it is) with the back colour; the controls in
+// it keep their own.
+void colourFrame(QWidget* frame, const QColor& colour);
+// The light grey of the record screens' frames.
+QColor frameGrey();
+// Gives each text box among the widget's children (named "txt_") but the
+// Urdu ones, which keep their Urdu face, the font at the point size, bold or not.
+void boxFonts(QWidget* parent, qreal pointSize, bool bold);
+void boxFont(QWidget* box, qreal pointSize, bool bold);
 
 // The panel "Frame3" holding the record list "Grid" with its header (see
 // setGridHeader), one row until it is filled. Home and End in it go to the
