@@ -46,6 +46,7 @@ ui::RecordEntryTexts voucherTexts()
     t.editQuestionTitle = QString();
     t.cancelQuestion = QStringLiteral("Cancel the Current Voucher???");
     t.cancelQuestionTitle = QStringLiteral("Voucher Cancellation");
+    t.cancelQuestionIcon = ui::QuestionIcon::Question;
     t.closeRefusalTitle = QString();
     t.loading = QStringLiteral("Please wait while loading Products Information");
     t.statusPrefix = QStringLiteral("Record:");

@@ -127,6 +127,7 @@ catalogue::CodeTitleScreenConfig partyScreen(PartyKind kind, qint64 parent, qint
 
     config.texts.cancelQuestion = QStringLiteral("Cancel the Current Voucher???");
     config.texts.cancelQuestionTitle = QStringLiteral("Voucher Cancellation");
+    config.texts.cancelQuestionIcon = ui::QuestionIcon::Question;
     config.options.cancelShowsLatest = false;
     config.options.gridRefillRows = 24;
     config.options.gridInsertRows = 6;

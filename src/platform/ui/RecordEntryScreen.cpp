@@ -420,7 +420,8 @@ void RecordEntryScreen::onEdit()
         }
         if (!actionAllowed(RightsAction::Edit))
             return;
-        if (m_options.confirmEdit && !messages().question(m_texts.editQuestion, m_texts.editQuestionTitle, DefaultButton::Yes))
+        if (m_options.confirmEdit && !messages().question(m_texts.editQuestion, m_texts.editQuestionTitle,
+                                                          DefaultButton::Yes, m_texts.editQuestionIcon))
             return;
         setMode(Edit);
         setFieldsEditable(true);
@@ -439,7 +440,8 @@ void RecordEntryScreen::onDelete()
             return;
         if (deleteRefused())
             return;
-        if (!messages().question(m_texts.deleteQuestion, m_texts.deleteQuestionTitle, DefaultButton::Yes))
+        if (!messages().question(m_texts.deleteQuestion, m_texts.deleteQuestionTitle, DefaultButton::Yes,
+                                 m_texts.deleteQuestionIcon))
             return;
         const qint64 key = source().currentKey();
         const qint64 lowest = source().minKey();
@@ -467,7 +469,8 @@ void RecordEntryScreen::cancelEntry()
 {
     if (!beforeCancel())
         return;
-    if (!messages().question(m_texts.cancelQuestion, m_texts.cancelQuestionTitle, DefaultButton::Yes))
+    if (!messages().question(m_texts.cancelQuestion, m_texts.cancelQuestionTitle, DefaultButton::Yes,
+                             m_texts.cancelQuestionIcon))
         return;
     setMode(Browse);
     setFieldsEditable(false);

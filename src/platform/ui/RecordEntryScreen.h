@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Messages.h"
 #include "RecordSource.h"
 #include "RightsWords.h"
 
@@ -27,10 +28,13 @@ struct RecordEntryTexts {
     QString editValidationTitle = QStringLiteral("Edit Validation");
     QString editQuestion = QStringLiteral("Are you sure you want to Edit this Record...");
     QString editQuestionTitle = QStringLiteral("Edit Confirmation");
+    QuestionIcon editQuestionIcon = QuestionIcon::Information;
     QString deleteQuestion = QStringLiteral("Are you sure you want to Delete this Record...");
     QString deleteQuestionTitle = QStringLiteral("Delete Confirmation");
+    QuestionIcon deleteQuestionIcon = QuestionIcon::Critical;
     QString cancelQuestion = QStringLiteral("Do you want to Cancel Current Operation");
     QString cancelQuestionTitle = QStringLiteral("Cancel Confirmation");
+    QuestionIcon cancelQuestionIcon = QuestionIcon::Critical;
     QString closeRefusal = QStringLiteral("Current Entry Must be Save or Cancel ? ");
     QString closeRefusalTitle = QStringLiteral("Save Validation");
     QString loading = QStringLiteral("Please Wait while loading Previously Feeded data...");
