@@ -209,7 +209,21 @@ void RecordEntryScreen::showRecord()
     setStatusText(m_texts.statusPrefix + plain(source().position()) + QLatin1Char('/') + plain(source().recordCount()));
     if (source().hasRecord())
         fillFields();
+    markShownRow();
     recordShown();
+}
+
+void RecordEntryScreen::markShownRow()
+{
+    if (!m_grid)
+        return;
+    const QString key = source().hasRecord() ? plain(source().currentKey()) : QString();
+    int row = m_grid->row();
+    if (key.isEmpty())
+        row = 0;
+    else if (row <= 0 || m_grid->textMatrix(row, m_options.gridKeyColumn) != key)
+        row = m_grid->findRow(m_options.gridKeyColumn, key);
+    m_grid->setRow(row);
 }
 
 void RecordEntryScreen::navigateTo(qint64 direction)

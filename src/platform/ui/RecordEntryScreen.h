@@ -105,6 +105,8 @@ protected:
     // Called by the screen's constructor before it is shown.
     void setSource(RecordSource* source) { m_source = source; }
     RecordSource& source() const;
+    // The list as navigator: its current row is always the shown record
+    // (none while no record is shown), in view.
     void setGrid(FlexGrid* grid);
     FlexGrid* grid() const { return m_grid; }
     // The frames holding the command buttons and the navigation buttons, for
@@ -202,6 +204,8 @@ private:
     void focusAfterSave();
     void cancelEntry();
     void selectGridKey(qint64 key);
+    // The shown record's row made the list's current row.
+    void markShownRow();
     void closeScreen();
     void focusOnActivation();
     void followFocus(QWidget* now);
