@@ -9,6 +9,7 @@
 #include "platform/ui/DesktopPictures.h"
 #include "platform/ui/DateEdit.h"
 #include "platform/ui/FlexGrid.h"
+#include "platform/ui/FocusMovement.h"
 #include "platform/ui/FormHelpers.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/MultiLineEdit.h"
@@ -172,8 +173,7 @@ CodeTitleScreen::CodeTitleScreen(db::Connection& connection, CodeTitleScreenConf
     order << newButton() << editButton() << deleteButton() << closeButton() << m_grid;
     if (m_config.flagLastInTabOrder)
         order << m_flag;
-    for (int i = 1; i < order.size(); ++i)
-        QWidget::setTabOrder(order[i - 1], order[i]);
+    ui::setTabChain(order);
 
     resize(ui::twipsToPixels(11070), ui::twipsToPixels(6915));
 }

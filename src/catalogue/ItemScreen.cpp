@@ -10,6 +10,7 @@
 #include "platform/ui/DataCombo.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/FocusMovement.h"
+#include "platform/ui/FocusMovement.h"
 #include "platform/ui/FormHelpers.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/ScreenParts.h"
@@ -196,8 +197,7 @@ ItemScreen::ItemScreen(db::Connection& connection, ItemForm form, QWidget* paren
     if (full())
         order << m_reOrder << m_pRate2 << m_sRate2;
     order << newButton() << editButton() << deleteButton() << closeButton() << m_grid << m_discontinue;
-    for (int i = 1; i < order.size(); ++i)
-        QWidget::setTabOrder(order[i - 1], order[i]);
+    ui::setTabChain(order);
 
     resize(ui::twipsToPixels(13155), ui::twipsToPixels(8790));
 }

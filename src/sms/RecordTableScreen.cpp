@@ -96,8 +96,7 @@ RecordTableScreen::RecordTableScreen(db::Connection& connection, RecordTableConf
             order << m_probe;
     }
     order << newButton() << editButton() << deleteButton() << closeButton() << list.grid;
-    for (int i = 1; i < order.size(); ++i)
-        QWidget::setTabOrder(order[i - 1], order[i]);
+    ui::setTabChain(order);
 
     resize(ui::twipsToPixels(10200), ui::twipsToPixels(5600));
 }

@@ -437,6 +437,8 @@ void RecordEntryScreen::onEdit()
         if (m_options.confirmEdit && !messages().question(m_texts.editQuestion, m_texts.editQuestionTitle,
                                                           DefaultButton::Yes, m_texts.editQuestionIcon))
             return;
+        if (confirmedEditRefused())
+            return;
         setMode(Edit);
         setFieldsEditable(true);
         beginEdit();

@@ -150,6 +150,10 @@ protected:
     // The edit guard, asked before anything else of Edit: true when the
     // record must not be edited (the screen has shown why).
     virtual bool editRefused() { return false; }
+    // The guard asked once the edit question was answered Yes, before the
+    // edit starts: true when the record must not be edited after all (the
+    // screen has shown why). The screen stays as it was, its focus included.
+    virtual bool confirmedEditRefused() { return false; }
     // Before the cancel question; false stops the cancel (document screens
     // first clear a half-typed line).
     virtual bool beforeCancel() { return true; }
