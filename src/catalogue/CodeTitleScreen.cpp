@@ -87,6 +87,8 @@ CodeTitleScreen::CodeTitleScreen(db::Connection& connection, CodeTitleScreenConf
         m_chooser = new ui::DataCombo(inputs);
         m_chooser->setObjectName(m_config.chooser->comboName);
         clearWhenLeftUnchosen(m_chooser);
+        // The parent of the listed records, not a field of the shown one.
+        restoreOnCancel(m_chooser);
         fields->addWidget(ui::namedLabel(inputs, m_config.chooser->labelName, m_config.chooser->labelCaption), row, 0);
         fields->addWidget(m_chooser, row++, 1, 1, 2);
         connect(m_chooser, &ui::DataCombo::choiceChanged, this, [this] { ui::guarded([this] { rescope(); }); });

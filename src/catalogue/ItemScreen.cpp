@@ -10,7 +10,6 @@
 #include "platform/ui/DataCombo.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/FocusMovement.h"
-#include "platform/ui/FocusMovement.h"
 #include "platform/ui/FormHelpers.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/ScreenParts.h"
@@ -172,8 +171,12 @@ ItemScreen::ItemScreen(db::Connection& connection, ItemForm form, QWidget* paren
     }
     fields->setRowStretch(row, 1);
     for (ui::DataCombo* chooser : {m_group, m_company, m_rack}) {
-        if (chooser)
+        if (chooser) {
             clearWhenLeftUnchosen(chooser);
+            // The group lists the items; the company and rack stay as the
+            // shown item left them when no item is shown.
+            restoreOnCancel(chooser);
+        }
     }
 
     connect(m_title, &QLineEdit::textEdited, m_urdu, &QLineEdit::setText);

@@ -58,6 +58,10 @@ RecordTableScreen::RecordTableScreen(db::Connection& connection, RecordTableConf
     for (const TableField& field : m_config.fields) {
         QWidget* control = makeControl(inputs, field);
         m_controls << control;
+        // A list that a new record takes over from the shown one goes back
+        // to it when the entry is cancelled.
+        if (field.kind == TableField::IndexList && field.keepOnNew)
+            restoreOnCancel(static_cast<QComboBox*>(control));
         if (field.kind == TableField::Check) {
             layout->addWidget(control, row++, 1, 1, 2);
             continue;

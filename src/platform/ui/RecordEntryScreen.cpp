@@ -1,5 +1,6 @@
 #include "RecordEntryScreen.h"
 
+#include "DataCombo.h"
 #include "EscapeKey.h"
 #include "FlexGrid.h"
 #include "FocusMovement.h"
@@ -124,6 +125,44 @@ void RecordEntryScreen::setGrid(FlexGrid* grid)
     m_grid = grid;
     if (m_grid)
         connect(m_grid, &FlexGrid::rowSelected, this, &RecordEntryScreen::onGridRow);
+}
+
+void RecordEntryScreen::restoreOnCancel(QComboBox* chooser)
+{
+    if (chooser)
+        m_restoredOnCancel.append({chooser, {}, -1, {}});
+}
+
+void RecordEntryScreen::rememberChoosers()
+{
+    for (ChooserState& kept : m_restoredOnCancel) {
+        if (!kept.chooser)
+            continue;
+        const auto* data = qobject_cast<DataCombo*>(kept.chooser.data());
+        kept.bound = data ? data->boundValue() : QVariant();
+        kept.index = kept.chooser->currentIndex();
+        kept.text = kept.chooser->currentText();
+    }
+}
+
+// Quietly: what a choice sets off (another parent's list) follows from the
+// browse mode Cancel returns to.
+void RecordEntryScreen::restoreChoosers()
+{
+    for (const ChooserState& kept : std::as_const(m_restoredOnCancel)) {
+        if (!kept.chooser)
+            continue;
+        const QSignalBlocker quiet(kept.chooser.data());
+        if (auto* data = qobject_cast<DataCombo*>(kept.chooser.data())) {
+            data->setBoundValue(kept.bound);
+            if (!data->hasChoice())
+                data->setEditText(kept.text);
+            continue;
+        }
+        kept.chooser->setCurrentIndex(kept.index);
+        if (kept.chooser->isEditable())
+            kept.chooser->setEditText(kept.text);
+    }
 }
 
 void RecordEntryScreen::setRights(const QString& rights)
@@ -368,6 +407,7 @@ void RecordEntryScreen::onNew()
 
 void RecordEntryScreen::startNew()
 {
+    rememberChoosers();
     if (newRefused())
         return;
     setMode(Add);
@@ -439,6 +479,7 @@ void RecordEntryScreen::onEdit()
             return;
         if (confirmedEditRefused())
             return;
+        rememberChoosers();
         setMode(Edit);
         setFieldsEditable(true);
         beginEdit();
@@ -488,6 +529,7 @@ void RecordEntryScreen::cancelEntry()
     if (!messages().question(m_texts.cancelQuestion, m_texts.cancelQuestionTitle, DefaultButton::Yes,
                              m_texts.cancelQuestionIcon))
         return;
+    restoreChoosers();
     setMode(Browse);
     setFieldsEditable(false);
     if (m_options.cancelShowsLatest)

@@ -6,10 +6,12 @@
 
 #include <QPointer>
 #include <QString>
+#include <QVariant>
 #include <QWidget>
 
 #include <functional>
 
+class QComboBox;
 class QFrame;
 class QLabel;
 class QPushButton;
@@ -109,6 +111,10 @@ protected:
     // (none while no record is shown), in view.
     void setGrid(FlexGrid* grid);
     FlexGrid* grid() const { return m_grid; }
+    // A chooser that Cancel puts back as it stood when New or Edit began: one
+    // that is no field of the record (the parent whose records the list
+    // shows), or one the record fills only when there is one to show.
+    void restoreOnCancel(QComboBox* chooser);
     // The frames holding the command buttons and the navigation buttons, for
     // the screen's layout; the status bar goes at the bottom.
     QFrame* commandFrame() const { return m_commandFrame; }
@@ -210,6 +216,8 @@ private:
     void selectGridKey(qint64 key);
     // The shown record's row made the list's current row.
     void markShownRow();
+    void rememberChoosers();
+    void restoreChoosers();
     void closeScreen();
     void focusOnActivation();
     void followFocus(QWidget* now);
@@ -231,6 +239,14 @@ private:
     QPointer<QWidget> m_lastFocus;
     bool m_activating = false;
     qint64 m_savedKey = 0;
+    // The choosers Cancel puts back, and what they stood at when the entry began.
+    struct ChooserState {
+        QPointer<QComboBox> chooser;
+        QVariant bound;   // a DataCombo's chosen value; null when none was chosen
+        int index = -1;
+        QString text;
+    };
+    QList<ChooserState> m_restoredOnCancel;
     QString m_rights;
     RightsSource m_rightsSource;
 
