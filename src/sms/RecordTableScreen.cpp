@@ -77,6 +77,12 @@ RecordTableScreen::RecordTableScreen(db::Connection& connection, RecordTableConf
                 ui::moveFocusByTab(this, m_probe);
                 return true;
             });
+            // Enter in the probed box goes on past the probe to the next
+            // box, where the clerk types on: the probe is a stop for Tab only.
+            enterKeys()->setHandler(control, [this, control] {
+                ui::moveFocusByTab(this, ui::canTakeFocus(m_probe) ? static_cast<QWidget*>(m_probe) : control);
+                return true;
+            });
             layout->addWidget(control, row, 1);
             layout->addWidget(m_probe, row++, 2);
         } else {
