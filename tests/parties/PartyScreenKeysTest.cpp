@@ -92,11 +92,12 @@ TEST_P(PartyScreenKeysTest, EachPartyScreenDrawsItsBoxesInItsColour)
 }
 
 // A text typed into the area chooser that names no area is cleared when the
-// chooser is left; Down and Up back in it still choose an area, and the party
-// is saved in it. With one area the combo's own arrows had nowhere to go.
+// chooser is left; Down and Up back in it still choose an area, the first and
+// the last, and the party is saved in the one chosen last.
 TEST_P(PartyScreenKeysTest, ArrowsChooseAnAreaAfterATypedTextWasCleared)
 {
-    const qint64 market = area(QStringLiteral("Market"));
+    area(QStringLiteral("Market"));
+    const qint64 zone = area(QStringLiteral("Zone"));
     ScriptedMessages boxes;
     for (const char* menuKey : {"mnuCustomerInfo", "mnuSupplierInfo"}) {
         SCOPED_TRACE(menuKey);
@@ -107,7 +108,7 @@ TEST_P(PartyScreenKeysTest, ArrowsChooseAnAreaAfterATypedTextWasCleared)
         press(Qt::Key_N, Qt::AltModifier);
         ASSERT_EQ(screen->mode(), RecordEntryScreen::Add) << boxes.lastText().toStdString();
         ASSERT_EQ(focused(), QStringLiteral("dbc_Area"));
-        for (const Qt::Key arrow : {Qt::Key_Down, Qt::Key_Up}) {
+        for (const auto& [arrow, chosen] : {std::pair{Qt::Key_Down, "Market"}, std::pair{Qt::Key_Up, "Zone"}}) {
             type(QStringLiteral("zz"));
             keyToWindow(Qt::Key_Tab);
             keyToWindow(Qt::Key_Tab, Qt::ShiftModifier);
@@ -116,7 +117,7 @@ TEST_P(PartyScreenKeysTest, ArrowsChooseAnAreaAfterATypedTextWasCleared)
             ASSERT_FALSE(chooser->hasChoice());
             keyToWindow(arrow);
             EXPECT_TRUE(chooser->hasChoice()) << "arrow " << arrow;
-            EXPECT_EQ(chooser->currentText(), QStringLiteral("Market"));
+            EXPECT_EQ(chooser->currentText(), QString::fromLatin1(chosen)) << "arrow " << arrow;
         }
         for (int i = 0; i < 4 && focused() != u"txt_AccountTitle"; ++i)
             keyToWindow(Qt::Key_Return);
@@ -130,7 +131,7 @@ TEST_P(PartyScreenKeysTest, ArrowsChooseAnAreaAfterATypedTextWasCleared)
                                                         ? parties::PartyKind::Customer
                                                         : parties::PartyKind::Supplier)})
                       .toLongLong(),
-                  market);
+                  zone);
         press(Qt::Key_Escape);
     }
     EXPECT_TRUE(boxes.boxes().isEmpty()) << boxes.lastText().toStdString();
