@@ -267,8 +267,13 @@ void CodeTitleScreen::clearFields()
     m_code->clear();
     ui::setBoxText(m_title, QString());
     ui::setBoxText(m_urdu, QString());
-    for (int i = 0; i < m_extras.size(); ++i)
-        showExtra(i, QVariant());
+    for (int i = 0; i < m_extras.size(); ++i) {
+        const ExtraBox& extra = m_config.extraBoxes[i];
+        if (extra.kind == ExtraBox::Date)
+            showExtra(i, QDate::currentDate().addDays(extra.clearedDateDays));
+        else
+            showExtra(i, extra.clearedText.isEmpty() ? QVariant() : QVariant(extra.clearedText));
+    }
     m_flag->setChecked(false);
 }
 
@@ -313,13 +318,6 @@ void CodeTitleScreen::prepareNewRecord()
     // New has applied the scope and found the code (newRefused).
     m_code->setText(QString::number(m_nextCode));
     m_flag->setChecked(m_config.newFlagTicked);
-    for (int i = 0; i < m_extras.size(); ++i) {
-        const ExtraBox& extra = m_config.extraBoxes[i];
-        if (extra.kind == ExtraBox::Date)
-            showExtra(i, QDate::currentDate().addDays(extra.newDateDays));
-        else if (!extra.newText.isEmpty())
-            showExtra(i, extra.newText);
-    }
 }
 
 QWidget* CodeTitleScreen::firstField() const
