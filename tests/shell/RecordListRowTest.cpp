@@ -44,8 +44,8 @@ std::function<void(db::Connection&)> codeTitleRows(const QString& table, const Q
     };
 }
 
-// Three parties under the parent, in an area when the kind has one.
-std::function<void(db::Connection&)> partyRows(qint64 parent, bool inArea)
+// Parties under the parent, in an area when the kind has one.
+std::function<void(db::Connection&)> partyRows(qint64 parent, bool inArea, int count = 3)
 {
     return [=](db::Connection& db) {
         QVariant area;
@@ -56,7 +56,7 @@ std::function<void(db::Connection&)> partyRows(qint64 parent, bool inArea)
                                                        " VALUES (?, ?, 1, 0)"),
                                         {parent, QStringLiteral("Market %1").arg(parent)}, QStringLiteral("AreaID"));
         }
-        for (int i = 1; i <= 3; ++i)
+        for (int i = 1; i <= count; ++i)
             db.exec(QStringLiteral("INSERT INTO Accounts (AccountNo, AccountTitle, AccountType, AccountNature,"
                                    " ParentAccount, AccountLevel, AreaID, Discontinue) VALUES (?, ?, 'ASSESTS',"
                                    " 'Detail', ?, 3, ?, 0)"),
@@ -189,7 +189,8 @@ TEST_P(RecordListRowTest, TheListFollowsTheShownRecordAndItsKeysMoveFromIt)
          {{"txt_Title", "Group New"}}},
         {"mnuCategoryInfo", "txt_Title", 1, codeTitleRows(QStringLiteral("Combos"), QStringLiteral("Combo")),
          {{"txt_Title", "Category New"}}},
-        {"mnuCustomerInfo", "txt_AccountNo", 1, partyRows(appSettings().gCustomerParentAccount, true),
+        // More customers than the list shows at once: it opens on the last.
+        {"mnuCustomerInfo", "txt_AccountNo", 1, partyRows(appSettings().gCustomerParentAccount, true, 30),
          {{"txt_AccountTitle", "Customer New"}}},
         {"mnuSupplierInfo", "txt_AccountNo", 1, partyRows(appSettings().gSupplierParentAccount, true),
          {{"txt_AccountTitle", "Supplier New"}}},
