@@ -50,13 +50,14 @@ std::function<Parents(db::Connection&)> partiesInAreas(qint64 parent)
         // The chooser starts on the first area in use: this case's first.
         db.exec(QStringLiteral("UPDATE Area SET Discontinue = 1"));
         Parents areas;
-        for (qint64* area : {&areas.first, &areas.second}) {
-            const int n = area == &areas.first ? 1 : 2;
-            *area = db.insertReturningId(QStringLiteral("INSERT INTO Area (AreaCode, AreaName, RegionID, Discontinue)"
-                                                        " VALUES (?, ?, 1, 0)"),
-                                         {parent + n, QStringLiteral("%1 Market %2").arg(QChar(u'A' + n - 1)).arg(parent)},
-                                         QStringLiteral("AreaID"));
-        }
+        const auto addArea = [&](int n, const char* name) {
+            return db.insertReturningId(QStringLiteral("INSERT INTO Area (AreaCode, AreaName, RegionID, Discontinue)"
+                                                       " VALUES (?, ?, 1, 0)"),
+                                        {parent + n, QStringLiteral("%1 %2").arg(QLatin1String(name)).arg(parent)},
+                                        QStringLiteral("AreaID"));
+        };
+        areas.first = addArea(1, "A Market");
+        areas.second = addArea(2, "B Market");
         // More parties than the list shows at once.
         for (int i = 1; i <= 30; ++i)
             db.exec(QStringLiteral("INSERT INTO Accounts (AccountNo, AccountTitle, AccountType, AccountNature,"

@@ -72,8 +72,8 @@ void itemRows(db::Connection& db)
     const qint64 company = db.insertReturningId(
         QStringLiteral("INSERT INTO Company (CompanyCode, CompanyName) VALUES (50, 'Maker')"), {},
         QStringLiteral("CompanyID"));
-    const qint64 rack = db.insertReturningId(QStringLiteral("INSERT INTO Rack (RackCode, RackName) VALUES (50, 'Front')"),
-                                             {}, QStringLiteral("RackID"));
+    const qint64 rack = db.insertReturningId(
+        QStringLiteral("INSERT INTO Rack (RackCode, RackName) VALUES (50, 'Front')"), {}, QStringLiteral("RackID"));
     for (int i = 1; i <= 3; ++i)
         db.exec(QStringLiteral("INSERT INTO Items (ItemCode, BarCode, ItemName, InUnit, PRate, SRate, PRate2, SRate2,"
                                " GroupID, CompanyID, RackID) VALUES (?, ?, ?, 1, 1, 2, 1, 2, ?, ?, ?)"),
@@ -204,7 +204,8 @@ TEST_P(RecordListRowTest, TheListFollowsTheShownRecordAndItsKeysMoveFromIt)
         {"mnuPortsInfo", "txt_PortName", 1,
          [](db::Connection& db) {
              rows(db, QStringLiteral("INSERT INTO Ports (PortName, ComNo, SimNo, BuadRate) VALUES (?, '1', ?, 9600)"),
-                  {{QStringLiteral("Port A"), QStringLiteral("0300")}, {QStringLiteral("Port B"), QStringLiteral("0301")},
+                  {{QStringLiteral("Port A"), QStringLiteral("0300")},
+                   {QStringLiteral("Port B"), QStringLiteral("0301")},
                    {QStringLiteral("Port C"), QStringLiteral("0302")}});
          },
          {{"txt_PortName", "Port New"}, {"txt_SimNo", "0399"}}},
