@@ -46,6 +46,7 @@ ui::RecordEntryTexts voucherTexts()
     t.editQuestionTitle = QString();
     t.cancelQuestion = QStringLiteral("Cancel the Current Voucher???");
     t.cancelQuestionTitle = QStringLiteral("Voucher Cancellation");
+    t.cancelQuestionIcon = ui::QuestionIcon::Question;
     t.closeRefusalTitle = QString();
     t.loading = QStringLiteral("Please wait while loading Products Information");
     t.statusPrefix = QStringLiteral("Record:");
@@ -356,6 +357,9 @@ void AccountVoucherScreen::prepareNewRecord()
 
 void AccountVoucherScreen::beginEdit()
 {
+    // The number box may hold a number typed to jump to: the voucher keeps its own.
+    if (m_shown)
+        m_number->setText(m_shown->voucherNo.mid(m_kind.numberPrefix().size()));
     m_shownNumber = m_number->text();
     m_lines->clearEntry();
     m_lines->placeGrid(true);

@@ -8,6 +8,7 @@
 #include "platform/ui/NumberText.h"
 #include "platform/db/Connection.h"
 #include "platform/ui/DataCombo.h"
+#include "platform/ui/FocusMovement.h"
 #include "platform/ui/FormHelpers.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/ScreenParts.h"
@@ -137,14 +138,8 @@ frm_HirearichalChartofAccounts::frm_HirearichalChartofAccounts(db::Connection& c
     layout->addLayout(body, 1);
     layout->addWidget(statusBar());
 
-    setTabOrder(m_tree, m_accountNo);
-    setTabOrder(m_accountNo, m_discontinue);
-    setTabOrder(m_discontinue, m_title);
-    setTabOrder(m_title, m_type);
-    setTabOrder(m_type, m_nature);
-    setTabOrder(m_nature, m_parent);
-    setTabOrder(m_parent, m_remarks);
-    setTabOrder(m_remarks, newButton());
+    ui::setTabChain({m_tree, m_accountNo, m_discontinue, m_title, m_type, m_nature, m_parent, m_remarks, newButton(),
+                     editButton(), deleteButton(), printButton(), closeButton()});
     resize(ui::twipsToPixels(12500), ui::twipsToPixels(8000));
 
     settings::gateByRights(*this, connection, QStringLiteral("mnuGeneralCOA"));
@@ -305,19 +300,23 @@ void frm_HirearichalChartofAccounts::prepareNewRecord()
     m_nature->setCurrentIndex(m_nature->findText(proposal->nature));
 }
 
-void frm_HirearichalChartofAccounts::beginEdit()
+// A top-level account is refused once the edit question is answered, before
+// anything of the edit has begun.
+bool frm_HirearichalChartofAccounts::confirmedEditRefused()
 {
     const db::RecordSet rs = m_connection.query(
         QStringLiteral("SELECT 1 FROM Accounts WHERE AccountNo = ? AND AccountNature = 'General'"
                        " AND ParentAccount = 0 AND AccountLevel = 1"),
         {m_navigator.currentKey()});
-    if (!rs.isEmpty()) {
-        ui::messages().info(QStringLiteral("This Account is Read Only. You Can't Edit this Record..."),
-                            QStringLiteral("Edit Confirmation"));
-        setMode(Browse);
-        setFieldsEditable(false);
-        return;
-    }
+    if (rs.isEmpty())
+        return false;
+    ui::messages().info(QStringLiteral("This Account is Read Only. You Can't Edit this Record..."),
+                        QStringLiteral("Edit Confirmation"));
+    return true;
+}
+
+void frm_HirearichalChartofAccounts::beginEdit()
+{
     // A group account keeps its number: the accounts under it follow it.
     m_accountNo->setEnabled(m_nature->currentText() == kNatureDetail);
 }

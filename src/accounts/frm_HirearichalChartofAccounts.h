@@ -38,6 +38,7 @@ protected:
     void fillGrid() override;
     bool newRefused() override;
     void prepareNewRecord() override;
+    bool confirmedEditRefused() override;
     void beginEdit() override;
     QWidget* firstField() const override;
     QWidget* browseFocus() const override;

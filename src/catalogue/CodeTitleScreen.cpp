@@ -9,6 +9,7 @@
 #include "platform/ui/DesktopPictures.h"
 #include "platform/ui/DateEdit.h"
 #include "platform/ui/FlexGrid.h"
+#include "platform/ui/FocusMovement.h"
 #include "platform/ui/FormHelpers.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/MultiLineEdit.h"
@@ -86,6 +87,8 @@ CodeTitleScreen::CodeTitleScreen(db::Connection& connection, CodeTitleScreenConf
         m_chooser = new ui::DataCombo(inputs);
         m_chooser->setObjectName(m_config.chooser->comboName);
         clearWhenLeftUnchosen(m_chooser);
+        // The parent of the listed records, not a field of the shown one.
+        restoreOnCancel(m_chooser);
         fields->addWidget(ui::namedLabel(inputs, m_config.chooser->labelName, m_config.chooser->labelCaption), row, 0);
         fields->addWidget(m_chooser, row++, 1, 1, 2);
         connect(m_chooser, &ui::DataCombo::choiceChanged, this, [this] { ui::guarded([this] { rescope(); }); });
@@ -179,8 +182,7 @@ CodeTitleScreen::CodeTitleScreen(db::Connection& connection, CodeTitleScreenConf
     order << newButton() << editButton() << deleteButton() << closeButton() << m_grid;
     if (m_config.flagLastInTabOrder)
         order << m_flag;
-    for (int i = 1; i < order.size(); ++i)
-        QWidget::setTabOrder(order[i - 1], order[i]);
+    ui::setTabChain(order);
 
     resize(ui::twipsToPixels(11070), ui::twipsToPixels(6915));
 }
@@ -272,8 +274,13 @@ void CodeTitleScreen::clearFields()
     m_code->clear();
     ui::setBoxText(m_title, QString());
     ui::setBoxText(m_urdu, QString());
-    for (int i = 0; i < m_extras.size(); ++i)
-        showExtra(i, QVariant());
+    for (int i = 0; i < m_extras.size(); ++i) {
+        const ExtraBox& extra = m_config.extraBoxes[i];
+        if (extra.kind == ExtraBox::Date)
+            showExtra(i, QDate::currentDate().addDays(extra.clearedDateDays));
+        else
+            showExtra(i, extra.clearedText.isEmpty() ? QVariant() : QVariant(extra.clearedText));
+    }
     m_flag->setChecked(false);
 }
 
@@ -318,13 +325,6 @@ void CodeTitleScreen::prepareNewRecord()
     // New has applied the scope and found the code (newRefused).
     m_code->setText(QString::number(m_nextCode));
     m_flag->setChecked(m_config.newFlagTicked);
-    for (int i = 0; i < m_extras.size(); ++i) {
-        const ExtraBox& extra = m_config.extraBoxes[i];
-        if (extra.kind == ExtraBox::Date)
-            showExtra(i, QDate::currentDate().addDays(extra.newDateDays));
-        else if (!extra.newText.isEmpty())
-            showExtra(i, extra.newText);
-    }
 }
 
 QWidget* CodeTitleScreen::firstField() const

@@ -59,9 +59,10 @@ struct ExtraBox {
     Kind kind = Text;
     // On the code's row, before the flag, instead of after the Urdu title.
     bool besideCode = false;
-    // A new record's text; a date box gets today plus newDateDays.
-    QString newText;
-    int newDateDays = 0;
+    // What the box shows cleared (no record shown, and a new record): the
+    // text, or for a date box today plus clearedDateDays.
+    QString clearedText;
+    int clearedDateDays = 0;
     // A text box of several lines (an address).
     bool multiLine = false;
 };

@@ -172,8 +172,12 @@ ItemScreen::ItemScreen(db::Connection& connection, ItemForm form, QWidget* paren
     fields->setRowStretch(row, 1);
     setBoxLooks();
     for (ui::DataCombo* chooser : {m_group, m_company, m_rack}) {
-        if (chooser)
+        if (chooser) {
             clearWhenLeftUnchosen(chooser);
+            // The group lists the items; the company and rack stay as the
+            // shown item left them when no item is shown.
+            restoreOnCancel(chooser);
+        }
     }
 
     connect(m_title, &QLineEdit::textEdited, m_urdu, &QLineEdit::setText);
@@ -199,8 +203,7 @@ ItemScreen::ItemScreen(db::Connection& connection, ItemForm form, QWidget* paren
     if (full())
         order << m_reOrder << m_pRate2 << m_sRate2;
     order << newButton() << editButton() << deleteButton() << closeButton() << m_grid << m_discontinue;
-    for (int i = 1; i < order.size(); ++i)
-        QWidget::setTabOrder(order[i - 1], order[i]);
+    ui::setTabChain(order);
 
     resize(ui::twipsToPixels(13155), ui::twipsToPixels(8790));
 }

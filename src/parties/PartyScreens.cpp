@@ -59,10 +59,10 @@ QList<ExtraBox> partyFields(PartyKind kind)
            << field(ExtraBox::Digits, "Phone", "txt_Phone", "Label3", "Phone No :", 25);
     if (kind == PartyKind::Customer) {
         ExtraBox licence = field(ExtraBox::Text, "LiscNo", "txt_LiscNo", "lbl_LiscNo", "License No :", 10);
-        licence.newText = QStringLiteral(".");
+        licence.clearedText = QStringLiteral(".");
         ExtraBox expiry =
             field(ExtraBox::Date, "LiscDate", "dtp_LiscDate", "lbl_LiscDate", "License Expiry Date :", 0);
-        expiry.newDateDays = 365;
+        expiry.clearedDateDays = 365;
         fields << licence << expiry;
     }
     ExtraBox address = field(ExtraBox::Text, "Remarks", "txt_Remarks", "Label1", "Address :", 150);
@@ -128,6 +128,7 @@ catalogue::CodeTitleScreenConfig partyScreen(PartyKind kind, qint64 parent, qint
 
     config.texts.cancelQuestion = QStringLiteral("Cancel the Current Voucher???");
     config.texts.cancelQuestionTitle = QStringLiteral("Voucher Cancellation");
+    config.texts.cancelQuestionIcon = ui::QuestionIcon::Question;
     config.options.cancelShowsLatest = false;
     config.options.gridRefillRows = 24;
     config.options.gridInsertRows = 6;

@@ -33,6 +33,7 @@ ui::RecordEntryTexts sessionTexts()
     ui::RecordEntryTexts texts;
     texts.cancelQuestion = QStringLiteral("Cancel the Current Voucher???");
     texts.cancelQuestionTitle = QStringLiteral("Voucher Cancellation");
+    texts.cancelQuestionIcon = ui::QuestionIcon::Question;
     return texts;
 }
 

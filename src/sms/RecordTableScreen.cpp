@@ -58,6 +58,10 @@ RecordTableScreen::RecordTableScreen(db::Connection& connection, RecordTableConf
     for (const TableField& field : m_config.fields) {
         QWidget* control = makeControl(inputs, field);
         m_controls << control;
+        // A list that a new record takes over from the shown one goes back
+        // to it when the entry is cancelled.
+        if (field.kind == TableField::IndexList && field.keepOnNew)
+            restoreOnCancel(static_cast<QComboBox*>(control));
         if (field.kind == TableField::Check) {
             layout->addWidget(control, row++, 1, 1, 2);
             continue;
@@ -71,6 +75,12 @@ RecordTableScreen::RecordTableScreen(db::Connection& connection, RecordTableConf
             // click runs it, so a typed port is kept.
             enterKeys()->setHandler(m_probe, [this] {
                 ui::moveFocusByTab(this, m_probe);
+                return true;
+            });
+            // Enter in the probed box goes on past the probe to the next
+            // box, where the clerk types on: the probe is a stop for Tab only.
+            enterKeys()->setHandler(control, [this, control] {
+                ui::moveFocusByTab(this, ui::canTakeFocus(m_probe) ? static_cast<QWidget*>(m_probe) : control);
                 return true;
             });
             layout->addWidget(control, row, 1);
@@ -96,8 +106,7 @@ RecordTableScreen::RecordTableScreen(db::Connection& connection, RecordTableConf
             order << m_probe;
     }
     order << newButton() << editButton() << deleteButton() << closeButton() << list.grid;
-    for (int i = 1; i < order.size(); ++i)
-        QWidget::setTabOrder(order[i - 1], order[i]);
+    ui::setTabChain(order);
 
     resize(ui::twipsToPixels(10200), ui::twipsToPixels(5600));
 }

@@ -35,6 +35,7 @@ ui::RecordEntryTexts tradeScreenTexts()
     t.editQuestionTitle = QString();   // the program's own title
     t.cancelQuestion = QStringLiteral("Cancel the Current Voucher???");
     t.cancelQuestionTitle = QStringLiteral("Voucher Cancellation");
+    t.cancelQuestionIcon = ui::QuestionIcon::Question;
     t.closeRefusalTitle = QString();
     t.loading = QStringLiteral("Please wait while loading Information...");
     t.statusPrefix = QStringLiteral("Record:");

@@ -360,6 +360,9 @@ void TradeDocumentScreen::prepareNewRecord()
 
 void TradeDocumentScreen::beginEdit()
 {
+    // The number box may hold a number typed to jump to: the document keeps its own.
+    if (m_shown)
+        m_header->setNumber(m_shown->header.number);
     m_header->fillChoosers(HeaderPanel::ChooserFill::KeepShown);
     m_entry->fillItems();
     m_entry->clear();

@@ -518,6 +518,81 @@ TEST_P(ChartOfAccountsByKeysTest, TheAccountShownOnOpeningIsEditedByKeys)
     EXPECT_EQ(column(420002, "ParentAccount").toLongLong(), 420000);
 }
 
+// Enter moves on from the last box to Save (Update while editing), as Tab
+// does; Enter there saves.
+TEST_P(ChartOfAccountsByKeysTest, EnterInRemarksGoesOnToSaveOrUpdate)
+{
+    ScriptedMessages boxes;
+    frm_HirearichalChartofAccounts* chart = openChart();
+    ASSERT_NE(chart, nullptr);
+    keyToWindow(Qt::Key_Up);
+    keyToWindow(Qt::Key_Up);
+    ASSERT_EQ(box(chart, "txt_AccountNo")->text(), QStringLiteral("420000"));
+    for (const bool editing : {false, true}) {
+        SCOPED_TRACE(editing ? "Edit" : "New");
+        if (editing)
+            boxes.answer(true);
+        press(editing ? Qt::Key_E : Qt::Key_N, Qt::AltModifier);
+        ASSERT_EQ(chart->mode(), editing ? ui::RecordEntryScreen::Edit : ui::RecordEntryScreen::Add)
+            << boxes.lastText().toStdString();
+        ASSERT_EQ(focused(), QStringLiteral("txt_Title"));
+        type(editing ? QStringLiteral("Bill Discount") : QStringLiteral("Card Discount"));
+        keyToWindow(Qt::Key_Return);
+        ASSERT_EQ(focused(), QStringLiteral("txt_Remarks"));
+        type(QStringLiteral("by keys"));
+        keyToWindow(Qt::Key_Return);
+        EXPECT_EQ(focused(), QStringLiteral("cmd_New"));
+        EXPECT_EQ(chart->newButton()->text(), editing ? QStringLiteral("&Update") : QStringLiteral("&Save"));
+        EXPECT_NE(chart->mode(), ui::RecordEntryScreen::Browse) << "Enter in the box saved nothing";
+        press(Qt::Key_Return);
+        EXPECT_EQ(chart->mode(), ui::RecordEntryScreen::Browse) << boxes.lastText().toStdString();
+        // The new account, then the same one edited.
+        EXPECT_EQ(column(420003, "AccountTitle").toString(),
+                  editing ? QStringLiteral("Bill Discount") : QStringLiteral("Card Discount"));
+        EXPECT_EQ(column(420003, "Remarks").toString(), QStringLiteral("by keys"));
+    }
+    leave();
+}
+
+// A top-level account refused after the edit question leaves the focus on
+// the tree, whose keys go on choosing accounts; the edit question shows the
+// information icon and the cancel question the critical one.
+TEST_P(ChartOfAccountsByKeysTest, ARefusedEditKeepsTheFocusWhereItWas)
+{
+    ScriptedMessages boxes;
+    frm_HirearichalChartofAccounts* chart = openChart();
+    ASSERT_NE(chart, nullptr);
+    ASSERT_EQ(focused(), QStringLiteral("TV"));
+    keyToWindow(Qt::Key_Home);
+    const QString topLevel = box(chart, "txt_AccountNo")->text();
+    ASSERT_EQ(column(topLevel.toLongLong(), "ParentAccount").toLongLong(), 0);
+
+    boxes.answer(true);
+    press(Qt::Key_E, Qt::AltModifier);
+    ASSERT_EQ(boxes.boxes().size(), 2);
+    EXPECT_EQ(boxes.boxes().at(0).kind, ScriptedMessages::Kind::Question);
+    EXPECT_EQ(boxes.boxes().at(0).icon, ui::QuestionIcon::Information);
+    EXPECT_EQ(boxes.boxes().at(1).text, QStringLiteral("This Account is Read Only. You Can't Edit this Record..."));
+    EXPECT_EQ(chart->mode(), ui::RecordEntryScreen::Browse);
+    EXPECT_EQ(focused(), QStringLiteral("TV")) << "the focus stays where it was";
+    keyToWindow(Qt::Key_Down);
+    EXPECT_NE(box(chart, "txt_AccountNo")->text(), topLevel) << "the tree's keys go on";
+
+    keyToWindow(Qt::Key_End);
+    boxes.clear();
+    boxes.answer(true);
+    press(Qt::Key_E, Qt::AltModifier);
+    ASSERT_EQ(chart->mode(), ui::RecordEntryScreen::Edit) << boxes.lastText().toStdString();
+    boxes.answer(true);
+    press(Qt::Key_Escape);
+    ASSERT_EQ(chart->mode(), ui::RecordEntryScreen::Browse);
+    ASSERT_EQ(boxes.boxes().size(), 2);
+    EXPECT_EQ(boxes.boxes().at(0).icon, ui::QuestionIcon::Information);
+    EXPECT_EQ(boxes.boxes().at(1).text, QStringLiteral("Do you want to Cancel Current Operation"));
+    EXPECT_EQ(boxes.boxes().at(1).icon, ui::QuestionIcon::Critical);
+    leave();
+}
+
 ORVEX_DB_TEST(ChartOfAccountsByKeysTest);
 
 } // namespace

@@ -9,12 +9,14 @@
 
 #include "parties/PartyScreens.h"
 #include "platform/ui/DataCombo.h"
+#include "platform/ui/DateEdit.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/MultiLineEdit.h"
 #include "platform/ui/RecordEntryScreen.h"
 #include "settings/AppSettings.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QScrollBar>
 
 namespace orvex::test {
@@ -92,11 +94,12 @@ TEST_P(PartyScreenKeysTest, EachPartyScreenDrawsItsBoxesInItsColour)
 }
 
 // A text typed into the area chooser that names no area is cleared when the
-// chooser is left; Down and Up back in it still choose an area, and the party
-// is saved in it. With one area the combo's own arrows had nowhere to go.
+// chooser is left; Down and Up back in it still choose an area, the first and
+// the last, and the party is saved in the one chosen last.
 TEST_P(PartyScreenKeysTest, ArrowsChooseAnAreaAfterATypedTextWasCleared)
 {
-    const qint64 market = area(QStringLiteral("Market"));
+    area(QStringLiteral("Market"));
+    const qint64 zone = area(QStringLiteral("Zone"));
     ScriptedMessages boxes;
     for (const char* menuKey : {"mnuCustomerInfo", "mnuSupplierInfo"}) {
         SCOPED_TRACE(menuKey);
@@ -107,7 +110,7 @@ TEST_P(PartyScreenKeysTest, ArrowsChooseAnAreaAfterATypedTextWasCleared)
         press(Qt::Key_N, Qt::AltModifier);
         ASSERT_EQ(screen->mode(), RecordEntryScreen::Add) << boxes.lastText().toStdString();
         ASSERT_EQ(focused(), QStringLiteral("dbc_Area"));
-        for (const Qt::Key arrow : {Qt::Key_Down, Qt::Key_Up}) {
+        for (const auto& [arrow, chosen] : {std::pair{Qt::Key_Down, "Market"}, std::pair{Qt::Key_Up, "Zone"}}) {
             type(QStringLiteral("zz"));
             keyToWindow(Qt::Key_Tab);
             keyToWindow(Qt::Key_Tab, Qt::ShiftModifier);
@@ -116,7 +119,7 @@ TEST_P(PartyScreenKeysTest, ArrowsChooseAnAreaAfterATypedTextWasCleared)
             ASSERT_FALSE(chooser->hasChoice());
             keyToWindow(arrow);
             EXPECT_TRUE(chooser->hasChoice()) << "arrow " << arrow;
-            EXPECT_EQ(chooser->currentText(), QStringLiteral("Market"));
+            EXPECT_EQ(chooser->currentText(), QString::fromLatin1(chosen)) << "arrow " << arrow;
         }
         for (int i = 0; i < 4 && focused() != u"txt_AccountTitle"; ++i)
             keyToWindow(Qt::Key_Return);
@@ -130,10 +133,52 @@ TEST_P(PartyScreenKeysTest, ArrowsChooseAnAreaAfterATypedTextWasCleared)
                                                         ? parties::PartyKind::Customer
                                                         : parties::PartyKind::Supplier)})
                       .toLongLong(),
-                  market);
+                  zone);
         press(Qt::Key_Escape);
     }
     EXPECT_TRUE(boxes.boxes().isEmpty()) << boxes.lastText().toStdString();
+}
+
+// A customer's licence in the cleared state: an area without customers shows
+// "." and today plus 365 days, as a new customer starts.
+TEST_P(PartyScreenKeysTest, AnAreaWithoutCustomersShowsTheClearedLicence)
+{
+    area(QStringLiteral("Market"));
+    const qint64 zone = area(QStringLiteral("Zone"));
+    const qint64 parent = parties::partyParent(parties::PartyKind::Customer);
+    party(parent, parent + 50, QStringLiteral("Zone Traders"), zone);
+    db().exec(QStringLiteral("UPDATE Accounts SET LiscNo = 'L-7', LiscDate = ? WHERE AccountNo = ?"),
+              {QDate(2027, 3, 1), parent + 50});
+    ScriptedMessages boxes;
+    RecordEntryScreen* screen = open("mnuCustomerInfo");
+    ASSERT_NE(screen, nullptr);
+    auto* licence = screen->findChild<QLineEdit*>(QStringLiteral("txt_LiscNo"));
+    auto* expiry = screen->findChild<ui::DateEdit*>(QStringLiteral("dtp_LiscDate"));
+    ASSERT_TRUE(licence && expiry);
+    const auto expectCleared = [&](const char* when) {
+        EXPECT_EQ(screen->statusText(), QStringLiteral("Record(s) : 0/0")) << when;
+        EXPECT_EQ(licence->text(), QStringLiteral(".")) << when;
+        EXPECT_EQ(expiry->value().toDate(), QDate::currentDate().addDays(365)) << when;
+    };
+    expectCleared("opened on Market");
+
+    for (int i = 0; i < 6 && focused() != u"dbc_Area"; ++i)
+        keyToWindow(Qt::Key_Tab, Qt::ShiftModifier);
+    ASSERT_EQ(focused(), QStringLiteral("dbc_Area"));
+    keyToWindow(Qt::Key_Down);
+    EXPECT_EQ(licence->text(), QStringLiteral("L-7")) << "Zone's customer";
+    EXPECT_EQ(expiry->value().toDate(), QDate(2027, 3, 1));
+    keyToWindow(Qt::Key_Up);
+    expectCleared("back on Market");
+
+    // A cancelled New in the empty area shows the cleared state again.
+    press(Qt::Key_N, Qt::AltModifier);
+    ASSERT_EQ(screen->mode(), RecordEntryScreen::Add) << boxes.lastText().toStdString();
+    boxes.answer(true);
+    press(Qt::Key_Escape);
+    ASSERT_EQ(screen->mode(), RecordEntryScreen::Browse);
+    expectCleared("New cancelled");
+    press(Qt::Key_Escape);
 }
 
 // End in a party list goes to its last party, Home to its first, and the

@@ -131,6 +131,58 @@ TEST_P(SaleInvoiceChoosersTest, EditKeepsTheStoredPeopleAsTheyAre)
     }
 }
 
+// A cancelled edit shows the invoice as stored, its party and people
+// included, and the next Update keeps them.
+TEST_P(SaleInvoiceChoosersTest, ACancelledEditShowsTheStoredPartyAndPeople)
+{
+    constexpr qint64 Saleem = 240001;
+    addNamedAccount(240002, QStringLiteral("Amir"), 240000);
+    addNamedAccount(130003, QStringLiteral("Bashir Store"), 130000);
+    trade::DocumentValue d;
+    d.header.date = today();
+    d.header.party = 130002;
+    d.header.bookedBy = Saleem;
+    d.lines = {tradeLine(trade::LineModel::Standard13, m_soap, QStringLiteral("7"), QStringLiteral("Soap"),
+                         QStringLiteral("."), 1, 50)};
+    const qint64 id = storeThrough(QStringLiteral("frm_SalesInvoice"), d, {});
+    open();
+    ASSERT_EQ(m_screen->shownId(), id);
+    const auto expectStored = [this](const char* when) {
+        EXPECT_EQ(text("txt_AccountNo"), QStringLiteral("130002")) << when;
+        EXPECT_EQ(chooser("dbc_Account")->boundValue().toLongLong(), 130002) << when;
+        EXPECT_EQ(chooser("dbc_BookedBy")->boundValue().toLongLong(), Saleem) << when;
+        EXPECT_FALSE(chooser("dbc_DeliveredBy")->hasChoice()) << when;
+    };
+    boxes.answer(true);
+    alt('e');
+    ASSERT_EQ(m_screen->mode(), Screen::Edit) << boxes.lastText().toStdString();
+    typeInto("txt_AccountNo", QStringLiteral("130003"));
+    key(Qt::Key_Return);
+    ASSERT_EQ(chooser("dbc_Account")->boundValue().toLongLong(), 130003);
+    focusOn("dbc_BookedBy");
+    key(Qt::Key_Up);   // Amir, before Saleem
+    focusOn("dbc_DeliveredBy");
+    key(Qt::Key_Down);
+    ASSERT_NE(chooser("dbc_BookedBy")->boundValue().toLongLong(), Saleem);
+    ASSERT_TRUE(chooser("dbc_DeliveredBy")->hasChoice());
+    focusOn("cmd_Close");
+    boxes.answer(true);
+    key(Qt::Key_Escape);
+    waitForButtonClick();
+    ASSERT_EQ(m_screen->mode(), Screen::Browse) << boxes.lastText().toStdString();
+    expectStored("cancelled");
+
+    boxes.answer(true);
+    alt('e');
+    ASSERT_EQ(m_screen->mode(), Screen::Edit);
+    alt('u');
+    ASSERT_EQ(m_screen->mode(), Screen::Browse) << boxes.lastText().toStdString();
+    EXPECT_EQ(column(id, "BankAccountID").toLongLong(), 130002);
+    EXPECT_EQ(column(id, "BookedByID").toLongLong(), Saleem);
+    EXPECT_TRUE(column(id, "DeliveredByID").isNull());
+    expectStored("updated");
+}
+
 ORVEX_DB_TEST(SaleInvoiceChoosersTest);
 
 } // namespace

@@ -366,7 +366,7 @@ public:
     void info(const QString& text, const QString&) override { shown(text); }
     void warning(const QString& text, const QString&) override { shown(text); }
     void critical(const QString& text, const QString&) override { shown(text); }
-    bool question(const QString& text, const QString&, ui::DefaultButton) override
+    bool question(const QString& text, const QString&, ui::DefaultButton, ui::QuestionIcon) override
     {
         shown(text);
         buttonEnabled << m_button->isEnabled();

@@ -1,4 +1,6 @@
+#include "MenuHost.h"
 #include "MenuScreens.h"
+#include "VisibleFocus.h"
 #include "DbTest.h"
 #include "ScreenDriver.h"
 #include "ScriptedMessages.h"
@@ -128,7 +130,7 @@ TEST_P(SmsRecordScreensTest, EnterOnRefreshMovesOnAndKeepsTheTypedPort)
     enter();
     ASSERT_EQ(focusedName(), QStringLiteral("Cmb_PortNo"));
     typeHere(QStringLiteral("/dev/ttyACM0"));
-    enter();
+    key(Qt::Key_Tab);
     ASSERT_EQ(focusedName(), QStringLiteral("Cmd_Refresh"));
     enter();
     EXPECT_EQ(focusedName(), QStringLiteral("txt_SimNo"));
@@ -139,6 +141,36 @@ TEST_P(SmsRecordScreensTest, EnterOnRefreshMovesOnAndKeepsTheTypedPort)
     key(Qt::Key_Space);
     EXPECT_EQ(entries("Cmb_PortNo"), QStringList{QStringLiteral("ttyS0")});
     EXPECT_EQ(list("Cmb_PortNo")->currentText(), QStringLiteral("ttyS0"));
+}
+
+// Port Name, Enter, Enter and the SIM number typed on: the number is in its
+// box and the port is saved with the Com No offered, the main window's menu
+// having opened the screen.
+TEST_P(SmsRecordScreensTest, ASimNoTypedAfterTwoEntersReachesItsBox)
+{
+    ScriptedMessages boxes;
+    MenuHost menu(db(), [](ui::ScreenRegistry& registry) { sms::registerSmsScreens(registry); });
+    auto* ports = qobject_cast<RecordEntryScreen*>(menu.open(QStringLiteral("mnuPortsInfo")));
+    ASSERT_NE(ports, nullptr);
+    QWindow* window = menu.main().windowHandle();
+    QTest::keyClick(window, Qt::Key_N, Qt::AltModifier);
+    waitForButtonClick();
+    ASSERT_EQ(focusedName(), QStringLiteral("txt_PortName"));
+    typeOnWindow(window, QStringLiteral("Main Modem"));
+    QTest::keyClick(window, Qt::Key_Return);
+    QTest::keyClick(window, Qt::Key_Return);
+    typeOnWindow(window, QStringLiteral("0300"));
+    EXPECT_EQ(ports->findChild<QLineEdit*>(QStringLiteral("txt_SimNo"))->text(), QStringLiteral("0300"));
+    QTest::keyClick(window, Qt::Key_S, Qt::AltModifier);
+    waitForButtonClick();
+    EXPECT_TRUE(boxes.boxes().isEmpty()) << boxes.lastText().toStdString();
+    EXPECT_EQ(ports->mode(), RecordEntryScreen::Browse);
+    db::RecordSet row = db().query(QStringLiteral("SELECT PortName, ComNo, SimNo FROM Ports"));
+    ASSERT_EQ(row.recordCount(), 1);
+    EXPECT_EQ(row.field(QStringLiteral("PortName")).toString(), QStringLiteral("Main Modem"));
+    EXPECT_EQ(row.field(QStringLiteral("ComNo")).toString(), QStringLiteral("1"));
+    EXPECT_EQ(row.field(QStringLiteral("SimNo")).toString(), QStringLiteral("0300"));
+    QTest::keyClick(window, Qt::Key_Escape);
 }
 
 TEST_P(SmsRecordScreensTest, PortsAreKeptByKeys)
@@ -184,9 +216,7 @@ TEST_P(SmsRecordScreensTest, PortsAreKeptByKeys)
     list("Cmb_PortNo")->lineEdit()->selectAll();
     QTest::keyClicks(focused(), modem.portPath());
     enter();
-    EXPECT_EQ(focusedName(), QStringLiteral("Cmd_Refresh"));
-    key(Qt::Key_Tab);
-    EXPECT_EQ(focusedName(), QStringLiteral("txt_SimNo"));
+    EXPECT_EQ(focusedName(), QStringLiteral("txt_SimNo")) << "Enter goes past the probe";
     alt('s');
     EXPECT_EQ(boxes.lastText(), QStringLiteral(" Please Enter The Sim No "));
     // The queue keeps 20 characters of a number: the box takes no more.

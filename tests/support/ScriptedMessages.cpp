@@ -13,9 +13,10 @@ bool ScriptedMessages::shown(const QString& text) const
     return false;
 }
 
-bool ScriptedMessages::question(const QString& text, const QString& title, ui::DefaultButton defaultButton)
+bool ScriptedMessages::question(const QString& text, const QString& title, ui::DefaultButton defaultButton,
+                                ui::QuestionIcon icon)
 {
-    m_boxes.append({Kind::Question, text, title, defaultButton});
+    m_boxes.append({Kind::Question, text, title, defaultButton, icon});
     if (m_answers.empty()) {
         ADD_FAILURE() << "Unexpected question: " << text.toStdString();
         return false;

@@ -20,6 +20,7 @@ public:
         QString text;
         QString title;
         ui::DefaultButton defaultButton = ui::DefaultButton::Yes;   // of a question
+        ui::QuestionIcon icon = ui::QuestionIcon::Question;          // of a question
     };
 
     ScriptedMessages() { Messages::install(this); }
@@ -39,7 +40,8 @@ public:
     void info(const QString& text, const QString& title) override { m_boxes.append({Kind::Info, text, title}); }
     void warning(const QString& text, const QString& title) override { m_boxes.append({Kind::Warning, text, title}); }
     void critical(const QString& text, const QString& title) override { m_boxes.append({Kind::Critical, text, title}); }
-    bool question(const QString& text, const QString& title, ui::DefaultButton defaultButton) override;
+    bool question(const QString& text, const QString& title, ui::DefaultButton defaultButton,
+                  ui::QuestionIcon icon) override;
 
 private:
     QList<Box> m_boxes;

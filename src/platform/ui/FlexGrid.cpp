@@ -139,11 +139,38 @@ int FlexGrid::row() const { return currentRow() < 0 ? 0 : currentRow() + 1; }
 
 void FlexGrid::setRow(int row)
 {
+    if (row == 0) {
+        m_filling = true;
+        setCurrentIndex(QModelIndex());
+        m_filling = false;
+        return;
+    }
     if (row < 1 || row >= rows())
         return;
     m_filling = true;
-    setCurrentCell(row - 1, qMax(0, currentColumn()));
+    setCurrentCell(row - 1, shownColumn());
     m_filling = false;
+    // Rows just added are laid out later; until then the view does not know
+    // where the row is.
+    executeDelayedItemsLayout();
+    scrollTo(currentIndex());
+}
+
+int FlexGrid::shownColumn() const
+{
+    const int current = currentColumn();
+    if (current >= 0 && !isColumnHidden(current) && columnWidth(current) > 0)
+        return current;
+    return firstShownColumn();
+}
+
+int FlexGrid::firstShownColumn() const
+{
+    for (int c = 0; c < columnCount(); ++c) {
+        if (!isColumnHidden(c) && columnWidth(c) > 0)
+            return c;
+    }
+    return 0;
 }
 
 int FlexGrid::topRow() const

@@ -26,9 +26,16 @@ public:
     void addItem(const QString& tabSeparated);
     void addRow(const QStringList& cells);
 
-    // The current row (0 when none) and the first row in view.
+    // The current row (0 when none) and the first row in view. setRow makes
+    // the row current in shownColumn() and brings it into view; 0 leaves no
+    // row current.
     int row() const;
     void setRow(int row);
+    // The column a row is made current in: the current column while it
+    // shows, else the first shown one. Never a hidden column, where the
+    // arrow keys find no cell to move to.
+    int shownColumn() const;
+    int firstShownColumn() const;
     int topRow() const;
     void setTopRow(int row);
     // The first data row whose cell in the column equals the text; 0 when none.

@@ -119,6 +119,20 @@ QList<QWidget*> tabOrder(const QWidget* screen)
     return order;
 }
 
+void setTabChain(const QList<QWidget*>& controls)
+{
+    if (controls.isEmpty())
+        return;
+    // While the window itself takes the focus it stands between a last control
+    // and a first one, so Qt sets every pair.
+    QWidget* window = controls.first()->window();
+    const Qt::FocusPolicy policy = window->focusPolicy();
+    window->setFocusPolicy(Qt::TabFocus);
+    for (qsizetype i = 1; i < controls.size(); ++i)
+        QWidget::setTabOrder(controls[i - 1], controls[i]);
+    window->setFocusPolicy(policy);
+}
+
 void moveFocusByTab(QWidget* screen, QWidget* activeControl, bool backward)
 {
     QWidget* active = controlOf(activeControl);

@@ -25,6 +25,14 @@ QList<QWidget*> tabOrder(const QWidget* screen);
 // inner line edit, the widget itself otherwise.
 QWidget* controlOf(QWidget* widget);
 
+// Sets the tab order of the controls, first to last. Qt leaves a pair as it
+// stands when the second already follows the first among the controls that
+// take the focus, counting round past the window itself: a screen built as a
+// window of its own could then keep its chain starting with the controls made
+// first (its command buttons), and Enter, which never wraps round, would find
+// nothing after the last box. The order set here holds from the first control.
+void setTabChain(const QList<QWidget*>& controls);
+
 // Moves the focus from the active control to the next control in tab order
 // that can take it (the previous one when backward), without wrapping round;
 // nothing happens at the end or when the active control cannot hold the focus

@@ -34,12 +34,28 @@ public:
     {
         keyboardBackAfter([&](QWidget* over) { return QMessageBox::critical(over, titleOr(title), text); });
     }
-    bool question(const QString& text, const QString& title, DefaultButton defaultButton) override
+    bool question(const QString& text, const QString& title, DefaultButton defaultButton,
+                  QuestionIcon icon) override
     {
         return keyboardBackAfter([&](QWidget* over) {
-            return QMessageBox::question(over, titleOr(title), text, QMessageBox::Yes | QMessageBox::No,
-                                         defaultButton == DefaultButton::Yes ? QMessageBox::Yes : QMessageBox::No);
+            QMessageBox box(boxIcon(icon), titleOr(title), text, QMessageBox::Yes | QMessageBox::No, over);
+            box.setDefaultButton(defaultButton == DefaultButton::Yes ? QMessageBox::Yes : QMessageBox::No);
+            return box.exec();
         }) == QMessageBox::Yes;
+    }
+
+private:
+    static QMessageBox::Icon boxIcon(QuestionIcon icon)
+    {
+        switch (icon) {
+        case QuestionIcon::Information:
+            return QMessageBox::Information;
+        case QuestionIcon::Critical:
+            return QMessageBox::Critical;
+        case QuestionIcon::Question:
+            break;
+        }
+        return QMessageBox::Question;
     }
 };
 

@@ -1,5 +1,6 @@
 #include "RecordEntryScreen.h"
 
+#include "DataCombo.h"
 #include "EscapeKey.h"
 #include "FlexGrid.h"
 #include "FocusMovement.h"
@@ -126,6 +127,44 @@ void RecordEntryScreen::setGrid(FlexGrid* grid)
         connect(m_grid, &FlexGrid::rowSelected, this, &RecordEntryScreen::onGridRow);
 }
 
+void RecordEntryScreen::restoreOnCancel(QComboBox* chooser)
+{
+    if (chooser)
+        m_restoredOnCancel.append({chooser, {}, -1, {}});
+}
+
+void RecordEntryScreen::rememberChoosers()
+{
+    for (ChooserState& kept : m_restoredOnCancel) {
+        if (!kept.chooser)
+            continue;
+        const auto* data = qobject_cast<DataCombo*>(kept.chooser.data());
+        kept.bound = data ? data->boundValue() : QVariant();
+        kept.index = kept.chooser->currentIndex();
+        kept.text = kept.chooser->currentText();
+    }
+}
+
+// Quietly: what a choice sets off (another parent's list) follows from the
+// browse mode Cancel returns to.
+void RecordEntryScreen::restoreChoosers()
+{
+    for (const ChooserState& kept : std::as_const(m_restoredOnCancel)) {
+        if (!kept.chooser)
+            continue;
+        const QSignalBlocker quiet(kept.chooser.data());
+        if (auto* data = qobject_cast<DataCombo*>(kept.chooser.data())) {
+            data->setBoundValue(kept.bound);
+            if (!data->hasChoice())
+                data->setEditText(kept.text);
+            continue;
+        }
+        kept.chooser->setCurrentIndex(kept.index);
+        if (kept.chooser->isEditable())
+            kept.chooser->setEditText(kept.text);
+    }
+}
+
 void RecordEntryScreen::setRights(const QString& rights)
 {
     m_hasRights = true;
@@ -209,7 +248,21 @@ void RecordEntryScreen::showRecord()
     setStatusText(m_texts.statusPrefix + plain(source().position()) + QLatin1Char('/') + plain(source().recordCount()));
     if (source().hasRecord())
         fillFields();
+    markShownRow();
     recordShown();
+}
+
+void RecordEntryScreen::markShownRow()
+{
+    if (!m_grid)
+        return;
+    const QString key = source().hasRecord() ? plain(source().currentKey()) : QString();
+    int row = m_grid->row();
+    if (key.isEmpty())
+        row = 0;
+    else if (row <= 0 || m_grid->textMatrix(row, m_options.gridKeyColumn) != key)
+        row = m_grid->findRow(m_options.gridKeyColumn, key);
+    m_grid->setRow(row);
 }
 
 void RecordEntryScreen::navigateTo(qint64 direction)
@@ -357,6 +410,7 @@ void RecordEntryScreen::onNew()
 
 void RecordEntryScreen::startNew()
 {
+    rememberChoosers();
     if (newRefused())
         return;
     setMode(Add);
@@ -423,8 +477,12 @@ void RecordEntryScreen::onEdit()
         }
         if (!actionAllowed(RightsAction::Edit))
             return;
-        if (m_options.confirmEdit && !messages().question(m_texts.editQuestion, m_texts.editQuestionTitle, DefaultButton::Yes))
+        if (m_options.confirmEdit && !messages().question(m_texts.editQuestion, m_texts.editQuestionTitle,
+                                                          DefaultButton::Yes, m_texts.editQuestionIcon))
             return;
+        if (confirmedEditRefused())
+            return;
+        rememberChoosers();
         setMode(Edit);
         setFieldsEditable(true);
         beginEdit();
@@ -442,7 +500,8 @@ void RecordEntryScreen::onDelete()
             return;
         if (deleteRefused())
             return;
-        if (!messages().question(m_texts.deleteQuestion, m_texts.deleteQuestionTitle, DefaultButton::Yes))
+        if (!messages().question(m_texts.deleteQuestion, m_texts.deleteQuestionTitle, DefaultButton::Yes,
+                                 m_texts.deleteQuestionIcon))
             return;
         const qint64 key = source().currentKey();
         const qint64 lowest = source().minKey();
@@ -470,8 +529,10 @@ void RecordEntryScreen::cancelEntry()
 {
     if (!beforeCancel())
         return;
-    if (!messages().question(m_texts.cancelQuestion, m_texts.cancelQuestionTitle, DefaultButton::Yes))
+    if (!messages().question(m_texts.cancelQuestion, m_texts.cancelQuestionTitle, DefaultButton::Yes,
+                             m_texts.cancelQuestionIcon))
         return;
+    restoreChoosers();
     setMode(Browse);
     setFieldsEditable(false);
     if (m_options.cancelShowsLatest)

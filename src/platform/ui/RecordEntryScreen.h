@@ -1,14 +1,17 @@
 #pragma once
 
+#include "Messages.h"
 #include "RecordSource.h"
 #include "RightsWords.h"
 
 #include <QPointer>
 #include <QString>
+#include <QVariant>
 #include <QWidget>
 
 #include <functional>
 
+class QComboBox;
 class QFrame;
 class QLabel;
 class QPushButton;
@@ -27,10 +30,13 @@ struct RecordEntryTexts {
     QString editValidationTitle = QStringLiteral("Edit Validation");
     QString editQuestion = QStringLiteral("Are you sure you want to Edit this Record...");
     QString editQuestionTitle = QStringLiteral("Edit Confirmation");
+    QuestionIcon editQuestionIcon = QuestionIcon::Information;
     QString deleteQuestion = QStringLiteral("Are you sure you want to Delete this Record...");
     QString deleteQuestionTitle = QStringLiteral("Delete Confirmation");
+    QuestionIcon deleteQuestionIcon = QuestionIcon::Critical;
     QString cancelQuestion = QStringLiteral("Do you want to Cancel Current Operation");
     QString cancelQuestionTitle = QStringLiteral("Cancel Confirmation");
+    QuestionIcon cancelQuestionIcon = QuestionIcon::Critical;
     QString closeRefusal = QStringLiteral("Current Entry Must be Save or Cancel ? ");
     QString closeRefusalTitle = QStringLiteral("Save Validation");
     QString loading = QStringLiteral("Please Wait while loading Previously Feeded data...");
@@ -101,8 +107,14 @@ protected:
     // Called by the screen's constructor before it is shown.
     void setSource(RecordSource* source) { m_source = source; }
     RecordSource& source() const;
+    // The list as navigator: its current row is always the shown record
+    // (none while no record is shown), in view.
     void setGrid(FlexGrid* grid);
     FlexGrid* grid() const { return m_grid; }
+    // A chooser that Cancel puts back as it stood when New or Edit began: one
+    // that is no field of the record (the parent whose records the list
+    // shows), or one the record fills only when there is one to show.
+    void restoreOnCancel(QComboBox* chooser);
     // The frames holding the command buttons and the navigation buttons, for
     // the screen's layout; the status bar goes at the bottom.
     QFrame* commandFrame() const { return m_commandFrame; }
@@ -144,6 +156,10 @@ protected:
     // The edit guard, asked before anything else of Edit: true when the
     // record must not be edited (the screen has shown why).
     virtual bool editRefused() { return false; }
+    // The guard asked once the edit question was answered Yes, before the
+    // edit starts: true when the record must not be edited after all (the
+    // screen has shown why). The screen stays as it was, its focus included.
+    virtual bool confirmedEditRefused() { return false; }
     // Before the cancel question; false stops the cancel (document screens
     // first clear a half-typed line).
     virtual bool beforeCancel() { return true; }
@@ -198,6 +214,10 @@ private:
     void focusAfterSave();
     void cancelEntry();
     void selectGridKey(qint64 key);
+    // The shown record's row made the list's current row.
+    void markShownRow();
+    void rememberChoosers();
+    void restoreChoosers();
     void closeScreen();
     void focusOnActivation();
     void followFocus(QWidget* now);
@@ -219,6 +239,14 @@ private:
     QPointer<QWidget> m_lastFocus;
     bool m_activating = false;
     qint64 m_savedKey = 0;
+    // The choosers Cancel puts back, and what they stood at when the entry began.
+    struct ChooserState {
+        QPointer<QComboBox> chooser;
+        QVariant bound;   // a DataCombo's chosen value; null when none was chosen
+        int index = -1;
+        QString text;
+    };
+    QList<ChooserState> m_restoredOnCancel;
     QString m_rights;
     RightsSource m_rightsSource;
 

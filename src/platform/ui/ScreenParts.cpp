@@ -18,9 +18,9 @@ namespace orvex::ui {
 
 namespace {
 
-// Home and End in a record list go to its first and last record, as in every
-// list, where a table would go to its first and last column and scroll the
-// names out of sight.
+// Home and End in a record list, with Ctrl or without, go to its first and
+// last record, as in every list, where a table would go to its first and last
+// column and scroll the names out of sight.
 class ListEndKeys final : public QObject {
 public:
     explicit ListEndKeys(FlexGrid* grid) : QObject(grid), m_grid(grid) {}
@@ -31,27 +31,19 @@ protected:
         if (watched != m_grid || event->type() != QEvent::KeyPress)
             return QObject::eventFilter(watched, event);
         auto* key = static_cast<QKeyEvent*>(event);
-        if ((key->key() != Qt::Key_Home && key->key() != Qt::Key_End) || (key->modifiers() & ~Qt::KeypadModifier))
+        if ((key->key() != Qt::Key_Home && key->key() != Qt::Key_End) ||
+            (key->modifiers() & ~(Qt::KeypadModifier | Qt::ControlModifier)))
             return false;
         if (m_grid->rowCount() > 0) {
             const int across = m_grid->horizontalScrollBar()->value();
             const int row = key->key() == Qt::Key_Home ? 0 : m_grid->rowCount() - 1;
-            m_grid->setCurrentCell(row, m_grid->currentColumn() >= 0 ? m_grid->currentColumn() : firstShownColumn());
+            m_grid->setCurrentCell(row, m_grid->shownColumn());
             m_grid->horizontalScrollBar()->setValue(across);
         }
         return true;
     }
 
 private:
-    int firstShownColumn() const
-    {
-        for (int c = 0; c < m_grid->columnCount(); ++c) {
-            if (!m_grid->isColumnHidden(c) && m_grid->columnWidth(c) > 0)
-                return c;
-        }
-        return 0;
-    }
-
     FlexGrid* m_grid;
 };
 
