@@ -150,9 +150,10 @@ protected:
     }
 
     // The screen lies whole inside the work area, with no scroll area of its
-    // own, every control of its Tab ring in sight and every grid and list
-    // showing several lines, and a control of it has the focus. A trade
-    // document also shows every caption, box and button uncut and apart.
+    // own, every control of its Tab ring in sight, every caption whole and
+    // every grid and list showing several lines, and a control of it has the
+    // focus. A trade document also shows every caption, box and button uncut
+    // and apart.
     void expectFitsWithFocus(QWidget* screen)
     {
         QMdiSubWindow* sub = ui::subWindowOf(screen);
@@ -166,6 +167,8 @@ protected:
         if (qobject_cast<trade::TradeDocumentScreen*>(screen)) {
             EXPECT_EQ(cutOrOverlapping(screen), QStringList()) << screen->objectName().toStdString();
         }
+        // Every caption shows its whole line, its access key underlined.
+        EXPECT_EQ(captionsBelowTheirLine(screen), QStringList()) << screen->objectName().toStdString();
         // Every code or number box reads back a code as long as it takes, up
         // to thirteen places; a style list shows its longest entry.
         EXPECT_EQ(narrowCodeBoxes(screen), QStringList()) << screen->objectName().toStdString();
