@@ -5,6 +5,7 @@
 
 #include "platform/db/Connection.h"
 #include "platform/ui/CallerLink.h"
+#include "platform/ui/CaptionNames.h"
 #include "platform/ui/DesktopPictures.h"
 #include "platform/ui/DataCombo.h"
 #include "platform/ui/FlexGrid.h"
@@ -88,6 +89,9 @@ frm_SearchWindowSystem::frm_SearchWindowSystem(db::Connection& connection, QWidg
     filters->addWidget(new QLabel(QStringLiteral("Item Code  Item Name "), this), 1, 0);
     filters->addWidget(m_code, 1, 1);
     filters->addWidget(m_item, 1, 2, 1, 4);
+    // One caption for two boxes: a screen reader names each by its part.
+    ui::nameBox(m_code, QStringLiteral("Item Code"));
+    ui::nameBox(m_item, QStringLiteral("Item Name"));
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(m_show);

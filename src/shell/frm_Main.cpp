@@ -15,16 +15,15 @@
 #include "platform/appshell/AppShell.h"
 #include "platform/db/Connection.h"
 #include "platform/db/ProcessConnection.h"
+#include "platform/ui/ApplicationFilter.h"
 #include "platform/ui/ChildWindows.h"
 #include "platform/ui/FormHelpers.h"
 #include "platform/ui/MainStatus.h"
 #include "platform/ui/MenuBar.h"
-#include "platform/ui/MenuKeysFirst.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/ScreenFont.h"
 #include "platform/ui/ScreenFrame.h"
 #include "platform/ui/ScreenRegistry.h"
-#include "platform/ui/UntakenAltKeys.h"
 #include "settings/AppSettings.h"
 #include "settings/RightsCheck.h"
 #include "settings/AppSettingsSignals.h"
@@ -123,8 +122,7 @@ frm_Main::frm_Main(QWidget* parent)
       m_toolbar(new QToolBar(QStringLiteral("Main Tool Bar"), this))
 {
     g_mainWindow = this;
-    ui::ignoreUntakenAltKeys();
-    ui::giveMenuKeysFirst();
+    ui::installKeyFilters();
     // The screens are measured in the program's own font, not the desktop's.
     ui::useScreenFont();
     ui::setScreenOpener({[this](const QString& key) { return openScreen(key); },
@@ -172,10 +170,7 @@ frm_Main::frm_Main(QWidget* parent)
     // maximise, close) by keys, as multi-window programs open it.
     auto* windowMenu = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Minus), this);
     windowMenu->setObjectName(QStringLiteral("ActiveScreenWindowMenu"));
-    connect(windowMenu, &QShortcut::activated, this, [this] {
-        if (QMdiSubWindow* sub = m_mdi->activeSubWindow())
-            sub->showSystemMenu();
-    });
+    connect(windowMenu, &QShortcut::activated, this, [this] { ui::showWindowMenu(m_mdi->activeSubWindow()); });
 
     m_toolbar->setObjectName(QStringLiteral("Toolbar1"));
     m_toolbar->setMovable(false);

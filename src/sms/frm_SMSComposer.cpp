@@ -107,6 +107,7 @@ void frm_SMSComposer::build()
     m_tree = new QTreeWidget(this);
     m_tree->setObjectName(QStringLiteral("TV"));
     m_tree->setHeaderHidden(true);
+    m_tree->setAccessibleName(QStringLiteral("Modem Ports"));
     connect(m_tree, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* node) { nodeChosen(node); });
 
     m_portNo = ui::namedLineEdit(this, QStringLiteral("txt_PortNo"), 100);
@@ -170,6 +171,7 @@ void frm_SMSComposer::build()
                                             QStringLiteral("Date & Time"), 2000, 4, QStringLiteral("SMS Text"), 4800, 1},
                                            1.4);
     m_grid = pane.grid;
+    m_grid->setAccessibleName(QStringLiteral("Folder Messages"));
     m_gridFrame = pane.frame;
     m_grid->setWordWrap(true);
     pane.frame->hide();

@@ -15,9 +15,11 @@
 #include "reports/ReportScreen.h"
 #include "settings/AppSettings.h"
 #include "shell/AllScreens.h"
+#include "shell/ScreenVariants.h"
 
 #include <QApplication>
 #include <QMenu>
+#include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPointer>
 #include <QTest>
@@ -253,6 +255,64 @@ TEST_P(ListenedAccessKeysTest, AMenuOpenedByItsTitlesAccessKeyStaysOpen)
             EXPECT_FALSE(screen && screen->isVisible()) << "Esc leaves the screen";
         }
         EXPECT_TRUE(boxes.boxes().isEmpty()) << boxes.lastText().toStdString();
+    }
+}
+
+// A menu title's access key and the keys that walk on from it, typed faster
+// than the bus answers: each menu a late key opens takes the keys typed
+// after that key, as it does without a listener. Right from General opens
+// Inventory on its first entry, a second Right Accounts; Down moves one entry
+// on, Enter runs it.
+TEST_P(ListenedAccessKeysTest, KeysTypedFastAfterAnAccessKeyWalkTheMenusItOpens)
+{
+    const struct {
+        QList<Qt::Key> after;   // after Alt+G
+        const char* menuKey;    // the entry that runs
+    } cases[] = {
+        {{Qt::Key_Right, Qt::Key_Down, Qt::Key_Return}, "mnuPurchaseReturn"},
+        {{Qt::Key_Right, Qt::Key_Right, Qt::Key_Down, Qt::Key_Return}, "mnuAccCRV"},
+        {{Qt::Key_Down, Qt::Key_Down, Qt::Key_Return}, "mnuRegionInfo"},
+    };
+    for (const auto& c : cases) {
+        for (const bool listened : {false, true}) {
+            SCOPED_TRACE(std::string(c.menuKey) + (listened ? ", listened" : ", not listened"));
+            m_bus.reset();
+            if (listened)
+                m_bus = std::make_unique<ListeningAccessibilityBus>();
+            ScriptedMessages boxes;
+            // The offscreen display gives no window the keyboard once a
+            // popup shuts: every key goes to the main window's.
+            QWindow* w = m_host->main().windowHandle();
+            qt_handleKeyEvent(w, QEvent::KeyPress, Qt::Key_Alt, Qt::NoModifier);
+            qt_handleKeyEvent(w, QEvent::KeyPress, Qt::Key_G, Qt::AltModifier, QStringLiteral("g"));
+            qt_handleKeyEvent(w, QEvent::KeyRelease, Qt::Key_G, Qt::AltModifier, QStringLiteral("g"));
+            qt_handleKeyEvent(w, QEvent::KeyRelease, Qt::Key_Alt, Qt::AltModifier);
+            for (const Qt::Key k : c.after) {
+                qt_handleKeyEvent(w, QEvent::KeyPress, k, Qt::NoModifier);
+                qt_handleKeyEvent(w, QEvent::KeyRelease, k, Qt::NoModifier);
+            }
+            if (listened)
+                EXPECT_GT(m_bus->keysHeld(), 0) << "the keys went by way of the bus";
+            answer();
+            QTest::qWait(20);
+
+            EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "a menu is still open";
+            const QString wanted = shell::screenKeyFor(QString::fromLatin1(c.menuKey), settings::appSettings());
+            QPointer<QWidget> screen = m_host->main().openedScreen(wanted);
+            ASSERT_TRUE(screen) << "no " << wanted.toStdString() << " opened; " << boxes.lastText().toStdString();
+            QMdiSubWindow* active = m_host->activeWindow();
+            ASSERT_NE(active, nullptr);
+            EXPECT_TRUE(active->widget() == screen || active->widget()->isAncestorOf(screen))
+                << "the active screen is " << active->widget()->objectName().toStdString();
+            EXPECT_TRUE(boxes.boxes().isEmpty()) << boxes.lastText().toStdString();
+
+            // Nor does it give the main window its activation back.
+            QApplication::setActiveWindow(&m_host->main());
+            QTest::keyClick(w, Qt::Key_Escape);
+            answer();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            EXPECT_FALSE(screen && screen->isVisible()) << "Esc leaves the screen";
+        }
     }
 }
 

@@ -11,7 +11,10 @@
 
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QSignalSpy>
+
+#include <functional>
 
 namespace orvex::test {
 namespace {
@@ -111,6 +114,69 @@ TEST_P(MenuKeysFirstTest, ATitleBeingTypedKeepsItsOwnKeysButTheMenus)
     EXPECT_TRUE(chart->isAncestorOf(QApplication::focusWidget()));
     keyToWindow(Qt::Key_F4, Qt::ControlModifier);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    boxes.answer(true);
+    keyToWindow(Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The menus' keys follow their commands as they come into a menu, change
+// and leave it: after each change, a word typed in Item Title and the key
+// of the command show whether the menu or the box took the key.
+TEST_P(MenuKeysFirstTest, TheMenusKeysFollowTheirCommands)
+{
+    ScriptedMessages boxes;
+    auto* screen = qobject_cast<ui::RecordEntryScreen*>(openByMenu(QStringLiteral("mnuItemsInfo")));
+    ASSERT_NE(screen, nullptr) << boxes.lastText().toStdString();
+    startNew();
+    for (int i = 0; i < 40 && focused() != u"txt_Title"; ++i)
+        keyToWindow(Qt::Key_Tab);
+    ASSERT_EQ(focused(), QStringLiteral("txt_Title"));
+    QLineEdit* title = box(screen, "txt_Title");
+    QMenu* menu = m_host->main().menuBar()->actions().first()->menu();
+    ASSERT_NE(menu, nullptr);
+    QMenu elsewhere;   // a menu of no window of the program's
+    QPointer<QAction> command = new QAction(QStringLiteral("Probe"), &m_host->main());
+    int runs = 0;
+    QObject::connect(command, &QAction::triggered, [&runs] { ++runs; });
+
+    const struct {
+        const char* change;
+        std::function<void()> make;
+        bool menuTakesIt;
+    } steps[] = {
+        {"in the menu on no key", [&] { menu->addAction(command); }, false},
+        {"given the key", [&] { command->setShortcut(kUndo); }, true},
+        {"put on another key", [&] { command->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F12)); }, false},
+        {"back on the key", [&] { command->setShortcut(kUndo); }, true},
+        {"hidden", [&] { command->setVisible(false); }, false},
+        {"shown", [&] { command->setVisible(true); }, true},
+        {"off", [&] { command->setEnabled(false); }, false},
+        {"on", [&] { command->setEnabled(true); }, true},
+        {"taken out of the menu", [&] { menu->removeAction(command); }, false},
+        {"only in a menu of another window", [&] {
+             command->setParent(&elsewhere);
+             elsewhere.addAction(command);
+         }, false},
+        {"in the menu again", [&] {
+             command->setParent(&m_host->main());
+             menu->addAction(command);
+         }, true},
+        {"deleted", [&] { delete command; }, false},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.change);
+        step.make();
+        keyToWindow(Qt::Key_A, Qt::ControlModifier);
+        typeKeys(QString::fromLatin1(step.change));
+        const int before = runs;
+        keyToWindow(Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(runs - before, step.menuTakesIt ? 1 : 0) << "the command ran";
+        if (step.menuTakesIt)
+            EXPECT_EQ(title->text(), QString::fromLatin1(step.change)) << "the box undid the typing";
+        else
+            EXPECT_NE(title->text(), QString::fromLatin1(step.change)) << "the box kept its undo";
+    }
+    EXPECT_TRUE(boxes.boxes().isEmpty()) << boxes.lastText().toStdString();
     boxes.answer(true);
     keyToWindow(Qt::Key_Escape);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -360,6 +360,24 @@ TEST_P(MenuWalkTest, EveryBoxOfEveryScreenIsNamedByItsCaption)
     }
 }
 
+// A screen reader names every list, grid and tree of every screen: by the
+// caption tied to it, or by the screen's title.
+TEST_P(MenuWalkTest, EveryListOfEveryScreenHasAName)
+{
+    addMasterData();
+    startAsAdministrator();
+    ScriptedMessages boxes;
+    eachScreenOpenedAndLeft(boxes, [](QWidget* screen) {
+        EXPECT_EQ(unnamedLists(screen), QStringList()) << screen->objectName().toStdString();
+    });
+    QWidget* regions = open(QStringLiteral("mnuRegionInfo"));
+    ASSERT_NE(regions, nullptr);
+    auto* list = regions->findChild<QWidget*>(QStringLiteral("Grid"));
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(list)->text(QAccessible::Name), QStringLiteral("Regions Information list"));
+    keyToWindow(Qt::Key_Escape);
+}
+
 // The screens are measured in the program's own font: a desktop whose font
 // is of another family or larger leaves every screen whole.
 TEST_P(MenuWalkTest, UnderTheDesktopsDejaVuSansOf11PointsEveryEntryOpensFitsAndIsLeftByKeys)

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QAccessible>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QStringList>
 #include <QTextEdit>
@@ -44,6 +47,38 @@ inline QStringList unnamedBoxes(QWidget* screen)
             unnamed << QStringLiteral("%1 (%2)").arg(w->objectName(), QString::fromLatin1(w->metaObject()->className()));
     }
     return unnamed;
+}
+
+// The lists, grids and trees of a window (a hidden one too: a reader names it
+// once it shows) that a screen reader cannot name, each as "name (class)".
+// A header and a drop-down's list are their box's.
+inline QStringList unnamedLists(QWidget* window)
+{
+    QStringList unnamed;
+    for (QAbstractItemView* list : window->findChildren<QAbstractItemView*>()) {
+        if (qobject_cast<QHeaderView*>(list) || list->window() != window->window())
+            continue;
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(list);
+        if (!face || face->text(QAccessible::Name).trimmed().isEmpty())
+            unnamed << QStringLiteral("%1 (%2)").arg(list->objectName(),
+                                                     QString::fromLatin1(list->metaObject()->className()));
+    }
+    return unnamed;
+}
+
+// The entry of an open menu that a screen reader says the keyboard is on: the
+// entry whose state is focused; empty when none is.
+inline QString readerCurrentEntry(QMenu* menu)
+{
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(menu);
+    if (!face)
+        return {};
+    for (int i = 0; i < face->childCount(); ++i) {
+        QAccessibleInterface* entry = face->child(i);
+        if (entry && entry->state().focused)
+            return entry->text(QAccessible::Name);
+    }
+    return {};
 }
 
 } // namespace orvex::test

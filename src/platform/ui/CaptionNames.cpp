@@ -2,11 +2,13 @@
 
 #include "platform/ui/FormHelpers.h"
 
+#include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QBoxLayout>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -134,6 +136,24 @@ void tieInLayout(QLayout* layout)
     }
 }
 
+// A list, grid or tree of the screen itself: no header of one, nor the list
+// of a drop-down or of a completion, which are windows of their own.
+bool isScreenList(const QWidget* widget, const QWidget* screen)
+{
+    return qobject_cast<const QAbstractItemView*>(widget) && !qobject_cast<const QHeaderView*>(widget)
+        && widget->window() == screen->window() && !insideAnotherBox(widget);
+}
+
+// What a list of the screen is called when no caption stands for it: the
+// list of the screen the clerk reads in its title ("Regions Information
+// list").
+QString screenListName(const QWidget* screen)
+{
+    // Without the stars of "* Restore Database Utility *".
+    const QString title = QString(screen->windowTitle()).remove(QLatin1Char('*')).simplified();
+    return title.isEmpty() ? QString() : title + QStringLiteral(" list");
+}
+
 } // namespace
 
 QString captionName(const QString& caption)
@@ -201,6 +221,11 @@ void nameBoxesByCaptions(QWidget* screen)
     for (QWidget* w : screen->findChildren<QWidget*>()) {
         if (w->layout())
             tieInLayout(w->layout());
+    }
+    const QString listName = screenListName(screen);
+    for (QWidget* w : screen->findChildren<QWidget*>()) {
+        if (isScreenList(w, screen) && w->accessibleName().isEmpty())
+            w->setAccessibleName(listName);
     }
 }
 

@@ -24,6 +24,9 @@ void nameBox(QWidget* box, const QString& name);
 // Names each box of the screen by its caption: a caption already tied to its
 // box names it, and an untied caption names the box that stands beside it or
 // under it in their layout (and is tied to it). A box that has a name keeps it.
+// A list, grid or tree is named by a caption tied to it, or else by the
+// screen's title ("Regions Information list"); a screen of several lists
+// names the others itself.
 void nameBoxesByCaptions(QWidget* screen);
 
 // Whether the widget is a box a clerk types or chooses in: a line edit, a

@@ -1,5 +1,6 @@
 #include "ChildWindows.h"
 
+#include "CaptionNames.h"
 #include "ScreenFrame.h"
 
 #include <QMdiArea>
@@ -26,6 +27,8 @@ QMdiSubWindow* showChildWindow(QWidget* window)
 {
     if (!window)
         return nullptr;
+    // Named for a screen reader as the registry's screens are.
+    nameBoxesByCaptions(window);
     QMdiArea* area = childWindowArea();
     if (!area) {
         window->show();

@@ -14,7 +14,8 @@ QMdiArea* childWindowArea();
 
 // Shows the window as a child window of the registered work area, deleted
 // when it closes, and returns its sub-window; without an area the window is
-// shown as a window of its own and nullptr is returned.
+// shown as a window of its own and nullptr is returned. Its boxes and lists
+// are named for a screen reader first (nameBoxesByCaptions).
 QMdiSubWindow* showChildWindow(QWidget* window);
 
 } // namespace orvex::ui

@@ -63,14 +63,11 @@ private:
 
 } // namespace
 
-void keepEscapeForOpenPopups()
-{
-    applicationFilter<OpenPopupKeepsEscape>();
-}
+QObject* makeOpenPopupEscapeFilter(QObject* owner) { return new OpenPopupKeepsEscape(owner); }
 
 QShortcut* onEscape(QWidget* screen, std::function<void()> action)
 {
-    keepEscapeForOpenPopups();
+    installKeyFilters();
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), screen);
     escape->setContext(Qt::WidgetWithChildrenShortcut);
     QObject::connect(escape, &QShortcut::activated, screen, std::move(action));

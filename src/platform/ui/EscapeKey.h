@@ -2,6 +2,7 @@
 
 #include <functional>
 
+class QObject;
 class QShortcut;
 class QWidget;
 
@@ -13,8 +14,8 @@ namespace orvex::ui {
 // action does not run. The next Esc runs it.
 QShortcut* onEscape(QWidget* screen, std::function<void()> action);
 
-// Keeps Esc for the open pop-up, for every shortcut of the program: made once
-// per application, by onEscape() or by whoever wants the rule without it.
-void keepEscapeForOpenPopups();
+// Keeps Esc for the open pop-up, for every shortcut of the program. Made for
+// installKeyFilters() (ApplicationFilter.h), which onEscape() makes sure of.
+QObject* makeOpenPopupEscapeFilter(QObject* owner);
 
 } // namespace orvex::ui

@@ -24,8 +24,8 @@ bool isKeyEvent(const QEvent* event)
     }
 }
 
-// The press count when a menu opened.
-const char* const kOpenedAfter = "orvexOpenedAfterPress";
+// The number of the press that opened a menu.
+const char* const kOpenedBy = "orvexOpenedByPress";
 
 // Presses remembered for their copies; the bridge answers within a fraction
 // of a second, long before this many keys are typed.
@@ -35,8 +35,18 @@ constexpr std::size_t kPressesKept = 64;
 
 KeyboardDelivery* KeyboardDelivery::instance()
 {
-    return applicationFilter<KeyboardDelivery>();
+    static QPointer<KeyboardDelivery> delivery;
+    if (!delivery) {
+        installKeyFilters();
+        for (QObject* filter : keyFilters()) {
+            if (auto* d = dynamic_cast<KeyboardDelivery*>(filter))
+                delivery = d;
+        }
+    }
+    return delivery;
 }
+
+KeyboardDelivery* KeyboardDelivery::make(QObject* owner) { return new KeyboardDelivery(owner); }
 
 // Qt marks a key spontaneous at the window and at the control it goes to
 // first, no longer on its way up to the main window, so the event is known
@@ -52,7 +62,11 @@ bool KeyboardDelivery::isFromKeyboard(const QObject* watched, const QEvent* even
 bool KeyboardDelivery::eventFilter(QObject* receiver, QEvent* event)
 {
     if (event->type() == QEvent::Show && qobject_cast<QMenu*>(receiver)) {
-        receiver->setProperty(kOpenedAfter, QVariant::fromValue(m_pressCount));
+        receiver->setProperty(kOpenedBy, QVariant::fromValue(m_inHand ? m_inHand : m_pressCount));
+        return false;
+    }
+    if (event->type() == QEvent::MouseButtonPress && receiver->isWindowType() && event->spontaneous()) {
+        m_inHand = 0;
         return false;
     }
     if (!isKeyEvent(event))
@@ -60,25 +74,27 @@ bool KeyboardDelivery::eventFilter(QObject* receiver, QEvent* event)
     if (receiver->isWindowType()) {
         m_entered = event;
         m_enteredFromKeyboard = event->spontaneous();
-        m_enteredMatched = false;
         m_enteredNumber = 0;
-    }
-    if (event->type() == QEvent::ShortcutOverride) {
-        notePressed(receiver, event);
-        return false;
+        if (event->type() == QEvent::ShortcutOverride && event->spontaneous()) {
+            m_enteredNumber = notePressed(static_cast<const QKeyEvent*>(event)->key());
+            m_inHand = m_enteredNumber;
+        } else if (event->type() == QEvent::KeyPress) {
+            m_enteredNumber = takePressed(static_cast<const QKeyEvent*>(event)->key());
+            if (m_enteredNumber)
+                m_inHand = m_enteredNumber;
+        }
     }
     return event->type() == QEvent::KeyPress && isLateForMenu(receiver, event);
 }
 
 // The window system's press is offered to the shortcuts first, spontaneous,
 // at its window, then at the focused control and on up its parents.
-void KeyboardDelivery::notePressed(QObject* receiver, const QEvent* event)
+quint64 KeyboardDelivery::notePressed(int key)
 {
-    if (!receiver->isWindowType() || !event->spontaneous())
-        return;
-    m_pressed.push_back({static_cast<const QKeyEvent*>(event)->key(), ++m_pressCount});
+    m_pressed.push_back({key, ++m_pressCount});
     if (m_pressed.size() > kPressesKept)
         m_pressed.pop_front();
+    return m_pressCount;
 }
 
 quint64 KeyboardDelivery::takePressed(int key)
@@ -94,20 +110,17 @@ quint64 KeyboardDelivery::takePressed(int key)
     return 0;
 }
 
-// A key press reaching a menu that carries out a press made before the menu
-// opened is not the clerk's answer to the menu.
-bool KeyboardDelivery::isLateForMenu(QObject* receiver, const QEvent* event)
+// A key press reaching a menu that carries out the press that opened the
+// menu, or one made before it, is not the clerk's answer to the menu. The
+// presses made after it are, though the menu opened after them: a late copy
+// opened it, and the keys typed while the bridge held that copy were meant
+// for the menu it opens.
+bool KeyboardDelivery::isLateForMenu(const QObject* receiver, const QEvent* event) const
 {
-    if (!receiver->isWidgetType())
+    if (event->spontaneous() || event != m_entered || m_enteredNumber == 0 || !qobject_cast<const QMenu*>(receiver))
         return false;
-    if (event == m_entered && !m_enteredMatched) {
-        m_enteredMatched = true;
-        m_enteredNumber = takePressed(static_cast<const QKeyEvent*>(event)->key());
-    }
-    if (event->spontaneous() || event != m_entered || m_enteredNumber == 0 || !qobject_cast<QMenu*>(receiver))
-        return false;
-    const QVariant openedAfter = receiver->property(kOpenedAfter);
-    return openedAfter.isValid() && m_enteredNumber <= openedAfter.toULongLong();
+    const QVariant openedBy = receiver->property(kOpenedBy);
+    return openedBy.isValid() && m_enteredNumber <= openedBy.toULongLong();
 }
 
 } // namespace orvex::ui

@@ -18,12 +18,17 @@ namespace orvex::ui {
 // before the copy of its Alt arrives.
 //
 // One watcher for the application, on the application's events. It also
-// keeps every menu from the copies of keys pressed before it opened: the
-// late Alt of the access key that opened it would shut it at once.
+// keeps every menu from the copies of the press that opened it and of the
+// presses before that one: the late Alt of the access key that opened it
+// would shut it at once. The keys pressed after the one that opened it are
+// the menu's, also when the menu opened only as that key's copy arrived.
 class KeyboardDelivery final : public QObject {
 public:
-    // The watcher, made and installed on first use.
+    // The watcher installed with the other key filters (installKeyFilters(),
+    // which this makes sure of).
     static KeyboardDelivery* instance();
+    // A watcher not yet installed; installKeyFilters() makes the one.
+    static KeyboardDelivery* make(QObject* owner);
 
     // Whether the key event on its way to `watched` is one the window
     // system delivered (not a copy posted later).
@@ -43,17 +48,22 @@ private:
         quint64 number;
     };
 
-    void notePressed(QObject* receiver, const QEvent* event);
+    // Numbers a press of the keyboard; its number.
+    quint64 notePressed(int key);
     // The number of the press a delivered key press carries out, 0 when
     // none is known; the presses before it that got no key press of their
     // own (a shortcut took them) are forgotten.
     quint64 takePressed(int key);
-    bool isLateForMenu(QObject* receiver, const QEvent* event);
+    bool isLateForMenu(const QObject* receiver, const QEvent* event) const;
 
+    // The key event that last entered at a window, and the number of the
+    // press it carries out (0: none known).
     const QEvent* m_entered = nullptr;
     bool m_enteredFromKeyboard = false;
-    bool m_enteredMatched = false;
     quint64 m_enteredNumber = 0;
+    // The press last carried out, at its shortcuts or as a key press: a
+    // menu that shows now was opened by it. 0 after a click.
+    quint64 m_inHand = 0;
 
     std::deque<Pressed> m_pressed;
     quint64 m_pressCount = 0;

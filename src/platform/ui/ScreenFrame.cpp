@@ -328,6 +328,20 @@ void closeActiveScreen(QMdiArea* area)
         sub->close();
 }
 
+void showWindowMenu(QMdiSubWindow* sub)
+{
+    QMenu* menu = sub ? sub->systemMenu() : nullptr;
+    if (!menu)
+        return;
+    sub->showSystemMenu();
+    const QList<QAction*> entries = menu->actions();
+    const auto first = std::find_if(entries.cbegin(), entries.cend(), [](const QAction* entry) {
+        return !entry->isSeparator() && entry->isVisible() && entry->isEnabled();
+    });
+    if (menu->isVisible() && first != entries.cend())
+        menu->setActiveAction(*first);
+}
+
 void focusFirstControl(QWidget* screen)
 {
     if (!screen || !screen->isVisible())

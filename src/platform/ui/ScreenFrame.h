@@ -36,6 +36,12 @@ QMdiSubWindow* addScreenWindow(QMdiArea* area, QWidget* screen);
 // Ctrl+F4 on the main window: closes the active screen as its close box does.
 void closeActiveScreen(QMdiArea* area);
 
+// Alt+Minus on the main window: opens the screen's window menu (restore,
+// move, size, minimise, maximise, close) with its first entry that can run
+// current, as a menu opened from the menu bar by keys opens, so that a screen
+// reader says where the keyboard is before the first arrow.
+void showWindowMenu(QMdiSubWindow* sub);
+
 // Gives the focus to the screen's first control in tab order when no
 // control of the screen has it.
 void focusFirstControl(QWidget* screen);

@@ -23,6 +23,15 @@ bool isName(const QString& text)
     return name.match(text).hasMatch();
 }
 
+// A list's caption without the dots that trail it.
+QString listName(const QString& caption)
+{
+    QString name = caption.simplified();
+    while (name.endsWith(QLatin1Char('.')))
+        name.chop(1);
+    return name.trimmed();
+}
+
 // The modal list: a filter box over a table. Typing narrows the rows by the
 // search column; Enter or a double click chooses the current row; Esc closes
 // without a choice.
@@ -37,10 +46,15 @@ public:
         resize(twipsToPixels(list.listWidth()), twipsToPixels(list.listHeight()));
         setFont(list.listFont());
 
+        // A screen reader names the box and the rows by the list's caption
+        // ("Racks Search List ...").
+        const QString name = listName(list.listCaption());
         m_filter = new QLineEdit(this);
         m_filter->setObjectName(QStringLiteral("txt_Search"));
+        m_filter->setAccessibleName(name);
         m_table = new QTableWidget(this);
         m_table->setObjectName(QStringLiteral("lst_Rows"));
+        m_table->setAccessibleName(name.isEmpty() ? QStringLiteral("Rows") : name + QStringLiteral(" rows"));
         m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
         m_table->setSelectionMode(QAbstractItemView::SingleSelection);
         m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);

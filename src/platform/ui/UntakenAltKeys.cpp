@@ -1,6 +1,5 @@
 #include "UntakenAltKeys.h"
 
-#include "platform/ui/ApplicationFilter.h"
 #include "platform/ui/FormHelpers.h"
 
 #include <QGuiApplication>
@@ -64,9 +63,6 @@ bool isUntakenAltKey(const QKeyEvent* key)
     return text.size() != 1 || text.at(0).toLower() == QChar(char16_t(key->key())).toLower();
 }
 
-void ignoreUntakenAltKeys()
-{
-    applicationFilter<UntakenAltKeys>();
-}
+QObject* makeUntakenAltKeysFilter(QObject* owner) { return new UntakenAltKeys(owner); }
 
 } // namespace orvex::ui

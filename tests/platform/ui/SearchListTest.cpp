@@ -3,6 +3,7 @@
 #include "platform/db/Connection.h"
 #include "platform/ui/SearchList.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
@@ -117,6 +118,25 @@ TEST_F(SearchListTest, TheDialogFiltersAndChoosesByKeyboard)
     whenShown([](QDialog* dialog) { QTest::keyClick(dialog, Qt::Key_Escape); });
     list.showList();
     EXPECT_FALSE(list.selectedValue().isValid());
+}
+
+// A screen reader names the filter box and the rows by the list's caption.
+TEST_F(SearchListTest, AScreenReaderNamesTheFilterBoxAndTheRows)
+{
+    QString boxName, rowsName;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        auto* filter = dialog->findChild<QLineEdit*>(QStringLiteral("txt_Search"));
+        auto* rows = dialog->findChild<QTableWidget*>(QStringLiteral("lst_Rows"));
+        ASSERT_TRUE(filter && rows);
+        boxName = QAccessible::queryAccessibleInterface(filter)->text(QAccessible::Name);
+        rowsName = QAccessible::queryAccessibleInterface(rows)->text(QAccessible::Name);
+        QTest::keyClick(dialog, Qt::Key_Escape);
+    });
+    list.showList();
+    EXPECT_EQ(boxName, QStringLiteral("Racks Search List"));
+    EXPECT_EQ(rowsName, QStringLiteral("Racks Search List rows"));
 }
 
 } // namespace
