@@ -315,6 +315,8 @@ TEST_P(MenuWalkTest, EveryBoxOfEveryScreenIsNamedByItsCaption)
     ScriptedMessages boxes;
     const auto expectNamed = [](QWidget* screen) {
         EXPECT_EQ(unnamedBoxes(screen), QStringList()) << screen->objectName().toStdString();
+        // A caption tied to a box stands beside it or above it.
+        EXPECT_EQ(captionsAwayFromTheirBoxes(screen), QStringList()) << screen->objectName().toStdString();
     };
     eachScreenOpenedAndLeft(boxes, expectNamed);
     using S = settings::AppSettings;
