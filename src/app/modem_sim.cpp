@@ -52,9 +52,10 @@ const char* kHelp =
     "echo on|off               command echo\n"
     "delay <ms>                every reply after ms\n"
     "chunk <bytes> <ms>        replies cut into chunks (0 0: whole)\n"
-    "fail <stage> <fault> [times]\n"
+    "fail <stage> <fault> [times] [after MS]\n"
     "    stage: command cmgs text cmgl cmgr cmgd cimi setup\n"
     "    fault: silent | error | cms N | garbage TEXT | drop | slow MS\n"
+    "    after MS: the error, garbage or drop comes MS after the command\n"
     "imsi <digits>|none        the SIM's identity AT+CIMI gives (none: ERROR)\n"
     "garbage <text>            writes the text to the line now\n"
     "drop                      closes the line (a pulled modem)\n"
@@ -77,7 +78,7 @@ std::optional<ModemSimulator::Stage> stageNamed(const QString& name)
     return *it;
 }
 
-// "fail <stage> <fault> [args] [times]"
+// "fail <stage> <fault> [args] [times] [after MS]"
 bool failCommand(ModemSimulator& sim, QStringList words)
 {
     if (words.size() < 2)
@@ -104,10 +105,16 @@ bool failCommand(ModemSimulator& sim, QStringList words)
         return false;
     }
     int times = 1;
-    if (!words.isEmpty())
+    if (!words.isEmpty() && words.first().toLower() != QLatin1String("after"))
         times = words.takeFirst().toInt(&ok);
     if (!ok || times < 1)
         return false;
+    if (words.size() == 2 && words.first().toLower() == QLatin1String("after") && kind != QLatin1String("slow")) {
+        const int ms = words.last().toInt(&ok);
+        if (!ok || ms < 0)
+            return false;
+        fault = fault.after(ms);
+    }
     sim.failNext(*stage, fault, times);
     return true;
 }

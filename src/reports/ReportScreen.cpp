@@ -18,6 +18,7 @@
 #include "platform/ui/MainStatus.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/ScreenFrame.h"
+#include "platform/ui/ScreenActivation.h"
 #include "platform/ui/ScreenParts.h"
 #include "settings/AppSettings.h"
 #include "settings/RightsCheck.h"
@@ -178,18 +179,16 @@ QSize ReportScreen::minimumSizeHint() const
 void ReportScreen::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    if (!m_activated) {
-        if (QMdiSubWindow* sub = ui::subWindowOf(this))
-            QTimer::singleShot(0, sub, [sub] { sub->showMaximized(); });
-    }
+    if (m_shown)
+        return;
+    m_shown = true;
+    if (QMdiSubWindow* sub = ui::subWindowOf(this))
+        QTimer::singleShot(0, sub, [sub] { sub->showMaximized(); });
+    // Activated again when its own sub-window is, never by the main window's
+    // activation after a box or a list over another screen, nor by the
+    // sub-window shown again as the work area arranges it.
+    ui::onSubWindowActivation(this, [this] { activate(); });
     activate();
-}
-
-bool ReportScreen::event(QEvent* event)
-{
-    if (event->type() == QEvent::WindowActivate && isVisible())
-        activate();
-    return QWidget::event(event);
 }
 
 void ReportScreen::activate()

@@ -52,7 +52,6 @@ protected:
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    bool event(QEvent* event) override;
 
 private:
     void build();
@@ -75,6 +74,7 @@ private:
     report::ReportViewerControl* m_viewer = nullptr;
     std::unique_ptr<report::Report> m_report;
     bool m_activated = false;
+    bool m_shown = false;
     bool m_running = false;
     bool m_closeAfterRun = false;
     bool m_stopRequested = false;

@@ -133,6 +133,19 @@ frm_Main::frm_Main(QWidget* parent)
     m_endRun = [] { QCoreApplication::exit(0); };
 
     m_mdi->setObjectName(QStringLiteral("MDIArea"));
+    // Whatever closes gives the keyboard back to the screen that was active
+    // before it, never to the next one in the order the screens opened.
+    m_mdi->setActivationOrder(QMdiArea::ActivationHistoryOrder);
+    // However a screen became active, once it has settled the keyboard is in
+    // one of its controls, never on its frame or nowhere.
+    connect(m_mdi, &QMdiArea::subWindowActivated, this, [](QMdiSubWindow* activated) {
+        if (!activated)
+            return;
+        QTimer::singleShot(0, activated, [sub = QPointer<QMdiSubWindow>(activated)] {
+            if (sub && sub->mdiArea() && sub->mdiArea()->currentSubWindow() == sub && sub->window()->isActiveWindow())
+                ui::focusFirstControl(ui::screenOf(sub));
+        });
+    });
     ui::setChildWindowArea(m_mdi);
     ui::setMainStatusWriter([this](const QString& text) {
         if (QLabel* panel = statusPanel(2))

@@ -6,6 +6,7 @@
 #include "platform/ui/DesktopPictures.h"
 #include "platform/ui/FormHelpers.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/ScreenActivation.h"
 #include "platform/ui/ScreenFrame.h"
 #include "settings/AppSettings.h"
 
@@ -75,21 +76,17 @@ void frm_RegistryConfigration::ShowToolbarOption()
     QCoreApplication::processEvents();
 }
 
-bool frm_RegistryConfigration::event(QEvent* event)
-{
-    if (event->type() == QEvent::WindowActivate)
-        ShowToolbarOption();
-    return QWidget::event(event);
-}
-
 void frm_RegistryConfigration::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    if (m_centred)
+        return;
+    m_centred = true;
     ShowToolbarOption();
-    if (!m_centred) {
-        m_centred = true;
-        ui::centerForm(this, frm_Main::instance());
-    }
+    ui::centerForm(this, frm_Main::instance());
+    // Read again each time its own sub-window is activated, not whenever the
+    // main window is.
+    ui::onSubWindowActivation(this, [this] { ShowToolbarOption(); });
 }
 
 void frm_RegistryConfigration::save()

@@ -17,7 +17,6 @@ public:
     void ShowToolbarOption();
 
 protected:
-    bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:

@@ -21,14 +21,16 @@ SmsGateway::SmsGateway(db::Connection& connection, const modem::ModemTimings& ti
     m_outbox = std::make_unique<OutboxSender>(connection, *m_channel);
     m_inbox = std::make_unique<InboxReader>(connection, *m_channel);
 
-    connect(m_channel.get(), &modem::AtChannel::logText, this, &SmsGateway::logText);
+    connect(m_channel.get(), &modem::AtChannel::logText, this, &SmsGateway::logBytes);
+    connect(m_channel.get(), &modem::AtChannel::answeringChanged, this, &SmsGateway::modemAnsweringChanged);
     connect(m_link.get(), &modem::SerialLink::lost, this, &SmsGateway::onLost);
     connect(m_setup.get(), &ModemSetup::finished, this, &SmsGateway::onSetUpFinished);
-    for (QObject* part : {static_cast<QObject*>(m_outbox.get()), static_cast<QObject*>(m_inbox.get())}) {
-        connect(part, SIGNAL(logCleared()), this, SIGNAL(logCleared()));
-        connect(part, SIGNAL(logLine(QString)), this, SIGNAL(logText(QString)));
-        connect(part, SIGNAL(failure(QString)), this, SIGNAL(failure(QString)));
-    }
+    connect(m_outbox.get(), &OutboxSender::logCleared, this, &SmsGateway::clearLog);
+    connect(m_outbox.get(), &OutboxSender::logLine, this, &SmsGateway::logLine);
+    connect(m_outbox.get(), &OutboxSender::failure, this, &SmsGateway::failure);
+    connect(m_inbox.get(), &InboxReader::logCleared, this, &SmsGateway::clearLog);
+    connect(m_inbox.get(), &InboxReader::logLine, this, &SmsGateway::logLine);
+    connect(m_inbox.get(), &InboxReader::failure, this, &SmsGateway::failure);
     connect(m_outbox.get(), &OutboxSender::progress, this, &SmsGateway::outboxProgress);
 }
 
@@ -40,6 +42,30 @@ SmsGateway::~SmsGateway()
     m_outbox.reset();
     m_setup.reset();
     m_channel.reset();
+}
+
+void SmsGateway::logBytes(const QString& text)
+{
+    if (text.isEmpty())
+        return;
+    m_logAtLineStart = text.endsWith(QLatin1Char('\n')) || text.endsWith(QLatin1Char('\r'));
+    emit logText(text);
+}
+
+void SmsGateway::logLine(const QString& text)
+{
+    // A marker after half a line the modem sent is not glued to it.
+    QString line = m_logAtLineStart ? text : QStringLiteral("\r\n") + text;
+    if (!line.endsWith(QLatin1Char('\n')))
+        line += QStringLiteral("\r\n");
+    m_logAtLineStart = true;
+    emit logText(line);
+}
+
+void SmsGateway::clearLog()
+{
+    m_logAtLineStart = true;
+    emit logCleared();
 }
 
 void SmsGateway::setFromNumber(const QString& fromNo) { m_outbox->setFromNumber(fromNo); }
@@ -65,7 +91,7 @@ bool SmsGateway::isOpen() const { return m_link->isOpen(); }
 
 void SmsGateway::sendNow(const QString& toNo, const QString& text, std::function<void(const modem::SendResult&)> done)
 {
-    emit logCleared();
+    clearLog();
     // A text the row could not hold whole is not sent: what is recorded is
     // always what went.
     if (!fitsMessage(text)) {
@@ -83,13 +109,13 @@ void SmsGateway::sendNow(const QString& toNo, const QString& text, std::function
             if (generation != m_generation)
                 return;
             if (result.outcome != modem::SendResult::Sent)
-                emit logText(QStringLiteral(">>>SENT SMS FAIL<<<"));
+                logLine(QStringLiteral(">>>SENT SMS FAIL<<<"));
             if (done)
                 done(result);
         },
         [this, generation](int) {
             if (generation == m_generation)
-                emit logCleared();
+                clearLog();
         }));
 }
 
@@ -117,7 +143,7 @@ void SmsGateway::readInboxThen(std::function<void()> done)
     // Before the set-up has ended the modem is not read: the folder shows
     // what is stored.
     if (!m_ready) {
-        emit logCleared();
+        clearLog();
         if (done)
             done();
         return;

@@ -70,8 +70,11 @@ public:
     modem::AtChannel& channel() { return *m_channel; }
 
 signals:
+    // What the modem's pane shows: the bytes read, and the gateway's own
+    // lines (markers, received messages), each on a line of its own.
     void logText(const QString& text);
     void logCleared();
+    void modemAnsweringChanged(bool answering);
     void portOpened();
     // The link failed while open: the port is closed.
     void linkLost(const QString& reason);
@@ -82,6 +85,11 @@ signals:
 
 private:
     void onLost(const QString& reason);
+    // The modem's bytes as they come; a line of the gateway's own after
+    // whatever came before it, ended.
+    void logBytes(const QString& text);
+    void logLine(const QString& text);
+    void clearLog();
     void onSetUpFinished();
     void submitWhenReady(std::unique_ptr<modem::AtJob> job);
     void releaseHeld();
@@ -97,6 +105,7 @@ private:
     bool m_ready = false;
     bool m_connectedBefore = false;
     int m_generation = 0;
+    bool m_logAtLineStart = true;
 };
 
 } // namespace orvex::sms

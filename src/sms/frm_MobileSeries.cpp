@@ -16,6 +16,7 @@
 #include "platform/ui/Messages.h"
 #include "platform/ui/MultiLineEdit.h"
 #include "platform/ui/NumberFilter.h"
+#include "platform/ui/ScreenActivation.h"
 #include "platform/ui/ScreenFrame.h"
 #include "platform/ui/ScreenParts.h"
 #include "settings/AppSettings.h"
@@ -137,13 +138,6 @@ void frm_MobileSeries::build()
     ui::EnterMovesFocus::install(this);
 }
 
-bool frm_MobileSeries::event(QEvent* event)
-{
-    if (event->type() == QEvent::WindowActivate && m_activated && m_city->isEnabled())
-        m_city->setFocus();
-    return QWidget::event(event);
-}
-
 bool frm_MobileSeries::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::FocusOut) {
@@ -162,15 +156,21 @@ QString frm_MobileSeries::panelText(int panel) const
 void frm_MobileSeries::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    if (!m_activated) {
-        m_activated = true;
-        ui::guarded([this] {
-            populateCity();
-            populateNetwork();
-        });
-        m_panels.at(0)->setText(QStringLiteral("Mobile Series Data Loading..."));
-    }
+    if (m_activated)
+        return;
+    m_activated = true;
+    ui::guarded([this] {
+        populateCity();
+        populateNetwork();
+    });
+    m_panels.at(0)->setText(QStringLiteral("Mobile Series Data Loading..."));
     m_city->setFocus();
+    // Each activation of its own sub-window starts at the city again; the
+    // main window's activation after a box over another screen is not one.
+    ui::onSubWindowActivation(this, [this] {
+        if (m_city->isEnabled())
+            m_city->setFocus();
+    });
 }
 
 void frm_MobileSeries::resizeEvent(QResizeEvent* event)

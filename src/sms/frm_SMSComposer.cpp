@@ -1,5 +1,8 @@
 #include "frm_SMSComposer.h"
 
+#include "FolderGrid.h"
+#include "LogMarkers.h"
+#include "ModemPane.h"
 #include "OutboxSender.h"
 #include "QueueRun.h"
 #include "SmsGateway.h"
@@ -34,7 +37,6 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QSettings>
 #include <QStatusBar>
 #include <QTreeWidget>
@@ -50,8 +52,6 @@ std::optional<modem::ModemTimings>& timingsOverride()
     return timings;
 }
 
-constexpr int kLogLimit = 300;
-constexpr int kLogCut = 75;
 constexpr int kDefaultFolderLimit = 5000;
 
 const QString kSettingsGroup = QStringLiteral("SC/");
@@ -68,7 +68,6 @@ QString leadingNumberText(const QString& text)
 }
 
 constexpr int kMessageLines = 7;
-constexpr int kLogLines = 4;
 
 int folderLimit(Folder folder)
 {
@@ -96,6 +95,9 @@ frm_SMSComposer::frm_SMSComposer(db::Connection& connection, QWidget* parent)
     connect(m_gateway.get(), &SmsGateway::outboxProgress, this, [this](const QString& text) { setPanel(1, text); });
     connect(m_gateway.get(), &SmsGateway::linkLost, this, &frm_SMSComposer::linkLost);
     connect(m_gateway.get(), &SmsGateway::failure, this, &frm_SMSComposer::showError);
+    connect(m_gateway.get(), &SmsGateway::modemAnsweringChanged, this, [this](bool answering) {
+        m_modemState->setText(answering ? QString() : modemNotAnsweringStatus());
+    });
 }
 
 frm_SMSComposer::~frm_SMSComposer() { m_gateway->stop(); }
@@ -115,10 +117,7 @@ void frm_SMSComposer::build()
     m_connect = ui::namedButton(this, QStringLiteral("Cmd_Connect"), QStringLiteral("Connect"));
     connect(m_connect, &QPushButton::clicked, this, &frm_SMSComposer::connectPort);
 
-    m_log = new QPlainTextEdit(this);
-    m_log->setObjectName(QStringLiteral("txt_Buffer_1st"));
-    m_log->setAccessibleName(QStringLiteral("Modem Log"));
-    m_log->setReadOnly(true);
+    m_log = new ModemPane(this);
 
     const auto chooser = [this](const char* name) {
         auto* box = new QComboBox(this);
@@ -135,7 +134,6 @@ void frm_SMSComposer::build()
     m_body = messageBox(this);
     // The composer keeps its lines when a folder's list opens below it.
     m_body->setVisibleLines(kMessageLines);
-    m_log->setMinimumHeight(ui::heightForLines(m_log, kLogLines));
     connect(m_body, &QPlainTextEdit::textChanged, this, [this] { showCounter(m_panels, m_body->toPlainText()); });
 
     m_send = ui::namedButton(this, QStringLiteral("cmd_Send"), QStringLiteral("&Send SMS"));
@@ -174,9 +172,17 @@ void frm_SMSComposer::build()
     m_grid->setAccessibleName(QStringLiteral("Folder Messages"));
     m_gridFrame = pane.frame;
     m_grid->setWordWrap(true);
+    setUpFolderGrid(*m_grid);
     pane.frame->hide();
 
     QStatusBar* status = messagePanels(this, m_panels);
+    // Says so as long as the modem does not answer; the pane's marker goes
+    // with the next clearing of the pane.
+    m_modemState = new QLabel(status);
+    m_modemState->setObjectName(QStringLiteral("stb_Message_Modem"));
+    // It gives up room before the screen would grow for it.
+    m_modemState->setMinimumWidth(1);
+    status->addPermanentWidget(m_modemState);
 
     auto* fields = new QGridLayout;
     int row = 0;
@@ -200,12 +206,25 @@ void frm_SMSComposer::build()
     fields->addWidget(toAll, row, 0, 1, 2);
     fields->addWidget(resend, row, 2);
     fields->addWidget(deleteAll, row++, 3);
-    fields->addWidget(m_displayGrid, row, 0, 1, 2);
-    fields->addWidget(close, row++, 3);
 
+    // The tree needs fewer lines than the composer beside it: the folder
+    // list's switch and Close sit under it, so that the folder list below
+    // finds room in a window that is not maximised.
+    auto* treeColumn = new QVBoxLayout;
+    treeColumn->addWidget(m_tree, 1);
+    auto* treeButtons = new QHBoxLayout;
+    treeButtons->addWidget(m_displayGrid);
+    treeButtons->addStretch(1);
+    treeButtons->addWidget(close);
+    treeColumn->addLayout(treeButtons);
     auto* top = new QHBoxLayout;
-    top->addWidget(m_tree, 1);
+    top->addLayout(treeColumn, 1);
     top->addLayout(fields, 2);
+    // Tab goes along the buttons' row, then to the switch and Close under
+    // the tree, then to the folder list.
+    const QList<QWidget*> order{toAll, resend, deleteAll, m_displayGrid, close, m_grid};
+    for (qsizetype i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order.at(i - 1), order.at(i));
     auto* layout = new QVBoxLayout(this);
     layout->setMenuBar(menus);
     layout->addLayout(top, 2);
@@ -342,17 +361,7 @@ void frm_SMSComposer::linkLost()
 
 void frm_SMSComposer::showError(const QString& text) { ui::messages().critical(text, QStringLiteral("Error occured")); }
 
-void frm_SMSComposer::appendLog(const QString& text)
-{
-    m_log->moveCursor(QTextCursor::End);
-    m_log->insertPlainText(text);
-    QString all = m_log->toPlainText();
-    if (all.size() > kLogLimit) {
-        m_log->setPlainText(all.mid(kLogCut));
-        m_log->moveCursor(QTextCursor::End);
-    }
-    m_log->verticalScrollBar()->setValue(m_log->verticalScrollBar()->maximum());
-}
+void frm_SMSComposer::appendLog(const QString& text) { m_log->append(text); }
 
 bool frm_SMSComposer::validateMessage()
 {
@@ -558,13 +567,7 @@ void frm_SMSComposer::listFolder()
     try {
         if (m_displayGrid->isChecked()) {
             const QList<FolderLine> lines = folderLines(m_connection, *folder, m_folderSim, today, folderLimit(*folder));
-            int n = 0;
-            for (const FolderLine& line : lines) {
-                m_grid->addRow({QString::number(++n), line.number,
-                                line.shown.toString(QStringLiteral("dd-MMM-yyyy hh:mm:ss AP")), line.body});
-                if (QTableWidgetItem* text = m_grid->item(n - 1, 3))
-                    text->setToolTip(line.body);
-            }
+            fillFolderGrid(*m_grid, lines);
             count = lines.size();
         } else {
             count = folderCount(m_connection, *folder, m_folderSim, today);
@@ -573,6 +576,10 @@ void frm_SMSComposer::listFolder()
         showError(e.message());
         return;
     }
+    // The window opened at the composer's size grows to hold the list too,
+    // as far as the work area lets it; in a smaller area the screen
+    // scrolls, as any screen larger than the area does.
+    growWindowToLayout(this);
     const QString name = folderName(*folder);
     m_folderNode->setText(0, count > 0 ? QStringLiteral("%1 (%2)").arg(name).arg(count) : name);
     setPanel(1, QString());

@@ -13,7 +13,6 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class QPlainTextEdit;
 class QPushButton;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -33,6 +32,7 @@ struct SendResult;
 
 namespace orvex::sms {
 
+class ModemPane;
 class SmsGateway;
 
 // The SMS gateway " SMS Composer": the modem ports and the message folders,
@@ -87,7 +87,7 @@ private:
     QString m_portSim;
     QLineEdit* m_portNo = nullptr;
     QPushButton* m_connect = nullptr;
-    QPlainTextEdit* m_log = nullptr;
+    ModemPane* m_log = nullptr;
     QComboBox* m_from = nullptr;
     QComboBox* m_to = nullptr;
     ui::MultiLineEdit* m_body = nullptr;
@@ -98,6 +98,7 @@ private:
     ui::FlexGrid* m_grid = nullptr;
     QWidget* m_gridFrame = nullptr;
     QList<QLabel*> m_panels;
+    QLabel* m_modemState = nullptr;
 
     QString m_comNo;   // the first port's text
     QString m_folderCode;

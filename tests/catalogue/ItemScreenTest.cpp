@@ -544,7 +544,8 @@ TEST_P(RecordSwitchTest, AStrayEnterAfterASwitchSavesNoHalfTypedRecord)
         EXPECT_EQ(focused(), QString::fromLatin1(c.typedBox)) << "the focus is where the clerk left it";
         EXPECT_EQ(ui::boxText(QApplication::focusWidget()), QStringLiteral("Half Typed"));
         if (auto* line = qobject_cast<QLineEdit*>(QApplication::focusWidget())) {
-            EXPECT_EQ(line->selectedText(), QStringLiteral("Half Typed")) << "the box selects its text on focus";
+            EXPECT_FALSE(line->hasSelectedText()) << "a return selects nothing: the next key goes on after the text";
+            EXPECT_EQ(line->cursorPosition(), line->text().size());
         }
 
         keyToWindow(Qt::Key_Return);

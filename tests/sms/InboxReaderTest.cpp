@@ -29,6 +29,9 @@ protected:
         m_gateway->readInboxThen([&done] { done = true; });
         ASSERT_TRUE(waitUntil([&] { return done; }, 10000));
     }
+    // No exchange with the modem is running or waiting.
+    bool exchangesEnded() { return !m_gateway->channel().isBusy() && m_gateway->channel().waiting() == 0; }
+    qint64 notesLeft() { return db().scalar(QStringLiteral("SELECT COUNT(*) FROM ComLeftOnSim")).toLongLong(); }
     // Each case of a table starts on an empty book with a new modem and gateway.
     void startCase()
     {
@@ -555,7 +558,7 @@ TEST_P(InboxReaderTest, EachMessageIsStoredOnceWhateverTheSimsAnswer)
                 ASSERT_TRUE(waitUntil([&] { return !m_gateway->isOpen(); }, 10000));
             else
                 ASSERT_TRUE(waitUntil([&] { return m_gateway->outbox().isTicking(); }, 10000));
-            QTest::qWait(100);
+            ASSERT_TRUE(waitUntil([&] { return exchangesEnded(); }, 10000));
             card.storage = sim().storage();
         }
         m_gateway.reset();
@@ -580,6 +583,93 @@ TEST_P(InboxReaderTest, EachMessageIsStoredOnceWhateverTheSimsAnswer)
         EXPECT_EQ(count(QStringLiteral("IsSMS = 0")), expectedRows);
         EXPECT_EQ(notes, 0);
     }
+}
+
+// A modem that answers one read after the wait ran out and refuses every
+// delete: its late answer is taken for no delete, so every message's note
+// stays until the modem confirms its delete, and each message is stored
+// once however often it is read again.
+TEST_P(InboxReaderTest, ALateAnswerIsTakenForNoDelete)
+{
+    using Fault = modem::ModemSimulator::Fault;
+    using Stage = modem::ModemSimulator::Stage;
+    makeGateway();
+    QList<modem::ModemSimulator::Stored> messages;
+    for (int index = 1; index <= 4; ++index)
+        messages.append({index, QStringLiteral("REC UNREAD"), QStringLiteral("0300111%1").arg(index, 4, 10, QLatin1Char('0')),
+                         {}, kStamp, QStringLiteral("late %1").arg(index)});
+    for (const auto& m : messages)
+        sim().store(m);
+    const int late = shortTimings().listingSilenceMs + 300;
+    int reads = 0;
+    QObject::connect(&sim(), &modem::ModemSimulator::commandReceived, &sim(), [this, &reads, late](const QString& line) {
+        if (line.startsWith(QLatin1String("AT+CMGR=")) && ++reads == 3)
+            sim().failNext(Stage::Cmgr, Fault::slow(late));
+    });
+    sim().failNext(Stage::Cmgd, Fault::error(), 100);
+    ASSERT_TRUE(connectModem());
+    ASSERT_TRUE(waitUntil([&] { return m_gateway->outbox().isTicking() && exchangesEnded(); }, 10000));
+    EXPECT_EQ(count(QStringLiteral("IsSMS = 0")), 2) << "the reads end at the one answered late";
+    EXPECT_EQ(notesLeft(), 2) << "no delete was confirmed";
+
+    readInbox();
+    QStringList expected;
+    for (const auto& m : messages)
+        expected << m.number + QLatin1Char('>') + QString::fromLatin1(kSim) + QLatin1Char('|') + m.text;
+    EXPECT_EQ(inBox(), expected);
+    EXPECT_EQ(notesLeft(), 4);
+    EXPECT_EQ(sim().storage().size(), 4);
+
+    sim().clearFaults();
+    readInbox();
+    EXPECT_EQ(inBox(), expected);
+    EXPECT_EQ(notesLeft(), 0);
+    EXPECT_TRUE(sim().storage().isEmpty());
+}
+
+// Two SIMs, one after the other in the same modem (the Sim No typed anew),
+// hold the same message at the same index. The first one's delete is
+// refused after the wait ran out; its late answer is not the second SIM's
+// answer to the identity query, so the second SIM is known by its own IMSI:
+// the first SIM's note does not match its message, each copy is stored
+// once, and the first SIM's note goes only with its own confirmed delete.
+TEST_P(InboxReaderTest, TwoSimsWithOneMessageAtOneIndexAreToldApartByTheirImsis)
+{
+    using Fault = modem::ModemSimulator::Fault;
+    using Stage = modem::ModemSimulator::Stage;
+    const QString simA = QString::fromLatin1(kSim);
+    const QString simB = kCorrectedSimNo;
+    const QString imsiB = QStringLiteral("410019876543210");
+    const modem::ModemSimulator::Stored same{1, QStringLiteral("REC UNREAD"), QStringLiteral("03005550000"), {}, kStamp,
+                                             QStringLiteral("Paid")};
+    const QString rowA = same.number + QLatin1Char('>') + simA + QLatin1Char('|') + same.text;
+    const QString rowB = same.number + QLatin1Char('>') + simB + QLatin1Char('|') + same.text;
+    makeGateway();
+    sim().setImsi(kImsi);
+    sim().store(same);
+    sim().failNext(Stage::Cmgd, Fault::error().after(shortTimings().commandMs + 300));
+    ASSERT_TRUE(connectModem());
+    ASSERT_TRUE(waitUntil([&] { return m_gateway->outbox().isTicking() && exchangesEnded(); }, 10000));
+    ASSERT_EQ(inBox(), QStringList{rowA});
+    ASSERT_EQ(notesLeft(), 1);
+
+    // SIM B goes in before the refusal has come.
+    sim().setImsi(imsiB);
+    sim().store(same);
+    m_gateway->setSimNumber(simB);
+    readInbox();
+    EXPECT_EQ(inBox(), (QStringList{rowA, rowB}));
+    EXPECT_TRUE(sim().storage().isEmpty());
+    EXPECT_EQ(notesLeft(), 1) << "SIM A's note stays";
+
+    // SIM A back, its message still on it.
+    sim().setImsi(kImsi);
+    sim().store(same);
+    m_gateway->setSimNumber(simA);
+    readInbox();
+    EXPECT_EQ(inBox(), (QStringList{rowA, rowB}));
+    EXPECT_TRUE(sim().storage().isEmpty());
+    EXPECT_EQ(notesLeft(), 0);
 }
 
 // A call that rang during the listing is hung up after it.

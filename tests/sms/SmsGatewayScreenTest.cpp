@@ -1,4 +1,6 @@
 #include "MenuScreens.h"
+#include "MenuHost.h"
+#include "ScreenFit.h"
 #include "GatewayFixture.h"
 #include "ScreenDriver.h"
 #include "ScriptedMessages.h"
@@ -22,8 +24,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QStyle>
+#include <QToolTip>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QScrollBar>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTreeWidget>
@@ -496,6 +504,75 @@ TEST_P(SmsGatewayScreenTest, AReadTheModemDoesNotAnswerSaysSo)
     }
 }
 
+// The modem stops answering: the pane shows ">>>MODEM NOT ANSWERING<<<" on a
+// line of its own, also after half a line of a listing that stopped, and
+// the status bar says so until the modem answers again, through the sends
+// that empty the pane meanwhile.
+TEST_P(SmsGatewayScreenTest, TheStatusBarSaysTheModemDoesNotAnswerUntilItDoes)
+{
+    using Fault = modem::ModemSimulator::Fault;
+    using Stage = modem::ModemSimulator::Stage;
+    const QString marker = QStringLiteral(">>>MODEM NOT ANSWERING<<<");
+    const QString notAnswering = QStringLiteral(" modem not answering...........");
+    ScriptedMessages boxes;
+    MenuHost host(db(), &sms::registerSmsScreens);
+    QWidget* screen = host.open(QStringLiteral("mnuSmsSender"));
+    ASSERT_NE(screen, nullptr) << boxes.lastText().toStdString();
+    m_ui.setScreen(screen);
+    ASSERT_TRUE(connected());
+    auto* log = m_ui.child<QPlainTextEdit>("txt_Buffer_1st");
+    auto* modemState = m_ui.child<QLabel>("stb_Message_Modem");
+    ASSERT_TRUE(waitUntil([&] { return m_ui.button("cmd_Send")->isEnabled(); }));
+    EXPECT_EQ(modemState->text(), QString());
+    const auto paneLines = [log] {
+        static const QRegularExpression ends(QStringLiteral("[\r\n\u2029]"));
+        return log->toPlainText().split(ends, Qt::SkipEmptyParts);
+    };
+
+    // A listing that stops half-way through its first record.
+    sim().store({3, QStringLiteral("REC UNREAD"), QStringLiteral("03001234567"), {}, QStringLiteral("26/12/17,09:05:00+20"),
+                 QStringLiteral("hello")});
+    sim().failNext(Stage::Cmgl, Fault::garbage("\r\n+CMGL: 3,\"REC UNREAD\",\"0300"));
+    choose(folder(0));
+    ASSERT_TRUE(waitUntil([&] { return log->toPlainText().contains(marker); }, 5000));
+    EXPECT_TRUE(paneLines().contains(marker)) << log->toPlainText().toStdString();
+    EXPECT_TRUE(paneLines().contains(QStringLiteral("+CMGL: 3,\"REC UNREAD\",\"0300")));
+    // The pane shows its end, the marker, also once the folder's list below
+    // it has taken its room.
+    QApplication::processEvents();
+    EXPECT_EQ(log->verticalScrollBar()->value(), log->verticalScrollBar()->maximum());
+
+    // What the status bar says takes no room the screen would grow for:
+    // typing goes on in the message box of a screen that stays whole.
+    auto* body = m_ui.child<QPlainTextEdit>("txt_Body");
+    body->setFocus();
+    typeOnWindow(body->window()->windowHandle(), QStringLiteral("Your parcel is ready"));
+    QApplication::processEvents();
+    EXPECT_EQ(body->toPlainText(), QStringLiteral("Your parcel is ready"));
+    EXPECT_EQ(notShownWhole(host.main().mdiArea(), screen), QStringList());
+    body->clear();
+    EXPECT_EQ(modemState->text(), notAnswering);
+
+    // Three sends the modem gives no prompt to; each next one empties the pane.
+    const qint64 row = queue(QStringLiteral("03001234567"), QStringLiteral("Hello"));
+    sim().failNext(Stage::Cmgs, Fault::silent(), 3);
+    QStringList statusAtSend;
+    QStringList paneAtSend;
+    QObject::connect(&sim(), &modem::ModemSimulator::commandReceived, &sim(), [&](const QString& line) {
+        if (line.startsWith(QLatin1String("AT+CMGS="))) {
+            statusAtSend << modemState->text();
+            paneAtSend << log->toPlainText();
+        }
+    });
+    ASSERT_TRUE(waitUntil([&] { return state(row) == QStringLiteral("sent"); }, 10000));
+    ASSERT_EQ(statusAtSend.size(), 4);
+    EXPECT_EQ(statusAtSend, QStringList(4, notAnswering));
+    for (const QString& pane : paneAtSend)
+        EXPECT_FALSE(pane.contains(marker)) << "each send empties the pane";
+    EXPECT_EQ(modemState->text(), QString()) << "the modem answered";
+    EXPECT_TRUE(boxes.boxes().isEmpty()) << boxes.lastText().toStdString();
+}
+
 // Ticking "Display Data in Grid" lists nothing: the folder on show stays
 // counted until it is chosen again.
 TEST_P(SmsGatewayScreenTest, TickingDisplayDataInGridListsNothing)
@@ -589,6 +666,75 @@ TEST_P(SmsGatewayScreenTest, AfterConnectingAgainTheQueueWaitsForTheSetUp)
     EXPECT_EQ(m_ui.grid()->textMatrix(1, 3), QStringLiteral("Total 5\r\n\r\nOK\r\nsee you @ 5"));
     EXPECT_TRUE(sim().storage().isEmpty());
     EXPECT_EQ(boxes.boxes().size(), 1);
+}
+
+// A folder read by keys in the main window of a 1024x768 display: the
+// window opened at its own size grows to show the folder's list whole, the
+// date and time show whole with their seconds and AM/PM, and a message's
+// whole text shows when its text cell is chosen by keys, for each row the
+// keys go to, as a click shows it.
+TEST_P(SmsGatewayScreenTest, AFolderIsReadWholeByKeys)
+{
+    ScriptedMessages boxes;
+    const QString longText = QStringLiteral(
+        "Dear customer, your order 4471 of 18 cartons has left our store and will reach you by Friday evening; "
+        "please keep the receipt for the driver. Thanks");
+    const QString shortText = QStringLiteral("Paid\r\nthank you");
+    const QDateTime sentAt(QDate::currentDate(), QTime(15, 6, 37));
+    for (const QString& text : {shortText, longText}) {
+        const qint64 row = queue(QStringLiteral("03001234567"), text);
+        db().exec(QStringLiteral("UPDATE ComRecords SET IsProcessed = 1, SentTime = ? WHERE SrNo = ?"), {sentAt, row});
+    }
+    ASSERT_EQ(longText.size(), 148);
+    MenuHost host(db(), &sms::registerSmsScreens);
+    QWidget* screen = host.open(QStringLiteral("mnuSmsSender"));
+    ASSERT_NE(screen, nullptr) << boxes.lastText().toStdString();
+    m_ui.setScreen(screen);
+    ASSERT_TRUE(connected());
+    QMdiSubWindow* sub = ui::subWindowOf(screen);
+    ASSERT_NE(sub, nullptr);
+    ASSERT_FALSE(sub->isMaximized());
+
+    auto* tick = m_ui.child<QCheckBox>("Chk_DisplayGrid");
+    tick->setFocus();
+    keyToWindow(Qt::Key_Space);
+    ASSERT_TRUE(tick->isChecked());
+    choose(folder(2));
+    QApplication::processEvents();
+    ui::FlexGrid* grid = m_ui.grid();
+    ASSERT_EQ(grid->rows(), 3);
+    EXPECT_EQ(notShownWhole(host.main().mdiArea(), screen), QStringList());
+    EXPECT_TRUE(host.main().mdiArea()->viewport()->rect().contains(sub->geometry()));
+    for (int r = 0; r < grid->rowCount(); ++r) {
+        EXPECT_TRUE(grid->viewport()->rect().contains(grid->visualRect(grid->model()->index(r, 0))))
+            << "row " << r + 1 << " out of sight";
+    }
+    const QString stamp = sentAt.toString(QStringLiteral("dd-MMM-yyyy hh:mm:ss AP"));
+    EXPECT_EQ(grid->textMatrix(1, 2), stamp);
+    const int textMargin = grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1;
+    EXPECT_EQ(grid->fontMetrics().elidedText(stamp, Qt::ElideRight, grid->columnWidth(2) - 2 * textMargin), stamp)
+        << "the column is " << grid->columnWidth(2) << " wide";
+
+    // Into the list by Tab, across to the text, down to the next message.
+    for (int i = 0; i < 40 && QApplication::focusWidget() != grid; ++i)
+        keyToWindow(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), grid);
+    keyToWindow(Qt::Key_Home);
+    for (int i = 0; i < 4 && grid->currentColumn() != 3; ++i)
+        keyToWindow(Qt::Key_Right);
+    ASSERT_EQ(grid->currentColumn(), 3);
+    ASSERT_EQ(grid->currentRow(), 0);
+    EXPECT_TRUE(waitUntil([] { return QToolTip::isVisible(); }, 2000)) << "no tip for the chosen text";
+    EXPECT_EQ(QToolTip::text(), longText);
+    keyToWindow(Qt::Key_Down);
+    ASSERT_EQ(grid->currentRow(), 1);
+    EXPECT_TRUE(waitUntil([] { return QToolTip::isVisible() && QToolTip::text() == QStringLiteral("Paid\nthank you"); }, 2000))
+        << QToolTip::text().toStdString();
+
+    keyToWindow(Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(host.main().openedScreen(QStringLiteral("frm_SMSComposer")), nullptr) << "left by Esc";
+    EXPECT_TRUE(boxes.boxes().isEmpty()) << boxes.lastText().toStdString();
 }
 
 // The gateway's own menu opens the ports screen and runs the main window's

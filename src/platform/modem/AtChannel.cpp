@@ -5,10 +5,15 @@
 
 #include <QRegularExpression>
 
+#include <functional>
+
 namespace orvex::modem {
 
 void AtJob::writeCommand(const QString& command)
 {
+    // Half a line the modem left unended (a reply that stopped) would be
+    // glued to the echo and hide it.
+    m_channel->m_reader.dropPartial();
     m_channel->m_commandEcho = command;
     m_channel->m_textEcho.clear();
     m_channel->m_link.write(command.toLatin1() + '\r');
@@ -25,9 +30,52 @@ void AtJob::writeRaw(const QByteArray& bytes) { m_channel->m_link.write(bytes); 
 
 void AtJob::arm(int ms) { m_channel->m_timer.start(qMax(0, ms)); }
 
+void AtJob::unanswered()
+{
+    AtChannel& channel = *m_channel;
+    channel.setAnswering(false);
+    // A modem that echoes keeps the answers apart by itself, unless it
+    // answered without its echo (it may have stopped echoing).
+    if (channel.m_echo != AtChannel::Echo::On || channel.m_earlyResult) {
+        channel.m_echo = AtChannel::Echo::Unknown;
+        channel.m_resync = true;
+    }
+}
+
 const ModemTimings& AtJob::timings() const { return m_channel->m_timings; }
 
 bool AtJob::lineUnderWay() const { return !m_channel->m_reader.partial().isEmpty(); }
+
+namespace {
+
+// Turns the echo on and waits for an answer or its wait, whatever the answer
+// is. From then on each command's answer follows its echo; a modem that
+// did not take it (one that was dead, or refuses it) answers without echo,
+// which a wait that runs out finds out again.
+class ResyncJob final : public AtJob {
+public:
+    explicit ResyncJob(std::function<void()> done) : m_done(std::move(done)) {}
+
+protected:
+    void start() override
+    {
+        writeCommand(QStringLiteral("ATE1"));
+        arm(timings().commandMs);
+    }
+    void line(const AtLine& line) override
+    {
+        if (line.isFinal())
+            finish();
+    }
+    void timeout() override { finish(); }
+    void lost() override { finish(); }
+    void report() override { m_done(); }
+
+private:
+    std::function<void()> m_done;
+};
+
+} // namespace
 
 AtChannel::AtChannel(SerialLink& link, const ModemTimings& timings, QObject* parent)
     : QObject(parent), m_link(link), m_timings(timings)
@@ -49,6 +97,7 @@ void AtChannel::submit(std::unique_ptr<AtJob> job)
 
 void AtChannel::cancelAll()
 {
+    forgetModem();
     m_timer.stop();
     m_queue.clear();
     if (m_active)
@@ -84,6 +133,21 @@ void AtChannel::retire(std::unique_ptr<AtJob> job)
     QTimer::singleShot(0, this, [retired] {});
 }
 
+void AtChannel::setAnswering(bool answering)
+{
+    if (answering == m_answering)
+        return;
+    m_answering = answering;
+    emit answeringChanged(answering);
+}
+
+void AtChannel::forgetModem()
+{
+    m_echo = Echo::Unknown;
+    m_earlyResult = false;
+    m_resync = false;
+}
+
 void AtChannel::startNext()
 {
     // A job that finishes while starting reports from settle(); its
@@ -93,8 +157,15 @@ void AtChannel::startNext()
         return;
     m_starting = true;
     while (!m_active && !m_queue.empty()) {
-        m_active = std::move(m_queue.front());
-        m_queue.pop_front();
+        if (m_resync && m_link.isOpen()) {
+            m_resync = false;
+            m_active = std::make_unique<ResyncJob>([this] { m_echo = Echo::On; });
+            m_active->m_channel = this;
+        } else {
+            m_active = std::move(m_queue.front());
+            m_queue.pop_front();
+        }
+        m_earlyResult = false;
         m_commandEcho.clear();
         m_textEcho.clear();
         if (m_link.isOpen())
@@ -131,24 +202,29 @@ void AtChannel::onReceived(const QByteArray& bytes)
     }
     m_reader.setPromptAwaited(m_active && m_active->awaitsPrompt());
     for (const AtEvent& event : m_reader.feed(bytes)) {
+        const QString& text = event.text;
+        if (event.kind == AtEvent::Line && m_active && !m_commandEcho.isEmpty() && text == m_commandEcho) {
+            m_commandEcho.clear();
+            m_echo = Echo::On;
+            continue;
+        }
+        // Before the running command's echo, a modem that echoes is still
+        // answering an earlier command.
+        const bool beforeEcho = m_active && !m_commandEcho.isEmpty() && m_echo == Echo::On;
         if (event.kind == AtEvent::Prompt) {
-            if (m_active) {
+            if (m_active && !beforeEcho) {
+                setAnswering(true);
                 m_active->prompt();
                 settle();
             }
             continue;
         }
-        const QString& text = event.text;
         const bool everyLine = m_active && m_active->takesEveryLine();
         if (text.isEmpty()) {
-            if (everyLine) {
+            if (everyLine && !beforeEcho) {
                 m_active->line(classify(text));
                 settle();
             }
-            continue;
-        }
-        if (m_active && !m_commandEcho.isEmpty() && text == m_commandEcho) {
-            m_commandEcho.clear();
             continue;
         }
         if (m_active && !m_textEcho.isEmpty()) {
@@ -164,9 +240,18 @@ void AtChannel::onReceived(const QByteArray& bytes)
         // A call rings also during a listing, whose lines the listing takes.
         if (line.kind == AtLine::Ring)
             m_ringSeen = true;
-        if (!m_active || (line.isUnsolicited() && !everyLine)) {
+        if (beforeEcho && line.isFinal())
+            m_earlyResult = true;
+        if (!m_active || beforeEcho || (line.isUnsolicited() && !everyLine)) {
             emit unsolicited(text);
             continue;
+        }
+        if (line.isFinal()) {
+            // A result with no echo before it, from a modem not yet seen to
+            // echo: it does not echo.
+            if (!m_commandEcho.isEmpty() && m_echo == Echo::Unknown)
+                m_echo = Echo::Off;
+            setAnswering(true);
         }
         m_active->line(line);
         settle();
@@ -176,6 +261,7 @@ void AtChannel::onReceived(const QByteArray& bytes)
 void AtChannel::onLost()
 {
     m_reader.reset();
+    forgetModem();
     if (!m_active)
         return;
     m_timer.stop();

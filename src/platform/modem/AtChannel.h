@@ -47,6 +47,9 @@ protected:
     void writeRaw(const QByteArray& bytes);
     // Starts (or restarts) the job's one wait; timeout() when it runs out.
     void arm(int ms);
+    // The job's wait ran out before the modem answered what it wrote: the
+    // answer may still come, and must not be taken for a later command's.
+    void unanswered();
     void finish() { m_done = true; }
     const ModemTimings& timings() const;
     // Bytes of a line whose end has not come yet.
@@ -68,6 +71,13 @@ private:
 // +CMTI) at any time, go out as unsolicited(); every byte read goes out as
 // logText() for the display, which no exchange reads (the echo of a message
 // text read in the GSM alphabet, as the modem took it).
+//
+// A modem answers one command after another, each after its echo. Once the
+// modem is seen to echo, what comes before a command's echo is the late
+// answer of an earlier one (a wait that ran out) and not this command's: it
+// goes out as unsolicited. A modem not seen to echo is brought back in step
+// after a wait ran out, before the next job: ATE1 and its answer (or its
+// wait), so that from then on the echo tells the answers apart.
 class AtChannel final : public QObject {
     Q_OBJECT
 public:
@@ -91,9 +101,14 @@ public:
     void setTimings(const ModemTimings& timings) { m_timings = timings; }
     SerialLink& link() const { return m_link; }
 
+    // False from a wait that ran out unanswered until the modem answers a
+    // command again.
+    bool isAnswering() const { return m_answering; }
+
 signals:
     void logText(const QString& text);
     void unsolicited(const QString& line);
+    void answeringChanged(bool answering);
 
 private:
     friend class AtJob;
@@ -106,6 +121,9 @@ private:
     // starts the next.
     void settle();
     void retire(std::unique_ptr<AtJob> job);
+    void setAnswering(bool answering);
+    // Forgets what the modem was seen to do: another modem may answer next.
+    void forgetModem();
 
     SerialLink& m_link;
     ModemTimings m_timings;
@@ -117,6 +135,14 @@ private:
     QStringList m_textEcho;
     bool m_ringSeen = false;
     bool m_starting = false;
+
+    enum class Echo { Unknown, On, Off };
+    Echo m_echo = Echo::Unknown;
+    // A final result line came before the running command's echo.
+    bool m_earlyResult = false;
+    // Bring the modem back in step before the next job.
+    bool m_resync = false;
+    bool m_answering = true;
 };
 
 } // namespace orvex::modem

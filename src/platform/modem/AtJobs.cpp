@@ -53,6 +53,7 @@ void CommandJob::line(const AtLine& line)
 
 void CommandJob::timeout()
 {
+    unanswered();
     m_result.outcome = CommandResult::Timeout;
     finish();
 }
@@ -149,6 +150,7 @@ void SendSmsJob::tryFailed(const AtLine& line)
 
 void SendSmsJob::timeout()
 {
+    unanswered();
     if (m_stage == Stage::Prompt) {
         // The modem may be waiting for a text after all: ESC leaves it.
         writeRaw(QByteArray(1, Escape));
@@ -234,6 +236,7 @@ void TextReplyJob::timeout()
         end(*m_end);
         return;
     }
+    unanswered();
     m_result.outcome = CommandResult::Timeout;
     finish();
 }

@@ -24,6 +24,9 @@ class AtReader {
 public:
     std::vector<AtEvent> feed(const QByteArray& bytes);
     void reset();
+    // Forgets an unfinished line (what came before a command was written),
+    // so that what the modem says next starts a line.
+    void dropPartial() { m_partial.clear(); }
     void setPromptAwaited(bool awaited) { m_promptAwaited = awaited; }
     // The bytes of an unfinished line.
     const QString& partial() const { return m_partial; }

@@ -372,20 +372,23 @@ void ModemSimulator::reply(const QByteArray& bytes, const Fault* fault)
         send(bytes, m_replyDelayMs);
         return;
     }
+    // What a fault puts in place of the reply comes when the reply would,
+    // or as late as the fault says.
+    const int delay = fault->ms > 0 ? fault->ms : m_replyDelayMs;
     switch (fault->kind) {
     case Fault::Silent:
         break;
     case Fault::Error:
-        send(kError, m_replyDelayMs);
+        send(kError, delay);
         break;
     case Fault::CmsError:
-        send(framed(QStringLiteral("+CMS ERROR: %1").arg(fault->code)), m_replyDelayMs);
+        send(framed(QStringLiteral("+CMS ERROR: %1").arg(fault->code)), delay);
         break;
     case Fault::Garbage:
-        send(fault->bytes, m_replyDelayMs);
+        send(fault->bytes, delay);
         break;
     case Fault::DropLine:
-        sendDrop(m_replyDelayMs);
+        sendDrop(delay);
         break;
     case Fault::Slow:
         send(bytes, fault->ms);

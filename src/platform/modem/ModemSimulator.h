@@ -43,7 +43,16 @@ public:
         Kind kind = Silent;
         int code = 0;       // CmsError's number
         QByteArray bytes;   // Garbage's bytes
-        int ms = 0;         // Slow's delay
+        int ms = 0;         // Slow's delay; for an error, garbage or a drop, how late it comes
+
+        // The same fault, coming `ms` after the command instead of at once:
+        // an error after the program stopped waiting.
+        Fault after(int delayMs) const
+        {
+            Fault f = *this;
+            f.ms = qMax(0, delayMs);
+            return f;
+        }
 
         static Fault silent() { return make(Silent); }
         static Fault error() { return make(Error); }

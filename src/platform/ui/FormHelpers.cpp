@@ -24,44 +24,126 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 namespace orvex::ui {
 
 namespace {
 
+// The screen a box belongs to: its sub-window of the work area, else its
+// window.
+const QWidget* screenHolding(const QWidget* box)
+{
+    if (const QMdiSubWindow* sub = subWindowOf(box))
+        return sub;
+    return box->window();
+}
+
+// Where a line edit's selection and caret were, to be put back as they were.
+struct LineEditPlace {
+    QString text;
+    int cursor = 0;
+    int selectionStart = -1;
+    int selectionLength = 0;
+
+    static LineEditPlace of(const QLineEdit* line)
+    {
+        return {line->text(), line->cursorPosition(), line->selectionStart(),
+                static_cast<int>(line->selectedText().size())};
+    }
+
+    void putBack(QLineEdit* line) const
+    {
+        if (line->text() != text)
+            return;
+        if (selectionStart < 0 || selectionLength == 0) {
+            line->setCursorPosition(cursor);
+            return;
+        }
+        // The caret stays at the end of the selection where it was.
+        if (cursor == selectionStart)
+            line->setSelection(selectionStart + selectionLength, -selectionLength);
+        else
+            line->setSelection(selectionStart, selectionLength);
+    }
+};
+
 class SelectAllOnFocus final : public QObject {
 public:
-    using QObject::QObject;
+    explicit SelectAllOnFocus(QWidget* box) : QObject(box), m_box(box)
+    {
+        // Another control of the same screen taking the focus meanwhile makes
+        // the next focus an arrival again.
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+            if (m_away && now && now != m_box && screenHolding(now) == screenHolding(m_box))
+                m_away = false;
+        });
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
+        auto* box = qobject_cast<QWidget*>(watched);
+        if (!box)
+            return false;
         if (event->type() == QEvent::KeyPress) {
             m_typed = true;
+        } else if (event->type() == QEvent::FocusOut) {
+            // The focus leaves the box for another screen, window, menu or
+            // list, or only for another control of the same screen.
+            const QWidget* now = QApplication::focusWidget();
+            m_away = !now || screenHolding(now) != screenHolding(box);
+            if (auto* line = qobject_cast<QLineEdit*>(box))
+                m_place = LineEditPlace::of(line);
         } else if (event->type() == QEvent::FocusIn) {
-            // At once, whatever brought the focus (Tab, Enter, a command,
-            // the window's activation), so that a key typed straight after
-            // replaces the text; and again once the focus event is done,
-            // since a mouse press would place the caret and undo the
-            // selection, unless a key has been typed meanwhile. The focus
-            // coming back from a menu or a popup list left the box only for
-            // a moment: what was being typed stays as it was.
             const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-            if (reason == Qt::PopupFocusReason || reason == Qt::MenuBarFocusReason)
+            const bool away = std::exchange(m_away, false);
+            if (isReturn(reason, away)) {
+                // A return is no arrival: what was being typed, the caret
+                // and any selection stay as the clerk left them.
+                if (auto* line = qobject_cast<QLineEdit*>(box); line && m_place)
+                    m_place->putBack(line);
                 return false;
-            QPointer<QWidget> box = qobject_cast<QWidget*>(watched);
-            selectAllText(box);
+            }
+            // An arrival (Tab, Enter, a command, a click): at once, so that a
+            // key typed straight after replaces the text; and again once the
+            // focus event is done, since a mouse press would place the caret
+            // and undo the selection, unless a key has been typed meanwhile.
+            QPointer<QWidget> focused = box;
+            selectAllText(focused);
             m_typed = false;
-            QTimer::singleShot(0, this, [this, box] {
-                if (box && box->hasFocus() && !m_typed)
-                    selectAllText(box);
+            QTimer::singleShot(0, this, [this, focused] {
+                if (focused && focused->hasFocus() && !m_typed)
+                    selectAllText(focused);
             });
         }
         return false;
     }
 
 private:
+    // The window's activation, a menu or a popup list gives the focus back to
+    // the box it took it from; so does the screen's own activation (without
+    // a reason of its own) when the focus had gone to another screen. Tab,
+    // Enter, an access key and a click bring the focus anew.
+    static bool isReturn(Qt::FocusReason reason, bool away)
+    {
+        switch (reason) {
+        case Qt::ActiveWindowFocusReason:
+        case Qt::PopupFocusReason:
+        case Qt::MenuBarFocusReason:
+            return true;
+        case Qt::OtherFocusReason:
+            return away;
+        default:
+            return false;
+        }
+    }
+
+    QWidget* m_box;
     bool m_typed = false;
+    bool m_away = false;
+    std::optional<LineEditPlace> m_place;
 };
 
 } // namespace

@@ -35,8 +35,11 @@ bool guarded(const std::function<void()>& work);
 // text alone. Other failures are shown as guarded shows them.
 bool guardedSave(const QString& what, const std::function<void()>& work);
 
-// Selects the whole text of a text box whenever it gets the focus, by keyboard
-// or mouse, so that typing replaces the value.
+// Selects the whole text of a text box when the focus arrives in it (Tab,
+// Enter, an access key, a command such as New or Edit, a click), so that
+// typing replaces the value. The focus coming back (the window or the
+// screen activated again, a menu or list closed) is no arrival: the text, the
+// caret and any selection stay as the clerk left them.
 void selectAllOnFocus(QWidget* textBox);
 
 // Closes a screen: its sub-window when it sits in the main window, the

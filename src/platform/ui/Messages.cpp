@@ -1,8 +1,9 @@
 #include "Messages.h"
 
+#include "KeyboardBack.h"
+
 #include <QApplication>
 #include <QMessageBox>
-#include <QPointer>
 
 namespace orvex::ui {
 
@@ -11,24 +12,12 @@ namespace {
 QString titleOr(const QString& title) { return title.isEmpty() ? QApplication::applicationName() : title; }
 
 // Shows a box over the active window and, once it is answered, gives the
-// keyboard back to that window and to the control that had the focus. A
-// window manager usually activates the window again, but none has to run, and
-// one may not give the focus back to the control of a sub-window: the screen
-// would then take no key, and its access keys nothing, until Tab.
+// keyboard back to that window and to the control that had the focus.
 template <typename Show>
 auto keyboardBackAfter(Show show)
 {
-    const QPointer<QWidget> window = QApplication::activeWindow();
-    const QPointer<QWidget> focus = QApplication::focusWidget();
-    const auto answer = show(window.data());
-    if (window && window->isVisible()) {
-        if (QApplication::activeWindow() != window)
-            window->activateWindow();
-        if (focus && focus != QApplication::focusWidget() && focus->window() == window && focus->isVisible() &&
-            focus->isEnabled())
-            focus->setFocus(Qt::ActiveWindowFocusReason);
-    }
-    return answer;
+    const KeyboardBack back;
+    return show(back.window());
 }
 
 class BoxMessages final : public Messages {

@@ -273,14 +273,17 @@ void RecordEntryScreen::showLatestRecord()
 void RecordEntryScreen::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    if (!m_loaded) {
-        m_loaded = true;
-        centerForm(this);
-        guarded([this] { loadRecords(); });
-        connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { followFocus(now); });
-        onSubWindowActivation(this, [this] { m_activating = true; }, ActivationCall::AtOnce);
-        onSubWindowActivation(this, [this] { focusOnActivation(); });
-    }
+    // Shown again later (its sub-window arranged by the work area, the
+    // screen moved into a scroll area) is no activation: the sub-window's own
+    // activation gives the focus.
+    if (m_loaded)
+        return;
+    m_loaded = true;
+    centerForm(this);
+    guarded([this] { loadRecords(); });
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { followFocus(now); });
+    onSubWindowActivation(this, [this] { m_activating = true; }, ActivationCall::AtOnce);
+    onSubWindowActivation(this, [this] { focusOnActivation(); });
     focusOnActivation();
 }
 

@@ -11,7 +11,10 @@ namespace orvex::ui {
 enum class ActivationCall { Queued, AtOnce };
 
 // Runs `onActivation` each time the screen's sub-window of the main window is
-// activated again. Nothing happens for a screen outside a sub-window.
+// activated again; queued, only while it is still the current sub-window then.
+// Only the sub-window's own activation counts, never the main window's (after
+// any box or list, over any screen). Nothing happens for a screen outside a
+// sub-window.
 void onSubWindowActivation(QWidget* screen, std::function<void()> onActivation,
                            ActivationCall when = ActivationCall::Queued);
 

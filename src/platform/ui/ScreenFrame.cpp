@@ -22,6 +22,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <utility>
 
 namespace orvex::ui {
 
@@ -235,19 +236,64 @@ private:
         const QSize least = leastSize(m_screen);
         if (m_screen->width() >= least.width() && m_screen->height() >= least.height())
             return;
-        QPointer<QWidget> focus = QApplication::focusWidget();
-        if (focus && !m_screen->isAncestorOf(focus))
-            focus = nullptr;
+        // Moving the screen shows it again: a screen that takes the focus
+        // whenever it shows must not take the keyboard from the screen being
+        // worked, and the box being typed keeps the focus as a return, its
+        // text and caret as they were.
+        QMdiArea* area = m_sub->mdiArea();
+        const QPointer<QMdiSubWindow> current = area ? area->currentSubWindow() : nullptr;
+        const QPointer<QWidget> focus = QApplication::focusWidget();
         m_screen->removeEventFilter(this);
-        m_sub->setWidget(new ScreenScroller(m_screen));
-        if (focus && focus->isVisible())
-            focus->setFocus(Qt::OtherFocusReason);
+        // Shown before it becomes the sub-window's widget: a sub-window whose
+        // widget shows activates itself.
+        auto* scroller = new ScreenScroller(m_screen);
+        scroller->setParent(m_sub);
+        scroller->show();
+        m_sub->setWidget(scroller);
+        if (area && current && area->currentSubWindow() != current)
+            area->setActiveSubWindow(current);
+        if (focus) {
+            const auto giveBack = [focus] {
+                if (focus && focus->isVisible() && focus->isEnabled() && !focus->hasFocus())
+                    focus->setFocus(Qt::ActiveWindowFocusReason);
+            };
+            giveBack();
+            if (!focus->hasFocus())
+                QTimer::singleShot(0, focus, giveBack);
+        }
         deleteLater();
     }
 
     QMdiSubWindow* m_sub;
     QPointer<QWidget> m_screen;
     bool m_pending = false;
+};
+
+// A screen's sub-window. The work area shows a maximised sub-window at its
+// normal size again whenever another one is activated, and hides it for a
+// moment to do so; Qt would then move the focus out of the hidden window's box
+// as Tab does, running that box's leave step and the next box's arrival, so
+// that the screen came back one box further on. While its state changes the
+// focus stays where the clerk left it.
+class ScreenWindow final : public QMdiSubWindow {
+protected:
+    void changeEvent(QEvent* event) override
+    {
+        const bool stateChange = event->type() == QEvent::WindowStateChange;
+        const bool before = std::exchange(m_changingState, m_changingState || stateChange);
+        QMdiSubWindow::changeEvent(event);
+        m_changingState = before;
+    }
+
+    bool focusNextPrevChild(bool next) override
+    {
+        if (m_changingState)
+            return true;
+        return QMdiSubWindow::focusNextPrevChild(next);
+    }
+
+private:
+    bool m_changingState = false;
 };
 
 bool isControl(const QWidget* w)
@@ -291,7 +337,7 @@ QWidget* screenOf(const QMdiSubWindow* sub)
 QMdiSubWindow* addScreenWindow(QMdiArea* area, QWidget* screen)
 {
     const QSize room = area->maximumViewportSize();
-    auto* sub = new QMdiSubWindow;
+    auto* sub = new ScreenWindow;
     sub->setAttribute(Qt::WA_DeleteOnClose);
     sub->setObjectName(QStringLiteral("sub_") + screen->objectName());
 

@@ -1,5 +1,7 @@
 #include "SearchList.h"
 
+#include "KeyboardBack.h"
+
 #include "FormHelpers.h"
 #include "platform/db/Connection.h"
 #include "platform/db/RecordSet.h"
@@ -154,6 +156,9 @@ class DialogPresenter final : public SearchListPresenter {
 public:
     int choose(const SearchList& list, const db::RecordSet& rows) override
     {
+        // Closed, the list gives the keyboard back to the screen it was
+        // opened from, as a box does.
+        const KeyboardBack back;
         SearchListDialog dialog(list, rows);
         return dialog.exec() == QDialog::Accepted ? dialog.chosen() : -1;
     }

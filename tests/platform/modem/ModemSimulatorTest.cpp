@@ -202,6 +202,21 @@ TEST_F(ModemSimulatorTest, ListsStoresAndAnnounces)
     EXPECT_EQ(m_sim.storage().size(), 2);
 }
 
+// A refusal that comes late, as from a busy modem: the delete deletes
+// nothing, and the modem takes the next command only after it, so that
+// command's echo and answer follow the late one.
+TEST_F(ModemSimulatorTest, ALateRefusalComesBeforeWhatFollowsIt)
+{
+    m_sim.store({1, QStringLiteral("REC READ"), QStringLiteral("03001234567"), {}, QStringLiteral("26/12/17,09:05:00+20"),
+                 QStringLiteral("Hello")});
+    m_sim.failNext(ModemSimulator::Stage::Cmgd, ModemSimulator::Fault::error().after(60));
+    EXPECT_EQ(say("AT+CMGD=1\r"), QByteArray("AT+CMGD=1\r"));
+    EXPECT_EQ(say("AT\r"), QByteArray());
+    EXPECT_TRUE(QTest::qWaitFor([this] { return m_out.endsWith("OK\r\n"); }, 2000));
+    EXPECT_EQ(m_out, QByteArray("\r\nERROR\r\nAT\r\r\nOK\r\n"));
+    EXPECT_EQ(m_sim.storage().size(), 1);
+}
+
 TEST_F(ModemSimulatorTest, FailsOnDemandAndRingsUntilHungUp)
 {
     m_sim.setEcho(false);

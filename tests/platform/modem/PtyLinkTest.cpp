@@ -396,6 +396,110 @@ TEST_F(PtyLinkTest, AListingAndAReadEndOnlyAtTheModemsLastResult)
     }
 }
 
+// A modem that answers after the wait ran out: its late answer is no later
+// command's, whether the modem echoes (the answer comes before the next
+// command's echo) or not (the link is brought back in step by ATE1 first).
+// The next command ends by its own answer, and so does the one after it.
+TEST_F(PtyLinkTest, ALateAnswerIsNoLaterCommandsAnswer)
+{
+    const int lateRead = shortTimings().listingSilenceMs + 300;
+    const int lateCommand = shortTimings().commandMs + 300;
+    const int latePrompt = shortTimings().promptMs + 300;
+    const QString deleteOne = modem::CommandJob::deleteCommand(1);
+    const QString imsi = QStringLiteral("410011234567890");
+    struct Case {
+        const char* name;
+        bool echo;
+        std::function<void(ModemSimulator&)> arrange;
+        // The late exchange, submitted first; the next command right behind it.
+        std::function<std::unique_ptr<modem::AtJob>()> late;
+        QString next;
+        modem::CommandResult::Outcome outcome;
+        QString imsi;   // what the next command's answer gives as the IMSI
+    };
+    const auto lateRead1 = [] {
+        return std::make_unique<modem::ReadJob>(1, nullptr, [](const modem::ListResult& r) {
+            EXPECT_EQ(r.outcome, modem::CommandResult::Timeout);
+        });
+    };
+    const Case cases[] = {
+        {"a read answered late, then a delete the modem refuses", true,
+         [&](ModemSimulator& s) {
+             s.failNext(Stage::Cmgr, Fault::slow(lateRead));
+             s.failNext(Stage::Cmgd, Fault::error());
+         },
+         lateRead1, deleteOne, modem::CommandResult::Error, {}},
+        {"the same with a modem that does not echo", false,
+         [&](ModemSimulator& s) {
+             s.failNext(Stage::Cmgr, Fault::slow(lateRead));
+             s.failNext(Stage::Cmgd, Fault::error());
+         },
+         lateRead1, deleteOne, modem::CommandResult::Error, {}},
+        {"a delete answered late, then the identity query", true,
+         [&](ModemSimulator& s) { s.failNext(Stage::Cmgd, Fault::slow(lateCommand)); },
+         [&] {
+             return std::make_unique<modem::CommandJob>(deleteOne, [](const modem::CommandResult& r) {
+                 EXPECT_EQ(r.outcome, modem::CommandResult::Timeout);
+             });
+         },
+         modem::CommandJob::imsiCommand(), modem::CommandResult::Ok, imsi},
+        {"a prompt after the wait and the OK of its cancel, then a refused delete", true,
+         [&](ModemSimulator& s) {
+             s.failNext(Stage::Cmgs, Fault::slow(latePrompt));
+             s.failNext(Stage::Cmgd, Fault::error());
+         },
+         [] {
+             return std::make_unique<modem::SendSmsJob>(QStringLiteral("03001234567"), QStringLiteral("hi"),
+                                                        [](const SendResult& r) {
+                                                            EXPECT_EQ(r.outcome, SendResult::NotAnswering);
+                                                        });
+         },
+         deleteOne, modem::CommandResult::Error, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        if (HasFatalFailure())
+            return;
+        sim().setEcho(c.echo);
+        sim().setImsi(imsi);
+        ModemSimulator::Stored kept;
+        kept.index = 1;
+        kept.number = QStringLiteral("+923001111111");
+        kept.stamp = QStringLiteral("26/12/17,09:05:00+20");
+        kept.text = QStringLiteral("keep me");
+        sim().store(kept);
+        c.arrange(sim());
+        std::optional<modem::CommandResult> next;
+        m_channel->submit(c.late());
+        m_channel->submit(std::make_unique<modem::CommandJob>(c.next, [&](const modem::CommandResult& r) { next = r; }));
+        ASSERT_TRUE(waitUntil([&] { return next.has_value(); }, 5000));
+        EXPECT_EQ(next->outcome, c.outcome) << sim().commandLog().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(modem::imsiOf(*next), c.imsi);
+        if (c.next == deleteOne)
+            EXPECT_EQ(sim().storage().size(), 1) << "the delete was refused";
+        EXPECT_EQ(command(QStringLiteral("AT+CSQ")).information, QStringList{QStringLiteral("+CSQ: 20,99")});
+        EXPECT_EQ(commandsLike(QStringLiteral("ATE1")), c.echo ? 0 : 1);
+    }
+}
+
+// A modem that answers nothing at all, and has no echo to show it heard:
+// the link asks for the echo once, not before every command, and each
+// command ends by its wait.
+TEST_F(PtyLinkTest, ASilentModemIsAskedForItsEchoOnce)
+{
+    sim().setEcho(false);
+    sim().failNext(Stage::Command, Fault::silent(), 10);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(command(QStringLiteral("AT")).outcome, modem::CommandResult::Timeout);
+    EXPECT_EQ(commandsLike(QStringLiteral("ATE1")), 1);
+    EXPECT_FALSE(m_channel->isAnswering());
+    sim().clearFaults();
+    EXPECT_EQ(command(QStringLiteral("AT")).outcome, modem::CommandResult::Ok);
+    EXPECT_TRUE(m_channel->isAnswering());
+}
+
 // One exchange at a time: a command submitted during a send waits for it.
 TEST_F(PtyLinkTest, ExchangesNeverInterleave)
 {

@@ -5,6 +5,8 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QTest>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -58,17 +60,21 @@ struct TitleWindow {
     }
 };
 
-// A box that selects its text on focus does so whatever brought the focus,
-// at once: a key typed straight after replaces the text. The focus coming
-// back from a menu or a popup list leaves what was typed as it was.
-TEST(SelectAllOnFocus, TypingReplacesTheTextWhateverBroughtTheFocus)
+// A box that selects its text on focus does so whenever the focus arrives
+// from another control of its window, at once: a key typed straight after
+// replaces the text. The focus coming back (the window activated again, a
+// menu or a popup list closed) leaves what was typed as it was.
+TEST(SelectAllOnFocus, TypingReplacesTheTextWhenTheFocusArrives)
 {
     const struct {
         Qt::FocusReason reason;
         const char* typed;
-    } cases[] = {{Qt::TabFocusReason, "ne"},          {Qt::BacktabFocusReason, "ne"},
-                 {Qt::OtherFocusReason, "ne"},        {Qt::ActiveWindowFocusReason, "ne"},
-                 {Qt::ShortcutFocusReason, "ne"},     {Qt::MenuBarFocusReason, "Sale Invoice Discountne"},
+    } cases[] = {{Qt::TabFocusReason, "ne"},
+                 {Qt::BacktabFocusReason, "ne"},
+                 {Qt::OtherFocusReason, "ne"},
+                 {Qt::ShortcutFocusReason, "ne"},
+                 {Qt::ActiveWindowFocusReason, "Sale Invoice Discountne"},
+                 {Qt::MenuBarFocusReason, "Sale Invoice Discountne"},
                  {Qt::PopupFocusReason, "Sale Invoice Discountne"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.reason));
@@ -78,6 +84,61 @@ TEST(SelectAllOnFocus, TypingReplacesTheTextWhateverBroughtTheFocus)
         QTest::keyClick(w.window.windowHandle(), Qt::Key_E);
         QApplication::processEvents();
         EXPECT_EQ(w.title->text(), QString::fromLatin1(c.typed));
+    }
+}
+
+// The focus gone to another window and back, or to another screen of the
+// work area and back: the text, the caret and the selection the clerk made
+// stay as they were, and the next key goes on from there.
+TEST(SelectAllOnFocus, AReturnLeavesTextCaretAndSelectionAsTheyWere)
+{
+    for (const bool inWorkArea : {false, true}) {
+        SCOPED_TRACE(inWorkArea ? "another screen of the work area" : "another window");
+        QMdiArea area;
+        QWidget* screen = new QWidget;
+        auto* before = new QLineEdit(screen);
+        auto* title = new QLineEdit(QStringLiteral("Sale Invoice Discount"), screen);
+        auto* layout = new QVBoxLayout(screen);
+        layout->addWidget(before);
+        layout->addWidget(title);
+        ui::selectAllOnFocus(title);
+        QWidget other;
+        auto* otherBox = new QLineEdit(&other);
+        QMdiSubWindow* screenWindow = area.addSubWindow(screen);
+        QMdiSubWindow* otherWindow = inWorkArea ? area.addSubWindow(&other) : nullptr;
+        area.show();
+        area.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&area));
+        area.setActiveSubWindow(screenWindow);
+        before->setFocus();
+        QWindow* keys = area.windowHandle();
+
+        QTest::keyClick(keys, Qt::Key_Tab);
+        ASSERT_TRUE(title->hasFocus());
+        QTest::keyClick(keys, Qt::Key_End);
+        for (int i = 0; i < 3; ++i)
+            QTest::keyClick(keys, Qt::Key_Left, Qt::ShiftModifier);
+        ASSERT_EQ(title->selectedText(), QStringLiteral("unt"));
+
+        if (inWorkArea) {
+            area.setActiveSubWindow(otherWindow);
+            otherBox->setFocus();
+            ASSERT_FALSE(title->hasFocus());
+            area.setActiveSubWindow(screenWindow);
+        } else {
+            other.show();
+            other.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+            otherBox->setFocus();
+            area.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&area));
+        }
+        QApplication::processEvents();
+        ASSERT_TRUE(title->hasFocus());
+        EXPECT_EQ(title->selectedText(), QStringLiteral("unt"));
+        EXPECT_EQ(title->cursorPosition(), 18);
+        QTest::keyClick(keys, Qt::Key_X);
+        EXPECT_EQ(title->text(), QStringLiteral("Sale Invoice Discox"));
     }
 }
 

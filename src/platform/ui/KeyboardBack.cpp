@@ -1,0 +1,20 @@
+#include "KeyboardBack.h"
+
+#include <QApplication>
+
+namespace orvex::ui {
+
+KeyboardBack::KeyboardBack() : m_window(QApplication::activeWindow()), m_focus(QApplication::focusWidget()) {}
+
+KeyboardBack::~KeyboardBack()
+{
+    if (!m_window || !m_window->isVisible())
+        return;
+    if (QApplication::activeWindow() != m_window)
+        m_window->activateWindow();
+    if (m_focus && m_focus != QApplication::focusWidget() && m_focus->window() == m_window && m_focus->isVisible() &&
+        m_focus->isEnabled())
+        m_focus->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+} // namespace orvex::ui

@@ -1,0 +1,96 @@
+#include "FolderGrid.h"
+
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/FormHelpers.h"
+#include "platform/ui/ScreenFrame.h"
+
+#include <QLayout>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QStyle>
+#include <QToolTip>
+
+#include <algorithm>
+
+namespace orvex::sms {
+
+namespace {
+
+constexpr int kStampColumn = 2;
+constexpr int kTextColumn = 3;
+const QString kStampFormat = QStringLiteral("dd-MMM-yyyy hh:mm:ss AP");
+
+// A message's text as a tip shows it: its line breaks as lines.
+QString tipText(QString text)
+{
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text;
+}
+
+void showWholeText(ui::FlexGrid& grid, int row, int col)
+{
+    if (col != kTextColumn || row < 0)
+        return;
+    QTableWidgetItem* item = grid.item(row, col);
+    if (!item)
+        return;
+    const QString text = tipText(item->text());
+    grid.setToolTip(text);
+    const QRect cell = grid.visualItemRect(item);
+    QToolTip::showText(grid.viewport()->mapToGlobal(cell.bottomLeft()), text, grid.viewport(), cell);
+}
+
+void widenToStamps(ui::FlexGrid& grid)
+{
+    // As the cell draws its text: within the style's margins on both sides.
+    const int margins = 2 * (grid.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grid) + 1) + 2;
+    int widest = 0;
+    for (int r = 1; r < grid.rows(); ++r)
+        widest = std::max(widest, grid.fontMetrics().horizontalAdvance(grid.textMatrix(r, kStampColumn)));
+    if (widest + margins > grid.columnWidth(kStampColumn))
+        grid.setColWidth(kStampColumn, ui::pixelsToTwips(widest + margins));
+}
+
+} // namespace
+
+void setUpFolderGrid(ui::FlexGrid& grid)
+{
+    grid.setGivingColumn(kTextColumn);
+    QObject::connect(&grid, &QTableWidget::currentCellChanged, &grid,
+                     [&grid](int row, int col) { showWholeText(grid, row, col); });
+    QObject::connect(&grid, &QTableWidget::cellClicked, &grid,
+                     [&grid](int row, int col) { showWholeText(grid, row, col); });
+}
+
+void fillFolderGrid(ui::FlexGrid& grid, const QList<FolderLine>& lines)
+{
+    int n = 0;
+    for (const FolderLine& line : lines) {
+        grid.addRow({QString::number(++n), line.number, line.shown.toString(kStampFormat), line.body});
+        if (QTableWidgetItem* text = grid.item(n - 1, kTextColumn))
+            text->setToolTip(tipText(line.body));
+    }
+    widenToStamps(grid);
+}
+
+void growWindowToLayout(QWidget* screen)
+{
+    QMdiSubWindow* sub = ui::subWindowOf(screen);
+    if (!sub || sub->isMaximized() || sub->isMinimized() || sub->widget() != screen || !sub->mdiArea())
+        return;
+    if (QLayout* layout = screen->layout())
+        layout->activate();
+    const QSize grow = (screen->minimumSizeHint().expandedTo(screen->minimumSize()) - screen->size())
+                           .expandedTo(QSize(0, 0));
+    if (grow.isNull())
+        return;
+    const QSize room = sub->mdiArea()->viewport()->size();
+    const QSize wanted = (sub->size() + grow).boundedTo(room);
+    QRect placed(sub->pos(), wanted);
+    placed.moveLeft(std::max(0, std::min(placed.left(), room.width() - wanted.width())));
+    placed.moveTop(std::max(0, std::min(placed.top(), room.height() - wanted.height())));
+    sub->setGeometry(placed);
+}
+
+} // namespace orvex::sms
