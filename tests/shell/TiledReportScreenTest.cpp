@@ -97,19 +97,21 @@ protected:
     }
 };
 
-// Tiled with three other screens (the company, the application settings, the
-// SMS gateway), side by side or one over another, the ledger keeps its panel
-// whole and its viewer room for a page, and scrolls: Tab brings each of its
-// controls into view, "Sho&w" and "&Close" included.
+// Tiled with three other screens (the chart of accounts, the trial balance,
+// the customers), side by side or one over another, the ledger keeps its
+// panel whole and its viewer room for a page, and scrolls: Tab brings each of
+// its controls into view, "Sho&w" and "&Close" included.
 TEST_P(TiledReportScreenTest, ATiledReportScreenScrollsEachControlTabReachesIntoView)
 {
     ScriptedMessages boxes;
     const QList<QWidget*> screens =
-        openAll({QStringLiteral("mnuCompanyInfo"), QStringLiteral("mnuUtilApplications"),
-                 QStringLiteral("mnuSmsSender"), QStringLiteral("mnuRptAcc_AccLedgerPartyWise")});
+        openAll({QStringLiteral("mnuGeneralCOA"), QStringLiteral("mnuRptAcc_AccLedgerPartyWise"),
+                 QStringLiteral("mnuRptAcc_TrialBalance"), QStringLiteral("mnuCustomerInfo")});
     ASSERT_FALSE(screens.contains(nullptr)) << boxes.lastText().toStdString();
-    auto* ledger = qobject_cast<reports::ReportScreen*>(screens.last());
+    auto* ledger = qobject_cast<reports::ReportScreen*>(screens.at(1));
     ASSERT_NE(ledger, nullptr);
+    // Its menu key brings the open ledger to the front.
+    ASSERT_EQ(openByMenu(QStringLiteral("mnuRptAcc_AccLedgerPartyWise")), ledger);
     ASSERT_EQ(m_host->activeWindow(), ui::subWindowOf(ledger));
     const int areaWidth = m_host->main().mdiArea()->viewport()->width();
     const int areaHeight = m_host->main().mdiArea()->viewport()->height();
