@@ -98,6 +98,52 @@ void FilterPanel::widenToContents(QComboBox* style, int room)
     }
 }
 
+int FilterPanel::standCaptionsOnTheirBoxes()
+{
+    const QList<QWidget*> controls = m_frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    const auto captionOf = [](QWidget* w) -> QLabel* {
+        auto* label = qobject_cast<QLabel*>(w);
+        return label && label->buddy() && label->isVisibleTo(label->parentWidget()) ? label : nullptr;
+    };
+    QList<QLabel*> captions;
+    for (QWidget* c : controls) {
+        if (QLabel* caption = captionOf(c))
+            captions << caption;
+    }
+    // Row by row, top down: a row moved down takes every row below with it.
+    std::sort(captions.begin(), captions.end(),
+              [](const QLabel* a, const QLabel* b) { return a->buddy()->y() < b->buddy()->y(); });
+    int moved = 0;
+    for (QLabel* caption : std::as_const(captions)) {
+        const QWidget* box = caption->buddy();
+        // A whole line of the caption's font, its descenders and the
+        // underline of its access key included, standing on its box.
+        const int height = std::max(caption->height(), caption->sizeHint().height());
+        caption->setGeometry(caption->x(), box->y() - height, caption->width(), height);
+        // The controls above it in the row over this one keep a pixel clear.
+        int clear = 0;
+        for (QWidget* c : controls) {
+            const QLabel* other = captionOf(c);
+            if (c == caption || c->y() >= box->y() || !c->isVisibleTo(m_frame) ||
+                (other && other->buddy()->y() >= box->y()))
+                continue;
+            if (c->x() > caption->geometry().right() || c->geometry().right() < caption->x())
+                continue;
+            clear = std::max(clear, c->geometry().bottom() + 2);
+        }
+        const int shift = clear - caption->y();
+        if (shift <= 0)
+            continue;
+        const int rowTop = caption->y();
+        for (QWidget* c : controls) {
+            if (c->y() >= rowTop)
+                c->move(c->x(), c->y() + shift);
+        }
+        moved += shift;
+    }
+    return moved;
+}
+
 QWidget* FilterPanel::place(QWidget* control, const Placement& at)
 {
     control->setParent(m_frame);

@@ -52,6 +52,11 @@ public:
     // as there is room (a style list then shows its whole names when it
     // drops down).
     void widenToContents(QComboBox* style, int room);
+    // Once every control of the frame is placed: each caption is as high as
+    // a line of its font, so that its access key shows underlined, and
+    // stands on its box; where it would reach into the row above, its row
+    // and every row below move down as far. How far the lowest row moved.
+    int standCaptionsOnTheirBoxes();
     // Enter in the account box goes to the list or to this control.
     void connectEnter(ui::EnterMovesFocus* enter, QWidget* show);
 

@@ -31,6 +31,7 @@
 #include <QLocale>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QStyle>
 #include <QTimer>
 
 #include <algorithm>
@@ -41,10 +42,13 @@ namespace orvex::reports {
 namespace {
 
 constexpr int kBandHeight = 575;   // twips; also the filter panel's top
-// The filter panel's width as laid out (it starts 30 twips left of the
-// screen): a maximised screen's on a 1024x768 display.
-constexpr int kPanelWidth = 15300 - 30;
+// The width of a 1024x768 display, whose work area the filter panel's
+// controls fit in a window not maximised too (inside the window's borders).
+constexpr int kDisplayWidth = 1024;   // pixels
 constexpr int kProgressEveryMs = 100;
+// The least height of the viewer, its button bar included: a window lower
+// than the band, the panel and this scrolls instead of squeezing the page.
+constexpr int kViewerLeastHeight = 3000;   // twips
 
 int px(int twips) { return ui::twipsToPixels(twips); }
 
@@ -119,7 +123,9 @@ void ReportScreen::build()
     m_close->setGeometry(px(10665), px(765), px(885), px(375));
     for (QPushButton* b : {m_show, m_close})
         b->setAutoDefault(false);
-    m_panel->widenToContents(m_style, px(kPanelWidth));
+    const int borders = 2 * style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, this);
+    m_panel->widenToContents(m_style, kDisplayWidth - borders);
+    m_panelHeight = px(m_config.panelHeight) + m_panel->standCaptionsOnTheirBoxes();
     ui::clickAtOnceOnAccessKey(m_show);
 
     m_viewer = new report::ReportViewerControl(this);
@@ -150,11 +156,24 @@ void ReportScreen::resizeEvent(QResizeEvent* event)
     m_band->setPixmap(picture);
     m_band->setGeometry(0, 0, width, px(kBandHeight));
     m_heading->raise();
-    m_frame->setGeometry(0, px(kBandHeight), width, px(m_config.panelHeight));
-    const int viewerTop = px(kBandHeight + m_config.panelHeight);
+    m_frame->setGeometry(0, px(kBandHeight), width, m_panelHeight);
+    const int viewerTop = px(kBandHeight) + m_panelHeight;
     if (viewerTop < height())
         m_viewer->setGeometry(0, viewerTop, width, height() - viewerTop);
     m_viewer->setZoom(1);
+}
+
+QSize ReportScreen::minimumSizeHint() const
+{
+    // Every control of the panel whole, and the viewer usable.
+    int right = 0;
+    for (const QWidget* c : m_frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (c->isVisibleTo(m_frame))
+            right = std::max(right, c->geometry().right() + 1);
+    }
+    const QSize viewer = m_viewer->minimumSizeHint();
+    return {std::max(right, viewer.width()),
+            px(kBandHeight) + m_panelHeight + std::max(px(kViewerLeastHeight), viewer.height())};
 }
 
 void ReportScreen::showEvent(QShowEvent* event)

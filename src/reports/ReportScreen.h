@@ -40,6 +40,9 @@ public:
     // The report the viewer shows; none before the first run that made one.
     const report::Report* shownReport() const { return m_report.get(); }
     bool isRunning() const { return m_running; }
+    // The band, the whole filter panel and a usable viewer: in a window
+    // smaller than this the screen keeps its layout and scrolls.
+    QSize minimumSizeHint() const override;
 
     // "Sho&w": one run into the viewer.
     QStringList styleTexts() const;
@@ -63,6 +66,7 @@ private:
     QLabel* m_band = nullptr;
     QLabel* m_heading = nullptr;
     QFrame* m_frame = nullptr;
+    int m_panelHeight = 0;   // pixels: as configured, grown where the captions needed room
     FilterPanel* m_panel = nullptr;
     QComboBox* m_style = nullptr;
     QPushButton* m_show = nullptr;

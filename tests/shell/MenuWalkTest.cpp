@@ -11,6 +11,7 @@
 #include "platform/appshell/AppShell.h"
 #include "platform/db/ProcessConnection.h"
 #include "platform/report/ShowInViewer.h"
+#include "platform/ui/ScreenFont.h"
 #include "platform/ui/ScreenFrame.h"
 #include "platform/ui/ScreenRegistry.h"
 #include "settings/AppSettings.h"
@@ -27,17 +28,21 @@
 #include <QAction>
 #include <QComboBox>
 #include <QApplication>
+#include <QFile>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSettings>
 #include <QStyleOption>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace orvex::test {
@@ -150,9 +155,10 @@ protected:
     }
 
     // The screen lies whole inside the work area, with no scroll area of its
-    // own, every control of its Tab ring in sight and every grid and list
-    // showing several lines, and a control of it has the focus. A trade
-    // document also shows every caption, box and button uncut and apart.
+    // own, every control of its Tab ring in sight, every caption whole and
+    // every grid and list showing several lines, and a control of it has the
+    // focus. A trade document also shows every caption, box and button uncut
+    // and apart.
     void expectFitsWithFocus(QWidget* screen)
     {
         QMdiSubWindow* sub = ui::subWindowOf(screen);
@@ -166,6 +172,8 @@ protected:
         if (qobject_cast<trade::TradeDocumentScreen*>(screen)) {
             EXPECT_EQ(cutOrOverlapping(screen), QStringList()) << screen->objectName().toStdString();
         }
+        // Every caption shows its whole line, its access key underlined.
+        EXPECT_EQ(captionsBelowTheirLine(screen), QStringList()) << screen->objectName().toStdString();
         // Every code or number box reads back a code as long as it takes, up
         // to thirteen places; a style list shows its longest entry.
         EXPECT_EQ(narrowCodeBoxes(screen), QStringList()) << screen->objectName().toStdString();
@@ -307,6 +315,8 @@ TEST_P(MenuWalkTest, EveryBoxOfEveryScreenIsNamedByItsCaption)
     ScriptedMessages boxes;
     const auto expectNamed = [](QWidget* screen) {
         EXPECT_EQ(unnamedBoxes(screen), QStringList()) << screen->objectName().toStdString();
+        // A caption tied to a box stands beside it or above it.
+        EXPECT_EQ(captionsAwayFromTheirBoxes(screen), QStringList()) << screen->objectName().toStdString();
     };
     eachScreenOpenedAndLeft(boxes, expectNamed);
     using S = settings::AppSettings;
@@ -384,6 +394,47 @@ TEST_P(MenuWalkTest, UnderTheDesktopsLiberationSansOf10PointsEveryEntryOpensFits
 {
     addMasterData();
     underDesktopFont(QFont(QStringLiteral("Liberation Sans"), 10));
+    startAsAdministrator();
+    walk(true);
+}
+
+// Without the program's own font the screens are measured in the face that
+// stands in for it, which fontconfig chooses as the program starts: the walk
+// runs again in this test program started with Noto Sans hidden from it.
+TEST_P(MenuWalkTest, WithoutNotoSansEveryEntryOpensFitsInTheFaceStandingInAndIsLeftByKeys)
+{
+    const QString noto = QStringLiteral("Noto Sans");
+    if (QFontDatabase::hasFamily(noto)) {
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        QFile config(dir.filePath(QStringLiteral("fonts.conf")));
+        ASSERT_TRUE(config.open(QIODevice::WriteOnly));
+        const QString system = qEnvironmentVariable("FONTCONFIG_FILE", QStringLiteral("/etc/fonts/fonts.conf"));
+        config.write(QStringLiteral("<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n"
+                                    "<fontconfig>\n  <include ignore_missing=\"yes\">%1</include>\n"
+                                    "  <selectfont><rejectfont><pattern><patelt name=\"family\"><string>%2</string>"
+                                    "</patelt></pattern></rejectfont></selectfont>\n</fontconfig>\n")
+                         .arg(system.toHtmlEscaped(), noto)
+                         .toUtf8());
+        config.close();
+        const ::testing::TestInfo* self = ::testing::UnitTest::GetInstance()->current_test_info();
+        QProcess walk;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("FONTCONFIG_FILE"), config.fileName());
+        walk.setProcessEnvironment(environment);
+        walk.setProcessChannelMode(QProcess::MergedChannels);
+        walk.start(QCoreApplication::applicationFilePath(),
+                   {QStringLiteral("--gtest_color=no"),
+                    QStringLiteral("--gtest_filter=%1.%2")
+                        .arg(QString::fromUtf8(self->test_suite_name()), QString::fromUtf8(self->name()))});
+        ASSERT_TRUE(walk.waitForFinished(600000));
+        const QString output = QString::fromLocal8Bit(walk.readAll());
+        EXPECT_EQ(walk.exitCode(), 0) << output.toStdString();
+        EXPECT_TRUE(output.contains(QStringLiteral("[  PASSED  ] 1 test."))) << output.toStdString();
+        return;
+    }
+    EXPECT_NE(QFontInfo(ui::screenFont()).family(), noto);
+    addMasterData();
     startAsAdministrator();
     walk(true);
 }

@@ -5,12 +5,15 @@
 #include <QAccessible>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QStringList>
 #include <QTextEdit>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace orvex::test {
 
@@ -47,6 +50,52 @@ inline QStringList unnamedBoxes(QWidget* screen)
             unnamed << QStringLiteral("%1 (%2)").arg(w->objectName(), QString::fromLatin1(w->metaObject()->className()));
     }
     return unnamed;
+}
+
+// The captions of a screen tied to a box (whose access key takes the focus
+// to it and by which a reader names it) that do not stand beside the box, left
+// of it in its row, or above it, or that stand so with another box between
+// them (a part of the same field, such as a number's prefix, named by the
+// same caption, may): each as "caption" for box. A caption kept out of
+// sight, which only names its box, stands nowhere.
+inline QStringList captionsAwayFromTheirBoxes(QWidget* screen)
+{
+    const auto isBox = [](const QWidget* w) {
+        return qobject_cast<const QLineEdit*>(w) || qobject_cast<const QComboBox*>(w) ||
+               qobject_cast<const QAbstractSpinBox*>(w) || qobject_cast<const QTextEdit*>(w) ||
+               qobject_cast<const QPlainTextEdit*>(w);
+    };
+    const auto rectOf = [screen](const QWidget* w) { return QRect(w->mapTo(screen, QPoint(0, 0)), w->size()); };
+    QStringList away;
+    for (QLabel* caption : screen->findChildren<QLabel*>()) {
+        QWidget* box = caption->buddy();
+        if (!box || caption->text().isEmpty() || !caption->isVisible() || !box->isVisible())
+            continue;
+        const QRect c = rectOf(caption);
+        const QRect b = rectOf(box);
+        // The room between them: across the row they share, or down the
+        // columns they share.
+        QRect between;
+        if (c.right() < b.left() && c.top() <= b.bottom() && c.bottom() >= b.top())
+            between = QRect(QPoint(c.right() + 1, std::max(c.top(), b.top())),
+                            QPoint(b.left() - 1, std::min(c.bottom(), b.bottom())));
+        else if (c.bottom() < b.top() && c.left() <= b.right() && c.right() >= b.left())
+            between = QRect(QPoint(std::max(c.left(), b.left()), c.bottom() + 1),
+                            QPoint(std::min(c.right(), b.right()), b.top() - 1));
+        else {
+            away << QStringLiteral("\"%1\" at %2,%3 for %4 at %5,%6")
+                        .arg(caption->text()).arg(c.x()).arg(c.y()).arg(box->objectName()).arg(b.x()).arg(b.y());
+            continue;
+        }
+        for (QWidget* other : screen->findChildren<QWidget*>()) {
+            if (other == box || !isBox(other) || !other->isVisible() || isBox(other->parentWidget()) ||
+                !rectOf(other).intersects(between) || other->accessibleName() == box->accessibleName())
+                continue;
+            away << QStringLiteral("\"%1\" for %2 with %3 between").arg(caption->text(), box->objectName(),
+                                                                        other->objectName());
+        }
+    }
+    return away;
 }
 
 // The lists, grids and trees of a window (a hidden one too: a reader names it

@@ -161,6 +161,22 @@ inline int textRoom(const QLineEdit* box)
     return contents.width() - margins.left() - margins.right() - 4;
 }
 
+// The captions of a screen in sight lower than a line of their font, which
+// cut their descenders and the underline of their access key.
+inline QStringList captionsBelowTheirLine(QWidget* screen)
+{
+    QStringList problems;
+    for (QWidget* w : leafControls(screen)) {
+        auto* label = qobject_cast<QLabel*>(w);
+        if (!label || label->text().isEmpty())
+            continue;
+        const int line = label->fontMetrics().height();
+        if (label->contentsRect().height() < line)
+            problems << QStringLiteral("caption \"%1\" %2 high < %3").arg(label->text()).arg(label->height()).arg(line);
+    }
+    return problems;
+}
+
 // What a clerk could not read on the screen as laid out: a caption shorter
 // than its text, a box too narrow for a figure of its length (nine places
 // at most), a button narrower than its caption, a chooser or date box below

@@ -7,7 +7,10 @@ namespace orvex::ui {
 // The screens are laid out in twips and measured in one font: the program's
 // own, Noto Sans at 9 points (the install step installs it). A desktop's
 // font family or size would push a measured screen past its work area; its
-// display scaling still applies, the size being in points.
+// display scaling still applies, the size being in points. Where Noto Sans
+// is missing, the face that stands in for it is taken at the largest size
+// (down to 7 points) whose texts are no wider and whose line is no higher
+// than Noto Sans's at 9 points, so that what fits in Noto Sans fits in it.
 QFont screenFont();
 
 // Every window of the program, and every one made after this call, takes the
