@@ -64,7 +64,9 @@ LineGrid::LineGrid(ui::FlexGrid* grid, LineModel model, GridSchema schema, const
     if (editing.colour.isValid()) {
         QLineEdit* box = m_editor->editor();
         ui::colourBox(box, editing.colour);
-        ui::boxFont(box, box->font().pointSizeF(), true);
+        QFont bold = box->font();
+        bold.setBold(true);
+        box->setFont(bold);
     }
     connect(m_editor, &ui::GridCellEditor::cellWritten, this, &LineGrid::cellWritten);
 }

@@ -67,6 +67,12 @@ QFont screenFont()
     return font;
 }
 
+qreal screenPoints(qreal notoPoints)
+{
+    static const qreal scale = screenFont().pointSizeF() / kPointSize;
+    return notoPoints * scale;
+}
+
 void useScreenFont()
 {
     // Class fonts a desktop theme gives (labels, buttons, lists, menus) go

@@ -13,6 +13,11 @@ namespace orvex::ui {
 // than Noto Sans's at 9 points, so that what fits in Noto Sans fits in it.
 QFont screenFont();
 
+// A size the screens give in points for Noto Sans (a bold 12-point box), in
+// the face the program has: the same where Noto Sans is installed, smaller in
+// the proportion the stand-in face was made smaller.
+qreal screenPoints(qreal notoPoints);
+
 // Every window of the program, and every one made after this call, takes the
 // screen font, whatever font the desktop gives. Called once the application
 // exists, before the main window is built.

@@ -1,6 +1,7 @@
 #include "ScreenParts.h"
 
 #include "FlexGrid.h"
+#include "ScreenFont.h"
 
 #include <QColor>
 #include <QPalette>
@@ -117,7 +118,7 @@ QColor frameGrey() { return QColor(235, 235, 235); }
 void boxFont(QWidget* box, qreal pointSize, bool bold)
 {
     QFont font = box->font();
-    font.setPointSizeF(pointSize);
+    font.setPointSizeF(screenPoints(pointSize));
     font.setBold(bold);
     box->setFont(font);
 }

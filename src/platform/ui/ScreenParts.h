@@ -41,7 +41,8 @@ void colourFrame(QWidget* frame, const QColor& colour);
 // The light grey of the record screens' frames.
 QColor frameGrey();
 // Gives each text box among the widget's children (named "txt_") but the
-// Urdu ones, which keep their Urdu face, the font at the point size, bold or not.
+// Urdu ones, which keep their Urdu face, the font at the point size (given for
+// the screen font, see screenPoints), bold or not.
 void boxFonts(QWidget* parent, qreal pointSize, bool bold);
 void boxFont(QWidget* box, qreal pointSize, bool bold);
 
