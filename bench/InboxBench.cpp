@@ -8,6 +8,7 @@
 //
 //   bench_inbox [--data-dir=DIR] [benchmark flags]
 #include "BenchDatabase.h"
+#include "BenchProgram.h"
 
 #include "platform/appshell/ProcessMemory.h"
 #include "platform/modem/AtChannel.h"
@@ -19,7 +20,6 @@
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QTest>
 
 #include <cstdio>
@@ -119,16 +119,9 @@ int main(int argc, char** argv)
     benchmark::Initialize(&restCount, rest.data());
     if (benchmark::ReportUnrecognizedArguments(restCount, rest.data()))
         return 1;
-    QDir().mkpath(args.dataDir);
-    try {
-        if (!connectGateway(args.dataDir)) {
-            std::fprintf(stderr, "bench_inbox: the simulated modem could not be set up\n");
-            return 1;
-        }
-    } catch (const std::exception& error) {
-        std::fprintf(stderr, "bench_inbox: %s\n", error.what());
+    if (!bench::setUpBench("bench_inbox", args.dataDir, [&args] { return connectGateway(args.dataDir); },
+                           "the simulated modem could not be set up"))
         return 1;
-    }
     for (const int messages : {1, 20}) {
         for (const bool resultLines : {false, true}) {
             const std::string name = "inbox read/" + std::to_string(messages) + (messages == 1 ? " message" : " messages") +

@@ -8,12 +8,12 @@
 //
 //   bench_keys [--data-dir=DIR] [benchmark flags]
 #include "BenchDatabase.h"
+#include "BenchProgram.h"
 
 #include "platform/appshell/Logins.h"
 #include "platform/appshell/ProcessMemory.h"
 #include "platform/db/ProcessConnection.h"
 #include "platform/ui/ApplicationFilter.h"
-#include "platform/ui/Messages.h"
 #include "platform/ui/ScreenRegistry.h"
 #include "settings/AppSettings.h"
 #include "settings/CurrentLogin.h"
@@ -23,7 +23,6 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QDir>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -55,19 +54,7 @@ const char* const kScreens[] = {
 constexpr int kMostScreens = int(std::size(kScreens));
 
 // A message box stops the run.
-class CountedMessages final : public ui::Messages {
-public:
-    void info(const QString& text, const QString&) override { shown << text; }
-    void warning(const QString& text, const QString&) override { shown << text; }
-    void critical(const QString& text, const QString&) override { shown << text; }
-    bool question(const QString& text, const QString&, ui::DefaultButton) override
-    {
-        shown << text;
-        return false;
-    }
-    QStringList shown;
-};
-CountedMessages messages;
+bench::RecordedMessages messages(false);
 
 std::unique_ptr<db::Connection> connection;
 std::unique_ptr<shell::frm_Main> mainWindow;
@@ -178,27 +165,12 @@ bool setUp(const QString& dataDir)
     return QTest::qWaitForWindowActive(mainWindow.get());
 }
 
-// The offscreen platform says on every window shown that it keeps no size
-// hints; the benchmark's table is easier to read without it.
-QtMessageHandler qtMessages = nullptr;
-void quietOffscreen(QtMsgType type, const QMessageLogContext& context, const QString& text)
-{
-    if (text.contains(QLatin1String("propagateSizeHints")))
-        return;
-    if (qtMessages)
-        qtMessages(type, context, text);
-    else
-        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, text)));
-}
-
 } // namespace
 
 int main(int argc, char** argv)
 {
     orvex::appshell::keepFreedMemoryForReuse();
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    qtMessages = qInstallMessageHandler(quietOffscreen);
+    bench::runOffscreenQuietly();
     bench::BenchArgs args = bench::splitBenchArgs(argc, argv, {}, {});
     std::vector<char*>& rest = args.rest;
     int restCount = int(rest.size());
@@ -206,16 +178,9 @@ int main(int argc, char** argv)
     benchmark::Initialize(&restCount, rest.data());
     if (benchmark::ReportUnrecognizedArguments(restCount, rest.data()))
         return 1;
-    QDir().mkpath(args.dataDir);
-    try {
-        if (!setUp(args.dataDir)) {
-            std::fprintf(stderr, "bench_keys: the main window could not be set up\n");
-            return 1;
-        }
-    } catch (const std::exception& error) {
-        std::fprintf(stderr, "bench_keys: %s\n", error.what());
+    if (!bench::setUpBench("bench_keys", args.dataDir, [&args] { return setUp(args.dataDir); },
+                           "the main window could not be set up"))
         return 1;
-    }
     // Fewer screens first: screens once open stay open.
     for (const int screens : {1, 8, kMostScreens}) {
         for (const bool withMenuKeys : {true, false}) {

@@ -7,6 +7,7 @@
 //
 //   bench_pack_scan [--lines=100000] [--data-dir=DIR] [--reuse] [benchmark flags]
 #include "BenchDatabase.h"
+#include "BenchProgram.h"
 #include "DataGenerator.h"
 
 #include "catalogue/ItemQueries.h"
@@ -36,19 +37,7 @@ using namespace orvex;
 namespace {
 
 // Message boxes during a run are counted as failures; questions answered Yes.
-class CountedMessages final : public ui::Messages {
-public:
-    void info(const QString& text, const QString&) override { shown << text; }
-    void warning(const QString& text, const QString&) override { shown << text; }
-    void critical(const QString& text, const QString&) override { shown << text; }
-    bool question(const QString& text, const QString&, ui::DefaultButton) override
-    {
-        shown << text;
-        return true;
-    }
-    QStringList shown;
-};
-CountedMessages messages;
+bench::RecordedMessages messages(true);
 
 struct Target {
     QString label;

@@ -8,6 +8,7 @@
 //
 //   bench_trade [--sizes=1000000] [--data-dir=DIR] [--reuse] [benchmark flags]
 #include "BenchDatabase.h"
+#include "BenchProgram.h"
 #include "DataGenerator.h"
 #include "TradeBenchSupport.h"
 
@@ -510,27 +511,12 @@ void addTarget(db::Backend backend, qint64 size, const QString& dataDir, bool re
     targets.push_back(std::move(t));
 }
 
-// The offscreen platform says on every window shown that it keeps no size
-// hints; the benchmark's table is easier to read without it.
-QtMessageHandler qtMessages = nullptr;
-void quietOffscreen(QtMsgType type, const QMessageLogContext& context, const QString& text)
-{
-    if (text.contains(QLatin1String("propagateSizeHints")))
-        return;
-    if (qtMessages)
-        qtMessages(type, context, text);
-    else
-        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, text)));
-}
-
 } // namespace
 
 int main(int argc, char** argv)
 {
     orvex::appshell::keepFreedMemoryForReuse();
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    qtMessages = qInstallMessageHandler(quietOffscreen);
+    bench::runOffscreenQuietly();
     QApplication app(argc, argv);
     const bench::BenchArgs args = bench::splitBenchArgs(argc, argv, {1000000});
     const QString& dataDir = args.dataDir;

@@ -1,8 +1,9 @@
 #include "TradeBenchSupport.h"
 
+#include "BenchProgram.h"
+
 #include "accounts/Balances.h"
 #include "platform/db/Connection.h"
-#include "platform/ui/Messages.h"
 #include "trade/HeaderPanel.h"
 #include "trade/PostingPlan.h"
 #include "trade/TradeQueries.h"
@@ -17,24 +18,10 @@ namespace orvex::bench::trade_support {
 
 namespace {
 
-// Message boxes during a run: recorded for the run to fail on, questions
-// answered Yes, nothing waits.
-class RecordedMessages final : public ui::Messages {
-public:
-    void info(const QString& text, const QString&) override { shown << text; }
-    void warning(const QString& text, const QString&) override { shown << text; }
-    void critical(const QString& text, const QString&) override { shown << text; }
-    bool question(const QString& text, const QString&, ui::DefaultButton) override
-    {
-        shown << text;
-        return true;
-    }
-    QStringList shown;
-};
-
+// Questions answered Yes.
 RecordedMessages& recorded()
 {
-    static RecordedMessages messages;
+    static RecordedMessages messages(true);
     return messages;
 }
 

@@ -14,7 +14,6 @@
 #include "platform/ui/MultiLineEdit.h"
 #include "platform/ui/RecordEntryScreen.h"
 #include "settings/AppSettings.h"
-#include "shell/AllScreens.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -110,15 +109,7 @@ Parents itemsInGroups(db::Connection& db)
     return groups;
 }
 
-class CancelledChoosersTest : public RecordMenuTest {
-protected:
-    void SetUp() override
-    {
-        DbTest::SetUp();
-        settings::loadAppSettings(db());
-        startMenu([](ui::ScreenRegistry& registry) { shell::registerAllScreens(registry); });
-    }
-};
+class CancelledChoosersTest : public AllRecordScreensTest {};
 
 TEST_P(CancelledChoosersTest, ACancelledEntryPutsTheChooserBackAndTheNextUpdateKeepsTheParent)
 {
@@ -136,11 +127,8 @@ TEST_P(CancelledChoosersTest, ACancelledEntryPutsTheChooserBackAndTheNextUpdateK
     for (const ChooserCase& c : cases) {
         SCOPED_TRACE(std::string(c.menuKey) + " form " + std::to_string(c.itemForm));
         const Parents parents = c.seed(db());
-        settings::AppSettings s = settings::appSettings();
-        s.gDefaultItemForm = c.itemForm;
-        settings::setAppSettings(s);
         ScriptedMessages boxes;
-        RecordEntryScreen* screen = open(c.menuKey);
+        RecordEntryScreen* screen = openOnItemForm(c.menuKey, c.itemForm);
         ASSERT_NE(screen, nullptr);
         auto* chooser = screen->findChild<ui::DataCombo*>(QString::fromLatin1(c.chooser));
         auto* grid = screen->findChild<ui::FlexGrid*>(QStringLiteral("Grid"));
@@ -225,11 +213,8 @@ TEST_P(CancelledChoosersTest, ACancelledNewOnAnEmptyListLeavesNoChoiceBehind)
     }
     for (const auto& c : cases) {
         SCOPED_TRACE(c.chooser);
-        settings::AppSettings s = settings::appSettings();
-        s.gDefaultItemForm = c.itemForm;
-        settings::setAppSettings(s);
         ScriptedMessages boxes;
-        RecordEntryScreen* screen = open(c.menuKey);
+        RecordEntryScreen* screen = openOnItemForm(c.menuKey, c.itemForm);
         ASSERT_NE(screen, nullptr);
         auto* chooser = screen->findChild<QComboBox*>(QString::fromLatin1(c.chooser));
         ASSERT_NE(chooser, nullptr);

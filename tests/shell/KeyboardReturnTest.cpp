@@ -10,7 +10,6 @@
 #include <QDialog>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QScrollArea>
@@ -319,16 +318,7 @@ TEST_P(KeyboardReturnTest, ATiledScreenBeingTypedKeepsItsFocusTextAndCaret)
         after = after->nextInFocusChain();
     ASSERT_NE(after, nullptr);
 
-    keyToWindow(Qt::Key_Alt);
-    keyToWindow(Qt::Key_Left);
-    keyToWindow(Qt::Key_Down);
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    ASSERT_NE(menu, nullptr);
-    ASSERT_EQ(menu->title(), QStringLiteral("Window"));
-    QTest::keyClick(menu, Qt::Key_Down);
-    ASSERT_EQ(menu->activeAction()->text(), QStringLiteral("Tile Horizontal"));
-    QTest::keyClick(menu, Qt::Key_Return);
-    QTest::qWait(20);
+    ASSERT_NO_FATAL_FAILURE(runWindowMenuEntry(QStringLiteral("Tile Horizontal")));
 
     ASSERT_NE(qobject_cast<QScrollArea*>(ui::subWindowOf(customer)->widget()), nullptr)
         << "the squeezed screen scrolls in its window";

@@ -34,6 +34,21 @@ protected:
         command->setShortcut(kUndo);
         return command;
     }
+
+    // Item Information opened by its menu entry, a new item started and Tab
+    // pressed on to Item Title: the title box, nullptr (the failure recorded)
+    // when it was not reached.
+    QLineEdit* newItemTitle(const ScriptedMessages& boxes)
+    {
+        auto* screen = qobject_cast<ui::RecordEntryScreen*>(openByMenu(QStringLiteral("mnuItemsInfo")));
+        EXPECT_NE(screen, nullptr) << boxes.lastText().toStdString();
+        if (!screen)
+            return nullptr;
+        startNew();
+        const bool reached = tabTo(QStringLiteral("txt_Title"));
+        EXPECT_TRUE(reached) << "the focus is on " << focused().toStdString();
+        return reached ? box(screen, "txt_Title") : nullptr;
+    }
 };
 
 // On a screen of each kind of box (titles, figures and choosers on the item
@@ -84,13 +99,8 @@ TEST_P(MenuKeysFirstTest, ATitleBeingTypedKeepsItsOwnKeysButTheMenus)
     QAction* command = undoKeyCommand();
     ASSERT_NE(command, nullptr);
     QSignalSpy ran(command, &QAction::triggered);
-    auto* screen = qobject_cast<ui::RecordEntryScreen*>(openByMenu(QStringLiteral("mnuItemsInfo")));
-    ASSERT_NE(screen, nullptr) << boxes.lastText().toStdString();
-    startNew();
-    for (int i = 0; i < 40 && focused() != u"txt_Title"; ++i)
-        keyToWindow(Qt::Key_Tab);
-    ASSERT_EQ(focused(), QStringLiteral("txt_Title"));
-    QLineEdit* title = box(screen, "txt_Title");
+    QLineEdit* title = newItemTitle(boxes);
+    ASSERT_NE(title, nullptr);
     typeKeys(QStringLiteral("Half Typed"));
 
     keyToWindow(Qt::Key_Z, Qt::ControlModifier);
@@ -125,13 +135,8 @@ TEST_P(MenuKeysFirstTest, ATitleBeingTypedKeepsItsOwnKeysButTheMenus)
 TEST_P(MenuKeysFirstTest, TheMenusKeysFollowTheirCommands)
 {
     ScriptedMessages boxes;
-    auto* screen = qobject_cast<ui::RecordEntryScreen*>(openByMenu(QStringLiteral("mnuItemsInfo")));
-    ASSERT_NE(screen, nullptr) << boxes.lastText().toStdString();
-    startNew();
-    for (int i = 0; i < 40 && focused() != u"txt_Title"; ++i)
-        keyToWindow(Qt::Key_Tab);
-    ASSERT_EQ(focused(), QStringLiteral("txt_Title"));
-    QLineEdit* title = box(screen, "txt_Title");
+    QLineEdit* title = newItemTitle(boxes);
+    ASSERT_NE(title, nullptr);
     QMenu* menu = m_host->main().menuBar()->actions().first()->menu();
     ASSERT_NE(menu, nullptr);
     QMenu elsewhere;   // a menu of no window of the program's

@@ -468,18 +468,7 @@ TEST_P(MenuWalkTest, ATiledScreenKeepsItsLayoutAndScrolls)
     ASSERT_NE(region, nullptr) << boxes.lastText().toStdString();
     ASSERT_NE(open(QStringLiteral("mnuRegionInfo")), nullptr) << boxes.lastText().toStdString();
 
-    // Alt puts the keyboard in the menu bar, Left wraps to its last title.
-    keyToWindow(Qt::Key_Alt);
-    keyToWindow(Qt::Key_Left);
-    keyToWindow(Qt::Key_Down);
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    ASSERT_NE(menu, nullptr);
-    ASSERT_EQ(menu->title(), QStringLiteral("Window"));
-    QTest::keyClick(menu, Qt::Key_Down);
-    ASSERT_NE(menu->activeAction(), nullptr);
-    ASSERT_EQ(menu->activeAction()->text(), QStringLiteral("Tile Horizontal"));
-    QTest::keyClick(menu, Qt::Key_Return);
-    QTest::qWait(20);
+    ASSERT_NO_FATAL_FAILURE(runWindowMenuEntry(QStringLiteral("Tile Horizontal")));
 
     QMdiSubWindow* sub = ui::subWindowOf(region);
     ASSERT_NE(sub, nullptr);

@@ -13,7 +13,6 @@
 #include "platform/ui/MultiLineEdit.h"
 #include "platform/ui/RecordEntryScreen.h"
 #include "settings/AppSettings.h"
-#include "shell/AllScreens.h"
 
 #include <QApplication>
 #include <QScrollBar>
@@ -92,15 +91,8 @@ struct ListCase {
     int itemForm = 0;
 };
 
-class RecordListRowTest : public RecordMenuTest {
+class RecordListRowTest : public AllRecordScreensTest {
 protected:
-    void SetUp() override
-    {
-        DbTest::SetUp();
-        settings::loadAppSettings(db());
-        startMenu([](ui::ScreenRegistry& registry) { shell::registerAllScreens(registry); });
-    }
-
     static ui::FlexGrid* list(RecordEntryScreen* screen)
     {
         return screen->findChild<ui::FlexGrid*>(QStringLiteral("Grid"));
@@ -220,11 +212,8 @@ TEST_P(RecordListRowTest, TheListFollowsTheShownRecordAndItsKeysMoveFromIt)
     for (const ListCase& c : cases) {
         SCOPED_TRACE(std::string(c.menuKey) + " form " + std::to_string(c.itemForm));
         c.seed(db());
-        settings::AppSettings s = settings::appSettings();
-        s.gDefaultItemForm = c.itemForm;
-        settings::setAppSettings(s);
         ScriptedMessages boxes;
-        RecordEntryScreen* screen = open(c.menuKey);
+        RecordEntryScreen* screen = openOnItemForm(c.menuKey, c.itemForm);
         ASSERT_NE(screen, nullptr);
         ASSERT_NE(list(screen), nullptr);
 

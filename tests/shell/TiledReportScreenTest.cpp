@@ -33,24 +33,6 @@ protected:
         return screens;
     }
 
-    // Runs the Window menu's entry by keys: Alt puts the keyboard in the
-    // menu bar, Left wraps to its last title, Down opens it.
-    void arrange(const QString& entry)
-    {
-        keyToWindow(Qt::Key_Alt);
-        keyToWindow(Qt::Key_Left);
-        keyToWindow(Qt::Key_Down);
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        ASSERT_NE(menu, nullptr);
-        ASSERT_EQ(menu->title(), QStringLiteral("Window"));
-        for (int i = 0; i < 10 && (!menu->activeAction() || menu->activeAction()->text() != entry); ++i)
-            QTest::keyClick(menu, Qt::Key_Down);
-        ASSERT_NE(menu->activeAction(), nullptr);
-        ASSERT_EQ(menu->activeAction()->text(), entry);
-        QTest::keyClick(menu, Qt::Key_Return);
-        QTest::qWait(20);
-    }
-
     // The report screen keeps the size its layout needs, in a scroll area of
     // its sub-window.
     QScrollArea* expectScrolls(reports::ReportScreen* screen)
@@ -117,8 +99,9 @@ TEST_P(TiledReportScreenTest, ATiledReportScreenScrollsEachControlTabReachesInto
     const int areaHeight = m_host->main().mdiArea()->viewport()->height();
 
     for (const bool vertical : {true, false}) {
-        SCOPED_TRACE(vertical ? "Tile Vertical" : "Tile Horizontal");
-        arrange(vertical ? QStringLiteral("Tile Vertical") : QStringLiteral("Tile Horizontal"));
+        const QString entry = vertical ? QStringLiteral("Tile Vertical") : QStringLiteral("Tile Horizontal");
+        SCOPED_TRACE(entry.toStdString());
+        ASSERT_NO_FATAL_FAILURE(runWindowMenuEntry(entry));
         QMdiSubWindow* sub = ui::subWindowOf(ledger);
         ASSERT_NE(sub, nullptr);
         if (vertical)

@@ -188,10 +188,8 @@ TEST_P(TradeTabOrderTest, TabVisitsEveryTradeScreenInItsOrderAndTheLayoutReadsOn
     for (const TabCase& c : tabCases()) {
         SCOPED_TRACE(c.screen);
         ScriptedMessages boxes;
-        QWidget* screen = openByMenu(QString::fromLatin1(c.menuKey), c.set);
-        ASSERT_NE(screen, nullptr) << boxes.lastText().toStdString();
-        ASSERT_EQ(screen->objectName(), QLatin1String(c.screen));
-        startNew();
+        QWidget* screen = startNewOn(c.menuKey, c.set, c.screen, boxes);
+        ASSERT_NE(screen, nullptr);
         ASSERT_TRUE(screen->findChild<QWidget*>(QStringLiteral("txt_ItemCode"))->isVisible());
 
         const QStringList stops = tabRing(c.ring.first());

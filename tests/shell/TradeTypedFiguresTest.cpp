@@ -166,10 +166,8 @@ TEST_P(TradeTypedFiguresTest, AFocusedReadOnlyTotalShowsTheCurrentFigure)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.screen);
         ScriptedMessages boxes;
-        QWidget* screen = openByMenu(QString::fromLatin1(c.menuKey), c.set);
-        ASSERT_NE(screen, nullptr) << boxes.lastText().toStdString();
-        ASSERT_EQ(screen->objectName(), QLatin1String(c.screen));
-        startNew();
+        QWidget* screen = startNewOn(c.menuKey, c.set, c.screen, boxes);
+        ASSERT_NE(screen, nullptr);
         keyLine();
         ASSERT_EQ(boxes.boxes().size(), 0) << boxes.lastText().toStdString();
 

@@ -1,15 +1,12 @@
 // A number typed into a document's number box that names no document is
 // refused, and the document shown stays; its Edit then shows its own
 // number, not the one typed, on the trade screens and the account vouchers.
+#include "TradeDocuments.h"
 #include "TradeMenuSession.h"
 
 #include "accounts/VoucherKinds.h"
 #include "accounts/VoucherStore.h"
 #include "platform/ui/RecordEntryScreen.h"
-#include "trade/DocumentStore.h"
-#include "trade/LineModels.h"
-#include "trade/ScreenConfig.h"
-#include "trade/Totals.h"
 
 namespace orvex::test {
 namespace {
@@ -22,32 +19,14 @@ protected:
     // line of soap.
     QString storeTradeDocument(const QString& screen)
     {
-        const trade::ScreenConfig& c = trade::screenConfig(screen);
         const qint64 soap = db().scalar(QStringLiteral("SELECT ItemID FROM Items WHERE ItemCode = 7")).toLongLong();
         trade::DocumentValue d;
         d.header.date = settings::appSettings().gWorkDate;
         d.header.party = 130002;
         d.header.bookedBy = 240001;
-        trade::TradeLine line;
-        line.itemId = soap;
-        line.code = QStringLiteral("7");
-        line.title = QStringLiteral("Soap");
-        line.batchNo = QStringLiteral(".");
-        line.qty = 1;
-        line.rate = 50;
-        trade::computeLine(c.entry.model, line, settings::appSettings().gDecimal);
-        d.lines = {line};
-        trade::TotalsRules rules = c.totals.rules;
-        rules.decimals = settings::appSettings().gDecimal;
-        d.totals = trade::computeTotals(d.lines, {}, rules);
-        const settings::AppSettings& s = settings::appSettings();
-        trade::SaveContext context;
-        context.accounts = trade::kindAccounts(c.docKind(), s);
-        context.sessionId = s.gSessionID;
-        context.nextVNo = s.gNextVNo;
-        context.workDate = s.gWorkDate;
-        context.decimals = s.gDecimal;
-        const qint64 id = trade::DocumentStore(db(), c.storeConfig()).saveNew(d, context).id;
+        const trade::LineModel model = trade::screenConfig(screen).entry.model;
+        d.lines = {computedLine(model, soap, QStringLiteral("7"), QStringLiteral("Soap"), QStringLiteral("."), 1, 50)};
+        const qint64 id = saveTradeDocument(db(), screen, d);
         return db().scalar(QStringLiteral("SELECT VoucherNo FROM Voucher WHERE VoucherID = ?"), {id}).toString();
     }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "VisibleFocus.h"
+
 #include "common/MenuTable.h"
 #include "platform/db/ProcessConnection.h"
 #include "platform/ui/ScreenFrame.h"
@@ -13,6 +15,7 @@
 #include <QKeySequence>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -43,6 +46,25 @@ inline QWidget* runMenuEntry(shell::frm_Main& main, const QString& menuKey)
         action->trigger();
     }
     return main.openedScreen(shell::screenKeyFor(menuKey, settings::appSettings()));
+}
+
+// Runs an entry of the Window menu by keys, sent to the focused window: Alt
+// puts the keyboard in the menu bar, Left wraps to its last title, Down opens
+// it and goes down to the entry, Return runs it.
+inline void runWindowMenuEntry(const QString& entry)
+{
+    keyToWindow(Qt::Key_Alt);
+    keyToWindow(Qt::Key_Left);
+    keyToWindow(Qt::Key_Down);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    ASSERT_EQ(menu->title(), QStringLiteral("Window"));
+    for (int i = 0; i < 10 && (!menu->activeAction() || menu->activeAction()->text() != entry); ++i)
+        QTest::keyClick(menu, Qt::Key_Down);
+    ASSERT_NE(menu->activeAction(), nullptr);
+    ASSERT_EQ(menu->activeAction()->text(), entry);
+    QTest::keyClick(menu, Qt::Key_Return);
+    QTest::qWait(20);
 }
 
 // The main window with the screens one registration adds, for opening a

@@ -62,6 +62,15 @@ protected:
         m_modem.reset();
     }
 
+    // A new modem, link and channel for the next case of a table; false when
+    // they could not be made (the failure recorded).
+    bool startOver()
+    {
+        TearDown();
+        SetUp();
+        return !HasFatalFailure();
+    }
+
     modem::ModemSimulator& sim() { return m_modem->simulator(); }
 
     std::unique_ptr<modem::PtyModem> m_modem;

@@ -10,7 +10,9 @@
 #include "VisibleFocus.h"
 
 #include "platform/ui/RecordEntryScreen.h"
+#include "settings/AppSettings.h"
 #include "settings/CurrentLogin.h"
+#include "shell/AllScreens.h"
 
 #include <QTest>
 
@@ -53,6 +55,28 @@ protected:
         QTest::qWait(20);
         EXPECT_NE(screen, nullptr) << menuKey;
         return screen;
+    }
+};
+
+// Every screen of the program at the main window, on the book as seeded and
+// its settings.
+class AllRecordScreensTest : public RecordMenuTest {
+protected:
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        settings::loadAppSettings(db());
+        startMenu([](ui::ScreenRegistry& registry) { shell::registerAllScreens(registry); });
+    }
+
+    // Opens the screen of the menu key with the items' screen set to the
+    // form (0 the short one, 1 the full one).
+    ui::RecordEntryScreen* openOnItemForm(const char* menuKey, int itemForm)
+    {
+        settings::AppSettings s = settings::appSettings();
+        s.gDefaultItemForm = itemForm;
+        settings::setAppSettings(s);
+        return open(menuKey);
     }
 };
 

@@ -67,6 +67,22 @@ protected:
         waitForButtonClick();
     }
 
+    // Opens the screen the menu entry opens under the setting, which must be
+    // the named one, and starts a new document on it: the screen, nullptr
+    // (the failure recorded, with the last box's text) when it did not open.
+    QWidget* startNewOn(const char* menuKey, const Setting& set, const char* screenName, const ScriptedMessages& boxes)
+    {
+        QWidget* screen = openByMenu(QString::fromLatin1(menuKey), set);
+        EXPECT_NE(screen, nullptr) << boxes.lastText().toStdString();
+        if (!screen)
+            return nullptr;
+        EXPECT_EQ(screen->objectName(), QLatin1String(screenName));
+        if (screen->objectName() != QLatin1String(screenName))
+            return nullptr;
+        startNew();
+        return screen;
+    }
+
     // Text typed key by key to the window, as a keyboard or scanner types it.
     void typeKeys(const QString& text)
     {

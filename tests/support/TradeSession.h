@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ScreenDriver.h"
+#include "TradeDocuments.h"
 #include "TradeFixture.h"
 
 #include "platform/ui/DataCombo.h"
@@ -202,36 +203,14 @@ protected:
     static trade::TradeLine tradeLine(trade::LineModel model, qint64 item, const QString& code, const QString& title,
                                       const QString& batch, double qty, double rate, double tax = 0, double disc = 0)
     {
-        trade::TradeLine l;
-        l.itemId = item;
-        l.code = code;
-        l.title = title;
-        l.batchNo = batch;
-        l.qty = qty;
-        l.rate = rate;
-        l.taxPercent = tax;
-        l.discPercent = disc;
-        trade::computeLine(model, l, settings::appSettings().gDecimal);
-        return l;
+        return computedLine(model, item, code, title, batch, qty, rate, tax, disc);
     }
 
     // A document saved straight through the store of the screen's configuration,
     // its totals computed from the lines and the typed figures.
     qint64 storeThrough(const QString& screen, trade::DocumentValue d, const trade::TypedTotals& typed)
     {
-        const trade::ScreenConfig& c = trade::screenConfig(screen);
-        trade::DocumentStore store(db(), c.storeConfig());
-        trade::TotalsRules rules = c.totals.rules;
-        rules.decimals = settings::appSettings().gDecimal;
-        d.totals = trade::computeTotals(d.lines, typed, rules);
-        const settings::AppSettings& s = settings::appSettings();
-        trade::SaveContext context;
-        context.accounts = trade::kindAccounts(c.docKind(), s);
-        context.sessionId = s.gSessionID;
-        context.nextVNo = s.gNextVNo;
-        context.workDate = s.gWorkDate;
-        context.decimals = s.gDecimal;
-        return store.saveNew(d, context).id;
+        return saveTradeDocument(db(), screen, std::move(d), typed);
     }
 
     std::unique_ptr<Screen> m_screen;

@@ -115,9 +115,7 @@ TEST_F(PtyLinkTest, TheSendExchangeFollowsTheModemsReplies)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        TearDown();
-        SetUp();
-        if (HasFatalFailure())
+        if (!startOver())
             return;
         c.arrange(sim());
         QList<int> failed;
@@ -218,9 +216,7 @@ TEST_F(PtyLinkTest, ALostLineEndsTheExchangeByWhereItStood)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        TearDown();
-        SetUp();
-        if (HasFatalFailure())
+        if (!startOver())
             return;
         QSignalSpy lost(m_link.get(), &modem::SerialLink::lost);
         sim().failNext(c.stage, Fault::dropLine());
@@ -353,9 +349,7 @@ TEST_F(PtyLinkTest, AListingAndAReadEndOnlyAtTheModemsLastResult)
     };
     for (const bool chunked : {false, true}) {
         SCOPED_TRACE(chunked ? "in small chunks" : "whole");
-        TearDown();
-        SetUp();
-        if (HasFatalFailure())
+        if (!startOver())
             return;
         int index = 1;
         for (const QString& text : texts)
@@ -458,9 +452,7 @@ TEST_F(PtyLinkTest, ALateAnswerIsNoLaterCommandsAnswer)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        TearDown();
-        SetUp();
-        if (HasFatalFailure())
+        if (!startOver())
             return;
         sim().setEcho(c.echo);
         sim().setImsi(imsi);
