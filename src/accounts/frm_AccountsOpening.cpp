@@ -11,6 +11,7 @@
 #include "platform/ui/DataCombo.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/FocusMovement.h"
+#include "platform/ui/ScreenActivation.h"
 #include "platform/ui/ScreenFrame.h"
 #include "platform/ui/FormHelpers.h"
 #include "platform/ui/Messages.h"
@@ -175,11 +176,8 @@ QString frm_AccountsOpening::statusText() const { return m_status->text(); }
 void frm_AccountsOpening::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    if (m_activated) {
-        if (m_edit->isEnabled())
-            m_edit->setFocus(Qt::OtherFocusReason);
+    if (m_activated)
         return;
-    }
     m_activated = true;
     ui::centerForm(this);
     bool keep = true;
@@ -188,8 +186,12 @@ void frm_AccountsOpening::showEvent(QShowEvent* event)
         QTimer::singleShot(0, this, [this] { closeScreen(); });
         return;
     }
-    if (m_edit->isEnabled())
-        m_edit->setFocus(Qt::OtherFocusReason);
+    const auto focusEdit = [this] {
+        if (m_edit->isEnabled())
+            m_edit->setFocus(Qt::OtherFocusReason);
+    };
+    focusEdit();
+    ui::onSubWindowActivation(this, focusEdit);
 }
 
 bool frm_AccountsOpening::firstActivation()

@@ -10,6 +10,7 @@
 #include "platform/ui/DataCombo.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/FocusMovement.h"
+#include "platform/ui/ScreenActivation.h"
 #include "platform/ui/ScreenFrame.h"
 #include "platform/ui/FormHelpers.h"
 #include "platform/ui/ScreenParts.h"
@@ -191,14 +192,18 @@ void frm_SearchWindowSystem::closeWindow() { ui::closeScreen(this); }
 void frm_SearchWindowSystem::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    if (!m_activated) {
-        m_activated = true;
-        ui::centerForm(this);
-        ui::guarded([this] { fillCombo(); });
-        m_status->setText(QStringLiteral("Ready"));
-    }
-    if (m_code->isEnabled())
-        m_code->setFocus(Qt::OtherFocusReason);
+    if (m_activated)
+        return;
+    m_activated = true;
+    ui::centerForm(this);
+    ui::guarded([this] { fillCombo(); });
+    m_status->setText(QStringLiteral("Ready"));
+    const auto focusCode = [this] {
+        if (m_code->isEnabled())
+            m_code->setFocus(Qt::OtherFocusReason);
+    };
+    focusCode();
+    ui::onSubWindowActivation(this, focusCode);
 }
 
 void frm_SearchWindowSystem::closeEvent(QCloseEvent* event)

@@ -15,6 +15,7 @@
 #include "platform/ui/GridRowKeys.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/NumberText.h"
+#include "platform/ui/ScreenActivation.h"
 #include "platform/ui/ScreenParts.h"
 #include "settings/AppSettings.h"
 #include "settings/RightsCheck.h"
@@ -264,15 +265,17 @@ void frm_RegionPrint::arrange()
 void frm_RegionPrint::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    if (!m_activated) {
-        m_activated = true;
-        if (!ui::guarded([this] { initReportForm(); }))
-            return;
-    }
-    QTimer::singleShot(0, this, [this] {
+    if (m_activated)
+        return;
+    m_activated = true;
+    if (!ui::guarded([this] { initReportForm(); }))
+        return;
+    const auto focusParty = [this] {
         if (m_party->isEnabled())
             m_party->setFocus(Qt::OtherFocusReason);
-    });
+    };
+    QTimer::singleShot(0, this, focusParty);
+    ui::onSubWindowActivation(this, focusParty);
 }
 
 void frm_RegionPrint::initReportForm()

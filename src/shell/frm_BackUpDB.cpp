@@ -7,6 +7,7 @@
 #include "platform/ui/FocusMovement.h"
 #include "platform/ui/FormHelpers.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/ScreenActivation.h"
 #include "platform/ui/ScreenFrame.h"
 #include "settings/BackupPassword.h"
 #include "settings/ConfigFields.h"
@@ -108,17 +109,22 @@ frm_BackUpDB::frm_BackUpDB(db::Connection& connection, QWidget* parent) : QWidge
 void frm_BackUpDB::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    if (!m_centred) {
-        m_centred = true;
-        ui::centerForm(this);
-    }
-    if (!isBusy())
+    if (m_centred)
+        return;
+    m_centred = true;
+    ui::centerForm(this);
+    const auto activate = [this] {
+        if (isBusy())
+            return;
         ui::guarded([this] { readSettings(); });
-    // With a backup password set, Ok needs it typed first.
-    if (m_password->isEnabled())
-        m_password->setFocus(Qt::OtherFocusReason);
-    else if (m_ok->isEnabled())
-        m_ok->setFocus(Qt::OtherFocusReason);
+        // With a backup password set, Ok needs it typed first.
+        if (m_password->isEnabled())
+            m_password->setFocus(Qt::OtherFocusReason);
+        else if (m_ok->isEnabled())
+            m_ok->setFocus(Qt::OtherFocusReason);
+    };
+    activate();
+    ui::onSubWindowActivation(this, activate);
 }
 
 void frm_BackUpDB::readSettings()

@@ -200,8 +200,8 @@ void frm_BarCodePrint::showEvent(QShowEvent* event)
     if (!m_activated) {
         m_activated = true;
         ui::guarded([this] { initForm(); });
+        m_code->setFocus(Qt::OtherFocusReason);
     }
-    m_code->setFocus(Qt::OtherFocusReason);
 }
 
 void frm_BarCodePrint::initForm()

@@ -459,6 +459,8 @@ TEST_P(MenuWalkTest, InASmallMainWindowEveryListKeepsItsLines)
 // Tiled with another screen by the Window menu's keys, a screen lower than
 // its layout needs keeps that layout and scrolls, as in a small work area:
 // the region print's boxes keep their height and the focused one is in view.
+// Moving into its scroll area shows the screen again, which gives it no
+// keyboard: the screen being worked keeps it.
 TEST_P(MenuWalkTest, ATiledScreenKeepsItsLayoutAndScrolls)
 {
     ScriptedMessages boxes;
@@ -466,9 +468,20 @@ TEST_P(MenuWalkTest, ATiledScreenKeepsItsLayoutAndScrolls)
     startAsAdministrator();
     QWidget* region = open(QStringLiteral("mnuRegionPrint"));
     ASSERT_NE(region, nullptr) << boxes.lastText().toStdString();
-    ASSERT_NE(open(QStringLiteral("mnuRegionInfo")), nullptr) << boxes.lastText().toStdString();
+    QWidget* regions = open(QStringLiteral("mnuRegionInfo"));
+    ASSERT_NE(regions, nullptr) << boxes.lastText().toStdString();
 
     ASSERT_NO_FATAL_FAILURE(runWindowMenuEntry(QStringLiteral("Tile Horizontal")));
+    QTest::qWait(50);
+    EXPECT_EQ(ui::screenOf(m_main->mdiArea()->activeSubWindow()), regions);
+    QWidget* focus = QApplication::focusWidget();
+    EXPECT_TRUE(focus && regions->isAncestorOf(focus)) << controlName(focus).toStdString();
+
+    // The region print brought to the front by its menu entry, then tiled.
+    ASSERT_EQ(open(QStringLiteral("mnuRegionPrint")), region);
+    ASSERT_NO_FATAL_FAILURE(runWindowMenuEntry(QStringLiteral("Tile Horizontal")));
+    QTest::qWait(50);
+    ASSERT_EQ(ui::screenOf(m_main->mdiArea()->activeSubWindow()), region);
 
     QMdiSubWindow* sub = ui::subWindowOf(region);
     ASSERT_NE(sub, nullptr);
@@ -484,7 +497,7 @@ TEST_P(MenuWalkTest, ATiledScreenKeepsItsLayoutAndScrolls)
     auto* scroller = qobject_cast<QScrollArea*>(sub->widget());
     ASSERT_NE(scroller, nullptr) << "the screen scrolls in its window";
     EXPECT_TRUE(scroller->verticalScrollBar()->isVisible());
-    QWidget* focus = QApplication::focusWidget();
+    focus = QApplication::focusWidget();
     ASSERT_TRUE(focus && region->isAncestorOf(focus)) << controlName(focus).toStdString();
 
     // Tab walks the screen; the control it reaches is brought into view.
