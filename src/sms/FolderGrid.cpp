@@ -16,6 +16,7 @@ namespace orvex::sms {
 
 namespace {
 
+constexpr int kNumberColumn = 1;
 constexpr int kStampColumn = 2;
 constexpr int kTextColumn = 3;
 const QString kStampFormat = QStringLiteral("dd-MMM-yyyy hh:mm:ss AP");
@@ -41,15 +42,17 @@ void showWholeText(ui::FlexGrid& grid, int row, int col)
     QToolTip::showText(grid.viewport()->mapToGlobal(cell.bottomLeft()), text, grid.viewport(), cell);
 }
 
-void widenToStamps(ui::FlexGrid& grid)
+// A column grows to its widest cell: a number in the international form, as
+// a modem gives a sender, and a date and time are read whole or not at all.
+void widenToWhole(ui::FlexGrid& grid, int column)
 {
     // As the cell draws its text: within the style's margins on both sides.
     const int margins = 2 * (grid.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grid) + 1) + 2;
     int widest = 0;
     for (int r = 1; r < grid.rows(); ++r)
-        widest = std::max(widest, grid.fontMetrics().horizontalAdvance(grid.textMatrix(r, kStampColumn)));
-    if (widest + margins > grid.columnWidth(kStampColumn))
-        grid.setColWidth(kStampColumn, ui::pixelsToTwips(widest + margins));
+        widest = std::max(widest, grid.fontMetrics().horizontalAdvance(grid.textMatrix(r, column)));
+    if (widest + margins > grid.columnWidth(column))
+        grid.setColWidth(column, ui::pixelsToTwips(widest + margins));
 }
 
 } // namespace
@@ -71,7 +74,8 @@ void fillFolderGrid(ui::FlexGrid& grid, const QList<FolderLine>& lines)
         if (QTableWidgetItem* text = grid.item(n - 1, kTextColumn))
             text->setToolTip(tipText(line.body));
     }
-    widenToStamps(grid);
+    widenToWhole(grid, kNumberColumn);
+    widenToWhole(grid, kStampColumn);
 }
 
 void growWindowToLayout(QWidget* screen)

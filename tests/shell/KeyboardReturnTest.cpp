@@ -298,6 +298,42 @@ TEST_P(KeyboardReturnTest, AReturnKeepsTheTextAndTheCaretAsTheyWere)
     }
 }
 
+// Edit, answered Yes in the box the clerk sees, brings the focus to the
+// record's first box anew: its whole text is selected, so what is typed next
+// replaces it, though the box has the focus only once the window is active
+// again after the box.
+TEST_P(KeyboardReturnTest, EditAnsweredInItsBoxSelectsTheTextOfTheBoxItBringsTheFocusTo)
+{
+    const struct {
+        const char* menuKey;
+        const char* box;
+        const char* shown;
+    } screens[] = {{"mnuRegionInfo", "txt_Title", "North"}, {"mnuItemsInfo", "txt_Title", "Soap"}};
+    for (const auto& s : screens) {
+        SCOPED_TRACE(s.menuKey);
+        ASSERT_NE(open("mnuAccCPV"), nullptr);
+        QWidget* screen = open(s.menuKey);
+        ASSERT_NE(screen, nullptr);
+        ASSERT_EQ(text(screen, s.box), QLatin1String(s.shown));
+
+        // The edit question the clerk sees, not a scripted one.
+        answerNextDialog(Qt::Key_Return);
+        keyToWindow(Qt::Key_E, Qt::AltModifier);
+        waitForButtonClick();
+        ASSERT_EQ(QApplication::activeModalWidget(), nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([this] { return m_host->main().isActiveWindow(); }));
+        QApplication::processEvents();
+        EXPECT_EQ(activeScreen(), screen);
+        ASSERT_EQ(focused(), QLatin1String(s.box));
+        auto* line = box(screen, s.box);
+        EXPECT_EQ(line->selectedText(), QLatin1String(s.shown));
+        typeKeys(QStringLiteral("East"));
+        EXPECT_EQ(line->text(), QStringLiteral("East"));
+        ScriptedMessages boxes;
+        closeAll(boxes);
+    }
+}
+
 // Window > Tile Horizontal by keys while a tall screen has "Half" typed in its
 // title, among two other tall screens: each moves into a scroll area, and the
 // title keeps the focus, its text and its caret; Tab goes on from the title.

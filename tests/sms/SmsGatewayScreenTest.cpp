@@ -670,7 +670,8 @@ TEST_P(SmsGatewayScreenTest, AfterConnectingAgainTheQueueWaitsForTheSetUp)
 
 // A folder read by keys in the main window of a 1024x768 display: the
 // window opened at its own size grows to show the folder's list whole, the
-// date and time show whole with their seconds and AM/PM, and a message's
+// date and time show whole with their seconds and AM/PM, a number in the
+// international form whole with its country code, and a message's
 // whole text shows when its text cell is chosen by keys, for each row the
 // keys go to, as a click shows it.
 TEST_P(SmsGatewayScreenTest, AFolderIsReadWholeByKeys)
@@ -681,8 +682,9 @@ TEST_P(SmsGatewayScreenTest, AFolderIsReadWholeByKeys)
         "please keep the receipt for the driver. Thanks");
     const QString shortText = QStringLiteral("Paid\r\nthank you");
     const QDateTime sentAt(QDate::currentDate(), QTime(15, 6, 37));
+    const QString international = QStringLiteral("+923001234567");
     for (const QString& text : {shortText, longText}) {
-        const qint64 row = queue(QStringLiteral("03001234567"), text);
+        const qint64 row = queue(text == shortText ? international : QStringLiteral("03001234567"), text);
         db().exec(QStringLiteral("UPDATE ComRecords SET IsProcessed = 1, SentTime = ? WHERE SrNo = ?"), {sentAt, row});
     }
     ASSERT_EQ(longText.size(), 148);
@@ -711,9 +713,16 @@ TEST_P(SmsGatewayScreenTest, AFolderIsReadWholeByKeys)
     }
     const QString stamp = sentAt.toString(QStringLiteral("dd-MMM-yyyy hh:mm:ss AP"));
     EXPECT_EQ(grid->textMatrix(1, 2), stamp);
+    EXPECT_EQ(grid->textMatrix(2, 1), international);
     const int textMargin = grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1;
-    EXPECT_EQ(grid->fontMetrics().elidedText(stamp, Qt::ElideRight, grid->columnWidth(2) - 2 * textMargin), stamp)
-        << "the column is " << grid->columnWidth(2) << " wide";
+    for (const int column : {1, 2}) {
+        for (int r = 1; r < grid->rows(); ++r) {
+            const QString shown = grid->textMatrix(r, column);
+            EXPECT_EQ(grid->fontMetrics().elidedText(shown, Qt::ElideRight, grid->columnWidth(column) - 2 * textMargin),
+                      shown)
+                << "column " << column << " is " << grid->columnWidth(column) << " wide";
+        }
+    }
 
     // Into the list by Tab, across to the text, down to the next message.
     for (int i = 0; i < 40 && QApplication::focusWidget() != grid; ++i)

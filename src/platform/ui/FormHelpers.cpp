@@ -40,6 +40,9 @@ const QWidget* screenHolding(const QWidget* box)
     return box->window();
 }
 
+// Set by giveFocusBack until the control's next focus.
+constexpr char kFocusGivenBack[] = "orvexFocusGivenBack";
+
 // Where a line edit's selection and caret were, to be put back as they were.
 struct LineEditPlace {
     QString text;
@@ -76,8 +79,10 @@ public:
         // Another control of the same screen taking the focus meanwhile makes
         // the next focus an arrival again.
         connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-            if (m_away && now && now != m_box && screenHolding(now) == screenHolding(m_box))
+            if (now && now != m_box && screenHolding(now) == screenHolding(m_box)) {
                 m_away = false;
+                m_box->setProperty(kFocusGivenBack, QVariant());
+            }
         });
     }
 
@@ -92,13 +97,17 @@ protected:
         } else if (event->type() == QEvent::FocusOut) {
             // The focus leaves the box for another screen, window, menu or
             // list, or only for another control of the same screen.
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
             const QWidget* now = QApplication::focusWidget();
-            m_away = !now || screenHolding(now) != screenHolding(box);
+            m_away = reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason ||
+                     reason == Qt::MenuBarFocusReason || !now || screenHolding(now) != screenHolding(box);
             if (auto* line = qobject_cast<QLineEdit*>(box))
                 m_place = LineEditPlace::of(line);
         } else if (event->type() == QEvent::FocusIn) {
             const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-            const bool away = std::exchange(m_away, false);
+            const bool givenBack = box->property(kFocusGivenBack).toBool();
+            box->setProperty(kFocusGivenBack, QVariant());
+            const bool away = std::exchange(m_away, false) || givenBack;
             if (isReturn(reason, away)) {
                 // A return is no arrival: what was being typed, the caret
                 // and any selection stay as the clerk left them.
@@ -122,17 +131,20 @@ protected:
     }
 
 private:
-    // The window's activation, a menu or a popup list gives the focus back to
-    // the box it took it from; so does the screen's own activation (without
-    // a reason of its own) when the focus had gone to another screen. Tab,
-    // Enter, an access key and a click bring the focus anew.
+    // A menu or a popup list gives the focus back to the box it took it from;
+    // so do the window's activation and the screen's own (without a reason of
+    // its own) when the box had the focus as it went to another window or
+    // screen, or when it is given back. A box given the focus by a command
+    // while its window was not active (as after the command's question) gets
+    // it only as the window comes back, with the activation's reason, yet
+    // arrives. Tab, Enter, an access key and a click bring the focus anew.
     static bool isReturn(Qt::FocusReason reason, bool away)
     {
         switch (reason) {
-        case Qt::ActiveWindowFocusReason:
         case Qt::PopupFocusReason:
         case Qt::MenuBarFocusReason:
             return true;
+        case Qt::ActiveWindowFocusReason:
         case Qt::OtherFocusReason:
             return away;
         default:
@@ -208,6 +220,14 @@ void selectAllOnFocus(QWidget* textBox)
 {
     if (textBox)
         textBox->installEventFilter(new SelectAllOnFocus(textBox));
+}
+
+void giveFocusBack(QWidget* control)
+{
+    if (!control)
+        return;
+    control->setProperty(kFocusGivenBack, true);
+    control->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 void selectAllText(QWidget* widget)

@@ -42,6 +42,11 @@ bool guardedSave(const QString& what, const std::function<void()>& work);
 // caret and any selection stay as the clerk left them.
 void selectAllOnFocus(QWidget* textBox);
 
+// Gives the focus back to a control that had it, as a return: a box of
+// selectAllOnFocus keeps its text, caret and selection, though the focus
+// reaches it only once its window is active again.
+void giveFocusBack(QWidget* control);
+
 // Closes a screen: its sub-window when it sits in the main window, the
 // screen itself otherwise.
 void closeScreen(QWidget* screen);

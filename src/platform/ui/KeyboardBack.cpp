@@ -1,5 +1,7 @@
 #include "KeyboardBack.h"
 
+#include "FormHelpers.h"
+
 #include <QApplication>
 
 namespace orvex::ui {
@@ -14,7 +16,7 @@ KeyboardBack::~KeyboardBack()
         m_window->activateWindow();
     if (m_focus && m_focus != QApplication::focusWidget() && m_focus->window() == m_window && m_focus->isVisible() &&
         m_focus->isEnabled())
-        m_focus->setFocus(Qt::ActiveWindowFocusReason);
+        giveFocusBack(m_focus);
 }
 
 } // namespace orvex::ui

@@ -360,7 +360,7 @@ void RecordEntryScreen::focusOnActivation()
     m_activating = false;
     if (m_mode != Browse) {
         if (m_lastFocus && m_lastFocus->isEnabled() && m_lastFocus->isVisible() && !m_lastFocus->hasFocus())
-            m_lastFocus->setFocus(Qt::ActiveWindowFocusReason);
+            giveFocusBack(m_lastFocus);
         return;
     }
     if (QWidget* target = browseFocus(); target && target->isEnabled() && target->isVisible())

@@ -255,7 +255,7 @@ private:
         if (focus) {
             const auto giveBack = [focus] {
                 if (focus && focus->isVisible() && focus->isEnabled() && !focus->hasFocus())
-                    focus->setFocus(Qt::ActiveWindowFocusReason);
+                    giveFocusBack(focus);
             };
             giveBack();
             if (!focus->hasFocus())

@@ -62,24 +62,31 @@ struct TitleWindow {
 
 // A box that selects its text on focus does so whenever the focus arrives
 // from another control of its window, at once: a key typed straight after
-// replaces the text. The focus coming back (the window activated again, a
-// menu or a popup list closed) leaves what was typed as it was.
+// replaces the text, also when the focus comes with the window's activation
+// (a command gave it while a box hid the window). The focus coming back (given
+// back, a menu or a popup list closed) leaves what was typed as it was.
 TEST(SelectAllOnFocus, TypingReplacesTheTextWhenTheFocusArrives)
 {
     const struct {
         Qt::FocusReason reason;
+        bool givenBack;
         const char* typed;
-    } cases[] = {{Qt::TabFocusReason, "ne"},
-                 {Qt::BacktabFocusReason, "ne"},
-                 {Qt::OtherFocusReason, "ne"},
-                 {Qt::ShortcutFocusReason, "ne"},
-                 {Qt::ActiveWindowFocusReason, "Sale Invoice Discountne"},
-                 {Qt::MenuBarFocusReason, "Sale Invoice Discountne"},
-                 {Qt::PopupFocusReason, "Sale Invoice Discountne"}};
+    } cases[] = {{Qt::TabFocusReason, false, "ne"},
+                 {Qt::BacktabFocusReason, false, "ne"},
+                 {Qt::OtherFocusReason, false, "ne"},
+                 {Qt::ShortcutFocusReason, false, "ne"},
+                 {Qt::ActiveWindowFocusReason, false, "ne"},
+                 {Qt::ActiveWindowFocusReason, true, "Sale Invoice Discountne"},
+                 {Qt::MenuBarFocusReason, false, "Sale Invoice Discountne"},
+                 {Qt::PopupFocusReason, false, "Sale Invoice Discountne"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.reason));
+        SCOPED_TRACE(c.givenBack ? "given back" : "");
         TitleWindow w;
-        w.title->setFocus(c.reason);
+        if (c.givenBack)
+            ui::giveFocusBack(w.title);
+        else
+            w.title->setFocus(c.reason);
         QTest::keyClick(w.window.windowHandle(), Qt::Key_N);
         QTest::keyClick(w.window.windowHandle(), Qt::Key_E);
         QApplication::processEvents();
