@@ -44,9 +44,7 @@ ui::RecordEntryTexts voucherTexts()
 {
     ui::RecordEntryTexts t;
     t.editQuestionTitle = QString();
-    t.cancelQuestion = QStringLiteral("Cancel the Current Voucher???");
-    t.cancelQuestionTitle = QStringLiteral("Voucher Cancellation");
-    t.cancelQuestionIcon = ui::QuestionIcon::Question;
+    t.askCancelAsVoucher();
     t.closeRefusalTitle = QString();
     t.loading = QStringLiteral("Please wait while loading Products Information");
     t.statusPrefix = QStringLiteral("Record:");

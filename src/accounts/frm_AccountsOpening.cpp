@@ -176,22 +176,18 @@ QString frm_AccountsOpening::statusText() const { return m_status->text(); }
 void frm_AccountsOpening::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    if (m_activated)
-        return;
-    m_activated = true;
-    ui::centerForm(this);
-    bool keep = true;
-    ui::guarded([&] { keep = firstActivation(); });
-    if (!keep) {
-        QTimer::singleShot(0, this, [this] { closeScreen(); });
-        return;
-    }
-    const auto focusEdit = [this] {
+    const auto setUp = [this] {
+        ui::centerForm(this);
+        bool keep = true;
+        ui::guarded([&] { keep = firstActivation(); });
+        if (!keep)
+            QTimer::singleShot(0, this, [this] { closeScreen(); });
+        return keep;
+    };
+    ui::activateFromFirstShow(this, m_shown, setUp, [this] {
         if (m_edit->isEnabled())
             m_edit->setFocus(Qt::OtherFocusReason);
-    };
-    focusEdit();
-    ui::onSubWindowActivation(this, focusEdit);
+    });
 }
 
 bool frm_AccountsOpening::firstActivation()

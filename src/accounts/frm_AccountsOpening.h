@@ -63,7 +63,7 @@ private:
 
     db::Connection& m_connection;
     Mode m_mode = Browse;
-    bool m_activated = false;
+    bool m_shown = false;
     ui::DataCombo* m_session = nullptr;
     QCheckBox* m_orderBy = nullptr;
     ui::FlexGrid* m_grid = nullptr;

@@ -213,9 +213,9 @@ void ItemScreen::setBoxLooks()
     // The names and sale rates light green, the Urdu title and the purchase
     // rates light yellow, the pack size and the re-order quantity (loose
     // units) light pink; every box but the Urdu one in 12-point bold.
-    const QColor green(192, 255, 192);
-    const QColor yellow(255, 255, 192);
-    const QColor pink(255, 192, 192);
+    const QColor green = ui::lightGreen();
+    const QColor yellow = ui::lightYellow();
+    const QColor pink = ui::lightPink();
     const std::pair<QWidget*, QColor> boxes[] = {
         {m_code, green},   {m_barCode, green}, {m_title, green},   {m_sRate, green},  {m_sRate2, green},
         {m_urdu, yellow},  {m_pRate, yellow},  {m_pRate2, yellow}, {m_inUnit, pink}, {m_reOrder, pink},

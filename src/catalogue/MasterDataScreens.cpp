@@ -1,5 +1,7 @@
 #include "MasterDataScreens.h"
 
+#include "platform/ui/ScreenParts.h"
+
 namespace orvex::catalogue {
 
 namespace {
@@ -19,7 +21,7 @@ CodeTitleScreenConfig member(const QString& screen, const QString& caption, cons
     config.table.flag = flag;
     config.table.setNoun(noun);
     config.gridNameHeader = noun + QStringLiteral(" Name");
-    config.boxColour = QColor(192, 255, 192);   // light green
+    config.boxColour = ui::lightGreen();
     return config;
 }
 

@@ -192,18 +192,16 @@ void frm_SearchWindowSystem::closeWindow() { ui::closeScreen(this); }
 void frm_SearchWindowSystem::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    if (m_activated)
-        return;
-    m_activated = true;
-    ui::centerForm(this);
-    ui::guarded([this] { fillCombo(); });
-    m_status->setText(QStringLiteral("Ready"));
-    const auto focusCode = [this] {
+    const auto setUp = [this] {
+        ui::centerForm(this);
+        ui::guarded([this] { fillCombo(); });
+        m_status->setText(QStringLiteral("Ready"));
+        return true;
+    };
+    ui::activateFromFirstShow(this, m_shown, setUp, [this] {
         if (m_code->isEnabled())
             m_code->setFocus(Qt::OtherFocusReason);
-    };
-    focusCode();
-    ui::onSubWindowActivation(this, focusCode);
+    });
 }
 
 void frm_SearchWindowSystem::closeEvent(QCloseEvent* event)

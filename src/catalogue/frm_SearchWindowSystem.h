@@ -65,7 +65,7 @@ private:
     ui::CallerLink* m_caller = nullptr;
     PickHandler m_onPick;
     std::optional<qint64> m_selectedId;
-    bool m_activated = false;
+    bool m_shown = false;
 
     ui::DataCombo* m_group = nullptr;
     ui::DataCombo* m_company = nullptr;

@@ -126,9 +126,7 @@ catalogue::CodeTitleScreenConfig partyScreen(PartyKind kind, qint64 parent, qint
     config.gridNameHeader = noun + QStringLiteral(" Name");
     config.gridNameWidth = 4500;
 
-    config.texts.cancelQuestion = QStringLiteral("Cancel the Current Voucher???");
-    config.texts.cancelQuestionTitle = QStringLiteral("Voucher Cancellation");
-    config.texts.cancelQuestionIcon = ui::QuestionIcon::Question;
+    config.texts.askCancelAsVoucher();
     config.options.cancelShowsLatest = false;
     config.options.gridRefillRows = 24;
     config.options.gridInsertRows = 6;

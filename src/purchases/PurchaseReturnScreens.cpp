@@ -1,6 +1,7 @@
 #include "PurchaseReturnScreens.h"
 
 #include "PurchaseScreenParts.h"
+#include "platform/ui/ScreenParts.h"
 
 namespace orvex::purchases {
 
@@ -14,7 +15,7 @@ ScreenConfig purchaseReturn()
         purchaseScreen(QStringLiteral("frm_PurchaseReturn"), QStringLiteral(" Purchase Return Invoice"),
                        QStringLiteral("Purchase Return Invoice"), DocKindId::PurchaseReturn);
     c.texts.editValidation = QStringLiteral("Please Select The Proper Record.");
-    c.entry.cellEditing.colour = QColor(192, 255, 192);
+    c.entry.cellEditing.colour = ui::lightGreen();
     HeaderConfig& h = c.header;
     h.focusOrder << QStringLiteral("txt_SVNo") << QStringLiteral("Cmd_GoSV");
     h.rows.back() << QStringLiteral("txt_SVNo");

@@ -179,16 +179,14 @@ QSize ReportScreen::minimumSizeHint() const
 void ReportScreen::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    if (m_shown)
-        return;
-    m_shown = true;
-    if (QMdiSubWindow* sub = ui::subWindowOf(this))
-        QTimer::singleShot(0, sub, [sub] { sub->showMaximized(); });
+    const auto setUp = [this] {
+        if (QMdiSubWindow* sub = ui::subWindowOf(this))
+            QTimer::singleShot(0, sub, [sub] { sub->showMaximized(); });
+        return true;
+    };
     // Activated again when its own sub-window is, never by the main window's
-    // activation after a box or a list over another screen, nor by the
-    // sub-window shown again as the work area arranges it.
-    ui::onSubWindowActivation(this, [this] { activate(); });
-    activate();
+    // activation after a box or a list over another screen.
+    ui::activateFromFirstShow(this, m_shown, setUp, [this] { activate(); });
 }
 
 void ReportScreen::activate()

@@ -1,5 +1,6 @@
 #include "PackSaleScreens.h"
 
+#include "platform/ui/ScreenParts.h"
 #include "platform/ui/ScreenRegistry.h"
 #include "trade/PackLines.h"
 #include "trade/TradeDocumentScreen.h"
@@ -26,7 +27,7 @@ ScreenConfig packScreen(const QString& objectName, const QString& caption, const
 
     usePackLines(c);
     c.entry.fill = ItemFill::SalePack;
-    c.entry.cellEditing.colour = QColor(255, 255, 192);
+    c.entry.cellEditing.colour = ui::lightYellow();
     c.totals.cashCaption = QStringLiteral("Cash Received");
 
     PrintConfig& p = c.print;

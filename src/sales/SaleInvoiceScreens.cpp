@@ -1,6 +1,7 @@
 #include "SaleInvoiceScreens.h"
 
 #include "WalkInHooks.h"
+#include "platform/ui/ScreenParts.h"
 #include "trade/ScreenConfig.h"
 
 namespace orvex::sales {
@@ -87,7 +88,7 @@ trade::ScreenConfig saleInvoice()
     c.entry.fill = ItemFill::SaleUnit;
     c.entry.emptyDiscountKeepsText = true;
     c.entry.cellEditing = {{{LineRole::Batch, 16, false}, {LineRole::Qty, 8, true}}, true, true};
-    c.entry.cellEditing.colour = QColor(255, 255, 192);
+    c.entry.cellEditing.colour = ui::lightYellow();
 
     c.totals.rules = {TotalsPolicy::SaleGross, InvDisc::AmountOnly, CashBox::Editable, true, 0};
     c.totals.banknote = true;
@@ -156,7 +157,7 @@ trade::ScreenConfig walkInInvoice(const QString& objectName, const QString& head
     c.entry.fill = ItemFill::SaleUnit;
     c.entry.saleRateHintPrefix = QStringLiteral("Total Amount : ");
     c.entry.cellEditing = {{{LineRole::Batch, 16, false}, {LineRole::Qty, 8, true}}, true, true};
-    c.entry.cellEditing.colour = QColor(255, 255, 192);
+    c.entry.cellEditing.colour = ui::lightYellow();
 
     c.totals.rules = {TotalsPolicy::SaleGross, InvDisc::Coupled, CashBox::Editable, true, 0};
     c.totals.figurePoints = 13.5;

@@ -265,17 +265,12 @@ void frm_RegionPrint::arrange()
 void frm_RegionPrint::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    if (m_activated)
-        return;
-    m_activated = true;
-    if (!ui::guarded([this] { initReportForm(); }))
-        return;
-    const auto focusParty = [this] {
-        if (m_party->isEnabled())
-            m_party->setFocus(Qt::OtherFocusReason);
-    };
-    QTimer::singleShot(0, this, focusParty);
-    ui::onSubWindowActivation(this, focusParty);
+    ui::activateFromFirstShow(
+        this, m_shown, [this] { return ui::guarded([this] { initReportForm(); }); },
+        [this] {
+            if (m_party->isEnabled())
+                m_party->setFocus(Qt::OtherFocusReason);
+        });
 }
 
 void frm_RegionPrint::initReportForm()

@@ -93,7 +93,7 @@ private:
     ui::GridRowKeys* m_rowKeys = nullptr;
     QLineEdit* m_total = nullptr;
     QList<QWidget*> m_filters;
-    bool m_activated = false;
+    bool m_shown = false;
     bool m_printing = false;
     bool m_stopRequested = false;
     bool m_closeAfterRun = false;

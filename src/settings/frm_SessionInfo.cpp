@@ -31,9 +31,7 @@ const QString kCodeLabel = QStringLiteral("Code :");
 ui::RecordEntryTexts sessionTexts()
 {
     ui::RecordEntryTexts texts;
-    texts.cancelQuestion = QStringLiteral("Cancel the Current Voucher???");
-    texts.cancelQuestionTitle = QStringLiteral("Voucher Cancellation");
-    texts.cancelQuestionIcon = ui::QuestionIcon::Question;
+    texts.askCancelAsVoucher();
     return texts;
 }
 

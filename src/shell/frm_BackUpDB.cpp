@@ -109,11 +109,7 @@ frm_BackUpDB::frm_BackUpDB(db::Connection& connection, QWidget* parent) : QWidge
 void frm_BackUpDB::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    if (m_centred)
-        return;
-    m_centred = true;
-    ui::centerForm(this);
-    const auto activate = [this] {
+    ui::activateFromFirstShow(this, m_shown, [this] {
         if (isBusy())
             return;
         ui::guarded([this] { readSettings(); });
@@ -122,9 +118,7 @@ void frm_BackUpDB::showEvent(QShowEvent* event)
             m_password->setFocus(Qt::OtherFocusReason);
         else if (m_ok->isEnabled())
             m_ok->setFocus(Qt::OtherFocusReason);
-    };
-    activate();
-    ui::onSubWindowActivation(this, activate);
+    });
 }
 
 void frm_BackUpDB::readSettings()

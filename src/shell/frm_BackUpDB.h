@@ -49,7 +49,7 @@ private:
     BackupJob m_job;
     QString m_file;
     bool m_passwordSet = false;
-    bool m_centred = false;
+    bool m_shown = false;
 
     QComboBox* m_folder = nullptr;
     QLineEdit* m_password = nullptr;

@@ -22,6 +22,7 @@
 #include "platform/ui/MenuBar.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/ScreenFont.h"
+#include "platform/ui/ScreenActivation.h"
 #include "platform/ui/ScreenFrame.h"
 #include "platform/ui/ScreenRegistry.h"
 #include "settings/AppSettings.h"
@@ -142,7 +143,7 @@ frm_Main::frm_Main(QWidget* parent)
         if (!activated)
             return;
         QTimer::singleShot(0, activated, [sub = QPointer<QMdiSubWindow>(activated)] {
-            if (sub && sub->mdiArea() && sub->mdiArea()->currentSubWindow() == sub && sub->window()->isActiveWindow())
+            if (ui::isCurrentSubWindow(sub) && sub->window()->isActiveWindow())
                 ui::focusFirstControl(ui::screenOf(sub));
         });
     });

@@ -79,14 +79,13 @@ void frm_RegistryConfigration::ShowToolbarOption()
 void frm_RegistryConfigration::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    if (m_centred)
-        return;
-    m_centred = true;
-    ShowToolbarOption();
-    ui::centerForm(this, frm_Main::instance());
+    const auto setUp = [this] {
+        ui::centerForm(this, frm_Main::instance());
+        return true;
+    };
     // Read again each time its own sub-window is activated, not whenever the
     // main window is.
-    ui::onSubWindowActivation(this, [this] { ShowToolbarOption(); });
+    ui::activateFromFirstShow(this, m_shown, setUp, [this] { ShowToolbarOption(); });
 }
 
 void frm_RegistryConfigration::save()

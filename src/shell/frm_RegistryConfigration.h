@@ -24,7 +24,7 @@ private:
 
     QCheckBox* m_showMain;
     QStatusBar* m_status;
-    bool m_centred = false;
+    bool m_shown = false;
 };
 
 } // namespace orvex::shell

@@ -2,11 +2,7 @@
 
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/FormHelpers.h"
-#include "platform/ui/ScreenFrame.h"
 
-#include <QLayout>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QStyle>
 #include <QToolTip>
 
@@ -76,25 +72,6 @@ void fillFolderGrid(ui::FlexGrid& grid, const QList<FolderLine>& lines)
     }
     widenToWhole(grid, kNumberColumn);
     widenToWhole(grid, kStampColumn);
-}
-
-void growWindowToLayout(QWidget* screen)
-{
-    QMdiSubWindow* sub = ui::subWindowOf(screen);
-    if (!sub || sub->isMaximized() || sub->isMinimized() || sub->widget() != screen || !sub->mdiArea())
-        return;
-    if (QLayout* layout = screen->layout())
-        layout->activate();
-    const QSize grow = (screen->minimumSizeHint().expandedTo(screen->minimumSize()) - screen->size())
-                           .expandedTo(QSize(0, 0));
-    if (grow.isNull())
-        return;
-    const QSize room = sub->mdiArea()->viewport()->size();
-    const QSize wanted = (sub->size() + grow).boundedTo(room);
-    QRect placed(sub->pos(), wanted);
-    placed.moveLeft(std::max(0, std::min(placed.left(), room.width() - wanted.width())));
-    placed.moveTop(std::max(0, std::min(placed.top(), room.height() - wanted.height())));
-    sub->setGeometry(placed);
 }
 
 } // namespace orvex::sms

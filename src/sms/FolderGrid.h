@@ -4,8 +4,6 @@
 
 #include <QList>
 
-class QWidget;
-
 namespace orvex::ui {
 class FlexGrid;
 }
@@ -22,9 +20,5 @@ void setUpFolderGrid(ui::FlexGrid& grid);
 // "dd-MMM-yyyy hh:mm:ss AM"; the date-and-time column wide enough for its
 // longest text.
 void fillFolderGrid(ui::FlexGrid& grid, const QList<FolderLine>& lines);
-// Grows the screen's sub-window, as far as the work area lets it, to what
-// the screen's layout needs now (a pane it has just shown). Nothing for a
-// maximised window, or a screen already in a scroll area.
-void growWindowToLayout(QWidget* screen);
 
 } // namespace orvex::sms

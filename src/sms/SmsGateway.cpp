@@ -9,6 +9,8 @@
 #include "platform/modem/AtJobs.h"
 #include "platform/modem/SerialLink.h"
 
+#include <type_traits>
+
 namespace orvex::sms {
 
 SmsGateway::SmsGateway(db::Connection& connection, const modem::ModemTimings& timings,
@@ -25,12 +27,14 @@ SmsGateway::SmsGateway(db::Connection& connection, const modem::ModemTimings& ti
     connect(m_channel.get(), &modem::AtChannel::answeringChanged, this, &SmsGateway::modemAnsweringChanged);
     connect(m_link.get(), &modem::SerialLink::lost, this, &SmsGateway::onLost);
     connect(m_setup.get(), &ModemSetup::finished, this, &SmsGateway::onSetUpFinished);
-    connect(m_outbox.get(), &OutboxSender::logCleared, this, &SmsGateway::clearLog);
-    connect(m_outbox.get(), &OutboxSender::logLine, this, &SmsGateway::logLine);
-    connect(m_outbox.get(), &OutboxSender::failure, this, &SmsGateway::failure);
-    connect(m_inbox.get(), &InboxReader::logCleared, this, &SmsGateway::clearLog);
-    connect(m_inbox.get(), &InboxReader::logLine, this, &SmsGateway::logLine);
-    connect(m_inbox.get(), &InboxReader::failure, this, &SmsGateway::failure);
+    const auto relay = [this](auto* part) {
+        using Part = std::remove_pointer_t<decltype(part)>;
+        connect(part, &Part::logCleared, this, &SmsGateway::clearLog);
+        connect(part, &Part::logLine, this, &SmsGateway::logLine);
+        connect(part, &Part::failure, this, &SmsGateway::failure);
+    };
+    relay(m_outbox.get());
+    relay(m_inbox.get());
     connect(m_outbox.get(), &OutboxSender::progress, this, &SmsGateway::outboxProgress);
 }
 

@@ -156,18 +156,17 @@ QString frm_MobileSeries::panelText(int panel) const
 void frm_MobileSeries::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    if (m_activated)
-        return;
-    m_activated = true;
-    ui::guarded([this] {
-        populateCity();
-        populateNetwork();
-    });
-    m_panels.at(0)->setText(QStringLiteral("Mobile Series Data Loading..."));
-    m_city->setFocus();
+    const auto setUp = [this] {
+        ui::guarded([this] {
+            populateCity();
+            populateNetwork();
+        });
+        m_panels.at(0)->setText(QStringLiteral("Mobile Series Data Loading..."));
+        return true;
+    };
     // Each activation of its own sub-window starts at the city again; the
     // main window's activation after a box over another screen is not one.
-    ui::onSubWindowActivation(this, [this] {
+    ui::activateFromFirstShow(this, m_shown, setUp, [this] {
         if (m_city->isEnabled())
             m_city->setFocus();
     });

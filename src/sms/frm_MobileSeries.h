@@ -42,7 +42,7 @@ private:
     void showFileName();
 
     db::Connection& m_connection;
-    bool m_activated = false;
+    bool m_shown = false;
     ui::DataCombo* m_city = nullptr;
     ui::DataCombo* m_network = nullptr;
     QLineEdit* m_fileName = nullptr;

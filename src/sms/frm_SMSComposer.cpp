@@ -15,6 +15,7 @@
 #include "platform/modem/GsmText.h"
 #include "platform/ui/DesktopPictures.h"
 #include "platform/ui/FlexGrid.h"
+#include "platform/ui/FocusMovement.h"
 #include "platform/ui/FormHelpers.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/MultiLineEdit.h"
@@ -222,9 +223,7 @@ void frm_SMSComposer::build()
     top->addLayout(fields, 2);
     // Tab goes along the buttons' row, then to the switch and Close under
     // the tree, then to the folder list.
-    const QList<QWidget*> order{toAll, resend, deleteAll, m_displayGrid, close, m_grid};
-    for (qsizetype i = 1; i < order.size(); ++i)
-        QWidget::setTabOrder(order.at(i - 1), order.at(i));
+    ui::setTabChain({toAll, resend, deleteAll, m_displayGrid, close, m_grid});
     auto* layout = new QVBoxLayout(this);
     layout->setMenuBar(menus);
     layout->addLayout(top, 2);
@@ -579,7 +578,7 @@ void frm_SMSComposer::listFolder()
     // The window opened at the composer's size grows to hold the list too,
     // as far as the work area lets it; in a smaller area the screen
     // scrolls, as any screen larger than the area does.
-    growWindowToLayout(this);
+    ui::growWindowToLayout(this);
     const QString name = folderName(*folder);
     m_folderNode->setText(0, count > 0 ? QStringLiteral("%1 (%2)").arg(name).arg(count) : name);
     setPanel(1, QString());

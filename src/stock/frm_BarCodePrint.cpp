@@ -192,16 +192,13 @@ frm_BarCodePrint::frm_BarCodePrint(db::Connection& connection, QWidget* parent)
 void frm_BarCodePrint::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    if (!m_shown) {
-        m_shown = true;
-        ui::centerForm(this);
-        ui::onSubWindowActivation(this, [this] { m_code->setFocus(Qt::OtherFocusReason); }, ui::ActivationCall::AtOnce);
-    }
-    if (!m_activated) {
-        m_activated = true;
-        ui::guarded([this] { initForm(); });
-        m_code->setFocus(Qt::OtherFocusReason);
-    }
+    if (m_shown)
+        return;
+    m_shown = true;
+    ui::centerForm(this);
+    ui::onSubWindowActivation(this, [this] { m_code->setFocus(Qt::OtherFocusReason); }, ui::ActivationCall::AtOnce);
+    ui::guarded([this] { initForm(); });
+    m_code->setFocus(Qt::OtherFocusReason);
 }
 
 void frm_BarCodePrint::initForm()

@@ -46,7 +46,6 @@ private:
 
     db::Connection& m_connection;
     bool m_shown = false;
-    bool m_activated = false;
     ui::DataCombo* m_group = nullptr;
     QLineEdit* m_code = nullptr;
     ui::DataCombo* m_item = nullptr;

@@ -33,9 +33,7 @@ ui::RecordEntryTexts tradeScreenTexts()
     ui::RecordEntryTexts t;
     t.editValidation = QStringLiteral("Please SELECT The Proper Record.");
     t.editQuestionTitle = QString();   // the program's own title
-    t.cancelQuestion = QStringLiteral("Cancel the Current Voucher???");
-    t.cancelQuestionTitle = QStringLiteral("Voucher Cancellation");
-    t.cancelQuestionIcon = ui::QuestionIcon::Question;
+    t.askCancelAsVoucher();
     t.closeRefusalTitle = QString();
     t.loading = QStringLiteral("Please wait while loading Information...");
     t.statusPrefix = QStringLiteral("Record:");

@@ -44,6 +44,15 @@ struct RecordEntryTexts {
     // count + 1, "/", count + 1.
     QString statusPrefix = QStringLiteral("Record(s) : ");
     QString newStatusPrefix = QStringLiteral("New Record:");
+
+    // The cancel question of the documents and the screens that ask as they
+    // do: "Cancel the Current Voucher???", with the question icon.
+    void askCancelAsVoucher()
+    {
+        cancelQuestion = QStringLiteral("Cancel the Current Voucher???");
+        cancelQuestionTitle = QStringLiteral("Voucher Cancellation");
+        cancelQuestionIcon = QuestionIcon::Question;
+    }
 };
 
 struct RecordEntryOptions {

@@ -25,20 +25,38 @@ void onSubWindowActivation(QWidget* screen, std::function<void()> onActivation, 
     QObject::connect(sub, &QMdiSubWindow::aboutToActivate, screen,
                      [screen, sub, work = std::move(onActivation)] {
                          QTimer::singleShot(0, screen, [sub = QPointer<QMdiSubWindow>(sub), work] {
-                             if (sub && sub->mdiArea() && sub->mdiArea()->currentSubWindow() == sub)
+                             if (isCurrentSubWindow(sub))
                                  work();
                          });
                      });
 }
 
-void activateFromFirstShow(QWidget* screen, bool& shown, const std::function<void()>& activate)
+bool isCurrentSubWindow(const QMdiSubWindow* sub)
+{
+    return sub && sub->mdiArea() && sub->mdiArea()->currentSubWindow() == sub;
+}
+
+void activateFromFirstShow(QWidget* screen, bool& shown, const std::function<bool()>& setUp,
+                           const std::function<void()>& activate)
 {
     if (shown)
         return;
     shown = true;
-    centerForm(screen);
+    if (!setUp())
+        return;
     onSubWindowActivation(screen, activate);
     activate();
+}
+
+void activateFromFirstShow(QWidget* screen, bool& shown, const std::function<void()>& activate)
+{
+    activateFromFirstShow(
+        screen, shown,
+        [screen] {
+            centerForm(screen);
+            return true;
+        },
+        activate);
 }
 
 } // namespace orvex::ui

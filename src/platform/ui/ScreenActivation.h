@@ -2,6 +2,7 @@
 
 #include <functional>
 
+class QMdiSubWindow;
 class QWidget;
 
 namespace orvex::ui {
@@ -18,9 +19,18 @@ enum class ActivationCall { Queued, AtOnce };
 void onSubWindowActivation(QWidget* screen, std::function<void()> onActivation,
                            ActivationCall when = ActivationCall::Queued);
 
-// For a screen's showEvent: the first time the screen shows (`shown` false),
-// it is centred, `activate` runs now and again after each later activation of
-// its sub-window, and `shown` becomes true. Later shows do nothing.
+// Whether the sub-window is the current one of its work area.
+bool isCurrentSubWindow(const QMdiSubWindow* sub);
+
+// For a screen's showEvent, the first time the screen shows (`shown` false):
+// `shown` becomes true and `setUp`, the screen's one-time set-up, runs (false:
+// the screen cannot start, nothing more happens); then `activate` runs now
+// and again after each later activation of its sub-window. Later shows (the
+// work area arranging the sub-window, the screen moved into a scroll area)
+// are no activation and do nothing.
+void activateFromFirstShow(QWidget* screen, bool& shown, const std::function<bool()>& setUp,
+                           const std::function<void()>& activate);
+// The same for a screen whose set-up is being centred.
 void activateFromFirstShow(QWidget* screen, bool& shown, const std::function<void()>& activate);
 
 } // namespace orvex::ui

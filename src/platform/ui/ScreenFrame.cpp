@@ -10,6 +10,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QLabel>
+#include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -138,6 +139,16 @@ private:
     QPointer<QWidget> m_shown;
 };
 
+// Where the sub-window lies at the size: moved back as far as it must to lie
+// whole in the room of its work area.
+QRect placedWhole(const QMdiSubWindow* sub, const QSize& size, const QSize& room)
+{
+    QRect placed(sub->pos(), size);
+    placed.moveLeft(std::max(0, std::min(placed.left(), room.width() - size.width())));
+    placed.moveTop(std::max(0, std::min(placed.top(), room.height() - size.height())));
+    return placed;
+}
+
 // A sub-window opened smaller than its screen's full size, in a work area
 // too small for it (or one whose growth had not reached it yet when the
 // screen opened), grows with the area up to that size. It stops following
@@ -172,12 +183,8 @@ private:
         const QSize size = m_full.boundedTo(room).expandedTo(m_sub->size());
         if (size == m_sub->size())
             return;
-        // Moved back as far as it must to lie whole in the area.
-        QRect placed(m_sub->pos(), size);
-        placed.moveLeft(std::max(0, std::min(placed.left(), room.width() - size.width())));
-        placed.moveTop(std::max(0, std::min(placed.top(), room.height() - size.height())));
         m_placed = size;
-        m_sub->setGeometry(placed);
+        m_sub->setGeometry(placedWhole(m_sub, size, room));
         if (size == m_full)
             stop();
     }
@@ -372,6 +379,21 @@ void closeActiveScreen(QMdiArea* area)
 {
     if (QMdiSubWindow* sub = area ? area->activeSubWindow() : nullptr)
         sub->close();
+}
+
+void growWindowToLayout(QWidget* screen)
+{
+    QMdiSubWindow* sub = subWindowOf(screen);
+    if (!sub || sub->isMaximized() || sub->isMinimized() || sub->widget() != screen || !sub->mdiArea())
+        return;
+    if (QLayout* layout = screen->layout())
+        layout->activate();
+    const QSize grow = (screen->minimumSizeHint().expandedTo(screen->minimumSize()) - screen->size())
+                           .expandedTo(QSize(0, 0));
+    if (grow.isNull())
+        return;
+    const QSize room = sub->mdiArea()->viewport()->size();
+    sub->setGeometry(placedWhole(sub, (sub->size() + grow).boundedTo(room), room));
 }
 
 void showWindowMenu(QMdiSubWindow* sub)

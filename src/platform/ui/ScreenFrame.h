@@ -36,6 +36,11 @@ QMdiSubWindow* addScreenWindow(QMdiArea* area, QWidget* screen);
 // Ctrl+F4 on the main window: closes the active screen as its close box does.
 void closeActiveScreen(QMdiArea* area);
 
+// Grows the screen's sub-window, as far as the work area lets it, to what
+// the screen's layout needs now (a pane it has just shown). Nothing for a
+// maximised window, or a screen already in a scroll area.
+void growWindowToLayout(QWidget* screen);
+
 // Alt+Minus on the main window: opens the screen's window menu (restore,
 // move, size, minimise, maximise, close) with its first entry that can run
 // current, as a menu opened from the menu bar by keys opens, so that a screen

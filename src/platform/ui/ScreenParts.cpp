@@ -114,6 +114,9 @@ void colourFrame(QWidget* frame, const QColor& colour)
 }
 
 QColor frameGrey() { return QColor(235, 235, 235); }
+QColor lightGreen() { return QColor(192, 255, 192); }
+QColor lightYellow() { return QColor(255, 255, 192); }
+QColor lightPink() { return QColor(255, 192, 192); }
 
 void boxFont(QWidget* box, qreal pointSize, bool bold)
 {

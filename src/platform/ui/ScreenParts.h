@@ -40,6 +40,10 @@ void colourCells(QWidget* grid, const QColor& colour);
 void colourFrame(QWidget* frame, const QColor& colour);
 // The light grey of the record screens' frames.
 QColor frameGrey();
+// The boxes' grounds: light green, light yellow and light pink.
+QColor lightGreen();
+QColor lightYellow();
+QColor lightPink();
 // Gives each text box among the widget's children (named "txt_") but the
 // Urdu ones, which keep their Urdu face, the font at the point size (given for
 // the screen font, see screenPoints), bold or not.
