@@ -79,7 +79,7 @@ AccountPicker::AccountPicker(db::Connection& connection, QLineEdit* numberBox, u
       m_parties(std::move(parties))
 {
     m_title->setLookupEnabled(true);
-    m_title->installEventFilter(this);
+    m_title->emptyWhenLeftUnchosen();
     connect(m_number, &QLineEdit::textChanged, this, [this](const QString& text) {
         if (m_number->hasFocus())
             ui::guarded([&] { numberEdited(text); });
@@ -174,13 +174,6 @@ void AccountPicker::choiceChanged()
         m_number->setText(hasAccount() ? accountNoText(m_connection, accountNo()) : QString());
     }
     emit accountChanged();
-}
-
-bool AccountPicker::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == m_title && event->type() == QEvent::FocusOut && !m_title->hasChoice())
-        m_title->setEditText(QString());
-    return QObject::eventFilter(watched, event);
 }
 
 } // namespace orvex::accounts

@@ -36,8 +36,8 @@ QVariantList partyRowsSignature(db::Connection& connection, const PartyList& par
 // A number box and a title chooser that name one detail account together:
 // typing a number (while the box has the focus) chooses the account with it,
 // choosing a title shows its number, F1 or Enter with nothing chosen in the
-// chooser opens the title lookup, and leaving the chooser without a choice
-// clears what was typed there.
+// chooser opens the title lookup, and leaving the chooser for another control
+// without a choice clears what was typed there.
 //
 // With a party list the chooser lists those parties, its lookup searches
 // under their parents, F1 in the number box opens the number lookup over all
@@ -76,9 +76,6 @@ signals:
     void accountChanged();
     // F1 in the number box has run its lookup (chosen or closed).
     void numberLookedUp();
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void numberEdited(const QString& text);

@@ -1,6 +1,5 @@
 #include "CodeTitleScreen.h"
 
-#include "ChooserFocus.h"
 
 #include "platform/ui/NumberText.h"
 
@@ -86,7 +85,7 @@ CodeTitleScreen::CodeTitleScreen(db::Connection& connection, CodeTitleScreenConf
     if (m_config.chooser) {
         m_chooser = new ui::DataCombo(inputs);
         m_chooser->setObjectName(m_config.chooser->comboName);
-        clearWhenLeftUnchosen(m_chooser);
+        m_chooser->emptyWhenLeftUnchosen();
         // The parent of the listed records, not a field of the shown one.
         restoreOnCancel(m_chooser);
         fields->addWidget(ui::namedLabel(inputs, m_config.chooser->labelName, m_config.chooser->labelCaption), row, 0);

@@ -1,6 +1,5 @@
 #include "ItemScreen.h"
 
-#include "ChooserFocus.h"
 #include "platform/ui/DesktopPictures.h"
 #include "platform/ui/NumberText.h"
 #include "frm_SearchWindowSystem.h"
@@ -173,7 +172,7 @@ ItemScreen::ItemScreen(db::Connection& connection, ItemForm form, QWidget* paren
     setBoxLooks();
     for (ui::DataCombo* chooser : {m_group, m_company, m_rack}) {
         if (chooser) {
-            clearWhenLeftUnchosen(chooser);
+            chooser->emptyWhenLeftUnchosen();
             // The group lists the items; the company and rack stay as the
             // shown item left them when no item is shown.
             restoreOnCancel(chooser);

@@ -1,6 +1,5 @@
 #include "frm_SearchWindowSystem.h"
 
-#include "ChooserFocus.h"
 #include "ItemQueries.h"
 
 #include "platform/db/Connection.h"
@@ -37,7 +36,7 @@ ui::DataCombo* chooser(QWidget* parent, const char* name)
 {
     auto* c = new ui::DataCombo(parent);
     c->setObjectName(QString::fromLatin1(name));
-    clearWhenLeftUnchosen(c);
+    c->emptyWhenLeftUnchosen();
     return c;
 }
 

@@ -166,6 +166,8 @@ void FilterPanel::build(const FilterSpec& entry)
         auto* c = new ui::DataCombo(m_frame);
         c->setObjectName(QString::fromLatin1(name));
         c->installEventFilter(this);
+        // A list left with a text that chooses nothing is emptied.
+        c->emptyWhenLeftUnchosen();
         return c;
     };
     auto tick = [this](const char* name, const QString& caption) {
@@ -460,12 +462,6 @@ bool FilterPanel::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1 &&
         lookUpFromBox(watched))
         return true;
-    // A list left with a text that chooses nothing is emptied.
-    if (event->type() == QEvent::FocusOut &&
-        static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
-        if (auto* list = qobject_cast<ui::DataCombo*>(watched); list && !list->hasChoice())
-            list->setEditText(QString());
-    }
     return QObject::eventFilter(watched, event);
 }
 

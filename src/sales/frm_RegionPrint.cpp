@@ -113,8 +113,9 @@ void frm_RegionPrint::build()
         });
     });
     m_bookedBy = chooser("dbc_BookedBy");
+    // A chooser left with a text that names no row is emptied.
     for (ui::DataCombo* c : {m_group, m_item, m_party, m_region, m_area, m_bookedBy})
-        c->installEventFilter(this);
+        c->emptyWhenLeftUnchosen();
 
     m_from = new ui::DateEdit(f);
     m_from->setObjectName(QStringLiteral("dtp_From"));
@@ -379,16 +380,6 @@ std::vector<qint64> frm_RegionPrint::listedIds() const
     for (int row = 1; row < m_grid->rows(); ++row)
         ids.push_back(m_grid->textMatrix(row, 0).toLongLong());
     return ids;
-}
-
-bool frm_RegionPrint::eventFilter(QObject* watched, QEvent* event)
-{
-    // A chooser left with a text that names no row is emptied.
-    if (event->type() == QEvent::FocusOut) {
-        if (auto* c = qobject_cast<ui::DataCombo*>(watched); c && !c->hasChoice())
-            c->setEditText(QString());
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 void frm_RegionPrint::closeEvent(QCloseEvent* event)

@@ -85,7 +85,7 @@ void frm_MobileSeries::build()
     });
     // A chooser left without a choice keeps no stray text.
     for (ui::DataCombo* box : {m_city, m_network})
-        box->installEventFilter(this);
+        box->emptyWhenLeftUnchosen();
 
     m_fileName = ui::namedLineEdit(this, QStringLiteral("txt_FileName"), 120);
     ui::selectAllOnFocus(m_fileName);
@@ -136,16 +136,6 @@ void frm_MobileSeries::build()
     layout->addWidget(status);
 
     ui::EnterMovesFocus::install(this);
-}
-
-bool frm_MobileSeries::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::FocusOut) {
-        auto* box = qobject_cast<ui::DataCombo*>(watched);
-        if (box && !box->hasChoice())
-            box->setEditText(QString());
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 QString frm_MobileSeries::panelText(int panel) const

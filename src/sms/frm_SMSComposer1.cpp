@@ -83,7 +83,9 @@ void frm_SMSComposer1::build()
     const auto chooser = [this](const char* name) {
         auto* box = new ui::DataCombo(this);
         box->setObjectName(QString::fromLatin1(name));
-        box->installEventFilter(this);
+        // A chooser left without a choice keeps no stray text; F1 and Enter
+        // open nothing here.
+        box->emptyWhenLeftUnchosen();
         return box;
     };
     m_session = chooser("dbc_Session");
@@ -230,13 +232,6 @@ bool frm_SMSComposer1::eventFilter(QObject* watched, QEvent* event)
         static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete) {
         removeLine();
         return true;
-    }
-    // A chooser left without a choice keeps no stray text; F1 and Enter
-    // open nothing here.
-    if (event->type() == QEvent::FocusOut) {
-        auto* box = qobject_cast<ui::DataCombo*>(watched);
-        if (box && !box->hasChoice())
-            box->setEditText(QString());
     }
     return QWidget::eventFilter(watched, event);
 }

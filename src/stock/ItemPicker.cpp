@@ -18,7 +18,7 @@ ItemPicker::ItemPicker(db::Connection& connection, QLineEdit* codeBox, ui::DataC
     : QObject(codeBox), m_connection(connection), m_code(codeBox), m_chooser(chooser), m_options(std::move(options))
 {
     m_chooser->setLookupEnabled(true);
-    m_chooser->installEventFilter(this);
+    m_chooser->emptyWhenLeftUnchosen();
     connect(m_code, &QLineEdit::textChanged, this, [this](const QString& text) {
         if (m_code->hasFocus())
             ui::guarded([&] { codeEdited(text); });
@@ -98,13 +98,6 @@ void ItemPicker::lookUpCode()
         m_code->setText(text);
     }
     codeEdited(text);
-}
-
-bool ItemPicker::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == m_chooser && event->type() == QEvent::FocusOut && !m_chooser->hasChoice())
-        m_chooser->setEditText(QString());
-    return QObject::eventFilter(watched, event);
 }
 
 } // namespace orvex::stock

@@ -56,9 +56,6 @@ signals:
     // F1 in the code box has run its lookup (chosen or closed).
     void codeLookedUp();
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void codeEdited(const QString& text);
     void choiceChanged();

@@ -2,7 +2,6 @@
 
 #include "ItemPicker.h"
 #include "LabelSheets.h"
-#include "catalogue/ChooserFocus.h"
 #include "platform/db/Connection.h"
 #include "platform/report/Report.h"
 #include "platform/report/ShowInViewer.h"
@@ -70,7 +69,7 @@ frm_BarCodePrint::frm_BarCodePrint(db::Connection& connection, QWidget* parent)
 
     m_group = new ui::DataCombo(this);
     m_group->setObjectName(QStringLiteral("dbc_Group"));
-    catalogue::clearWhenLeftUnchosen(m_group);
+    m_group->emptyWhenLeftUnchosen();
     m_code = centredBox(this, "txt_Code", ui::NumberFilter::Strict);
     m_item = new ui::DataCombo(this);
     m_item->setObjectName(QStringLiteral("dbc_Item"));

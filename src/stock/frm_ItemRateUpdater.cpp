@@ -3,7 +3,6 @@
 #include "ItemToolChecks.h"
 #include "ItemToolWindow.h"
 #include "RateUpdaterRun.h"
-#include "catalogue/ChooserFocus.h"
 #include "platform/db/Connection.h"
 #include "platform/ui/DataCombo.h"
 #include "platform/ui/DesktopPictures.h"
@@ -43,7 +42,7 @@ frm_ItemRateUpdater::frm_ItemRateUpdater(db::Connection& connection, QWidget* pa
 
     m_session = new ui::DataCombo(this);
     m_session->setObjectName(QStringLiteral("dbc_Session"));
-    catalogue::clearWhenLeftUnchosen(m_session);
+    m_session->emptyWhenLeftUnchosen();
     m_progress = new QProgressBar(this);
     m_progress->setObjectName(QStringLiteral("ProgressBar1"));
     m_progress->setRange(0, 1);

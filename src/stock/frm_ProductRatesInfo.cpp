@@ -3,7 +3,6 @@
 #include "ItemPicker.h"
 #include "ItemRates.h"
 #include "ItemToolChecks.h"
-#include "catalogue/ChooserFocus.h"
 #include "catalogue/ItemQueries.h"
 #include "common/LookupLists.h"
 #include "platform/db/Connection.h"
@@ -49,7 +48,7 @@ ui::DataCombo* chooser(QWidget* parent, const char* name)
 {
     auto* combo = new ui::DataCombo(parent);
     combo->setObjectName(QString::fromLatin1(name));
-    catalogue::clearWhenLeftUnchosen(combo);
+    combo->emptyWhenLeftUnchosen();
     return combo;
 }
 

@@ -16,6 +16,7 @@
 #include "settings/AppSettings.h"
 
 #include <QEvent>
+#include <QFocusEvent>
 #include <QBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -590,7 +591,10 @@ void EntryLinePanel::showLineTotals()
 
 bool EntryLinePanel::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_item && event->type() == QEvent::FocusOut && !m_item->hasChoice() && m_itemId == 0)
+    // Emptied as a chooser left unchosen is (DataCombo::emptyWhenLeftUnchosen),
+    // unless the code box found the line's item.
+    if (watched == m_item && event->type() == QEvent::FocusOut && !m_item->hasChoice() && m_itemId == 0 &&
+        !ui::focusLeavesForAWhile(m_item, static_cast<QFocusEvent*>(event)))
         m_item->setEditText(QString());
     return QFrame::eventFilter(watched, event);
 }

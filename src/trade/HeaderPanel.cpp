@@ -70,7 +70,7 @@ ui::DataCombo* HeaderPanel::addChooser(const QString& name, const QString& capti
         });
     });
     // A text that names no row does not stay once the focus has left.
-    chooser->installEventFilter(this);
+    chooser->emptyWhenLeftUnchosen();
     m_entryControls << chooser;
     return chooser;
 }
@@ -503,15 +503,6 @@ QWidget* HeaderPanel::control(const QString& name) const
     if (name.isEmpty())
         return nullptr;
     return findChild<QWidget*>(name);
-}
-
-bool HeaderPanel::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::FocusOut) {
-        if (auto* chooser = qobject_cast<ui::DataCombo*>(watched); chooser && !chooser->hasChoice())
-            chooser->setEditText(QString());
-    }
-    return QFrame::eventFilter(watched, event);
 }
 
 void HeaderPanel::partyEdited()

@@ -77,9 +77,6 @@ signals:
     // Cmd_GoSV: load the invoice numbered in txt_SVNo.
     void loadRequested();
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     // A caption over controls side by side, laid in one of the header's rows.
     struct Cell {

@@ -7,6 +7,7 @@
 #include "platform/ui/ScreenFrame.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -294,6 +295,70 @@ TEST_P(KeyboardReturnTest, AReturnKeepsTheTextAndTheCaretAsTheyWere)
         EXPECT_FALSE(title->hasSelectedText()) << title->selectedText().toStdString();
         typeKeys(QStringLiteral(" East"));
         EXPECT_EQ(title->text(), QStringLiteral("Karachi East"));
+        closeAll(boxes);
+    }
+}
+
+// A chooser half typed with a text that names none of its rows keeps it
+// while the clerk is away (another screen, another program, the window menu)
+// and comes back; left by Tab for another control of its screen, it is
+// emptied, as it never holds a choice it does not show.
+TEST_P(KeyboardReturnTest, AChooserHalfTypedKeepsItsTextOverAReturnAndLosesItWhenLeftByTab)
+{
+    const struct {
+        const char* menuKey;
+        const char* chooser;
+        bool startsNew;
+    } cases[] = {
+        {"mnuRegionPrint", "dbc_AccountTitle", false},   // a party list under an account number
+        {"mnuCustomerInfo", "dbc_Area", true},
+        {"mnuSaleInvoice", "dbc_BookedBy", true},
+        {"mnuSaleInvoice", "dbc_Item", true},
+    };
+    ScriptedMessages boxes;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.menuKey);
+        ASSERT_NE(open("mnuGeneralCOA"), nullptr);
+        QWidget* screen = open(c.menuKey);
+        ASSERT_NE(screen, nullptr);
+        if (c.startsNew)
+            press(Qt::Key_N, Qt::AltModifier);
+        for (int i = 0; i < 30 && focused() != QLatin1String(c.chooser); ++i)
+            keyToWindow(Qt::Key_Tab);
+        ASSERT_EQ(focused(), QLatin1String(c.chooser));
+        auto* chooser = screen->findChild<QComboBox*>(QString::fromLatin1(c.chooser));
+        ASSERT_NE(chooser, nullptr);
+        // In place of a choice it holds, or after it: a text that names no row.
+        typeKeys(QStringLiteral("Zq"));
+        const QString typed = chooser->currentText();
+        ASSERT_TRUE(typed.endsWith(QStringLiteral("Zq"))) << typed.toStdString();
+
+        keyToWindow(Qt::Key_Tab, Qt::ControlModifier);
+        EXPECT_NE(activeScreen(), screen);
+        keyToWindow(Qt::Key_Tab, Qt::ControlModifier);
+        {
+            QWidget other;
+            other.show();
+            other.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+        }
+        m_host->main().activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&m_host->main()));
+        keyToWindow(Qt::Key_Minus, Qt::AltModifier);
+        if (QWidget* menu = QApplication::activePopupWidget())
+            QTest::keyClick(menu->windowHandle(), Qt::Key_Escape);
+        QApplication::processEvents();
+        EXPECT_EQ(activeScreen(), screen);
+        EXPECT_EQ(focused(), QLatin1String(c.chooser));
+        EXPECT_EQ(chooser->currentText(), typed);
+        typeKeys(QStringLiteral("x"));
+        EXPECT_EQ(chooser->currentText(), typed + QLatin1Char('x')) << "the typing goes on";
+
+        keyToWindow(Qt::Key_Tab);
+        EXPECT_NE(focused(), QLatin1String(c.chooser));
+        EXPECT_EQ(chooser->currentText(), QString()) << "left for another control";
+        if (c.startsNew)
+            leave(boxes);
         closeAll(boxes);
     }
 }

@@ -1,5 +1,6 @@
 #include "DataCombo.h"
 
+#include "FormHelpers.h"
 #include "platform/db/RecordSet.h"
 
 #include <QCompleter>
@@ -151,6 +152,14 @@ void DataCombo::requestLookup()
 {
     if (m_lookupEnabled)
         emit lookupRequested();
+}
+
+void DataCombo::focusOutEvent(QFocusEvent* event)
+{
+    if (m_emptyWhenLeft && !hasChoice() && isEditable() && !currentText().isEmpty() &&
+        !focusLeavesForAWhile(this, event))
+        setEditText(QString());
+    QComboBox::focusOutEvent(event);
 }
 
 void DataCombo::keyPressEvent(QKeyEvent* event)

@@ -42,18 +42,27 @@ public:
     bool takesEnter() const { return m_lookupEnabled && !hasChoice(); }
     void requestLookup();
 
+    // Left for another control of its screen while its text names none of
+    // its rows, the chooser has its text emptied, so that it never shows a
+    // choice it does not hold. Left only for a while (for another window or
+    // screen, a menu, a list, a box) it keeps the text, as every box keeps
+    // what was typed for the clerk's return.
+    void emptyWhenLeftUnchosen() { m_emptyWhenLeft = true; }
+
 signals:
     void lookupRequested();
     void choiceChanged();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     int chosenRow() const;
     void choose(int row);
 
     bool m_lookupEnabled = false;
+    bool m_emptyWhenLeft = false;
 };
 
 } // namespace orvex::ui

@@ -97,10 +97,7 @@ protected:
         } else if (event->type() == QEvent::FocusOut) {
             // The focus leaves the box for another screen, window, menu or
             // list, or only for another control of the same screen.
-            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-            const QWidget* now = QApplication::focusWidget();
-            m_away = reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason ||
-                     reason == Qt::MenuBarFocusReason || !now || screenHolding(now) != screenHolding(box);
+            m_away = focusLeavesForAWhile(box, static_cast<QFocusEvent*>(event));
             if (auto* line = qobject_cast<QLineEdit*>(box))
                 m_place = LineEditPlace::of(line);
         } else if (event->type() == QEvent::FocusIn) {
@@ -220,6 +217,14 @@ void selectAllOnFocus(QWidget* textBox)
 {
     if (textBox)
         textBox->installEventFilter(new SelectAllOnFocus(textBox));
+}
+
+bool focusLeavesForAWhile(const QWidget* box, const QFocusEvent* event)
+{
+    const Qt::FocusReason reason = event->reason();
+    const QWidget* now = QApplication::focusWidget();
+    return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason ||
+           reason == Qt::MenuBarFocusReason || !now || screenHolding(now) != screenHolding(box);
 }
 
 void giveFocusBack(QWidget* control)

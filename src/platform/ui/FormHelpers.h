@@ -5,6 +5,7 @@
 #include <exception>
 #include <functional>
 
+class QFocusEvent;
 class QLineEdit;
 class QObject;
 class QPlainTextEdit;
@@ -41,6 +42,12 @@ bool guardedSave(const QString& what, const std::function<void()>& work);
 // screen activated again, a menu or list closed) is no arrival: the text, the
 // caret and any selection stay as the clerk left them.
 void selectAllOnFocus(QWidget* textBox);
+
+// Read as the focus leaves the box: whether it goes only for a while, to
+// another window or screen, a menu or a pop-up list, or nowhere. The clerk
+// comes back to the box as he left it; Tab, Enter or a click on another
+// control of the same screen leave it for good.
+bool focusLeavesForAWhile(const QWidget* box, const QFocusEvent* event);
 
 // Gives the focus back to a control that had it, as a return: a box of
 // selectAllOnFocus keeps its text, caret and selection, though the focus
