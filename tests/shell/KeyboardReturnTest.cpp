@@ -72,6 +72,18 @@ protected:
         poll->start(5);
     }
 
+    // Another program's window takes the keyboard, then the main window
+    // gets it back.
+    void toAnotherProgramAndBack()
+    {
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+        m_host->main().activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&m_host->main()));
+    }
+
     // Leaves every open screen: an entry is cancelled first.
     void closeAll(ScriptedMessages& boxes)
     {
@@ -260,14 +272,7 @@ TEST_P(KeyboardReturnTest, AReturnKeepsTheTextAndTheCaretAsTheyWere)
              keyToWindow(Qt::Key_Tab, Qt::ControlModifier);
          }},
         {"another program's window and back",
-         [this] {
-             QWidget other;
-             other.show();
-             other.activateWindow();
-             ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
-             m_host->main().activateWindow();
-             ASSERT_TRUE(QTest::qWaitForWindowActive(&m_host->main()));
-         }},
+         [this] { toAnotherProgramAndBack(); }},
         {"the menu opened and closed",
          [] {
              keyToWindow(Qt::Key_G, Qt::AltModifier);
@@ -336,14 +341,7 @@ TEST_P(KeyboardReturnTest, AChooserHalfTypedKeepsItsTextOverAReturnAndLosesItWhe
         keyToWindow(Qt::Key_Tab, Qt::ControlModifier);
         EXPECT_NE(activeScreen(), screen);
         keyToWindow(Qt::Key_Tab, Qt::ControlModifier);
-        {
-            QWidget other;
-            other.show();
-            other.activateWindow();
-            ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
-        }
-        m_host->main().activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&m_host->main()));
+        toAnotherProgramAndBack();
         keyToWindow(Qt::Key_Minus, Qt::AltModifier);
         if (QWidget* menu = QApplication::activePopupWidget())
             QTest::keyClick(menu->windowHandle(), Qt::Key_Escape);
